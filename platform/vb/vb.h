@@ -1,0 +1,73 @@
+#pragma once
+// The original platform's number, text and date rules, in one place for every program, window,
+// rule, page and SQL function of the system. Texts are UTF-8; positions and lengths count
+// characters, not bytes.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Variant.h"
+
+namespace vb {
+
+// ---- numbers -------------------------------------------------------------------------------
+double RoundHalfAway(double value, int decimals = 0);   // 2.5 -> 3, -2.5 -> -3
+double RoundHalfEven(double value, int decimals = 0);   // banker's rounding: 2.5 -> 2, 3.5 -> 4
+
+// Leading number of a text: blanks skipped, then the longest prefix that continues a decimal
+// number (sign, digits, one point, exponent); 0 when none. A comma or "(" ends the reading.
+double Val(std::string_view text);
+
+// True when the text holds exactly one number, possibly with thousands commas, a leading minus
+// sign or enclosing parentheses (either makes it negative), and blanks around it.
+bool ReadsAsNumber(std::string_view text, double* value = nullptr);
+
+// Str: a leading blank for zero and positive numbers, "-" for negative ones; shortest form.
+std::string Str(double value);
+
+// The box amount of a text: empty or blank reads 0; otherwise the text formatted with
+// "##############0" and read by Val. A signed whole number.
+double BoxAmount(std::string_view text);
+
+// ---- number formats ------------------------------------------------------------------------
+// Number format notation: "#" optional digit, "0" shown digit, "," thousands grouping among
+// the digit places, "." decimals, ";" positive/negative sections, other characters literal.
+std::string FormatNumber(double value, std::string_view format);
+// Formatting a text: empty stays empty, a text that reads as a number is rewritten, any other
+// text stays unchanged.
+std::string FormatText(std::string_view text, std::string_view format);
+// Format(value, format) of any value: numbers and numeric texts by the number notation, dates by
+// the date notation ("dd/mm/yyyy", "yyyymmdd", "yyyymm", "yyyy", "hh:mm:ss"), Null as "".
+std::string Format(const Variant& value, std::string_view format);
+
+// ---- dates ---------------------------------------------------------------------------------
+std::string FormatDate(const Date& date, std::string_view format);
+std::optional<Date> ParseDate(std::string_view ddmmyyyy);      // "dd/mm/yyyy", a real calendar day
+std::optional<Date> ParseDateCompact(std::string_view yyyymmdd);
+bool IsDate(std::string_view ddmmyyyy);
+Date Today();
+Date Now();
+
+// ---- texts ---------------------------------------------------------------------------------
+std::string Trim(std::string_view s);    // blanks (spaces) at both ends
+std::string LTrim(std::string_view s);
+std::string RTrim(std::string_view s);
+std::string Mid(std::string_view s, long start, long length = -1);   // start from 1
+std::string Left(std::string_view s, long length);
+std::string Right(std::string_view s, long length);
+long Len(std::string_view s);
+std::string UCase(std::string_view s);  // also accented letters
+std::string LCase(std::string_view s);
+long InStr(std::string_view s, std::string_view find, long start = 1, bool ignoreCase = false);
+std::string Space(long n);
+std::string String(long n, std::string_view ch);
+bool EqualsNoCase(std::string_view a, std::string_view b);
+int CompareNoCase(std::string_view a, std::string_view b);
+
+// ---- encodings of the text files the system writes and reads --------------------------------
+std::string ToWindows1252(std::string_view utf8);     // characters outside the code page become "?"
+std::string FromWindows1252(std::string_view bytes);
+// A file from other software: UTF-8 when valid UTF-8, else Windows-1252.
+std::string DecodeExternal(std::string_view bytes);
+
+}  // namespace vb
