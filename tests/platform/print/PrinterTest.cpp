@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QPrinterInfo>
+#include <unistd.h>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "print/Printer.h"
+
+namespace {
+
+using print::JobRecord;
+using print::Orientation;
+using print::PrintError;
+using print::RecordingPrinter;
+
+QGuiApplication& App() {
+    static int argc = 1;
+    static char name[] = "print_tests";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication app(argc, argv);
+    return app;
+}
+
+int PdfPageCount(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string data = ss.str();
+    const std::regex page(R"(/Type\s*/Page[^s])");
+    return static_cast<int>(std::distance(std::sregex_iterator(data.begin(), data.end(), page),
+                                          std::sregex_iterator()));
+}
+
+TEST(FontMap, OriginalFontsMapToMetricCompatibleFamilies) {
+    EXPECT_EQ(print::MapFontFamily("Courier new"), "Liberation Mono");
+    EXPECT_EQ(print::MapFontFamily("Courier New"), "Liberation Mono");
+    EXPECT_EQ(print::MapFontFamily("ARIAL"), "Liberation Sans");
+    EXPECT_EQ(print::MapFontFamily("Times New Roman"), "Liberation Serif");
+    EXPECT_EQ(print::MapFontFamily("DejaVu Sans"), "DejaVu Sans");
+}
+
+TEST(RecordingPrinter, RecordsTextWithFontAndPositionPerPage) {
+    RecordingPrinter p;
+    p.setFontName("Courier new");
+    p.setFontSize(8);
+    p.setFontBold(true);
+    p.setCurrentX(400);
+    p.setCurrentY(300);
+    p.print("HOLA");
+    p.setFontBold(false);
+    p.setFontSize(10);
+    p.newPage();
+    p.setCurrentX(500);
+    p.setCurrentY(1000);
+    p.print("SEGUNDA");
+    p.endDoc();
+
+    ASSERT_EQ(p.jobs().size(), 1u);
+    EXPECT_EQ(p.jobs()[0].state, JobRecord::State::Ended);
+    ASSERT_EQ(p.pageCount(), 2);
+    const auto texts = p.texts();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].page, 0);
+    EXPECT_EQ(texts[0].item.x, 400);
+    EXPECT_EQ(texts[0].item.y, 300);
+    EXPECT_EQ(texts[0].item.text, "HOLA");
+    EXPECT_EQ(texts[0].item.fontName, "Courier new");
+    EXPECT_TRUE(texts[0].item.bold);
+    EXPECT_DOUBLE_EQ(texts[0].item.size, 8);
+    EXPECT_EQ(texts[1].page, 1);
+    EXPECT_EQ(texts[1].item.y, 1000);
+    EXPECT_FALSE(texts[1].item.bold);
+    EXPECT_DOUBLE_EQ(texts[1].item.size, 10);
+}
+
+TEST(RecordingPrinter, PrintMovesToTheNextLine) {
+    RecordingPrinter p;
+    p.setCurrentX(700);
+    p.setCurrentY(100);
+    p.print("A");
+    EXPECT_EQ(p.currentX(), 0);
+    EXPECT_EQ(p.currentY(), 100 + p.textHeight());
+}
+
+TEST(RecordingPrinter, PageBreakBeforeTheEndAddsNoSheet) {
+    RecordingPrinter p;
+    p.print("uno");
+    p.newPage();
+    p.endDoc();
+    EXPECT_EQ(p.pageCount(), 1);
+}
+
+TEST(RecordingPrinter, EndWithoutDrawingSendsNothing) {
+    RecordingPrinter p;
+    p.endDoc();
+    EXPECT_TRUE(p.jobs().empty());
+    EXPECT_EQ(p.pageCount(), 0);
+}
+
+TEST(RecordingPrinter, OrientationAppliesToPagesBegunAfterIt) {
+    RecordingPrinter p;
+    p.print("vertical");
+    p.setOrientation(Orientation::Landscape);
+    EXPECT_GT(p.pageWidth(), p.pageHeight());
+    p.newPage();
+    p.line(0, 0, 100, 100);
+    p.setOrientation(Orientation::Portrait);
+    p.newPage();
+    p.print("otra vez vertical");
+    p.endDoc();
+    const auto& pages = p.jobs().back().pages;
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_EQ(pages[0].orientation, Orientation::Portrait);
+    EXPECT_EQ(pages[1].orientation, Orientation::Landscape);
+    EXPECT_EQ(pages[2].orientation, Orientation::Portrait);
+    ASSERT_EQ(pages[1].lines.size(), 1u);
+    EXPECT_EQ(pages[1].lines[0].x2, 100);
+}
+
+TEST(RecordingPrinter, KillMarksTheJobCancelledAndTheNextDrawingStartsANewJob) {
+    RecordingPrinter p;
+    p.print("x");
+    p.killDoc();
+    EXPECT_EQ(p.jobs().back().state, JobRecord::State::Killed);
+    p.print("y");
+    p.endDoc();
+    ASSERT_EQ(p.jobs().size(), 2u);
+    EXPECT_EQ(p.jobs().back().state, JobRecord::State::Ended);
+    EXPECT_EQ(p.texts().at(0).item.text, "y");
+}
+
+TEST(RecordingPrinter, InvalidSettingsRaise380) {
+    RecordingPrinter p;
+    try {
+        p.setFontSize(0);
+        FAIL();
+    } catch (const PrintError& e) {
+        EXPECT_EQ(e.number(), print::kErrInvalidValue);
+    }
+    EXPECT_THROW(p.setDrawWidth(0), PrintError);
+}
+
+TEST(RecordingPrinter, InjectedFailuresCarryTheirNumber) {
+    RecordingPrinter p;
+    p.failOnDraw(2, print::kErrCancelled, "cancelada");
+    p.print("uno");
+    try {
+        p.print("dos");
+        FAIL();
+    } catch (const PrintError& e) {
+        EXPECT_EQ(e.number(), print::kErrCancelled);
+    }
+    EXPECT_EQ(p.texts().size(), 1u);
+}
+
+TEST(DefaultPrinter, InstalledPrinterIsReturnedUntilRemoved) {
+    auto rec = std::make_shared<RecordingPrinter>();
+    print::SetDefaultPrinter(rec);
+    EXPECT_EQ(&print::DefaultPrinter(), rec.get());
+    print::SetDefaultPrinter(nullptr);
+    EXPECT_NE(&print::DefaultPrinter(), rec.get());
+}
+
+class QtPrinterPdf : public ::testing::Test {
+protected:
+    void SetUp() override {
+        App();
+        dir_ = std::filesystem::temp_directory_path() /
+               ("taxdesk_print_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir_);
+        pdf_ = dir_ / "salida.pdf";
+        ::setenv("TAXDESK_PRINT_PDF", pdf_.c_str(), 1);
+    }
+    void TearDown() override {
+        ::unsetenv("TAXDESK_PRINT_PDF");
+        std::filesystem::remove_all(dir_);
+    }
+    std::filesystem::path dir_, pdf_;
+};
+
+TEST_F(QtPrinterPdf, WritesEveryPageToTheNamedPdf) {
+    print::QtPrinter p;
+    p.setFontName("Courier new");
+    p.setFontSize(8);
+    p.setCurrentX(400);
+    p.setCurrentY(300);
+    p.print("INCONSISTENCIAS DETECTADAS ");
+    p.line(300, 720, 10000, 720);
+    p.newPage();
+    p.setOrientation(Orientation::Landscape);
+    p.newPage();
+    p.print("tercera hoja");
+    p.newPage();   // a break right before the end adds no sheet
+    p.endDoc();
+    ASSERT_TRUE(std::filesystem::exists(pdf_));
+    EXPECT_EQ(PdfPageCount(pdf_), 3);
+    EXPECT_EQ(p.pageCount(), 3);
+    EXPECT_EQ(p.jobs().back().pages[2].orientation, Orientation::Landscape);
+}
+
+TEST_F(QtPrinterPdf, PrintableAreaHoldsTheReportLayouts) {
+    print::QtPrinter p;
+    EXPECT_GE(p.pageWidth(), 11000);
+    EXPECT_GE(p.pageHeight(), 13290);
+    p.setOrientation(Orientation::Landscape);
+    EXPECT_GT(p.pageWidth(), p.pageHeight());
+    p.setFontName("Courier new");
+    p.setFontSize(8);
+    // Liberation Mono at 8 points: a line a little above 8 points (160 twips).
+    EXPECT_GT(p.textHeight(), 160);
+    EXPECT_LT(p.textHeight(), 240);
+}
+
+TEST_F(QtPrinterPdf, KilledJobLeavesNoFile) {
+    print::QtPrinter p;
+    p.print("se cancela");
+    p.killDoc();
+    EXPECT_FALSE(std::filesystem::exists(pdf_));
+}
+
+TEST(QtPrinterNoTarget, WithoutPrinterOrPdfSettingTheJobFailsWith482) {
+    App();
+    ::unsetenv("TAXDESK_PRINT_PDF");
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "a default printer exists on this machine";
+    print::QtPrinter p;
+    try {
+        p.print("sin impresora");
+        FAIL() << "printing without a printer must fail";
+    } catch (const PrintError& e) {
+        EXPECT_EQ(e.number(), print::kErrNoPrinter);
+    }
+    EXPECT_EQ(p.pageCount(), 0);
+}
+
+}  // namespace
