@@ -23,7 +23,8 @@ struct Date {
     auto operator<=>(const Date&) const = default;
 };
 
-// Fixed-point amount with four decimals, as the original Currency type (value * 10,000).
+// Fixed-point amount with four decimals, as the original Currency type (value * 10,000), range
+// +-922,337,203,685,477.5807. Leaving the range throws std::overflow_error.
 class Currency {
 public:
     constexpr Currency() = default;
@@ -31,12 +32,14 @@ public:
     static Currency fromDouble(double value);   // rounded half away from zero to four decimals
     constexpr std::int64_t scaled() const { return scaled_; }
     double toDouble() const { return static_cast<double>(scaled_) / 10000.0; }
-    Currency operator+(Currency o) const { return fromScaled(scaled_ + o.scaled_); }
-    Currency operator-(Currency o) const { return fromScaled(scaled_ - o.scaled_); }
-    Currency& operator+=(Currency o) { scaled_ += o.scaled_; return *this; }
-    Currency& operator-=(Currency o) { scaled_ -= o.scaled_; return *this; }
+    Currency operator+(Currency o) const { return fromScaled(checkedAdd(scaled_, o.scaled_)); }
+    Currency operator-(Currency o) const { return fromScaled(checkedSub(scaled_, o.scaled_)); }
+    Currency& operator+=(Currency o) { scaled_ = checkedAdd(scaled_, o.scaled_); return *this; }
+    Currency& operator-=(Currency o) { scaled_ = checkedSub(scaled_, o.scaled_); return *this; }
     auto operator<=>(const Currency&) const = default;
 private:
+    static std::int64_t checkedAdd(std::int64_t a, std::int64_t b);
+    static std::int64_t checkedSub(std::int64_t a, std::int64_t b);
     std::int64_t scaled_ = 0;
 };
 
@@ -67,10 +70,12 @@ public:
 
     // Conversions with the original's rules: Null and Empty read as "" and 0; a text converts
     // to a number by its leading number (Val).
-    std::string toText() const;      // numbers as Str without the leading blank, dates as dd/mm/yyyy
-    double toDouble() const;
+    std::string toText() const;      // numbers as CStr ("0.5", "-3"), True/False, dates as dd/mm/yyyy
+                                     // (with " hh:mm:ss" when there is a time of day)
+    double toDouble() const;         // True is -1; a date is its day number (DateToSerial)
     std::int64_t toLong() const;     // rounded half to even, as CLng
-    Date toDate() const;             // a text "dd/mm/yyyy" or "yyyymmdd"; anything else the zero date
+    Date toDate() const;             // a text "dd/mm/yyyy" or "yyyymmdd", a number as a day number;
+                                     // anything else the zero date (30/12/1899)
 
     bool operator==(const Variant&) const = default;
 

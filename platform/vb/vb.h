@@ -22,8 +22,13 @@ double Val(std::string_view text);
 // sign or enclosing parentheses (either makes it negative), and blanks around it.
 bool ReadsAsNumber(std::string_view text, double* value = nullptr);
 
-// Str: a leading blank for zero and positive numbers, "-" for negative ones; shortest form.
+// Str: a leading blank for zero and positive numbers, "-" for negative ones; at most 15
+// significant digits, no leading zero before the point (0.5 gives " .5"), exponent form from
+// 1E+15 up and below 1E-04 (" 1E+15").
 std::string Str(double value);
+// The plain text of a number as a conversion to text writes it: as Str, but no blank for
+// positive numbers and a zero before the point (0.5 gives "0.5", -3 gives "-3").
+std::string CStr(double value);
 
 // The box amount of a text: empty or blank reads 0; otherwise the text formatted with
 // "##############0" and read by Val. A signed whole number.
@@ -37,37 +42,50 @@ std::string FormatNumber(double value, std::string_view format);
 // text stays unchanged.
 std::string FormatText(std::string_view text, std::string_view format);
 // Format(value, format) of any value: numbers and numeric texts by the number notation, dates by
-// the date notation ("dd/mm/yyyy", "yyyymmdd", "yyyymm", "yyyy", "hh:mm:ss"), Null as "".
+// the date notation ("dd/mm/yyyy", "yyyymmdd", "yyyymm", "yyyy", "hh:mm:ss"; a text in
+// "dd/mm/yyyy" form counts as a date there), Null and Empty as "". An empty format gives the
+// plain text of the value (CStr for numbers).
 std::string Format(const Variant& value, std::string_view format);
 
 // ---- dates ---------------------------------------------------------------------------------
+// Date notation: "yyyy" / "yy" year, "mm" / "m" month (minutes right after an hour), "dd" / "d"
+// day, "hh" / "h" hour, "nn" / "n" minutes, "ss" / "s" seconds; other characters as written.
 std::string FormatDate(const Date& date, std::string_view format);
 std::optional<Date> ParseDate(std::string_view ddmmyyyy);      // "dd/mm/yyyy", a real calendar day
 std::optional<Date> ParseDateCompact(std::string_view yyyymmdd);
 bool IsDate(std::string_view ddmmyyyy);
 Date Today();
 Date Now();
+// Day number of the original platform's date values: days since 30/12/1899, the time of day as
+// the fraction.
+double DateToSerial(const Date& date);
+Date DateFromSerial(double serial);
 
 // ---- texts ---------------------------------------------------------------------------------
 std::string Trim(std::string_view s);    // blanks (spaces) at both ends
 std::string LTrim(std::string_view s);
 std::string RTrim(std::string_view s);
-std::string Mid(std::string_view s, long start, long length = -1);   // start from 1
+std::string Mid(std::string_view s, long start, long length = -1);   // start from 1 (below 1 as 1)
 std::string Left(std::string_view s, long length);
 std::string Right(std::string_view s, long length);
 long Len(std::string_view s);
 std::string UCase(std::string_view s);  // also accented letters
 std::string LCase(std::string_view s);
+// Character position (from 1) of `find` in `s` from `start`; 0 when absent.
 long InStr(std::string_view s, std::string_view find, long start = 1, bool ignoreCase = false);
 std::string Space(long n);
 std::string String(long n, std::string_view ch);
+// Case-insensitive comparison (ASCII and the accented letters of the Western European code
+// page, ñ, œ, š, ž, ÿ): a total order over the characters with their case folded, by code
+// point; -1, 0 or 1. Bytes that are not valid UTF-8 compare as characters of their own.
 bool EqualsNoCase(std::string_view a, std::string_view b);
 int CompareNoCase(std::string_view a, std::string_view b);
 
 // ---- encodings of the text files the system writes and reads --------------------------------
 std::string ToWindows1252(std::string_view utf8);     // characters outside the code page become "?"
 std::string FromWindows1252(std::string_view bytes);
-// A file from other software: UTF-8 when valid UTF-8, else Windows-1252.
+// A file from other software: UTF-8 when valid UTF-8 (a leading byte-order mark dropped), else
+// Windows-1252.
 std::string DecodeExternal(std::string_view bytes);
 
 }  // namespace vb
