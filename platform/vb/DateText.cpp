@@ -41,7 +41,7 @@ std::optional<Date> makeDate(int y, int m, int d) {
 }
 
 // Days from 1 March of year 0 style civil count (proleptic Gregorian calendar).
-long daysFromCivil(int y, int m, int d) {
+constexpr long daysFromCivil(int y, int m, int d) {
     y -= m <= 2;
     const long era = (y >= 0 ? y : y - 399) / 400;
     const long yoe = y - era * 400;
@@ -62,7 +62,7 @@ void civilFromDays(long z, int& y, int& m, int& d) {
     y = static_cast<int>(yoe + era * 400 + (m <= 2));
 }
 
-const long kSerialZero = daysFromCivil(1899, 12, 30);
+constexpr long kSerialZero = daysFromCivil(1899, 12, 30);
 
 void put(std::string& out, int value, int width) {
     char buf[16];

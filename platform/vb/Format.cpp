@@ -438,8 +438,10 @@ std::string Format(const Variant& value, std::string_view format) {
         return FormatNumber(value.toDouble(), format);
     case Variant::Kind::Long:
         if (format.empty()) return value.toText();
+        if (isDateFormat(format)) return FormatDate(value.toDate(), format);
         return FormatText(value.toText(), format);   // exact, whatever the magnitude
     default:
+        if (!format.empty() && isDateFormat(format)) return FormatDate(value.toDate(), format);
         return FormatNumber(value.toDouble(), format);
     }
 }

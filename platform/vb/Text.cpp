@@ -184,22 +184,28 @@ std::string String(long n, std::string_view ch) {
 
 int CompareNoCase(std::string_view a, std::string_view b) {
     std::size_t i = 0, j = 0;
-    while (i < a.size() && j < b.size()) {
+    const std::size_t na = a.size(), nb = b.size();
+    while (i < na && j < nb) {
         const auto ca = static_cast<unsigned char>(a[i]);
         const auto cb = static_cast<unsigned char>(b[j]);
-        char32_t x, y;
-        if (ca < 0x80 && cb < 0x80) {
-            x = lower(ca); y = lower(cb);
-            ++i; ++j;
-        } else {
-            Char p = decodeAt(a, i), q = decodeAt(b, j);
-            x = lower(p.cp); y = lower(q.cp);
-            i += p.len; j += q.len;
+        if ((ca | cb) < 0x80) {
+            if (ca != cb) {
+                const unsigned char x = (ca >= 'A' && ca <= 'Z') ? ca + 32 : ca;
+                const unsigned char y = (cb >= 'A' && cb <= 'Z') ? cb + 32 : cb;
+                if (x != y) return x < y ? -1 : 1;
+            }
+            ++i;
+            ++j;
+            continue;
         }
+        const Char p = decodeAt(a, i), q = decodeAt(b, j);
+        const char32_t x = lower(p.cp), y = lower(q.cp);
         if (x != y) return x < y ? -1 : 1;
+        i += p.len;
+        j += q.len;
     }
-    if (i < a.size()) return 1;
-    if (j < b.size()) return -1;
+    if (i < na) return 1;
+    if (j < nb) return -1;
     return 0;
 }
 

@@ -14,12 +14,15 @@ namespace vb {
 double RoundHalfAway(double value, int decimals = 0);   // 2.5 -> 3, -2.5 -> -3
 double RoundHalfEven(double value, int decimals = 0);   // banker's rounding: 2.5 -> 2, 3.5 -> 4
 
-// Leading number of a text: blanks skipped, then the longest prefix that continues a decimal
-// number (sign, digits, one point, exponent); 0 when none. A comma or "(" ends the reading.
+// Leading number of a text: blanks (and tabs, line feeds) skipped wherever they stand, then the
+// longest prefix that continues a decimal number (sign, digits, one point, exponent "E" or "D");
+// 0 when none, and 0 for a number beyond the range of a double. A comma or "(" ends the reading:
+// Val("1,234") is 1, Val("(5)") is 0, Val("1 2") is 12.
 double Val(std::string_view text);
 
-// True when the text holds exactly one number, possibly with thousands commas, a leading minus
-// sign or enclosing parentheses (either makes it negative), and blanks around it.
+// True when the text holds exactly one number, possibly with thousands commas (between digits),
+// a leading minus (or plus) sign or enclosing parentheses (either makes it negative), an exponent,
+// and blanks around it.
 bool ReadsAsNumber(std::string_view text, double* value = nullptr);
 
 // Str: a leading blank for zero and positive numbers, "-" for negative ones; at most 15
@@ -42,9 +45,9 @@ std::string FormatNumber(double value, std::string_view format);
 // text stays unchanged.
 std::string FormatText(std::string_view text, std::string_view format);
 // Format(value, format) of any value: numbers and numeric texts by the number notation, dates by
-// the date notation ("dd/mm/yyyy", "yyyymmdd", "yyyymm", "yyyy", "hh:mm:ss"; a text in
-// "dd/mm/yyyy" form counts as a date there), Null and Empty as "". An empty format gives the
-// plain text of the value (CStr for numbers).
+// the date notation ("dd/mm/yyyy", "yyyymmdd", "yyyymm", "yyyy", "hh:mm:ss"; there a text in
+// "dd/mm/yyyy" form counts as a date and a number as a day number), Null and Empty as "". An
+// empty format gives the plain text of the value (CStr for numbers).
 std::string Format(const Variant& value, std::string_view format);
 
 // ---- dates ---------------------------------------------------------------------------------

@@ -180,6 +180,7 @@ TEST(Format, DispatchesOnTheKindOfValue) {
     EXPECT_EQ(vb::Format(vb::Variant(d), "yyyymmdd"), "20070105");
     EXPECT_EQ(vb::Format(vb::Variant("15/01/2007"), "yyyymmdd"), "20070115");
     EXPECT_EQ(vb::Format(vb::Variant("31/02/2007"), "yyyymmdd"), "31/02/2007");
+    EXPECT_EQ(vb::Format(vb::Variant(39448.5), "dd/mm/yyyy hh:nn"), "01/01/2008 12:00");
 }
 
 }  // namespace
