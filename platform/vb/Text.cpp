@@ -229,9 +229,13 @@ std::string ToWindows1252(std::string_view utf8) {
         i += ch.len;
         const char32_t c = ch.cp;
         if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) { out += static_cast<char>(c); continue; }
+        if (c >= 0xDC80 && c <= 0xDCFF) { out += static_cast<char>(c - 0xDC00); continue; }  // stray byte kept
         char byte = '?';
         for (int k = 0; k < 32; ++k)
-            if (kHigh[k] != 0 && kHigh[k] == c) { byte = static_cast<char>(0x80 + k); break; }
+            if (kHigh[k] == c || (kHigh[k] == 0 && c == 0x80u + static_cast<unsigned>(k))) {
+                byte = static_cast<char>(0x80 + k);
+                break;
+            }
         out += byte;
     }
     return out;

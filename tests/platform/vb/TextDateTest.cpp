@@ -73,6 +73,9 @@ TEST(Encoding, ConvertsTheWesternCodePage) {
     EXPECT_EQ(vb::ToWindows1252("Œ“x”日"), "\x8C\x93x\x94?");
     EXPECT_EQ(vb::FromWindows1252("a\xF1o \x80\x8C"), "año €Œ");
     EXPECT_EQ(vb::FromWindows1252(vb::ToWindows1252("ÁÉÍÓÚÑáéíóúñ¿¡")), "ÁÉÍÓÚÑáéíóúñ¿¡");
+    std::string all;
+    for (int b = 1; b < 256; ++b) all += static_cast<char>(b);
+    EXPECT_EQ(vb::ToWindows1252(vb::FromWindows1252(all)), all);   // every byte survives the round trip
     EXPECT_EQ(vb::DecodeExternal("año"), "año");
     EXPECT_EQ(vb::DecodeExternal("a\xF1o"), "año");
     EXPECT_EQ(vb::DecodeExternal("\xEF\xBB\xBF" "año"), "año");
