@@ -39,10 +39,18 @@ double BoxAmount(std::string_view text);
 
 // ---- number formats ------------------------------------------------------------------------
 // Number format notation: "#" optional digit, "0" shown digit, "," thousands grouping among
-// the digit places, "." decimals, ";" positive/negative sections, other characters literal.
+// the digit places, "." decimals, other characters literal. ";" separates the sections for
+// positive values and zero, negative values (shown as their absolute value) and, when given,
+// zero; with one section a negative value gets a leading "-" in front of everything. The value
+// is rounded half away from zero to the decimal places of its section; a value that rounds to
+// zero is shown by the zero (or first) section, without sign. "#" places never limit the digits
+// shown and show no leading zeros (only-"#" formats show zero as ""); after the point "0" places
+// are always shown and trailing "#" places drop their zeros ("##0.#0" always shows two decimals,
+// "#.##" keeps the point: 5 gives "5."). Numbers are taken with 15 significant digits, from
+// 1e15 up with every digit the double holds.
 std::string FormatNumber(double value, std::string_view format);
-// Formatting a text: empty stays empty, a text that reads as a number is rewritten, any other
-// text stays unchanged.
+// Formatting a text: empty stays empty, a text that reads as a number (ReadsAsNumber) is
+// rewritten from its exact digits, any other text stays unchanged.
 std::string FormatText(std::string_view text, std::string_view format);
 // Format(value, format) of any value: numbers and numeric texts by the number notation, dates by
 // the date notation ("dd/mm/yyyy", "yyyymmdd", "yyyymm", "yyyy", "hh:mm:ss"; there a text in
