@@ -1,0 +1,75 @@
+#pragma once
+// What every control of a window has: its place and size in twips, its own Visible and Enabled
+// flags (readable whatever its container does), a Tag, a background colour, the tab stop, and
+// the GotFocus / LostFocus events. Focus that leaves or returns with the whole window (another
+// window or a message box in front) raises neither event, as in the original.
+#include <QColor>
+#include <functional>
+#include <memory>
+#include <string>
+
+class QWidget;
+class QObject;
+
+namespace ui {
+
+class Control {
+public:
+    explicit Control(QWidget* self);
+    virtual ~Control();
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    QWidget* widget() const { return self_; }
+
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    void SetLeft(int twips);
+    void SetTop(int twips);
+    void SetWidth(int twips);
+    void SetHeight(int twips);
+    void Move(int left, int top, int width = -1, int height = -1);   // twips; -1 keeps
+
+    bool Visible() const;           // the control's own flag
+    void SetVisible(bool visible);
+    bool Enabled() const;           // the control's own flag, not the container's
+    void SetEnabled(bool enabled);
+
+    const std::string& Tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+
+    QColor BackColor() const { return back_; }
+    virtual void SetBackColor(const QColor& color);
+    QColor ForeColor() const { return fore_; }
+    virtual void SetForeColor(const QColor& color);
+
+    bool TabStop() const { return tabStop_; }
+    void SetTabStop(bool stop);
+    void SetFocus();
+    bool HasFocus() const;
+
+    void SetToolTipText(const std::string& text);
+
+    std::function<void()> OnGotFocus;
+    std::function<void()> OnLostFocus;
+
+protected:
+    // The widget that receives the keyboard focus for this control (itself by default).
+    void WatchFocusOf(QWidget* target);
+    virtual void FocusArrived();
+    virtual void FocusLeft();
+
+private:
+    void applyGeometry();
+    class Watcher;
+    QWidget* self_;
+    std::unique_ptr<Watcher> watcher_;
+    int left_ = 0, top_ = 0, width_ = 1200, height_ = 285;
+    std::string tag_;
+    QColor back_, fore_;
+    bool tabStop_ = true;
+};
+
+}  // namespace ui

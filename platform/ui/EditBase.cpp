@@ -1,0 +1,217 @@
+#include "EditBase.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QRegularExpression>
+#include <algorithm>
+
+#include "Form.h"
+#include "KeyCodes.h"
+#include "Ui.h"
+
+namespace ui {
+
+EditBase::EditBase(QWidget* parent) : QLineEdit(parent), Control(this) {
+    setMaxLength(32767);
+    setDragEnabled(false);
+    setAcceptDrops(false);
+    setFrame(true);
+    connect(this, &QLineEdit::textChanged, this, [this] { textMayHaveChanged(); });
+}
+
+std::string EditBase::Text() const { return S(text()); }
+
+void EditBase::WriteText(const QString& t) {
+    if (t == text()) return;          // the same text: nothing happens, the caret stays
+    caretToStart_ = true;
+    setText(t);
+    if (caretToStart_) {              // Qt emitted nothing (should not happen)
+        caretToStart_ = false;
+        setCursorPosition(0);
+        textMayHaveChanged();
+    }
+}
+
+void EditBase::textMayHaveChanged() {
+    if (caretToStart_) {
+        caretToStart_ = false;
+        setCursorPosition(0);
+    }
+    const QString now = text();
+    if (now == last_) return;
+    last_ = now;
+    if (OnChange) OnChange();
+}
+
+int EditBase::SelStart() const {
+    return hasSelectedText() ? selectionStart() : cursorPosition();
+}
+void EditBase::SetSelStart(int start) {
+    setCursorPosition(std::clamp(start, 0, static_cast<int>(text().size())));
+}
+int EditBase::SelLength() const { return hasSelectedText() ? static_cast<int>(selectedText().size()) : 0; }
+void EditBase::SetSelLength(int length) {
+    const int start = SelStart();
+    const int len = std::clamp(length, 0, static_cast<int>(text().size()) - start);
+    if (len == 0) setCursorPosition(start);
+    else setSelection(start, len);
+}
+std::string EditBase::SelText() const { return S(selectedText()); }
+
+void EditBase::SetAlignment(int a) {
+    alignment_ = a;
+    setAlignment(a == 1 ? (Qt::AlignRight | Qt::AlignVCenter)
+                        : a == 2 ? (Qt::AlignHCenter | Qt::AlignVCenter) : (Qt::AlignLeft | Qt::AlignVCenter));
+}
+
+void EditBase::CopySelection() {
+    if (hasSelectedText() && echoMode() == QLineEdit::Normal)
+        QApplication::clipboard()->setText(selectedText());
+}
+
+void EditBase::PasteFromClipboard() {
+    if (isReadOnly()) return;
+    QString t = QApplication::clipboard()->text();
+    const qsizetype cut = t.indexOf(QRegularExpression("[\r\n]"));
+    if (cut >= 0) t.truncate(cut);
+    if (!t.isEmpty()) InsertPasted(t);
+}
+
+void EditBase::actOnKeyAscii(int code) {
+    switch (code) {
+    case 0: return;
+    case 3: CopySelection(); return;
+    case 22: PasteFromClipboard(); return;
+    case 24: if (!isReadOnly()) { CopySelection(); CutSelection(); } return;
+    case 26: if (!isReadOnly()) undo(); return;
+    case vbKeyBack: if (!isReadOnly()) EraseBack(); return;
+    default: break;
+    }
+    if (code < 32 || code == 127 || isReadOnly()) return;
+    TypeChar(static_cast<char32_t>(code));
+}
+
+void EditBase::TypeKey(int keyAscii) {
+    if (OnKeyPress) OnKeyPress(keyAscii);
+    actOnKeyAscii(keyAscii);
+}
+
+void EditBase::TypeText(std::string_view text) {
+    for (char32_t c : U32(Q(text))) TypeKey(static_cast<int>(c));
+}
+
+void EditBase::keyPressEvent(QKeyEvent* e) {
+    const int ascii = VbKeyAscii(*e);
+    if ((ascii == vbKeyReturn || ascii == vbKeyEscape) && PressDialogKey(this, ascii)) {
+        e->accept();
+        return;
+    }
+    int keyCode = VbKeyCode(*e);
+    int shift = VbShift(e->modifiers());
+    if (OnKeyDown && keyCode != 0) {
+        OnKeyDown(keyCode, shift);
+        if (keyCode == 0) { e->accept(); return; }
+    }
+    const int vk = VbKeyCode(*e);
+    const int sh = VbShift(e->modifiers());
+    if (vk == vbKeyContextMenu) { e->accept(); if (!blockPaste_) contextMenuEvent(nullptr); return; }
+    if (vk == vbKeyInsert && sh == vbShiftMask) { e->accept(); if (!blockPaste_) PasteFromClipboard(); return; }
+    if (vk == vbKeyInsert && sh == vbCtrlMask) { e->accept(); CopySelection(); return; }
+    if (vk == vbKeyDelete && sh == vbShiftMask) {
+        e->accept();
+        if (!isReadOnly()) { CopySelection(); CutSelection(); }
+        return;
+    }
+    if (ascii >= 0) {
+        e->accept();
+        TypeKey(ascii);
+        return;
+    }
+    if (vk == vbKeyDelete) {
+        e->accept();
+        if (!isReadOnly()) EraseForward();
+        return;
+    }
+    if (e->modifiers() & Qt::ControlModifier) {
+        // Word moves with Ctrl+arrows are kept; other Ctrl combinations do nothing here.
+        if (vk >= 35 && vk <= 40) QLineEdit::keyPressEvent(e);
+        else e->ignore();
+        return;
+    }
+    if (vk >= 33 && vk <= 40) { QLineEdit::keyPressEvent(e); return; }
+    e->ignore();
+}
+
+void EditBase::keyReleaseEvent(QKeyEvent* e) {
+    int keyCode = VbKeyCode(*e);
+    int shift = VbShift(e->modifiers());
+    if (OnKeyUp && keyCode != 0) OnKeyUp(keyCode, shift);
+    QLineEdit::keyReleaseEvent(e);
+}
+
+static float TwX(const QMouseEvent* e) { return static_cast<float>(e->position().x() * kTwipsPerPixel); }
+static float TwY(const QMouseEvent* e) { return static_cast<float>(e->position().y() * kTwipsPerPixel); }
+
+void EditBase::mousePressEvent(QMouseEvent* e) {
+    if (OnMouseDown) OnMouseDown(VbButton(e->button()), VbShift(e->modifiers()), TwX(e), TwY(e));
+    if (e->button() == Qt::RightButton) {
+        e->accept();
+        if (!hasFocus()) setFocus(Qt::MouseFocusReason);
+        return;   // the menu, when allowed, opens from contextMenuEvent
+    }
+    if (e->button() == Qt::MiddleButton) { e->accept(); return; }
+    QLineEdit::mousePressEvent(e);
+}
+
+void EditBase::mouseReleaseEvent(QMouseEvent* e) {
+    if (OnMouseUp) OnMouseUp(VbButton(e->button()), VbShift(e->modifiers()), TwX(e), TwY(e));
+    if (e->button() == Qt::MiddleButton) { e->accept(); return; }   // no selection paste
+    const bool left = e->button() == Qt::LeftButton;
+    QLineEdit::mouseReleaseEvent(e);
+    if (left && rect().contains(e->position().toPoint()) && OnClick) OnClick();
+}
+
+void EditBase::mouseMoveEvent(QMouseEvent* e) {
+    if (OnMouseMove) OnMouseMove(VbButtons(e->buttons()), VbShift(e->modifiers()), TwX(e), TwY(e));
+    QLineEdit::mouseMoveEvent(e);
+}
+
+void EditBase::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) QLineEdit::mouseDoubleClickEvent(e);
+    if (e->button() == Qt::LeftButton && OnDblClick) OnDblClick();
+}
+
+void EditBase::contextMenuEvent(QContextMenuEvent* e) {
+    if (e) e->accept();
+    if (blockPaste_) return;
+    QMenu menu(this);
+    const bool ro = isReadOnly();
+    const bool sel = hasSelectedText();
+    menu.addAction(QStringLiteral("&Deshacer"), this, [this] { undo(); })->setEnabled(!ro && isUndoAvailable());
+    menu.addSeparator();
+    menu.addAction(QStringLiteral("Cor&tar"), this, [this] { CopySelection(); CutSelection(); })->setEnabled(!ro && sel);
+    menu.addAction(QStringLiteral("&Copiar"), this, [this] { CopySelection(); })->setEnabled(sel);
+    menu.addAction(QStringLiteral("&Pegar"), this, [this] { PasteFromClipboard(); })
+        ->setEnabled(!ro && !QApplication::clipboard()->text().isEmpty());
+    menu.addAction(QStringLiteral("&Eliminar"), this, [this] { CutSelection(); })->setEnabled(!ro && sel);
+    menu.addSeparator();
+    menu.addAction(QStringLiteral("Seleccionar &todo"), this, [this] { selectAll(); });
+    menu.exec(e ? e->globalPos() : mapToGlobal(rect().center()));
+}
+
+void EditBase::inputMethodEvent(QInputMethodEvent* e) {
+    // Composed characters arrive as typed keys, through KeyPress like any other.
+    const QString commit = e->commitString();
+    e->accept();
+    for (char32_t c : U32(commit)) TypeKey(static_cast<int>(c));
+}
+
+void EditBase::dragEnterEvent(QDragEnterEvent* e) { e->ignore(); }
+
+}  // namespace ui

@@ -1,0 +1,92 @@
+#pragma once
+// The keyboard and mouse rules shared by the text box and the masked edit box.
+//
+// A key press runs KeyDown (virtual-key code and shift state), then KeyPress with the character
+// code the original delivered (control keys included: Backspace 8, Enter 13, Ctrl+C 3, Ctrl+V 22,
+// Ctrl+X 24, Ctrl+Z 26; Tab is not delivered). The handler may drop the key (code 0) or replace
+// it (the replacement is typed). Only then does the box act: a character is typed, 8 erases, 3
+// copies, 22 pastes, 24 cuts, 26 undoes; so a key filter that refuses 22 refuses the paste.
+// Enter and Escape go to the window's Default and Cancel buttons when it has them.
+//
+// Paste blocking (SetBlockPaste): the right mouse button, Shift+Insert and the context-menu key
+// paste nothing and open no menu; the clipboard is left as it is. The handlers still run.
+#include <QLineEdit>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "Control.h"
+
+namespace ui {
+
+class EditBase : public QLineEdit, public Control {
+public:
+    explicit EditBase(QWidget* parent);
+
+    std::string Text() const;
+    virtual void SetText(std::string_view text) = 0;
+
+    bool Locked() const { return isReadOnly(); }
+    void SetLocked(bool locked) { setReadOnly(locked); }
+
+    int SelStart() const;
+    void SetSelStart(int start);
+    int SelLength() const;
+    void SetSelLength(int length);
+    std::string SelText() const;
+
+    int Alignment() const { return alignment_; }   // 0 left, 1 right, 2 centre
+    void SetAlignment(int alignment);
+
+    bool BlockPaste() const { return blockPaste_; }
+    void SetBlockPaste(bool block) { blockPaste_ = block; }
+
+    // Events.
+    std::function<void()> OnChange;
+    std::function<void(int& keyAscii)> OnKeyPress;
+    std::function<void(int& keyCode, int& shift)> OnKeyDown;
+    std::function<void(int& keyCode, int& shift)> OnKeyUp;
+    std::function<void(int button, int shift, float x, float y)> OnMouseDown;
+    std::function<void(int button, int shift, float x, float y)> OnMouseUp;
+    std::function<void(int button, int shift, float x, float y)> OnMouseMove;
+    std::function<void()> OnClick;
+    std::function<void()> OnDblClick;
+
+    // Acts as if the user pressed the key with this character code (KeyPress runs first).
+    void TypeKey(int keyAscii);
+    // Types each character of the text as single key presses.
+    void TypeText(std::string_view text);
+
+protected:
+    // What the box does with a key that survived KeyPress.
+    virtual void TypeChar(char32_t c) = 0;
+    virtual void EraseBack() = 0;
+    virtual void EraseForward() = 0;
+    virtual void InsertPasted(const QString& text) = 0;
+    virtual void CutSelection() = 0;
+
+    // Writes a text as the program does: the change handler runs when the text differs.
+    void WriteText(const QString& text);
+    void PasteFromClipboard();
+    void CopySelection();
+
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+
+private:
+    void actOnKeyAscii(int code);
+    void textMayHaveChanged();
+    QString last_;
+    bool caretToStart_ = false;
+    bool blockPaste_ = false;
+    int alignment_ = 0;
+};
+
+}  // namespace ui

@@ -1,0 +1,232 @@
+#include "Form.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QTimer>
+
+#include "CommandButton.h"
+#include "KeyCodes.h"
+#include "Ui.h"
+
+namespace ui {
+
+namespace {
+// Outer size minus the inner area: a fixed dialog's borders and caption.
+constexpr int kFrameWidthTw = 6 * kTwipsPerPixel;
+constexpr int kFrameHeightTw = 25 * kTwipsPerPixel;
+std::vector<Form*>& ModalStack() {
+    static std::vector<Form*> stack;
+    return stack;
+}
+ModalHook*& HookSlot() {
+    static ModalHook* hook = nullptr;
+    return hook;
+}
+}  // namespace
+
+Form::Form(QWidget* parent) : QDialog(parent) {
+    InstallLook();
+    setModal(true);
+    applyGeometry();
+}
+
+Form::~Form() {
+    auto& stack = ModalStack();
+    std::erase(stack, this);
+}
+
+std::string Form::Caption() const { return S(windowTitle()); }
+void Form::SetCaption(std::string_view caption) { setWindowTitle(Q(caption)); }
+
+int Form::Left() const { return placed_ ? left_ : TwipsFromPx(pos().x()); }
+int Form::Top() const { return placed_ ? top_ : TwipsFromPx(pos().y()); }
+
+void Form::applyGeometry() {
+    const int w = std::max(1, PxFromTwips(width_ - kFrameWidthTw));
+    const int h = std::max(1, PxFromTwips(height_ - kFrameHeightTw));
+    if (!controlBox_ || windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint)) setFixedSize(w, h);
+    else resize(w, h);
+    if (placed_) move(PxFromTwips(left_), PxFromTwips(top_));
+}
+
+void Form::Move(int left, int top, int width, int height) {
+    left_ = left;
+    top_ = top;
+    placed_ = true;
+    if (width >= 0) width_ = width;
+    if (height >= 0) height_ = height;
+    applyGeometry();
+}
+
+void Form::SetSize(int width, int height) {
+    width_ = width;
+    height_ = height;
+    applyGeometry();
+}
+
+int Form::ScaleWidth() const { return width_ - kFrameWidthTw; }
+int Form::ScaleHeight() const { return height_ - kFrameHeightTw; }
+
+void Form::SetFixedDialog(bool controlBox) {
+    controlBox_ = controlBox;
+    Qt::WindowFlags f = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
+    if (controlBox) f |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
+    setWindowFlags(f);
+    applyGeometry();
+}
+
+void Form::CentraForm() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    Move(TwipsFromPx(area.x()) + (TwipsFromPx(area.width()) - width_) / 2,
+         TwipsFromPx(area.y()) + (TwipsFromPx(area.height()) - height_) / 2);
+}
+
+void Form::CentreIn(int ownerWidth, int ownerHeight) {
+    Move((ownerWidth - width_) / 2, (ownerHeight - height_) / 2);
+}
+
+void Form::SetMousePointer(int pointer) {
+    pointer_ = pointer == 11 ? 11 : 0;
+    if (pointer_ == 11) setCursor(Qt::WaitCursor);
+    else unsetCursor();
+}
+
+void Form::Load() {
+    if (loaded_) return;
+    loaded_ = true;
+    Form_Load();
+}
+
+void Form::activate() {
+    if (loaded_) Form_Activate();
+}
+
+Form* Form::ActiveModal() {
+    auto& stack = ModalStack();
+    return stack.empty() ? nullptr : stack.back();
+}
+
+void Form::ShowModal() {
+    Load();
+    if (!loaded_) return;   // unloaded by its own load
+    auto& stack = ModalStack();
+    stack.push_back(this);
+    if (ModalHook* hook = ModalHook::Current()) {
+        show();
+        raise();
+        activateWindow();
+        activate();
+        if (loaded_) hook->Run(*this);
+        if (loaded_) unloadWith(vbFormCode);
+        if (loaded_) {          // it refused to close: force it, as the test has finished with it
+            loaded_ = false;
+            hide();
+        }
+    } else {
+        inLoop_ = true;
+        QTimer::singleShot(0, this, [this] { activate(); });
+        exec();
+        inLoop_ = false;
+        loaded_ = false;
+    }
+    std::erase(stack, this);
+    if (Form* under = ActiveModal(); under && under->loaded_) under->activate();
+}
+
+void Form::ShowModeless() {
+    Load();
+    if (!loaded_) return;
+    setModal(false);
+    show();
+    activate();
+}
+
+bool Form::unloadWith(int mode) {
+    if (!loaded_) return true;
+    int cancel = 0;
+    Form_QueryUnload(cancel, mode);
+    if (cancel != 0) return false;
+    Form_Unload(cancel);
+    if (cancel != 0) return false;
+    loaded_ = false;
+    if (inLoop_) QDialog::done(0);
+    else hide();
+    return true;
+}
+
+bool Form::Unload() { return unloadWith(vbFormCode); }
+
+void Form::keyPressEvent(QKeyEvent* e) {
+    const int k = e->key();
+    if ((k == Qt::Key_Return || k == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {
+        PressDialogKey(this, vbKeyReturn);
+        e->accept();
+        return;
+    }
+    if (k == Qt::Key_Escape) {
+        PressDialogKey(this, vbKeyEscape);
+        e->accept();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void Form::closeEvent(QCloseEvent* e) {
+    if (!loaded_) { e->accept(); return; }
+    if (unloadWith(vbFormControlMenu)) e->accept();
+    else e->ignore();
+}
+
+void Form::reject() {
+    // Escape without a Cancel button does nothing; the close box goes through closeEvent.
+}
+
+// ---- the modal hook ------------------------------------------------------------------------
+ModalHook::ModalHook(Action defaultAction) : default_(std::move(defaultAction)), previous_(HookSlot()) {
+    HookSlot() = this;
+}
+ModalHook::~ModalHook() { HookSlot() = previous_; }
+
+ModalHook* ModalHook::Current() { return HookSlot(); }
+
+ModalHook& ModalHook::Then(Action action) {
+    actions_.push_back(std::move(action));
+    return *this;
+}
+
+void ModalHook::Run(Form& form) {
+    shown_.push_back(form.Caption());
+    Action action;
+    if (!actions_.empty()) {
+        action = std::move(actions_.front());
+        actions_.erase(actions_.begin());
+    } else if (default_) {
+        action = default_;
+    }
+    if (!action) {
+        errors_.push_back("no action for window \"" + form.Caption() + "\"");
+        return;
+    }
+    DoEvents();
+    action(form);
+}
+
+// ---- default and cancel buttons ------------------------------------------------------------
+bool PressDialogKey(QWidget* from, int keyAscii) {
+    if (!from) return false;
+    QWidget* window = from->window();
+    if (!window) return false;
+    for (CommandButton* b : window->findChildren<CommandButton*>()) {
+        if (!b->isVisible() || !b->isEnabled()) continue;
+        if ((keyAscii == vbKeyReturn && b->Default()) || (keyAscii == vbKeyEscape && b->Cancel())) {
+            b->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace ui

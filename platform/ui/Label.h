@@ -1,0 +1,39 @@
+#pragma once
+// The label: a caption ("&" marks an access key and is not shown; "&&" shows one "&"),
+// alignment (0 left, 1 right, 2 centre), word wrap, opaque or transparent background, font.
+#include <QLabel>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "Control.h"
+
+namespace ui {
+
+class Label : public QLabel, public Control {
+public:
+    Label(QWidget* parent, std::string_view caption = {});
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(std::string_view caption);
+    int Alignment() const { return alignment_; }
+    void SetAlignment(int alignment);
+    void SetWordWrap(bool wrap) { setWordWrap(wrap); }
+    void SetBackStyle(int style);          // 0 transparent, 1 opaque
+    void SetBackColor(const QColor& color) override;
+    void SetFont(std::string_view name, double points, bool bold = false);
+    void SetBorderStyle(int style);        // 0 none, 1 fixed single
+
+    std::function<void()> OnClick;
+    std::function<void()> OnDblClick;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    std::string caption_;
+    int alignment_ = 0;
+};
+
+}  // namespace ui

@@ -1,0 +1,65 @@
+#pragma once
+// The tabbed control. Each tab has a caption ("&" access keys) and a page holding controls;
+// controls are placed on a page in the tab control's own coordinates (the strip of captions
+// included), as the original placed them. Per tab: TabVisible, TabEnabled, and the open flag
+// that the program sets and reads (a closed tab stays in sight but cannot be chosen; it is
+// distinct from TabVisible and TabEnabled). Tab is the current tab: changing it, by code or by
+// the user, runs the click handler with the previous tab. A click on a caption while the control
+// does not have the focus first runs GotFocus; the change of tab arrives as a pending event,
+// which runs when GotFocus lets pending events run (or right after it).
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Control.h"
+
+class QTabBar;
+
+namespace ui {
+
+class TabControl : public QWidget, public Control {
+public:
+    explicit TabControl(QWidget* parent);
+
+    QWidget* AddTab(std::string_view caption);   // the new tab's page
+    int Tabs() const { return static_cast<int>(pages_.size()); }
+    QWidget* Page(int tab) const;
+
+    std::string TabCaption(int tab) const;
+    void SetTabCaption(int tab, std::string_view caption);
+
+    int Tab() const { return current_; }
+    void SetTab(int tab);
+
+    bool TabVisible(int tab) const;
+    void SetTabVisible(int tab, bool visible);
+    bool TabEnabled(int tab) const;
+    void SetTabEnabled(int tab, bool enabled);
+    bool TabOpen(int tab) const;
+    void SetTabOpen(int tab, bool open);
+
+    int TabHeight() const;   // twips
+
+    std::function<void(int previousTab)> OnClick;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    class Strip;
+    void changeTo(int tab);
+    void refreshTab(int tab);
+    void layoutPages();
+    bool valid(int tab) const { return tab >= 0 && tab < Tabs(); }
+    Strip* strip_;
+    std::vector<QWidget*> pages_;
+    std::vector<std::string> captions_;
+    std::vector<bool> visible_, enabled_, open_;
+    int current_ = -1;
+    bool syncing_ = false;
+};
+
+}  // namespace ui
