@@ -1,0 +1,298 @@
+#include "DatosBase.h"
+
+#include <array>
+
+#include "Registro.h"
+
+namespace family {
+
+namespace {
+
+// ---- places -----------------------------------------------------------------------------------
+// Zone masks: ten characters "0"/"1"; mask A marks the Amazon zones (1 the Amazon, 2 Loreto),
+// mask B the frontier zone.
+constexpr std::string_view kSinZona = "0000000000";
+constexpr std::string_view kAmazonia = "1000000000";
+constexpr std::string_view kLoreto = "0100000000";
+constexpr std::string_view kFrontera = "1000000000";
+
+struct Departamento { std::string_view codigo, nombre; };
+constexpr std::array kDepartamentos = {
+    Departamento{"01", "AMAZONAS"},      Departamento{"02", "ANCASH"},
+    Departamento{"03", "APURIMAC"},      Departamento{"04", "AREQUIPA"},
+    Departamento{"05", "AYACUCHO"},      Departamento{"06", "CAJAMARCA"},
+    Departamento{"07", "CALLAO"},        Departamento{"08", "CUSCO"},
+    Departamento{"09", "HUANCAVELICA"},  Departamento{"10", "HUANUCO"},
+    Departamento{"11", "ICA"},           Departamento{"12", "JUNIN"},
+    Departamento{"13", "LA LIBERTAD"},   Departamento{"14", "LAMBAYEQUE"},
+    Departamento{"15", "LIMA"},          Departamento{"16", "LORETO"},
+    Departamento{"17", "MADRE DE DIOS"}, Departamento{"18", "MOQUEGUA"},
+    Departamento{"19", "PASCO"},         Departamento{"20", "PIURA"},
+    Departamento{"21", "PUNO"},          Departamento{"22", "SAN MARTIN"},
+    Departamento{"23", "TACNA"},         Departamento{"24", "TUMBES"},
+    Departamento{"25", "UCAYALI"},
+};
+
+struct Lugar { std::string_view codigo, nombre, mascaraA, mascaraB; };
+// Provinces: name 1-25, mask A 27-36, mask B 38-47.
+constexpr std::array kProvincias = {
+    Lugar{"0101", "CHACHAPOYAS", kAmazonia, kSinZona},
+    Lugar{"0401", "AREQUIPA", kSinZona, kSinZona},
+    Lugar{"0701", "CALLAO", kSinZona, kSinZona},
+    Lugar{"0801", "CUSCO", kSinZona, kSinZona},
+    Lugar{"0809", "LA CONVENCION", kAmazonia, kSinZona},
+    Lugar{"1301", "TRUJILLO", kSinZona, kSinZona},
+    Lugar{"1401", "CHICLAYO", kSinZona, kSinZona},
+    Lugar{"1501", "LIMA", kSinZona, kSinZona},
+    Lugar{"1601", "MAYNAS", kLoreto, kSinZona},
+    Lugar{"1602", "ALTO AMAZONAS", kLoreto, kSinZona},
+    Lugar{"2001", "PIURA", kSinZona, kSinZona},
+    Lugar{"2112", "SANDIA", kAmazonia, kSinZona},
+    Lugar{"2401", "TUMBES", kSinZona, kFrontera},
+    Lugar{"2402", "CONTRALMIRANTE VILLAR", kSinZona, kFrontera},
+    Lugar{"2501", "CORONEL PORTILLO", kAmazonia, kSinZona},
+};
+// Districts: name 1-30, mask A 60-69, mask B 71-80. 160203 and 160204 belong to the old
+// extent of Alto Amazonas, which taxdbup removes.
+constexpr std::array kDistritos = {
+    Lugar{"010101", "CHACHAPOYAS", kAmazonia, kSinZona},
+    Lugar{"040101", "AREQUIPA", kSinZona, kSinZona},
+    Lugar{"040103", "CAYMA", kSinZona, kSinZona},
+    Lugar{"070101", "CALLAO", kSinZona, kSinZona},
+    Lugar{"080101", "CUSCO", kSinZona, kSinZona},
+    Lugar{"080901", "SANTA ANA", kAmazonia, kSinZona},
+    Lugar{"130101", "TRUJILLO", kSinZona, kSinZona},
+    Lugar{"140101", "CHICLAYO", kSinZona, kSinZona},
+    Lugar{"150101", "LIMA", kSinZona, kSinZona},
+    Lugar{"150113", "JESUS MARIA", kSinZona, kSinZona},
+    Lugar{"150122", "MIRAFLORES", kSinZona, kSinZona},
+    Lugar{"150130", "SAN BORJA", kSinZona, kSinZona},
+    Lugar{"150131", "SAN ISIDRO", kSinZona, kSinZona},
+    Lugar{"150140", "SANTIAGO DE SURCO", kSinZona, kSinZona},
+    Lugar{"160101", "IQUITOS", kLoreto, kSinZona},
+    Lugar{"160201", "YURIMAGUAS", kLoreto, kSinZona},
+    Lugar{"160203", "BARRANCA", kLoreto, kSinZona},
+    Lugar{"160204", "CAHUAPANAS", kLoreto, kSinZona},
+    Lugar{"200101", "PIURA", kSinZona, kSinZona},
+    Lugar{"211201", "SANDIA", kAmazonia, kSinZona},
+    Lugar{"240101", "TUMBES", kSinZona, kFrontera},
+    Lugar{"250101", "CALLERIA", kAmazonia, kSinZona},
+};
+
+// ---- banks: name 1-37, short name 38-49, further columns 50-61 -------------------------------
+struct Banco { std::string_view codigo, nombre, sigla; };
+constexpr std::array kBancos = {
+    Banco{"00", "SIN BANCO", ""},
+    Banco{"02", "BANCO ANDINO DE CREDITO", "B.ANDINO"},
+    Banco{"03", "BANCO INTERCONTINENTAL DEL PERU", "B.INTERCONT"},
+    Banco{"11", "BANCO CONTINENTAL DEL SUR", "B.CONT.SUR"},
+    Banco{"18", "BANCO DE FOMENTO NACIONAL", "B.FOMENTO"},
+    Banco{"23", "BANCO DEL COMERCIO AMAZONICO", "B.AMAZONICO"},
+    Banco{"38", "BANCO INTERAMERICANO DEL PACIFICO", "B.PACIFICO"},
+};
+
+// ---- document kinds: the layout the document-kind readers cut by position --------------------
+struct TipoDoc {
+    std::string_view codigo, nombre, sigla, letra, longitud, marcas, orden, usos, marca126,
+        tipoDato, tipoLongitud, correl;
+};
+constexpr std::array kTiposDoc = {
+    TipoDoc{"-", "SIN DOCUMENTO", "", "", "15", "000000", "00",
+            "0000000000001000000000000000000000000000000", "0", "0", "1", "001"},
+    TipoDoc{"0", "OTROS TIPOS DE DOCUMENTOS", "OTROS", "", "15", "000000", "15",
+            "0000000000000000000000000010111011110010000", "1", "0", "0", "015"},
+    TipoDoc{"1", "DOC. NACIONAL DE IDENTIDAD", "DNI", "2", "08", "111110", "03",
+            "1111111111111111111111111101111101111111110", "1", "5", "1", "002"},
+    TipoDoc{"2", "CARNET DE FUERZAS POLICIALES", "CARNET FFPP", "3", "12", "111111", "05",
+            "1111111111111111111111111101111101110010000", "1", "0", "0", "006"},
+    TipoDoc{"3", "CARNET DE FUERZAS ARMADAS", "CARNET FFAA", "4", "12", "111111", "06",
+            "1111111111111111111111111101111101110010000", "1", "0", "0", "007"},
+    TipoDoc{"4", "CARNET DE EXTRANJERIA", "CARNET EXT.", "5", "12", "111111", "07",
+            "1111111111111111111111111111111111111111110", "1", "0", "0", "008"},
+    TipoDoc{"5", "LIBRETA-CEDULA TRIBUTARIA", "L.T./C.T.", "", "10", "100000", "11",
+            "0000000000000000000001000000000000000000000", "0", "0", "0", "009"},
+    TipoDoc{"6", "REG. UNICO DE CONTRIBUYENTES", "RUC", "", "11", "000110", "01",
+            "0000010000011001110111110101111101111111001", "0", "5", "1", "010"},
+    TipoDoc{"7", "PASAPORTE", "PASAPORTE", "6", "12", "111111", "08",
+            "1111111111111111111111111111111111111111110", "1", "0", "0", "011"},
+    TipoDoc{"8", "DOC. PROVISIONAL DE IDENTIDAD", "DPI", "2", "08", "111010", "04",
+            "1111111111110000001000000001000101110000000", "1", "5", "1", "012"},
+    TipoDoc{"10", "AUTOGENERADO", "AUTOGENERADO", "1", "15", "001001", "09",
+            "0100000110010000001000000000000000000000000", "1", "0", "1", "003"},
+    TipoDoc{"11", "PART. DE NACIMIENTO-IDENTIDAD", "P. NAC.", "1", "15", "001001", "10",
+            "0100000110010000001000000000000101110000110", "1", "0", "0", "014"},
+    TipoDoc{"12", "DOC. EDUCACION SUPERIOR", "ED. SUP", "", "15", "000001", "14",
+            "0000000010100000001000000000000000000000000", "1", "0", "0", "013"},
+    TipoDoc{"13", "TRAB. MENOR DE EDAD/INTERDICT", "MENOR/INTER.", "1", "15", "010001", "13",
+            "1001110001100000001000000000000000000000000", "1", "0", "1", "005"},
+    TipoDoc{"14", "TRABAJADOR MENOR DE EDAD", "MENOR EDAD", "1", "15", "010001", "13",
+            "1001110001100000001000000000000000000000000", "1", "0", "1", "017"},
+    TipoDoc{"15", "INTERDICTO", "INTERDICTO", "1", "15", "010001", "13",
+            "1001110001100000001000000000000000000000000", "1", "0", "1", "018"},
+    TipoDoc{"80", "SIN RUC", "SIN RUC", "", "15", "000000", "00",
+            "0000000000000000000000000000000000000000001", "0", "0", "1", "000"},
+    TipoDoc{"99", "CONSOLIDADO", "CONSOLIDADO", "9", "16", "000000", "16",
+            "0000000000000000000000000000010000001010001", "1", "0", "0", "016"},
+};
+
+// ---- box definitions "140": the form and box number, a two-character code at 10-11 -----------
+struct Casilla { std::string_view codigo, clase; };
+constexpr std::array kCasillas = {
+    Casilla{"0941146", "01"}, Casilla{"0941165", "01"},
+    Casilla{"0941180", "05"}, Casilla{"0941181", "05"},
+};
+
+// ---- values by date: UIT "404", retention rate "916", minimum wage "982" ---------------------
+struct Valor { std::string_view desde, valor, correl; };
+constexpr std::array kUit = {
+    Valor{"20000101", "00002900.00", "007"}, Valor{"20010101", "00003000.00", "008"},
+    Valor{"20020101", "00003100.00", "009"}, Valor{"20030101", "00003100.00", "010"},
+    Valor{"20040101", "00003200.00", "011"}, Valor{"20050101", "00003300.00", "012"},
+    Valor{"20060101", "00003400.00", "013"}, Valor{"20070101", "00003450.00", "014"},
+    Valor{"20080101", "00003500.00", "015"},
+};
+// The rate sits at 2-7 as a fraction: 4.1 per cent of the distributed amount.
+constexpr std::array kTasaRetencion = {
+    Valor{"20030101", "0.0410", ""},
+};
+constexpr std::array kRmv = {
+    Valor{"20030915", "00000460.00", ""}, Valor{"20060101", "00000500.00", ""},
+    Valor{"20071001", "00000530.00", ""}, Valor{"20080101", "00000550.00", ""},
+};
+
+// ---- countries: name from position 1 (readers take up to 45 characters) -----------------------
+struct Pais { std::string_view codigo, nombre; };
+constexpr std::array kPaises = {
+    Pais{"9013", "ALEMANIA"},       Pais{"9028", "ARGENTINA"},
+    Pais{"9097", "BOLIVIA"},        Pais{"9105", "BRASIL"},
+    Pais{"9149", "CANADA"},         Pais{"9169", "COLOMBIA"},
+    Pais{"9211", "CHILE"},          Pais{"9215", "CHINA"},
+    Pais{"9239", "ECUADOR"},        Pais{"9245", "ESPAÑA"},
+    Pais{"9249", "ESTADOS UNIDOS DE AMERICA"},
+    Pais{"9275", "FRANCIA"},        Pais{"9386", "ITALIA"},
+    Pais{"9399", "JAPON"},          Pais{"9493", "MEXICO"},
+    Pais{"9589", "PERU"},           Pais{"9628", "REINO UNIDO"},
+    Pais{"9767", "SUIZA"},          Pais{"9850", "VENEZUELA"},
+};
+
+std::vector<Parametro> ArmaParametros() {
+    std::vector<Parametro> filas;
+    auto agrega = [&](std::string_view numero, std::string_view argumento, std::string funcion,
+                      std::string_view correl = "") {
+        filas.push_back({std::string(numero), std::string(argumento), std::move(funcion),
+                         std::string(correl)});
+    };
+    for (const auto& d : kDepartamentos) agrega("030", d.codigo, ArmaRegistro({{1, d.nombre}}, 25));
+    for (const auto& p : kProvincias)
+        agrega("031", p.codigo, ArmaRegistro({{1, p.nombre}, {27, p.mascaraA}, {38, p.mascaraB}}), "000");
+    for (const auto& d : kDistritos)
+        agrega("001", d.codigo, ArmaRegistro({{1, d.nombre}, {60, d.mascaraA}, {71, d.mascaraB}}), "000");
+    for (const auto& b : kBancos)
+        agrega("004", b.codigo,
+               ArmaRegistro({{1, b.nombre}, {38, b.sigla}, {50, "15"}, {53, "1"}, {55, "2"}, {57, "3"},
+                             {59, "110"}}));
+    for (const auto& t : kTiposDoc)
+        agrega("044", t.codigo,
+               ArmaRegistro({{1, t.nombre}, {32, t.sigla}, {44, t.letra}, {46, t.longitud},
+                             {49, t.marcas}, {56, t.orden}, {59, t.usos}, {126, t.marca126},
+                             {128, t.tipoDato}, {130, t.tipoLongitud}}),
+               t.correl);
+    for (const auto& c : kCasillas) agrega("140", c.codigo, ArmaRegistro({{10, c.clase}}));
+    for (const auto& u : kUit) agrega("404", u.desde, std::string(u.valor), u.correl);
+    for (const auto& t : kTasaRetencion) agrega("916", t.desde, ArmaRegistro({{2, t.valor}}));
+    for (const auto& p : kPaises) agrega("976", p.codigo, ArmaRegistro({{1, p.nombre}}, 45));
+    for (const auto& r : kRmv) agrega("982", r.desde, std::string(r.valor));
+    return filas;
+}
+
+// ---- message texts the programs show by code --------------------------------------------------
+constexpr std::array kMensajes = {
+    Mensaje{"0008", "Debe ingresar el apellido paterno y los nombres de la persona."},
+    Mensaje{"0039", "Debe seleccionar un departamento, una provincia y un distrito."},
+    Mensaje{"0151", "La información de la declaración fue grabada correctamente."},
+};
+
+constexpr std::array kUsuarios = {
+    Usuario{kUsuarioDemo, "0"},
+    Usuario{"CONTADOR", "1"},
+};
+
+// Taxpayer numbers carry their check digit (weights 5,4,3,2,7,6,5,4,3,2 over the first ten).
+constexpr std::array kContribuyentes = {
+    Contribuyente{6, "20100458714", kUsuarioDemo, "DISTRIBUIDORA ANDINA DEL SUR S.A.C."},
+    Contribuyente{6, "20456123784", kUsuarioDemo, "INVERSIONES PACHACAMAC S.A."},
+    Contribuyente{6, "20512345671", kUsuarioDemo, "TEXTILES SAN MARTIN DE PORRES S.A.C."},
+    Contribuyente{6, "20382910452", kUsuarioDemo, "CONSTRUCTORA LOS ALAMOS E.I.R.L."},
+    Contribuyente{6, "20600732146", "CONTADOR", "AGROEXPORTADORA VALLE DE ICA S.A.C."},
+    Contribuyente{6, "20509988120", "CONTADOR", "MINERA CERRO AZUL S.A."},
+    Contribuyente{6, "10412563781", kUsuarioDemo, "QUISPE MAMANI JUAN CARLOS"},
+    Contribuyente{6, "15104823651", kUsuarioDemo, "ROSSI BIANCHI MARCO ANTONIO"},
+    Contribuyente{6, "17451236989", kUsuarioDemo, "CHEN WONG LI MEI"},
+    Contribuyente{1, "41256378", kUsuarioDemo, "QUISPE MAMANI JUAN CARLOS"},
+};
+
+constexpr std::string_view kAyuda =
+    "[topic 1]\n"
+    "Contenido\n"
+    "\n"
+    "Declaración Pago Anual del Impuesto a la Renta 2007 - Tercera Categoría e ITF.\n"
+    "Temas: 1019 Consultas; 1043 Declaración; 1036 Registros de detalle.\n"
+    "[topic 1019]\n"
+    "Consultas\n"
+    "\n"
+    "Muestra los bancos, los países y los valores de la UIT registrados en la base de datos.\n"
+    "[topic 1043]\n"
+    "Declaración\n"
+    "\n"
+    "Elija el contribuyente de la lista; el número de RUC y la razón social se toman del\n"
+    "registro de contribuyentes. Cada casilla se graba al pulsar \"Grabar\".\n"
+    "[topic 1036]\n"
+    "Registros de detalle\n"
+    "\n"
+    "Agregue, modifique o elimine las filas de detalle con los botones de la lista.\n";
+
+// Tables of a submission: origin, destination (history) table, exported name, order, required
+// flag and the positions of the key columns in the origin table.
+struct Envio { std::string_view origen, destino, externo, indice, obliga, cTipDoc, cDocId,
+               cFormulario, cPeriodo, cEstado, cEnvio, cSemana; };
+constexpr std::array kEnvio = {
+    Envio{"CAB", "HCAB", "CAB0941", "1", "1", "1", "2", "4", "3", "5", "0", "0"},
+    Envio{"DET", "HDET", "DET0941", "2", "1", "1", "2", "4", "3", "0", "0", "0"},
+    Envio{"ACTA", "HACTA", "ACTA0941", "3", "0", "1", "2", "4", "3", "0", "0", "0"},
+    Envio{"F945CASEF", "HF945CASEF", "CASEF", "4", "0", "1", "2", "4", "3", "0", "0", "5"},
+    Envio{"F945VEHIC", "HF945VEHIC", "VEHIC", "5", "0", "1", "2", "4", "3", "0", "0", "5"},
+    Envio{"F945NODOMIC", "HF945NODOMIC", "NODOMIC", "6", "0", "1", "2", "4", "3", "0", "0", "5"},
+    Envio{"F945ALQUILER", "HF945ALQUILER", "ALQUILER", "7", "0", "1", "2", "4", "3", "0", "0", "5"},
+    Envio{"F945SOCIOS", "HF945SOCIOS", "SOCIOS", "8", "0", "1", "2", "4", "3", "0", "0", "0"},
+    Envio{"F945BALANCE", "HF945BALANCE", "BALANCE", "9", "0", "1", "2", "4", "3", "0", "0", "0"},
+    Envio{"F941MINERIA", "HF941MINERIA", "MINERIA", "10", "0", "1", "2", "4", "3", "0", "0", "0"},
+    Envio{"F941HIDROCAR", "HF941HIDROCAR", "HIDROCAR", "11", "0", "1", "2", "4", "3", "0", "0", "0"},
+};
+
+}  // namespace
+
+const std::vector<Parametro>& ParametrosBase() {
+    static const std::vector<Parametro> filas = ArmaParametros();
+    return filas;
+}
+
+std::span<const Mensaje> MensajesBase() { return kMensajes; }
+std::span<const Usuario> UsuariosBase() { return kUsuarios; }
+std::span<const Contribuyente> ContribuyentesDemo() { return kContribuyentes; }
+std::string_view TextoAyuda() { return kAyuda; }
+
+std::string ListaEnvio() {
+    std::string texto;
+    for (const auto& e : kEnvio) {
+        for (std::string_view campo : {std::string_view("0941"), e.origen, e.destino, e.externo, e.indice,
+                                       e.obliga, e.cTipDoc, e.cDocId, e.cFormulario, e.cPeriodo,
+                                       e.cEstado, e.cEnvio, e.cSemana}) {
+            texto += campo;
+            texto += '|';
+        }
+        texto += "\r\n";
+    }
+    return texto;
+}
+
+}  // namespace family

@@ -1,0 +1,58 @@
+#pragma once
+// The rows and files the family's base installation brings: the code catalogues that the
+// programs read and taxdbup does not write, the message texts, the users, the demo taxpayers,
+// the help file and the list of submission tables. Data only; Instalacion.h writes it.
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace family {
+
+// A row of the code catalogue PARAM.
+struct Parametro {
+    std::string numero;      // catalogue number, "030"
+    std::string argumento;   // code within the catalogue
+    std::string funcion;     // fixed-width record
+    std::string correl;      // three-digit sequence text, or empty
+};
+
+// A message text of the table ERROR.
+struct Mensaje {
+    std::string_view codigo;   // four digits, "0039"
+    std::string_view texto;
+};
+
+// A user of the table CLAVES: Tipo "0" sees every taxpayer.
+struct Usuario {
+    std::string_view usuario;
+    std::string_view tipo;
+};
+
+// A taxpayer of the register CONT.
+struct Contribuyente {
+    int tipDoc;                 // kind of document, 6 the taxpayer number
+    std::string_view docId;
+    std::string_view usuario;   // the user who registered the taxpayer
+    std::string_view nombre;
+};
+
+// The user the demo installation signs on as (KZ000.INI SysUser).
+inline constexpr std::string_view kUsuarioDemo = "DEMO";
+
+// The catalogue rows of the base database, in catalogue order: departments "030", provinces
+// "031", districts "001", banks "004", document kinds "044", box definitions "140", UIT
+// values "404", the retention rate "916", countries "976" and the minimum wage "982".
+const std::vector<Parametro>& ParametrosBase();
+
+std::span<const Mensaje> MensajesBase();
+std::span<const Usuario> UsuariosBase();
+std::span<const Contribuyente> ContribuyentesDemo();
+
+// The plain-text stand-in of the help file "taxdesk.hlp": topics begun by "[topic N]".
+std::string_view TextoAyuda();
+
+// The list of submission tables "env941.txt": lines of 13 fields, each ended by "|", CR LF.
+std::string ListaEnvio();
+
+}  // namespace family

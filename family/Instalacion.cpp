@@ -1,0 +1,191 @@
+#include "Instalacion.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <fstream>
+#include <stdexcept>
+#include <system_error>
+
+#include "DatosBase.h"
+#include "ini/Profile.h"
+#include "jet/Jet.h"
+#include "schema/Tables.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace family {
+
+namespace {
+
+constexpr std::string_view kMarcaGrupoTrabajo =
+    "Archivo de grupo de trabajo de la familia VXQ.\r\n"
+    "La base de datos de esta instalación no pide usuario ni contraseña al motor.\r\n";
+
+void EscribeSiFalta(const fs::path& archivo, std::string_view contenido) {
+    if (fs::exists(archivo)) return;
+    std::ofstream out(archivo, std::ios::binary);
+    out << contenido;
+    if (!out) throw std::runtime_error("No se pudo escribir " + archivo.string());
+}
+
+bool Existe(jet::Database& db, std::string_view sql, const jet::Params& clave) {
+    jet::Recordset rs = db.OpenRecordset(sql, jet::dbOpenSnapshot, clave);
+    const bool hay = !rs.Eof();
+    rs.Close();
+    return hay;
+}
+
+}  // namespace
+
+std::string Instalacion::RutaSistema() const {
+    std::string ruta = carpetaSistema.string();
+    if (ruta.empty() || ruta.back() != '/') ruta += '/';
+    return ruta;
+}
+
+Instalacion RutasInstalacion(const fs::path& carpeta, const fs::path& carpetaWindows) {
+    Instalacion inst;
+    const fs::path raiz = fs::absolute(carpeta).lexically_normal();
+    inst.carpetaWindows = fs::absolute(carpetaWindows).lexically_normal();
+    inst.carpetaSistema = raiz / "vxq";
+    inst.baseDatos = inst.carpetaSistema / std::string(kNombreBase);
+    return inst;
+}
+
+void EscribeConfiguracion(const Instalacion& inst, std::string_view usuario) {
+    fs::create_directories(inst.carpetaWindows);
+    const std::string archivo = inst.Configuracion().string();
+    const std::string sistema = inst.RutaSistema();
+    const std::pair<std::string_view, std::string_view> claves[] = {
+        {"SysPath", sistema},          {"SysVersion", kVersionSistema}, {"DBPath", sistema},
+        {"DBName", kNombreBase},       {"SysMenu", kMenuSistema},       {"SysUser", usuario},
+    };
+    for (const auto& [clave, valor] : claves)
+        if (!ini::WritePrivateProfileString(ini::kOptions, clave, valor, archivo))
+            throw std::runtime_error("No se pudo escribir la clave " + std::string(clave) + " en " + archivo);
+}
+
+void CreaCarpetas(const Instalacion& inst) {
+    const fs::path& s = inst.carpetaSistema;
+    for (const char* carpeta : {"TMP", "RPT", "0941"}) fs::create_directories(s / carpeta);
+    // The programs write "TMP" and "tmp" for one folder; both spellings lead to it.
+    if (!fs::exists(fs::symlink_status(s / "tmp"))) fs::create_directory_symlink("TMP", s / "tmp");
+    EscribeSiFalta(s / "TMP" / "env941.txt", ListaEnvio());
+    EscribeSiFalta(s / "0941" / "taxdesk.hlp", TextoAyuda());
+    EscribeSiFalta(s / "KZ000.MDW", kMarcaGrupoTrabajo);
+}
+
+void CreaTablasBase(jet::Database& db) {
+    for (const schema::TableDef& tabla : schema::All()) {
+        if (tabla.origin != schema::Origin::Base || db.TableExists(tabla.name)) continue;
+        db.Execute(schema::CreateSql(tabla), jet::dbFailOnError);
+        for (const schema::Column& c : tabla.columns)
+            if (c.type == schema::Type::Text && c.allowZeroLength) db.SetAllowZeroLength(tabla.name, c.name, true);
+    }
+}
+
+void CargaDatosBase(jet::Database& db, bool conContribuyentes) {
+    db.BeginTrans();
+    try {
+        for (const Parametro& p : ParametrosBase()) {
+            if (Existe(db, "SELECT Numero FROM PARAM WHERE Numero=? AND Argumento=?", {p.numero, p.argumento}))
+                continue;
+            db.Execute("INSERT INTO PARAM (Numero, Argumento, Funcion, Correl_param) VALUES (?, ?, ?, ?)",
+                       jet::dbFailOnError, {p.numero, p.argumento, p.funcion, p.correl});
+        }
+        for (const Mensaje& m : MensajesBase()) {
+            if (Existe(db, "SELECT CodError FROM ERROR WHERE CodError=?", {m.codigo})) continue;
+            db.Execute("INSERT INTO ERROR (CodError, DescError) VALUES (?, ?)", jet::dbFailOnError,
+                       {m.codigo, m.texto});
+        }
+        for (const Usuario& u : UsuariosBase()) {
+            if (Existe(db, "SELECT Usuario FROM CLAVES WHERE Usuario=?", {u.usuario})) continue;
+            db.Execute("INSERT INTO CLAVES (Usuario, Tipo) VALUES (?, ?)", jet::dbFailOnError,
+                       {u.usuario, u.tipo});
+        }
+        if (conContribuyentes) {
+            for (const Contribuyente& c : ContribuyentesDemo()) {
+                if (Existe(db, "SELECT Doc_id_d FROM CONT WHERE Tip_doc_d=? AND Doc_id_d=?", {c.tipDoc, c.docId}))
+                    continue;
+                db.Execute("INSERT INTO CONT (Tip_doc_d, Doc_id_d, Usuario, Nombre) VALUES (?, ?, ?, ?)",
+                           jet::dbFailOnError, {c.tipDoc, c.docId, c.usuario, c.nombre});
+            }
+        }
+        db.CommitTrans();
+    } catch (...) {
+        db.Rollback();
+        throw;
+    }
+}
+
+Instalacion PreparaInstalacion(const fs::path& carpeta, const fs::path& carpetaWindows) {
+    const Instalacion inst = RutasInstalacion(carpeta, carpetaWindows);
+    CreaCarpetas(inst);
+    EscribeConfiguracion(inst, kUsuarioDemo);
+    jet::Database db = fs::exists(inst.baseDatos) ? jet::Database::Open(inst.baseDatos.string())
+                                                  : jet::Database::Create(inst.baseDatos.string());
+    CreaTablasBase(db);
+    CargaDatosBase(db);
+    db.Close();
+    return inst;
+}
+
+fs::path UbicaPrograma(std::string_view nombre, const fs::path& carpeta) {
+    std::error_code ec;
+    const fs::path aqui = carpeta / std::string(nombre);
+    if (fs::is_regular_file(aqui, ec)) return aqui;
+    for (const auto& hermana : fs::directory_iterator(carpeta.parent_path(), ec)) {
+        const fs::path candidato = hermana.path() / std::string(nombre);
+        if (hermana.is_directory(ec) && fs::is_regular_file(candidato, ec) &&
+            ::access(candidato.c_str(), X_OK) == 0)
+            return candidato;
+    }
+    return {};
+}
+
+fs::path CarpetaPrograma() {
+    std::error_code ec;
+    const fs::path yo = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::current_path() : yo.parent_path();
+}
+
+int EjecutaPrograma(const fs::path& programa, const std::vector<std::string>& argumentos,
+                    const fs::path& carpetaWindows, std::string* error) {
+    std::vector<std::string> entorno;
+    for (char** e = environ; *e; ++e)
+        if (std::strncmp(*e, "WINDIR=", 7) != 0) entorno.emplace_back(*e);
+    entorno.push_back("WINDIR=" + carpetaWindows.string());
+
+    std::vector<char*> envp, argv;
+    for (auto& e : entorno) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string nombre = programa.string();
+    std::vector<std::string> args = argumentos;
+    argv.push_back(nombre.data());
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    pid_t pid = 0;
+    const int rc = posix_spawn(&pid, nombre.c_str(), nullptr, nullptr, argv.data(), envp.data());
+    if (rc != 0) {
+        if (error) *error = "No se pudo ejecutar " + nombre + ": " + std::strerror(rc);
+        return -1;
+    }
+    int estado = 0;
+    while (waitpid(pid, &estado, 0) < 0) {
+        if (errno != EINTR) {
+            if (error) *error = "No se pudo esperar a " + nombre + ": " + std::strerror(errno);
+            return -1;
+        }
+    }
+    if (WIFEXITED(estado)) return WEXITSTATUS(estado);
+    if (error) *error = nombre + " terminó de forma anormal";
+    return -1;
+}
+
+}  // namespace family

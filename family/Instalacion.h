@@ -1,0 +1,79 @@
+#pragma once
+// The family's base installation, as the programs expect to find it:
+//
+//   <Windows folder>/KZ000.INI         section "Options": SysPath, SysVersion, DBPath, DBName,
+//                                      SysMenu, SysUser
+//   <DIR>/vxq/                         the system folder (SysPath, with its final "/")
+//            TMP/  (tmp: the same folder under its other spelling)
+//            TMP/env941.txt            the list of submission tables taxdbup loads
+//            RPT/                      report files
+//            0941/taxdesk.hlp          the help file
+//            KZ000.MDW                 the workgroup file (a marker: the engine here needs none)
+//            vxq.db                    the shared database with the family's base tables
+//
+// Every step keeps what exists: a second run adds only what is missing and duplicates no row.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace jet {
+class Database;
+}
+
+namespace family {
+
+inline constexpr std::string_view kNombreBase = "vxq.db";      // DBName
+inline constexpr std::string_view kVersionSistema = "1.0";     // SysVersion
+inline constexpr std::string_view kMenuSistema = "1";          // SysMenu
+
+struct Instalacion {
+    std::filesystem::path carpetaWindows;   // the folder of KZ000.INI
+    std::filesystem::path carpetaSistema;   // SysPath
+    std::filesystem::path baseDatos;        // DBPath followed by DBName
+
+    std::filesystem::path Configuracion() const { return carpetaWindows / "KZ000.INI"; }
+    // SysPath and DBPath as KZ000.INI holds them: the folder followed by "/".
+    std::string RutaSistema() const;
+};
+
+// The paths of an installation made under `carpeta`, with KZ000.INI in `carpetaWindows`.
+Instalacion RutasInstalacion(const std::filesystem::path& carpeta,
+                             const std::filesystem::path& carpetaWindows);
+
+// Writes the keys of section "Options" of KZ000.INI (the other keys of the file stay).
+void EscribeConfiguracion(const Instalacion& inst, std::string_view usuario);
+
+// Makes the system folder with its folders and files; existing files are left as they are.
+void CreaCarpetas(const Instalacion& inst);
+
+// Creates, from the table descriptions, every base table the database lacks, and allows the
+// empty text in the columns the descriptions mark.
+void CreaTablasBase(jet::Database& db);
+
+// Adds the base rows the database lacks: catalogue rows, message texts, users and, when asked,
+// the demo taxpayers. Rows that exist are not touched. Every value is bound.
+void CargaDatosBase(jet::Database& db, bool conContribuyentes = true);
+
+// The whole installation without taxdbup: configuration, folders, files, database with its
+// tables and rows. Throws std::runtime_error (or jet::Error) with the reason on failure.
+Instalacion PreparaInstalacion(const std::filesystem::path& carpeta,
+                               const std::filesystem::path& carpetaWindows);
+
+// ---- the family's programs ---------------------------------------------------------------------
+
+// The program named `nombre` beside `carpeta` in the build tree: `carpeta/nombre`, else
+// `<sibling of carpeta>/nombre` (build/family/vxqsetup finds build/schema/taxdbup). Empty when
+// there is none.
+std::filesystem::path UbicaPrograma(std::string_view nombre, const std::filesystem::path& carpeta);
+
+// The folder of the running program.
+std::filesystem::path CarpetaPrograma();
+
+// Runs the program with its arguments and WINDIR set to `carpetaWindows`, and waits for it.
+// Returns its exit status; -1 when it could not be started or did not end normally, with the
+// reason in *error.
+int EjecutaPrograma(const std::filesystem::path& programa, const std::vector<std::string>& argumentos,
+                    const std::filesystem::path& carpetaWindows, std::string* error);
+
+}  // namespace family

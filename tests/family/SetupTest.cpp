@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "DatosBase.h"
+#include "Instalacion.h"
+#include "TempInstallation.h"
+#include "ini/Profile.h"
+#include "jet/Jet.h"
+#include "schema/Tables.h"
+#include "util/Utilitarios.h"
+#include "vb/vb.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Leer(const fs::path& archivo) {
+    std::ifstream in(archivo, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::string Clave(const fs::path& ini, std::string_view clave) {
+    return ini::GetPrivateProfileString("Options", clave, "<falta>", 255, ini.string());
+}
+
+// The one text of the first row of a query, trimmed on the right only when asked.
+std::string Uno(jet::Database& db, std::string_view sql, const jet::Params& p = {}) {
+    jet::Recordset rs = db.OpenRecordset(sql, jet::dbOpenSnapshot, p);
+    if (rs.Eof()) return "<sin fila>";
+    return rs[0].isNull() ? "<null>" : rs[0].toText();
+}
+
+long Cuenta(jet::Database& db, std::string_view tabla) {
+    jet::Recordset rs = db.OpenRecordset("SELECT COUNT(*) FROM " + std::string(tabla), jet::dbOpenSnapshot);
+    return static_cast<long>(rs[0].toLong());
+}
+
+class Instalado : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        raiz_ = new testsupport::TempInstallation();
+    }
+    static void TearDownTestSuite() {
+        delete raiz_;
+        raiz_ = nullptr;
+    }
+    static testsupport::TempInstallation* raiz_;
+};
+testsupport::TempInstallation* Instalado::raiz_ = nullptr;
+
+TEST(PreparaInstalacion, WritesTheConfigurationKeysOfTheInstallation) {
+    testsupport::TempInstallation temp;   // a scratch folder; the installation goes under it
+    const fs::path dir = temp.Root() / "demo";
+    const family::Instalacion inst = family::PreparaInstalacion(dir, dir / "win");
+    const fs::path ini = dir / "win" / "KZ000.INI";
+    ASSERT_TRUE(fs::exists(ini));
+    const std::string sistema = fs::absolute(dir).lexically_normal().string() + "/vxq/";
+    EXPECT_EQ(Clave(ini, "SysPath"), sistema);
+    EXPECT_EQ(Clave(ini, "DBPath"), sistema);
+    EXPECT_EQ(Clave(ini, "DBName"), "vxq.db");
+    EXPECT_EQ(Clave(ini, "SysUser"), "DEMO");
+    EXPECT_EQ(Clave(ini, "SysVersion"), "1.0");
+    EXPECT_EQ(Clave(ini, "SysMenu"), "1");
+    EXPECT_EQ(fs::path(Clave(ini, "DBPath") + Clave(ini, "DBName")), inst.baseDatos);
+    EXPECT_TRUE(fs::is_regular_file(inst.baseDatos));
+}
+
+TEST_F(Instalado, HasTheSystemFolderAndItsFiles) {
+    const fs::path s = raiz_->SystemFolder();
+    for (const char* carpeta : {"TMP", "RPT", "0941"}) EXPECT_TRUE(fs::is_directory(s / carpeta)) << carpeta;
+    // "tmp" and "TMP" name one folder, as the programs expect.
+    EXPECT_TRUE(fs::equivalent(s / "tmp", s / "TMP"));
+    EXPECT_TRUE(fs::is_regular_file(s / "KZ000.MDW"));
+    EXPECT_EQ(Leer(s / "0941" / "taxdesk.hlp").rfind("[topic ", 0), 0u);
+
+    const std::string envio = Leer(s / "tmp" / "env941.txt");
+    ASSERT_FALSE(envio.empty());
+    std::istringstream lineas(envio);
+    std::string linea;
+    int n = 0;
+    while (std::getline(lineas, linea)) {
+        ASSERT_FALSE(linea.empty());
+        EXPECT_EQ(linea.back(), '\r') << "CR LF line ends";
+        linea.pop_back();
+        EXPECT_EQ(std::count(linea.begin(), linea.end(), '|'), 13) << linea;
+        EXPECT_EQ(linea.back(), '|');
+        ++n;
+    }
+    EXPECT_GE(n, 3);
+}
+
+TEST_F(Instalado, HasEveryBaseTableWithTheDescribedColumnsInOrder) {
+    jet::Database db = raiz_->OpenDatabase();
+    jet::TableDefs& defs = db.TableDefs();
+    defs.Refresh();
+    for (const schema::TableDef& t : schema::All()) {
+        if (t.origin != schema::Origin::Base) continue;
+        const jet::TableDef* hecho = defs.Find(t.name);
+        ASSERT_NE(hecho, nullptr) << t.name;
+        ASSERT_EQ(hecho->fields.size(), t.columns.size()) << t.name;
+        for (std::size_t i = 0; i < t.columns.size(); ++i) {
+            EXPECT_TRUE(vb::EqualsNoCase(hecho->fields[i].name, t.columns[i].name)) << t.name << " " << i;
+            if (t.columns[i].type == schema::Type::Text)
+                EXPECT_EQ(hecho->fields[i].allowZeroLength, t.columns[i].allowZeroLength)
+                    << t.name << "." << t.columns[i].name;
+        }
+    }
+}
+
+TEST_F(Instalado, DemoTaxpayersHaveValidTaxpayerNumbers) {
+    jet::Database db = raiz_->OpenDatabase();
+    util::Utilitarios util;
+    jet::Recordset rs = db.OpenRecordset("SELECT Doc_id_d, Nombre, Usuario FROM CONT WHERE Tip_doc_d=?",
+                                         jet::dbOpenSnapshot, {6});
+    int n = 0;
+    for (; !rs.Eof(); rs.MoveNext(), ++n) {
+        EXPECT_TRUE(util.ValidaRuc(rs[0].toText())) << rs[0].toText();
+        EXPECT_FALSE(vb::Trim(rs[1].toText()).empty());
+    }
+    EXPECT_GE(n, 5);
+    // The demo user sees every taxpayer; the other user only those registered under his name.
+    EXPECT_EQ(Uno(db, "SELECT Tipo FROM CLAVES WHERE Usuario=?", {"DEMO"}), "0");
+    EXPECT_EQ(Uno(db, "SELECT Tipo FROM CLAVES WHERE Usuario=?", {"CONTADOR"}), "1");
+    EXPECT_NE(Uno(db, "SELECT Doc_id_d FROM CONT WHERE Usuario=?", {"CONTADOR"}), "<sin fila>");
+}
+
+TEST_F(Instalado, DocumentKindsHaveTheirColumnsAtTheFixedPositions) {
+    jet::Database db = raiz_->OpenDatabase();
+    struct Caso { const char* codigo; int inicio, largo; const char* esperado; };
+    const Caso casos[] = {
+        {"6", 1, 30, "REG. UNICO DE CONTRIBUYENTES  "},
+        {"6", 32, 11, "RUC        "},
+        {"6", 46, 2, "11"},
+        {"6", 56, 2, "01"},
+        {"6", 128, 1, "5"},
+        {"6", 130, 1, "1"},
+        {"10", 32, 11, "AUTOGENERAD"},   // the 12-character short name cut to 11
+        {"10", 32, 12, "AUTOGENERADO"},
+        {"1", 46, 2, "08"},
+        {"1", 128, 1, "5"},
+        {"0", 32, 12, "OTROS       "},
+        {"0", 130, 1, "0"},
+        {"99", 46, 2, "16"},
+        // usage flags from 59: the 24th is position 82, the 30th 88, the 39th 97
+        {"6", 82, 1, "1"},
+        {"6", 88, 1, "1"},
+        {"5", 82, 1, "0"},
+        {"-", 71, 1, "1"},
+        {"80", 101, 1, "1"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(Uno(db, "SELECT mid(Funcion," + std::to_string(c.inicio) + "," + std::to_string(c.largo) +
+                              ") FROM PARAM WHERE Numero='044' AND Argumento=?",
+                      {c.codigo}),
+                  c.esperado)
+            << c.codigo << " " << c.inicio;
+    EXPECT_EQ(Uno(db, "SELECT len(Funcion) FROM PARAM WHERE Numero='044' AND Argumento=?", {"6"}), "130");
+    EXPECT_EQ(Uno(db, "SELECT COUNT(*) FROM PARAM WHERE Numero='044'"), "18");
+}
+
+TEST_F(Instalado, CataloguesAnswerTheLookupsOfThePrograms) {
+    jet::Database db = raiz_->OpenDatabase();
+    auto trim = [&](std::string sql, jet::Params p = {}) { return vb::Trim(Uno(db, sql, p)); };
+    EXPECT_EQ(trim("SELECT mid(Funcion,1,25) FROM PARAM WHERE Numero='030' AND Argumento=?", {"15"}), "LIMA");
+    EXPECT_EQ(trim("SELECT mid(Funcion,1,25) FROM PARAM WHERE Numero='031' AND Argumento=?", {"1501"}), "LIMA");
+    EXPECT_EQ(trim("SELECT mid(Funcion,1,30) FROM PARAM WHERE Numero='001' AND Argumento=?", {"150122"}),
+              "MIRAFLORES");
+    EXPECT_EQ(trim("SELECT mid(Funcion,27,10) FROM PARAM WHERE Numero='031' AND Argumento=?", {"1601"}),
+              "0100000000");
+    EXPECT_EQ(trim("SELECT mid(Funcion,38,12) FROM PARAM WHERE Numero='004' AND Argumento=?", {"02"}),
+              "B.ANDINO");
+    EXPECT_EQ(trim("SELECT Funcion FROM PARAM WHERE Numero='404' AND Argumento=?", {"20070101"}), "00003450.00");
+    EXPECT_EQ(trim("SELECT mid(Funcion,2,6) FROM PARAM WHERE Numero='916' AND Argumento=?", {"20030101"}),
+              "0.0410");
+    EXPECT_EQ(trim("SELECT mid(Funcion,1,30) FROM PARAM WHERE Numero='976' AND Argumento=?", {"9589"}), "PERU");
+    EXPECT_EQ(trim("SELECT mid(Funcion,10,2) FROM PARAM WHERE Numero='140' AND Argumento=?", {"0941180"}), "05");
+    // The minimum wage of the declaration year, as the rule set looks it up.
+    jet::Recordset rmv = db.OpenRecordset(
+        "SELECT MID(ARGUMENTO,1,4) AS PER, trim(FUNCION) AS RMV FROM PARAM WHERE numero='982' AND "
+        "MID(ARGUMENTO,1,4)<= '2007' order by MID(ARGUMENTO,1,4)",
+        jet::dbOpenSnapshot);
+    rmv.MoveLast();
+    EXPECT_EQ(rmv["PER"].toText(), "2007");
+    EXPECT_EQ(rmv["RMV"].toText(), "00000530.00");
+    for (const char* codigo : {"0008", "0039", "0151"})
+        EXPECT_FALSE(trim("SELECT DescError FROM ERROR WHERE CodError=?", {codigo}).empty()) << codigo;
+}
+
+TEST_F(Instalado, PlaceCodesNestDistrictInProvinceInDepartment) {
+    jet::Database db = raiz_->OpenDatabase();
+    std::map<std::string, std::set<std::string>> codigos;
+    jet::Recordset rs = db.OpenRecordset("SELECT Numero, Argumento FROM PARAM WHERE Numero IN ('001','030','031')",
+                                         jet::dbOpenSnapshot);
+    for (; !rs.Eof(); rs.MoveNext()) codigos[rs[0].toText()].insert(rs[1].toText());
+    EXPECT_EQ(codigos["030"].size(), 25u);
+    for (const auto& provincia : codigos["031"]) {
+        EXPECT_EQ(provincia.size(), 4u);
+        EXPECT_TRUE(codigos["030"].count(provincia.substr(0, 2))) << provincia;
+    }
+    for (const auto& distrito : codigos["001"]) {
+        EXPECT_EQ(distrito.size(), 6u);
+        EXPECT_TRUE(codigos["031"].count(distrito.substr(0, 4))) << distrito;
+    }
+}
+
+// ---- the program itself ---------------------------------------------------------------------------
+
+std::map<std::string, long> Cuentas(const fs::path& base) {
+    jet::Database db = jet::Database::Open(base.string());
+    std::map<std::string, long> n;
+    for (const char* t : {"PARAM", "CONT", "CLAVES", "ERROR", "CAB", "Reportes", "envio_t"}) n[t] = Cuenta(db, t);
+    return n;
+}
+
+TEST(Vxqsetup, MakesTheInstallationAndASecondRunAddsNothing) {
+    testsupport::TempInstallation temp;
+    const fs::path dir = temp.Root() / "demo";
+    const fs::path windows = dir / "windows";
+    std::string error;
+    ASSERT_EQ(family::EjecutaPrograma(VXQSETUP_PATH, {dir.string()}, windows, &error), 0) << error;
+    const fs::path ini = windows / "KZ000.INI";
+    const fs::path base = fs::path(Clave(ini, "DBPath") + Clave(ini, "DBName"));
+    ASSERT_TRUE(fs::is_regular_file(base)) << base;
+    const auto primera = Cuentas(base);
+    EXPECT_EQ(primera.at("CONT"), static_cast<long>(family::ContribuyentesDemo().size()));
+    EXPECT_EQ(primera.at("CLAVES"), static_cast<long>(family::UsuariosBase().size()));
+    EXPECT_EQ(primera.at("ERROR"), static_cast<long>(family::MensajesBase().size()));
+    EXPECT_GE(primera.at("PARAM"), static_cast<long>(family::ParametrosBase().size()) - 2);
+
+    ASSERT_EQ(family::EjecutaPrograma(VXQSETUP_PATH, {dir.string()}, windows, &error), 0) << error;
+    EXPECT_EQ(Cuentas(base), primera);
+    EXPECT_EQ(Clave(ini, "SysPath"), fs::absolute(dir).lexically_normal().string() + "/vxq/");
+}
+
+TEST(Vxqsetup, WithoutAFolderShowsItsUse) {
+    testsupport::TempInstallation temp;
+    std::string error;
+    EXPECT_EQ(family::EjecutaPrograma(VXQSETUP_PATH, {}, temp.WindowsFolder(), &error), 2);
+}
+
+// ---- the shared fixture ---------------------------------------------------------------------------
+
+TEST(TempInstallation, PointsWindirAtItsOwnConfigurationAndCleansUp) {
+    const char* antes = std::getenv("WINDIR");
+    const std::string previo = antes ? antes : "";
+    fs::path raiz;
+    {
+        testsupport::TempInstallation a;
+        testsupport::TempInstallation b;
+        raiz = a.Root();
+        EXPECT_NE(a.Root(), b.Root());
+        EXPECT_EQ(ini::WindowsFolder(), b.WindowsFolder());
+        EXPECT_EQ(ini::ReadTrimmed("Options", "SysPath"), b.SysPath());
+        EXPECT_EQ(ini::ReadTrimmed("Options", "DBPath") + ini::ReadTrimmed("Options", "DBName"),
+                  b.DatabasePath().string());
+        // Each installation has a database of its own.
+        jet::Database db = a.OpenDatabase();
+        db.Execute("DELETE * FROM CONT", jet::dbFailOnError);
+        db.Close();
+        jet::Database otra = b.OpenDatabase();
+        EXPECT_GT(Cuenta(otra, "CONT"), 0);
+    }
+    EXPECT_FALSE(fs::exists(raiz));
+    const char* despues = std::getenv("WINDIR");
+    EXPECT_EQ(despues ? despues : "", previo);
+}
+
+TEST(TempInstallation, CanLeaveOutTheDemoTaxpayers) {
+    testsupport::TempInstallation inst({.taxdbup = false, .demoTaxpayers = false});
+    jet::Database db = inst.OpenDatabase();
+    EXPECT_EQ(Cuenta(db, "CONT"), 0);
+    EXPECT_GT(Cuenta(db, "PARAM"), 0);
+}
+
+}  // namespace

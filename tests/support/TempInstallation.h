@@ -1,0 +1,56 @@
+#pragma once
+// A fresh installation of the family for one test: a temporary folder holding the Windows folder
+// with KZ000.INI (WINDIR points at it while the object lives), the system folder with TMP/, RPT/,
+// 0941/ and the workgroup file, and the shared database with the family's base tables, catalogue
+// rows, users and demo taxpayers; optionally with taxdbup applied. Everything is removed, and
+// WINDIR and the current folder restored, when the object goes.
+//
+//   testsupport::TempInstallation inst;                       // base tables only
+//   testsupport::TempInstallation inst({.taxdbup = true});    // and the declaration's tables
+//   jet::Database db = inst.OpenDatabase();
+//
+// The database is built once per test process and per set of options, then copied.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "Instalacion.h"
+#include "jet/Jet.h"
+
+namespace testsupport {
+
+struct InstallationOptions {
+    bool taxdbup = false;          // apply taxdbup (needs the schema installer)
+    bool demoTaxpayers = true;     // the demo taxpayers in CONT
+};
+
+class TempInstallation {
+public:
+    explicit TempInstallation(InstallationOptions options = {});
+    ~TempInstallation();
+    TempInstallation(const TempInstallation&) = delete;
+    TempInstallation& operator=(const TempInstallation&) = delete;
+
+    const std::filesystem::path& Root() const { return root_; }
+    const std::filesystem::path& WindowsFolder() const { return paths_.carpetaWindows; }
+    const std::filesystem::path& SystemFolder() const { return paths_.carpetaSistema; }
+    std::filesystem::path ConfigFile() const { return paths_.Configuracion(); }
+    // SysPath as KZ000.INI holds it, ending with "/".
+    std::string SysPath() const { return paths_.RutaSistema(); }
+    const std::filesystem::path& DatabasePath() const { return paths_.baseDatos; }
+
+    // Opens the installation's database, shared.
+    jet::Database OpenDatabase() const;
+
+    // True when the schema installer was available to apply taxdbup (tests that need the
+    // declaration's tables skip themselves otherwise).
+    static bool TaxdbupAvailable();
+
+private:
+    std::filesystem::path root_;
+    family::Instalacion paths_;
+    std::optional<std::string> oldWindir_;
+    std::filesystem::path oldCwd_;
+};
+
+}  // namespace testsupport
