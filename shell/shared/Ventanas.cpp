@@ -1,0 +1,109 @@
+#include "shell/shared/Ventanas.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QWidget>
+#include <cmath>
+
+#include "ui/ComboBox.h"
+#include "ui/Form.h"
+#include "ui/Ui.h"
+
+namespace shell {
+
+namespace {
+
+void Llena(ui::ComboBox& combo, const std::vector<std::string>& items) {
+    combo.Clear();
+    for (const std::string& item : items) combo.AddItem(item);
+}
+
+std::vector<std::string> Items(const ui::ComboBox& combo) {
+    std::vector<std::string> items;
+    for (int i = 0; i < combo.ListCount(); ++i) items.push_back(combo.List(i));
+    return items;
+}
+
+void Recorre(ui::ComboBox& combo, int destino) {
+    if (combo.ListCount() == 0) return;
+    combo.SetListIndex(0);
+    for (int i = 0; i <= destino; ++i) combo.SetListIndex(i);
+}
+
+}  // namespace
+
+void UbicaVentana(QWidget& form, std::int16_t left, std::int16_t top, std::int16_t height,
+                  std::int16_t width) {
+    form.setWindowState(form.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized |
+                                               Qt::WindowFullScreen));
+    form.move(ui::PxFromTwips(left), form.y());
+    form.move(form.x(), ui::PxFromTwips(top));
+    form.resize(form.width(), ui::PxFromTwips(height));
+    form.resize(ui::PxFromTwips(width), form.height());
+}
+
+void UbicaVentana(ui::Form& form, std::int16_t left, std::int16_t top, std::int16_t height,
+                  std::int16_t width) {
+    form.setWindowState(form.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized |
+                                               Qt::WindowFullScreen));
+    form.Move(left, top);
+    form.Move(form.Left(), form.Top(), form.Width(), height);
+    form.Move(form.Left(), form.Top(), width, form.Height());
+}
+
+void CentraFormEnMDI(const QWidget& principal, ui::Form& form) {
+    int ancho = 0, alto = 0;
+    if (const auto* f = dynamic_cast<const ui::Form*>(&principal)) {
+        ancho = f->Width();
+        alto = f->Height();
+    } else {
+        ancho = ui::TwipsFromPx(principal.frameGeometry().width());
+        alto = ui::TwipsFromPx(principal.frameGeometry().height());
+    }
+    const auto [left, top] = PosicionCentrada(ancho, alto, form.Width(), form.Height());
+    form.Move(left, top);
+}
+
+int AnchoPromedioCaracter(const QWidget& form) {
+    // The stock variable-pitch font is "MS Sans Serif" 8 point, drawn with Liberation Sans.
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(8);
+    const QFontMetrics m(font, &form);
+    const int ancho =
+        m.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    return ancho / 52;
+}
+
+void AjustaAnchoCombo(const QWidget& form, ui::ComboBox& combo, std::int16_t n) {
+    combo.SetDropDownWidth(AnchoPromedioCaracter(form) * (n - 2));
+}
+
+void EnviaTab(const std::string& texto) { ui::EnviaTab(texto); }
+
+void CargaComboTipoDoc(jet::Database& db, ui::ComboBox& combo, std::int16_t posicion,
+                       bool primeroEnBlanco) {
+    Llena(combo, ItemsTipoDoc(db, posicion, primeroEnBlanco, false));
+}
+
+void CargaComboTipoDocDesc(jet::Database& db, ui::ComboBox& combo, std::int16_t posicion,
+                           bool primeroEnBlanco) {
+    Llena(combo, ItemsTipoDoc(db, posicion, primeroEnBlanco, true));
+}
+
+void CargaComboParam(jet::Database& db, ui::ComboBox& combo, const std::string& numero,
+                     const std::string& condicion, const jet::Params& valores,
+                     std::int16_t longitud, std::int16_t inicio, bool primeroEnBlanco,
+                     std::uint8_t ordenColumna) {
+    Llena(combo, ItemsParam(db, numero, condicion, valores, longitud, inicio, primeroEnBlanco,
+                            ordenColumna));
+}
+
+void UbicaComboCodigo(ui::ComboBox& combo, const std::string& codigo, std::int16_t longitud) {
+    Recorre(combo, IndiceComboCodigo(Items(combo), codigo, longitud));
+}
+
+void UbicaComboCodigoFinal(ui::ComboBox& combo, const std::string& codigo, std::int16_t longitud) {
+    Recorre(combo, IndiceComboCodigoFinal(Items(combo), codigo, longitud));
+}
+
+}  // namespace shell
