@@ -27,11 +27,15 @@ QGuiApplication& App() {
     return app;
 }
 
-int PdfPageCount(const std::filesystem::path& file) {
+std::string ReadAll(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();
-    const std::string data = ss.str();
+    return ss.str();
+}
+
+int PdfPageCount(const std::filesystem::path& file) {
+    const std::string data = ReadAll(file);
     const std::regex page(R"(/Type\s*/Page[^s])");
     return static_cast<int>(std::distance(std::sregex_iterator(data.begin(), data.end(), page),
                                           std::sregex_iterator()));
@@ -200,6 +204,7 @@ TEST_F(QtPrinterPdf, WritesEveryPageToTheNamedPdf) {
     p.endDoc();
     ASSERT_TRUE(std::filesystem::exists(pdf_));
     EXPECT_EQ(PdfPageCount(pdf_), 3);
+    EXPECT_NE(ReadAll(pdf_).find("LiberationMono"), std::string::npos);
     EXPECT_EQ(p.pageCount(), 3);
     EXPECT_EQ(p.jobs().back().pages[2].orientation, Orientation::Landscape);
 }
