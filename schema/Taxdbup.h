@@ -1,0 +1,32 @@
+#pragma once
+// The taxdbup program: reads the configuration, opens the shared database and brings it up to
+// what taxdesk and taxsendrep need (Installer). Shows nothing when it succeeds; a missing
+// installation, a database that cannot be opened or a run that had to stop shows one message box.
+#include <string>
+
+namespace schema {
+
+// Messages and titles the program shows.
+inline constexpr const char* kMsgNoInstallation = "Debe instalar primero el VXQ ";
+inline constexpr const char* kTitleNoInstallation = "Mensaje";
+inline constexpr const char* kTitleConnection = "Error de Conección";
+inline constexpr const char* kMsgLocked = "- Base de datos esta bloqueda";
+inline constexpr const char* kProgramTitle = "taxdbup";
+
+// The file of the errors of a run, in the system folder.
+inline constexpr const char* kLogFile = "taxdbup.log";
+// The workgroup file that must exist in the system folder before the database is opened.
+inline constexpr const char* kWorkgroupFile = "KZ000.MDW";
+inline constexpr int kErrWorkgroupMissing = 3028;
+
+// SysPath as the program uses it: trimmed, and a final "//" taken as one "/".
+std::string NormalizeSysPath(std::string sysPath);
+
+// The text of the connection message for a database error.
+std::string ConnectionMessage(int number, const std::string& description);
+
+// The whole run. Returns the exit status: 0 when every step succeeded, 1 otherwise (no
+// installation, no database, a run that stopped, or a statement that failed: see taxdbup.log).
+int RunTaxdbup();
+
+}  // namespace schema

@@ -1,0 +1,12 @@
+// taxdbup: creates and upgrades the declaration's tables of the shared database and loads their
+// seed rows. No window; message boxes only when something is wrong.
+#include <QApplication>
+
+#include "schema/Taxdbup.h"
+#include "ui/Ui.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    ui::SetAppTitle(schema::kProgramTitle);
+    return schema::RunTaxdbup();
+}
