@@ -133,6 +133,7 @@ public:
 
 private:
     friend struct detail::Connection;
+    friend class Database;
     detail::Connection* conn_ = nullptr;
     std::vector<TableDef> tables_;
 };
@@ -190,9 +191,10 @@ public:
     void Requery();         // runs the query again; the first row becomes current
     void Close();
 
+    struct Impl;            // the layer's own
+
 private:
     friend class Database;
-    struct Impl;
     std::unique_ptr<Impl> d_;
 };
 

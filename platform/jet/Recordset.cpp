@@ -1,0 +1,439 @@
+// Record sets: the rows of a query held in memory, moved through and, for a dynaset over one
+// table, written back by row identity.
+#include <cstring>
+
+#include "Internal.h"
+
+namespace jet {
+
+using namespace detail;
+
+struct Recordset::Impl {
+    std::shared_ptr<Connection> conn;
+    std::string sql;         // SQLite text
+    Params params;
+    Stmt kind = Stmt::Select;
+    bool updatable = false;
+    std::string baseTable;
+
+    int ncols = 0;
+    std::vector<std::string> names;
+    std::vector<FieldDef> fields;
+    std::vector<std::uint8_t> writable;   // the column is a column of the base table
+    std::vector<std::string> columns;     // its name in the base table
+
+    std::vector<vb::Variant> values;      // rows * ncols
+    std::vector<sqlite3_int64> rowids;
+    std::vector<std::uint8_t> deleted;
+    long rows = 0, live = 0, pos = 0;
+
+    int editMode = 0;                     // 1 editing, 2 adding
+    std::vector<vb::Variant> buffer;
+    std::vector<std::uint8_t> assigned;
+    long posBeforeAdd = 0;
+
+    // the last INSERT used by Update after AddNew
+    std::vector<std::uint8_t> insertMask;
+    CachedStmt* insertStmt = nullptr;
+    unsigned insertGeneration = 0;
+
+    Connection& db() const {
+        if (!conn || !conn->db) Raise(errInvalidObject);
+        return *conn;
+    }
+
+    void load();
+    bool hasCurrent() const { return pos >= 0 && pos < rows; }
+    void needCurrent() const {
+        if (!hasCurrent() || live == 0) Raise(errNoCurrentRecord);
+        if (deleted[static_cast<std::size_t>(pos)]) Raise(errRecordDeleted);
+    }
+    int index(std::string_view name) const {
+        for (int i = 0; i < ncols; ++i) {
+            const std::string& n = names[static_cast<std::size_t>(i)];
+            if (n.size() == name.size() && strncasecmp(n.data(), name.data(), n.size()) == 0) return i;
+        }
+        return -1;
+    }
+    void step(int dir) {
+        do pos += dir;
+        while (pos >= 0 && pos < rows && deleted[static_cast<std::size_t>(pos)]);
+    }
+};
+
+namespace {
+void raiseFromStep(Connection& c, int rc, Stmt kind) { RaiseSqlite(c.db, rc, kind); }
+}  // namespace
+
+void Recordset::Impl::load() {
+    Connection& c = db();
+    CachedStmt* cs = &c.Prepare(sql, Stmt::Select);
+    const int total = sqlite3_column_count(cs->stmt);
+    const int n = updatable ? total - 1 : total;   // the row identity is the last column
+    if (!cs->metaReady) {
+        std::vector<std::string> nm, tables, origins;
+        std::vector<ReadKind> kinds;
+        std::vector<FieldDef> fs;
+        for (int i = 0; i < total; ++i) {
+            sqlite3_stmt* st = cs->stmt;
+            const char* name = sqlite3_column_name(st, i);
+            const char* decl = sqlite3_column_decltype(st, i);
+            const char* table = sqlite3_column_table_name(st, i);
+            const char* origin = sqlite3_column_origin_name(st, i);
+            nm.emplace_back(name ? name : "");
+            kinds.push_back(ReadKindOf(decl));
+            tables.emplace_back(table ? table : "");
+            origins.emplace_back(origin ? origin : "");
+            fs.push_back(FieldFromDeclType(nm.back(), decl ? decl : ""));
+        }
+        // the engine's field properties from the catalogue (this may run other statements)
+        for (int i = 0; i < total; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            if (tables[k].empty() || origins[k].empty()) continue;
+            if (auto def = c.Definition(tables[k]))
+                if (const FieldDef* sf = def->Field(origins[k])) { fs[k] = *sf; fs[k].name = nm[k]; }
+        }
+        cs = &c.Prepare(sql, Stmt::Select);
+        cs->names = std::move(nm);
+        cs->kinds = std::move(kinds);
+        cs->fields = std::move(fs);
+        cs->originTable = std::move(tables);
+        cs->originColumn = std::move(origins);
+        cs->metaReady = true;
+    }
+    sqlite3_stmt* st = cs->stmt;
+    ncols = n;
+    names.assign(cs->names.begin(), cs->names.begin() + n);
+    fields.assign(cs->fields.begin(), cs->fields.begin() + n);
+    columns.assign(cs->originColumn.begin(), cs->originColumn.begin() + n);
+    writable.assign(static_cast<std::size_t>(n), 0);
+    if (updatable) {
+        for (int i = 0; i < n; ++i)
+            writable[static_cast<std::size_t>(i)] = !cs->originColumn[static_cast<std::size_t>(i)].empty() &&
+                vb::EqualsNoCase(cs->originTable[static_cast<std::size_t>(i)], baseTable);
+    }
+    const std::vector<ReadKind> kinds = cs->kinds;
+
+    values.clear();
+    rowids.clear();
+    BindAll(c.db, st, params);
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        for (int i = 0; i < n; ++i) values.push_back(ColumnValue(st, i, kinds[static_cast<std::size_t>(i)]));
+        if (updatable) rowids.push_back(sqlite3_column_int64(st, n));
+    }
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    if (rc != SQLITE_DONE) raiseFromStep(c, rc, Stmt::Select);
+    rows = ncols ? static_cast<long>(values.size() / static_cast<std::size_t>(ncols)) : 0;
+    live = rows;
+    deleted.assign(static_cast<std::size_t>(rows), 0);
+    pos = 0;
+    editMode = 0;
+}
+
+Recordset::Recordset() = default;
+Recordset::~Recordset() = default;
+Recordset::Recordset(Recordset&&) noexcept = default;
+Recordset& Recordset::operator=(Recordset&&) noexcept = default;
+
+namespace {
+Recordset::Impl& need(const std::unique_ptr<Recordset::Impl>& d) {
+    if (!d) Raise(errInvalidObject);
+    return *d;
+}
+}  // namespace
+
+bool Recordset::IsOpen() const { return d_ != nullptr; }
+bool Recordset::Updatable() const { return need(d_).updatable; }
+bool Recordset::Eof() const { const Impl& d = need(d_); return d.live == 0 || d.pos >= d.rows; }
+bool Recordset::Bof() const { const Impl& d = need(d_); return d.live == 0 || d.pos < 0; }
+
+void Recordset::MoveFirst() {
+    Impl& d = need(d_);
+    if (d.live == 0) Raise(errNoCurrentRecord);
+    d.editMode = 0;
+    d.pos = -1;
+    d.step(1);
+}
+
+void Recordset::MoveLast() {
+    Impl& d = need(d_);
+    if (d.live == 0) Raise(errNoCurrentRecord);
+    d.editMode = 0;
+    d.pos = d.rows;
+    d.step(-1);
+}
+
+void Recordset::MoveNext() {
+    Impl& d = need(d_);
+    if (Eof()) Raise(errNoCurrentRecord);
+    d.editMode = 0;
+    d.step(1);
+}
+
+void Recordset::MovePrevious() {
+    Impl& d = need(d_);
+    if (Bof()) Raise(errNoCurrentRecord);
+    d.editMode = 0;
+    d.step(-1);
+}
+
+long Recordset::RecordCount() const { return need(d_).live; }
+
+long Recordset::AbsolutePosition() const {
+    const Impl& d = need(d_);
+    if (!d.hasCurrent() || d.deleted[static_cast<std::size_t>(d.pos)]) return -1;
+    long n = 0;
+    for (long i = 0; i < d.pos; ++i) n += d.deleted[static_cast<std::size_t>(i)] ? 0 : 1;
+    return n;
+}
+
+void Recordset::SetAbsolutePosition(long position) {
+    Impl& d = need(d_);
+    if (position < 0 || position >= d.live) Raise(errNoCurrentRecord);
+    d.editMode = 0;
+    long n = -1;
+    for (long i = 0; i < d.rows; ++i) {
+        if (d.deleted[static_cast<std::size_t>(i)]) continue;
+        if (++n == position) { d.pos = i; return; }
+    }
+}
+
+int Recordset::FieldCount() const { return need(d_).ncols; }
+
+std::string Recordset::FieldName(int index) const {
+    const Impl& d = need(d_);
+    if (index < 0 || index >= d.ncols) Raise(errItemNotFound);
+    return d.names[static_cast<std::size_t>(index)];
+}
+
+FieldType Recordset::FieldTypeOf(int index) const {
+    const Impl& d = need(d_);
+    if (index < 0 || index >= d.ncols) Raise(errItemNotFound);
+    return d.fields[static_cast<std::size_t>(index)].type;
+}
+
+int Recordset::FieldSize(int index) const {
+    const Impl& d = need(d_);
+    if (index < 0 || index >= d.ncols) Raise(errItemNotFound);
+    return d.fields[static_cast<std::size_t>(index)].size;
+}
+
+int Recordset::FieldIndex(std::string_view name) const {
+    const int i = need(d_).index(name);
+    if (i < 0) Raise(errItemNotFound, name);
+    return i;
+}
+
+bool Recordset::HasField(std::string_view name) const { return need(d_).index(name) >= 0; }
+
+const vb::Variant& Recordset::Field(int index) const {
+    const Impl& d = need(d_);
+    if (index < 0 || index >= d.ncols) Raise(errItemNotFound);
+    if (d.editMode) return d.buffer[static_cast<std::size_t>(index)];
+    d.needCurrent();
+    return d.values[static_cast<std::size_t>(d.pos) * static_cast<std::size_t>(d.ncols) + static_cast<std::size_t>(index)];
+}
+
+const vb::Variant& Recordset::Field(std::string_view name) const {
+    const Impl& d = need(d_);
+    const int i = d.index(name);
+    if (i < 0) Raise(errItemNotFound, name);
+    return Field(i);
+}
+
+void Recordset::AddNew() {
+    Impl& d = need(d_);
+    if (!d.updatable) Raise(errReadOnly);
+    d.buffer.assign(static_cast<std::size_t>(d.ncols), vb::Variant(vb::Null{}));
+    d.assigned.assign(static_cast<std::size_t>(d.ncols), 0);
+    if (d.editMode != 2) d.posBeforeAdd = d.pos;
+    d.editMode = 2;
+}
+
+void Recordset::Edit() {
+    Impl& d = need(d_);
+    if (!d.updatable) Raise(errReadOnly);
+    d.needCurrent();
+    const auto first = d.values.begin() + d.pos * d.ncols;
+    d.buffer.assign(first, first + d.ncols);
+    d.assigned.assign(static_cast<std::size_t>(d.ncols), 0);
+    d.editMode = 1;
+}
+
+void Recordset::SetField(int index, const vb::Variant& value) {
+    Impl& d = need(d_);
+    if (index < 0 || index >= d.ncols) Raise(errItemNotFound);
+    if (d.editMode == 0) Raise(errUpdateWithoutEdit);
+    if (!d.writable[static_cast<std::size_t>(index)]) Raise(errReadOnly);
+    d.buffer[static_cast<std::size_t>(index)] = ConvertForField(d.fields[static_cast<std::size_t>(index)], value);
+    d.assigned[static_cast<std::size_t>(index)] = 1;
+}
+
+void Recordset::SetField(std::string_view name, const vb::Variant& value) {
+    const int i = need(d_).index(name);
+    if (i < 0) Raise(errItemNotFound, name);
+    SetField(i, value);
+}
+
+void Recordset::Update() {
+    Impl& d = need(d_);
+    Connection& c = d.db();
+    if (d.editMode == 0) Raise(errUpdateWithoutEdit);
+    const std::string table = QuoteIdent(d.baseTable);
+    if (d.editMode == 2) {
+        if (!d.insertStmt || d.insertGeneration != c.cacheGeneration || d.insertMask != d.assigned) {
+            std::string cols, marks;
+            for (int i = 0; i < d.ncols; ++i) {
+                if (!d.assigned[static_cast<std::size_t>(i)]) continue;
+                if (!cols.empty()) { cols += ", "; marks += ", "; }
+                cols += QuoteIdent(d.columns[static_cast<std::size_t>(i)]);
+                marks += "?";
+            }
+            const std::string sql = cols.empty() ? "INSERT INTO " + table + " DEFAULT VALUES"
+                                                 : "INSERT INTO " + table + " (" + cols + ") VALUES (" + marks + ")";
+            d.insertStmt = &c.Prepare(sql, Stmt::Insert);
+            d.insertGeneration = c.cacheGeneration;
+            d.insertMask = d.assigned;
+        }
+        sqlite3_stmt* st = d.insertStmt->stmt;
+        int k = 0;
+        for (int i = 0; i < d.ncols; ++i)
+            if (d.assigned[static_cast<std::size_t>(i)]) BindVariant(c.db, st, ++k, d.buffer[static_cast<std::size_t>(i)]);
+        const int rc = sqlite3_step(st);
+        sqlite3_reset(st);
+        if (rc != SQLITE_DONE) raiseFromStep(c, rc, Stmt::Insert);
+        const long oldRows = d.rows;
+        for (auto& v : d.buffer) d.values.push_back(std::move(v));
+        d.rowids.push_back(sqlite3_last_insert_rowid(c.db));
+        d.deleted.push_back(0);
+        ++d.rows;
+        ++d.live;
+        d.editMode = 0;
+        d.pos = d.posBeforeAdd >= oldRows ? d.rows : d.posBeforeAdd;
+        return;
+    }
+    // editing
+    std::string sets;
+    for (int i = 0; i < d.ncols; ++i)
+        if (d.assigned[static_cast<std::size_t>(i)])
+            sets += (sets.empty() ? "" : ", ") + QuoteIdent(d.columns[static_cast<std::size_t>(i)]) + "=?";
+    if (!sets.empty()) {
+        // the origin column names, not the query's own names
+        CachedStmt& cs = c.Prepare("UPDATE " + table + " SET " + sets + " WHERE rowid=?", Stmt::Update);
+        int k = 0;
+        for (int i = 0; i < d.ncols; ++i)
+            if (d.assigned[static_cast<std::size_t>(i)]) BindVariant(c.db, cs.stmt, ++k, d.buffer[static_cast<std::size_t>(i)]);
+        sqlite3_bind_int64(cs.stmt, ++k, d.rowids[static_cast<std::size_t>(d.pos)]);
+        const int rc = sqlite3_step(cs.stmt);
+        sqlite3_reset(cs.stmt);
+        if (rc != SQLITE_DONE) raiseFromStep(c, rc, Stmt::Update);
+        std::move(d.buffer.begin(), d.buffer.end(), d.values.begin() + d.pos * d.ncols);
+    }
+    d.editMode = 0;
+}
+
+void Recordset::CancelUpdate() {
+    Impl& d = need(d_);
+    if (d.editMode == 0) Raise(errUpdateWithoutEdit);
+    if (d.editMode == 2) d.pos = d.posBeforeAdd;
+    d.editMode = 0;
+}
+
+void Recordset::Delete() {
+    Impl& d = need(d_);
+    Connection& c = d.db();
+    if (!d.updatable) Raise(errReadOnly);
+    d.editMode = 0;
+    d.needCurrent();
+    CachedStmt& cs = c.Prepare("DELETE FROM " + QuoteIdent(d.baseTable) + " WHERE rowid=?", Stmt::Delete);
+    sqlite3_bind_int64(cs.stmt, 1, d.rowids[static_cast<std::size_t>(d.pos)]);
+    const int rc = sqlite3_step(cs.stmt);
+    sqlite3_reset(cs.stmt);
+    if (rc != SQLITE_DONE) raiseFromStep(c, rc, Stmt::Delete);
+    d.deleted[static_cast<std::size_t>(d.pos)] = 1;
+    --d.live;
+}
+
+int Recordset::EditMode() const { return need(d_).editMode; }
+
+void Recordset::Requery() {
+    Impl& d = need(d_);
+    d.load();
+}
+
+void Recordset::Close() { d_.reset(); }
+
+// ---- opening ----------------------------------------------------------------------------------
+
+Recordset Database::OpenRecordset(std::string_view sql, int type, const Params& params) {
+    if (!d_ || !d_->db) Raise(errInvalidObject);
+    Connection& c = *d_;
+    const std::string key = (type == dbOpenSnapshot ? "S:" : "D:") + std::string(sql);
+
+    auto impl = std::make_unique<Recordset::Impl>();
+    impl->conn = d_;
+    impl->params = params;
+    if (auto it = c.cache.find(key); it != c.cache.end()) {
+        CachedStmt& alias = *it->second;
+        impl->sql = alias.originTable.empty() ? std::string() : alias.originTable[0];
+        impl->updatable = alias.kind == Stmt::Update;
+        impl->baseTable = alias.originColumn.empty() ? std::string() : alias.originColumn[0];
+    } else {
+        std::vector<Token> t = Tokenize(sql);
+        while (!t.empty() && t.back().kind == Tok::Semicolon) t.pop_back();
+        if (t.size() == 1 && (t[0].kind == Tok::Word || t[0].kind == Tok::Ident)) {
+            const Token name = t[0];
+            t = {{Tok::Word, "SELECT"}, {Tok::Op, "*"}, {Tok::Word, "FROM"}, name};
+        }
+        if (Classify(t) != Stmt::Select) Raise(errInvalidStatement);
+        // a dynaset over one table: SELECT [cols] FROM t [AS a] [WHERE ...] [ORDER BY ...]
+        std::size_t from = std::string::npos;
+        bool single = type != dbOpenSnapshot;
+        int depth = 0;
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            if (t[i].kind == Tok::Open) { ++depth; continue; }
+            if (t[i].kind == Tok::Close) { --depth; continue; }
+            if (depth) continue;
+            if (IsWord(t[i], "FROM") && from == std::string::npos) from = i;
+            if (IsWord(t[i], "DISTINCT") || IsWord(t[i], "GROUP") || IsWord(t[i], "UNION") ||
+                IsWord(t[i], "HAVING") || IsWord(t[i], "JOIN") || IsWord(t[i], "TOP") || IsWord(t[i], "INTO"))
+                single = false;
+            if (from != std::string::npos && i > from && t[i].kind == Tok::Comma) {
+                // a comma after FROM before WHERE / ORDER is a second table
+                bool inFrom = true;
+                for (std::size_t k = from + 1; k < i; ++k)
+                    if (IsWord(t[k], "WHERE") || IsWord(t[k], "ORDER")) inFrom = false;
+                if (inFrom) single = false;
+            }
+        }
+        std::string base;
+        if (from == std::string::npos || from + 1 >= t.size() || t[from + 1].kind == Tok::Open) single = false;
+        else base = t[from + 1].text;
+        if (single) {
+            t.insert(t.begin() + static_cast<long>(from), Token{Tok::Word, "rowid"});
+            t.insert(t.begin() + static_cast<long>(from), Token{Tok::Comma, ","});
+        }
+        RewriteConcat(t);
+        impl->sql = Render(t);
+        impl->updatable = single;
+        if (single) {
+            auto def = c.Definition(base);
+            if (!def) Raise(errTableNotFound, base);
+            impl->baseTable = def->name;
+        }
+        // remember the rewriting under the caller's text
+        auto memo = std::make_unique<CachedStmt>();
+        memo->originTable = {impl->sql};
+        memo->originColumn = {impl->baseTable};
+        memo->kind = single ? Stmt::Update : Stmt::Select;
+        c.cache.emplace(key, std::move(memo));
+    }
+    impl->load();
+    Recordset rs;
+    rs.d_ = std::move(impl);
+    return rs;
+}
+
+}  // namespace jet
