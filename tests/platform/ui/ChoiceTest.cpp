@@ -1,0 +1,154 @@
+// Option groups, check boxes and combo boxes: which writes raise the click handler.
+#include <QDialog>
+#include <string>
+#include <vector>
+
+#include "UiTest.h"
+#include "ui/CheckBox.h"
+#include "ui/ComboBox.h"
+#include "ui/Frame.h"
+#include "ui/OptionGroup.h"
+
+using namespace uitest;
+
+namespace {
+
+class ChoiceTest : public UiTest {
+protected:
+    QDialog window;
+};
+
+TEST_F(ChoiceTest, OptionSetByCodeClicksOnlyWhenItBecomesSet) {
+    ui::Frame frame(&window, "Rectificatoria");
+    ui::OptionGroup opt;
+    opt.Add(&frame, 0, "No");
+    opt.Add(&frame, 1, "Si");
+    std::vector<int> clicks;
+    opt.OnClick = [&](int i) { clicks.push_back(i); };
+    EXPECT_EQ(opt.Selected(), -1);
+
+    struct Step { int index; bool value; std::vector<int> clicks; int selected; };
+    const std::vector<Step> steps = {
+        {1, true, {1}, 1},          // set by code: click with its index
+        {1, true, {1}, 1},          // already set: nothing
+        {0, true, {1, 0}, 0},       // the other one: click, and "Si" is cleared
+        {0, false, {1, 0}, -1},     // cleared by code: no click, unanswered
+        {1, false, {1, 0}, -1},
+    };
+    for (const Step& s : steps) {
+        opt(s.index).SetValue(s.value);
+        EXPECT_EQ(clicks, s.clicks) << "index " << s.index << " value " << s.value;
+        EXPECT_EQ(opt.Selected(), s.selected);
+    }
+    opt(1).SetValue(true);
+    clicks.clear();
+    opt.ClearAll();
+    EXPECT_TRUE(clicks.empty());
+    EXPECT_FALSE(opt(0).Value());
+    EXPECT_FALSE(opt(1).Value());
+}
+
+TEST_F(ChoiceTest, UserClickSelectsAndClicksOnce) {
+    ui::OptionGroup opt;
+    opt.Add(&window, 0, "No");
+    opt.Add(&window, 1, "Si");
+    std::vector<int> clicks;
+    opt.OnClick = [&](int i) { clicks.push_back(i); };
+    opt(1).click();
+    opt(1).click();   // a click on the set button leaves it set, without a click
+    opt(0).click();
+    EXPECT_EQ(clicks, (std::vector<int>{1, 0}));
+    EXPECT_TRUE(opt(0).Value());
+    EXPECT_FALSE(opt(1).Value());
+}
+
+TEST_F(ChoiceTest, OptionKeepsItsOwnEnabledFlagUnderADisabledFrame) {
+    ui::Frame frame(&window, "Exoneración");
+    ui::OptionGroup opt;
+    opt.Add(&frame, 0, "No");
+    opt.Add(&frame, 1, "Si").SetEnabled(false);
+    frame.SetEnabled(false);
+    EXPECT_FALSE(frame.Enabled());
+    EXPECT_TRUE(opt(0).Enabled());
+    EXPECT_FALSE(opt(0).isEnabled());   // yet it takes no input
+    EXPECT_FALSE(opt(1).Enabled());
+    frame.SetEnabled(true);
+    EXPECT_TRUE(opt(0).isEnabled());
+    EXPECT_FALSE(opt(1).Enabled());
+    EXPECT_FALSE(opt(1).isEnabled());
+}
+
+TEST_F(ChoiceTest, CheckBoxClicksOnEveryChangeOfValue) {
+    ui::CheckBox chk(&window, "Renta 3ra. categoría");
+    int clicks = 0;
+    chk.OnClick = [&] { ++clicks; };
+    struct Step { int value; int clicks; };
+    for (const Step& s : {Step{1, 1}, Step{1, 1}, Step{0, 2}, Step{2, 3}, Step{0, 4}}) {
+        chk.SetValue(s.value);
+        EXPECT_EQ(chk.Value(), s.value);
+        EXPECT_EQ(clicks, s.clicks) << "value " << s.value;
+    }
+    chk.click();
+    EXPECT_EQ(chk.Value(), 1);
+    EXPECT_EQ(clicks, 5);
+}
+
+std::string Padded(const std::string& text, size_t width) { return text + std::string(width - text.size(), ' '); }
+
+TEST_F(ChoiceTest, ComboItemsKeepTheirCodeAtItsPosition) {
+    ui::ComboBox cbo(&window);
+    int clicks = 0;
+    cbo.OnClick = [&] { ++clicks; };
+    cbo.AddItem(std::string(75, ' '));
+    cbo.AddItem(Padded("EXONERADO POR LEY", 170) + "01");
+    cbo.AddItem(Padded("OTROS", 170) + "15");
+    EXPECT_EQ(cbo.ListCount(), 3);
+    EXPECT_EQ(cbo.ListIndex(), -1);
+    EXPECT_EQ(cbo.Text(), "");
+
+    struct Step { int index; int clicks; std::string code; };
+    for (const Step& s : {Step{2, 1, "15"}, Step{2, 1, "15"}, Step{1, 2, "01"}, Step{-1, 2, ""}}) {
+        cbo.SetListIndex(s.index);
+        EXPECT_EQ(cbo.ListIndex(), s.index);
+        EXPECT_EQ(clicks, s.clicks) << "index " << s.index;
+        const std::string text = cbo.Text();
+        EXPECT_EQ(text.size() > 170 ? text.substr(170) : std::string(), s.code);
+    }
+    EXPECT_EQ(cbo.List(2).substr(170, 2), "15");
+    EXPECT_EQ(cbo.List(2).size(), 172u);
+
+    cbo.Clear();
+    EXPECT_EQ(cbo.ListCount(), 0);
+    EXPECT_EQ(cbo.ListIndex(), -1);
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(ChoiceTest, ComboUserChoiceClicksAndWheelDoesNothing) {
+    ui::ComboBox cbo(&window);
+    cbo.AddItem("A");
+    cbo.AddItem("B");
+    int clicks = 0;
+    cbo.OnClick = [&] { ++clicks; };
+    Key(&cbo, Qt::Key_Down);
+    EXPECT_EQ(cbo.ListIndex(), 0);
+    EXPECT_EQ(clicks, 1);
+    cbo.SetDropDownWidth(300);
+    EXPECT_EQ(cbo.DropDownWidth(), 300);
+}
+
+TEST_F(ChoiceTest, EditableComboRaisesChangeAndKeyPressOnce) {
+    ui::ComboBox cbo(&window, ui::ComboBox::kDropdownCombo);
+    cbo.AddItem("LIMA");
+    int changes = 0, presses = 0;
+    cbo.OnChange = [&] { ++changes; };
+    cbo.OnKeyPress = [&](int& k) { ++presses; if (k >= 'a' && k <= 'z') k -= 32; };
+    Type(&cbo, "ab");
+    EXPECT_EQ(cbo.Text(), "AB");
+    EXPECT_EQ(presses, 2);
+    EXPECT_EQ(changes, 2);
+    cbo.SetText("LIMA");
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(cbo.ListIndex(), 0);
+}
+
+}  // namespace

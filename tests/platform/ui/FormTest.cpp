@@ -1,0 +1,160 @@
+// Forms, the modal hook, the message box hook, the Enter-moves-on keystroke, and a screenshot
+// of the demo dialog.
+#include <QDir>
+#include <QImage>
+#include <QPixmap>
+#include <vector>
+
+#include "DemoForm.h"
+#include "UiTest.h"
+
+using namespace uitest;
+
+namespace {
+
+class FormTest : public UiTest {
+protected:
+    ui::MsgBoxScript boxes;
+};
+
+TEST_F(FormTest, MsgBoxRecordsTheBoxAndAnswersFromTheScript) {
+    ui::SetAppTitle("Renta Anual");
+    boxes.Answer(ui::vbYes);
+    struct Case { const char* prompt; int flags; std::optional<std::string_view> title;
+                  int buttons, icon, defaultButton, answer; const char* shownTitle; };
+    const std::vector<Case> cases = {
+        {"¿Desea continuar?", ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2, "Mermas", 4, 32, 2, ui::vbYes, "Mermas"},
+        {"No existe", ui::vbCritical, std::nullopt, 0, 16, 1, ui::vbOK, "Renta Anual"},
+        {"Guardar", ui::vbYesNoCancel + ui::vbExclamation + ui::vbDefaultButton3, "", 3, 48, 3, ui::vbCancel, ""},
+        {"Listo", ui::vbOKCancel + ui::vbInformation, "T", 1, 64, 1, ui::vbOK, "T"},
+    };
+    for (const Case& c : cases) {
+        const int answer = ui::MsgBox(c.prompt, c.flags, c.title);
+        const ui::MsgBoxRecord& r = boxes.Last();
+        EXPECT_EQ(r.prompt, c.prompt);
+        EXPECT_EQ(r.title, c.shownTitle);
+        EXPECT_EQ(r.buttons, c.buttons);
+        EXPECT_EQ(r.icon, c.icon);
+        EXPECT_EQ(r.defaultButton, c.defaultButton);
+        EXPECT_EQ(answer, c.answer) << c.prompt;
+    }
+    EXPECT_EQ(boxes.Pending(), 0);
+    boxes.Answer(ui::vbRetry);   // not offered by an OK box: noted, and the default taken
+    EXPECT_EQ(ui::MsgBox("x"), ui::vbOK);
+    EXPECT_EQ(boxes.Errors().size(), 1u);
+}
+
+TEST_F(FormTest, DemoDialogRunsHeadlessThroughTheModalHook) {
+    ui::ModalHook hook;
+    hook.ThenAs<FrmDemo>([this](FrmDemo& f) {
+        EXPECT_EQ(f.activations, 1);
+        f.txtRuc->SetFocus();
+        Type(f.txtRuc, "20a1004-5678");
+        Key(f.txtRuc, Qt::Key_V, Qt::ControlModifier, QString(QChar(22)));   // refused by the filter
+        EXPECT_EQ(f.txtRuc->Text(), "2010045678");
+        Type(f.txtRazon, "comercial sa");
+        f.cmdAccion(0).click();   // RUC too short: a message, the window stays
+        EXPECT_EQ(boxes.Last().prompt, "Ingrese el número de RUC.");
+        EXPECT_EQ(boxes.Last().icon, ui::vbExclamation);
+        Type(f.txtRuc, "9");
+        boxes.Answer(ui::vbNo);
+        f.cmdAccion(0).click();   // No: stays open
+        EXPECT_TRUE(f.Loaded());
+        boxes.Answer(ui::vbYes);
+        Key(f.txtRazon, Qt::Key_Return, Qt::NoModifier, "\r");   // Enter: the Default button
+    });
+    FrmDemo frm;
+    frm.ShowModal();
+    EXPECT_TRUE(frm.bGrabado);
+    EXPECT_FALSE(frm.Loaded());
+    ASSERT_EQ(boxes.Records().size(), 3u);
+    EXPECT_EQ(boxes.Last().prompt, "¿Confirma los datos de\r\nCOMERCIAL SA?");
+    EXPECT_EQ(boxes.Last().title, "Datos del Contribuyente");
+    EXPECT_EQ(boxes.Last().buttons, ui::vbYesNo);
+    EXPECT_EQ(boxes.Last().icon, ui::vbQuestion);
+    EXPECT_EQ(boxes.Last().defaultButton, 2);
+    EXPECT_EQ(boxes.Pending(), 0);
+    EXPECT_EQ(hook.Shown(), (std::vector<std::string>{"Datos del Contribuyente"}));
+    EXPECT_TRUE(hook.Errors().empty());
+}
+
+TEST_F(FormTest, ChainOfModalWindowsAndActivateOnReturn) {
+    ui::ModalHook hook;
+    FrmDemo frm;
+    hook.ThenAs<FrmDemo>([](FrmDemo& f) {
+            f.cmdBuscar->click();   // opens the child window modally
+            EXPECT_EQ(f.activations, 2);
+            EXPECT_EQ(f.txtRazon->Text(), "EMPRESA");
+            Key(&f, Qt::Key_Escape);   // the Cancel button
+        })
+        .ThenAs<FrmBuscar>([](FrmBuscar& b) {
+            EXPECT_EQ(ui::Form::ActiveModal(), &b);
+            b.txtNombre.SetText("EMPRESA");
+            b.cmdAceptar.click();
+        });
+    frm.ShowModal();
+    EXPECT_FALSE(frm.bGrabado);
+    EXPECT_EQ(hook.Shown(), (std::vector<std::string>{"Datos del Contribuyente", "Buscar Contribuyente"}));
+    EXPECT_EQ(hook.Pending(), 0);
+    EXPECT_EQ(ui::Form::ActiveModal(), nullptr);
+}
+
+TEST_F(FormTest, WindowWithoutActionIsClosedAndNoted) {
+    ui::ModalHook hook;
+    FrmBuscar frm;
+    frm.ShowModal();
+    EXPECT_FALSE(frm.Loaded());
+    ASSERT_EQ(hook.Errors().size(), 1u);
+    EXPECT_EQ(hook.Errors()[0], "no action for window \"Buscar Contribuyente\"");
+}
+
+TEST_F(FormTest, EnviaTabMovesTheFocusAfterTheHandler) {
+    ui::ModalHook hook([](ui::Form& form) {
+        auto& f = dynamic_cast<FrmDemo&>(form);
+        f.cmdAccion(0).SetDefault(false);   // with a Default button, Enter would click it instead
+        f.txtRuc->SetFocus();
+        ui::DoEvents();
+        ASSERT_TRUE(f.txtRuc->hasFocus());
+        Key(f.txtRuc, Qt::Key_Return, Qt::NoModifier, "\r");
+        EXPECT_TRUE(f.txtRuc->hasFocus());   // queued: not yet
+        ui::DoEvents();
+        EXPECT_TRUE(f.cmdBuscar->hasFocus());
+        ui::EnviaTab("tab");
+        ui::DoEvents();
+        EXPECT_TRUE(f.cmdBuscar->hasFocus());
+        f.Unload();
+    });
+    FrmDemo frm;
+    frm.ShowModal();
+    EXPECT_TRUE(hook.Errors().empty());
+}
+
+TEST_F(FormTest, GeometryIsInTwips) {
+    FrmBuscar frm;
+    EXPECT_EQ(frm.Width(), 4200);
+    EXPECT_EQ(frm.ScaleWidth(), 4200 - 90);
+    EXPECT_EQ(frm.size(), QSize(274, 95));
+    EXPECT_EQ(frm.txtNombre.geometry(), QRect(8, 30, 253, 19));
+    frm.CentreIn(9720, 7320);
+    EXPECT_EQ(frm.Left(), (9720 - 4200) / 2);
+    EXPECT_EQ(frm.Top(), (7320 - 1800) / 2);
+}
+
+TEST_F(FormTest, ScreenshotOfTheDemoDialog) {
+    FrmDemo frm;
+    frm.Load();
+    frm.txtRuc->SetText("20100456789");
+    frm.txtRazon->SetText("COMERCIAL ANDINA S.A.");
+    frm.mkeFecha->SetText("31/12/2007");
+    frm.cboTipo->SetListIndex(0);
+    frm.show();
+    ui::DoEvents();
+    const QImage shot = frm.grab().toImage();
+    QDir().mkpath(UI_SCREENSHOT_DIR);
+    const QString path = QString(UI_SCREENSHOT_DIR) + "/demo.png";
+    ASSERT_TRUE(shot.save(path));
+    EXPECT_EQ(shot.size(), frm.size());
+    frm.Unload();
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+// The tab control: current tab, visibility, enabled state and the open flag.
+#include <QDialog>
+#include <QTabBar>
+#include <vector>
+
+#include "UiTest.h"
+#include "ui/TabControl.h"
+#include "ui/TextBox.h"
+
+using namespace uitest;
+
+namespace {
+
+class TabTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        tabs = new ui::TabControl(&window);
+        tabs->Move(0, 0, 6000, 3000);
+        for (const char* c : {"&Identificación", "  Estados  &Financieros", " Impuest&o a  la  Renta"}) tabs->AddTab(c);
+        tabs->OnClick = [this](int previous) { clicks.push_back(previous); };
+    }
+    QDialog window;
+    ui::TabControl* tabs = nullptr;
+    std::vector<int> clicks;
+};
+
+TEST_F(TabTest, SettingTheTabByCodeClicksWithThePreviousTab) {
+    EXPECT_EQ(tabs->Tab(), 0);
+    tabs->SetTab(2);
+    tabs->SetTab(2);
+    tabs->SetTab(1);
+    EXPECT_EQ(clicks, (std::vector<int>{0, 2}));
+    EXPECT_EQ(tabs->Tab(), 1);
+    EXPECT_EQ(tabs->TabCaption(1), "  Estados  &Financieros");
+    EXPECT_TRUE(tabs->Page(1)->isVisibleTo(tabs));
+    EXPECT_FALSE(tabs->Page(0)->isVisibleTo(tabs));
+}
+
+TEST_F(TabTest, VisibleEnabledAndOpenAreThreeSeparateSettings) {
+    auto* strip = tabs->findChild<QTabBar*>();
+    ASSERT_NE(strip, nullptr);
+    struct Step { bool visible, enabled, open; bool shown, usable; };
+    const std::vector<Step> steps = {
+        {true, true, true, true, true},
+        {true, true, false, true, false},    // closed: in sight, unavailable
+        {false, true, false, false, false},
+        {true, false, true, true, false},
+        {true, true, true, true, true},
+    };
+    for (const Step& s : steps) {
+        tabs->SetTabVisible(2, s.visible);
+        tabs->SetTabEnabled(2, s.enabled);
+        tabs->SetTabOpen(2, s.open);
+        EXPECT_EQ(tabs->TabVisible(2), s.visible);
+        EXPECT_EQ(tabs->TabEnabled(2), s.enabled);
+        EXPECT_EQ(tabs->TabOpen(2), s.open);
+        EXPECT_EQ(strip->isTabVisible(2), s.shown);
+        EXPECT_EQ(strip->isTabEnabled(2), s.usable);
+    }
+    EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(TabTest, ControlsOnAPageUseTheTabControlsCoordinates) {
+    ui::TextBox box(tabs->Page(1));
+    box.Move(120, 450, 1500, 285);
+    EXPECT_EQ(box.geometry().topLeft(), QPoint(8, 30));
+    EXPECT_EQ(box.Left(), 120);
+    EXPECT_EQ(box.Top(), 450);
+}
+
+}  // namespace
