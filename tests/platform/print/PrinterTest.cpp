@@ -23,8 +23,8 @@ QGuiApplication& App() {
     static int argc = 1;
     static char name[] = "print_tests";
     static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-    return app;
+    static QGuiApplication* app = new QGuiApplication(argc, argv);   // never destroyed
+    return *app;
 }
 
 std::string ReadAll(const std::filesystem::path& file) {

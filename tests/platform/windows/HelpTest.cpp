@@ -39,8 +39,8 @@ protected:
         static int argc = 1;
         static char name[] = "windows_tests";
         static char* argv[] = {name, nullptr};
-        static QApplication app(argc, argv);
-        return app;
+        static QApplication* app = new QApplication(argc, argv);   // never destroyed
+        return *app;
     }
     void SetUp() override {
         App();

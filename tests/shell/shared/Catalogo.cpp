@@ -12,8 +12,9 @@ QApplication& Aplicacion() {
     static int argc = 1;
     static char name[] = "shared_tests";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    // Never destroyed: Qt's own globals are gone by the time static objects are.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 std::string Registro(const std::map<int, std::string>& columnas, int ancho) {
