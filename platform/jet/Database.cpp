@@ -1,4 +1,5 @@
 // The database object: opening, statements, transactions, table definitions.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -241,7 +242,11 @@ Database Database::Open(const std::string& path, OpenMode mode) {
     if (path.empty() || !std::filesystem::is_regular_file(path, ec)) Raise(errFileNotFound, path);
     // The journal is written beside the file: the folder must be writable too.
     std::filesystem::path folder = std::filesystem::absolute(path, ec).parent_path();
-    if (::access(path.c_str(), W_OK) != 0 || ::access(folder.c_str(), W_OK) != 0) Raise(errCannotOpen, path);
+    // A file marked read-only is refused as the original refuses it, whoever the user is.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || (info.st_mode & S_IWUSR) == 0 || ::access(path.c_str(), W_OK) != 0 ||
+        ::access(folder.c_str(), W_OK) != 0)
+        Raise(errCannotOpen, path);
     Database db;
     db.d_ = openConnection(path, SQLITE_OPEN_READWRITE);
     if (sqlite3_db_readonly(db.d_->db, "main") == 1) {

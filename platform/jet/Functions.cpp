@@ -237,6 +237,17 @@ void fnDatePart(sqlite3_context* c, int, sqlite3_value** argv) {
     sqlite3_result_int(c, which == 0 ? d->year : which == 1 ? d->month : d->day);
 }
 
+void fnIsDate(sqlite3_context* c, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_TEXT) {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+        if (ParseCanonicalDate(std::string_view(p, static_cast<std::size_t>(sqlite3_value_bytes(argv[0]))))) {
+            sqlite3_result_int(c, 1);
+            return;
+        }
+    }
+    sqlite3_result_int(c, isNull(argv[0]) || ToDate(valueArg(argv[0])) ? 1 : 0);
+}
+
 void fnToDate(sqlite3_context* c, int, sqlite3_value** argv) {
     NULL_IN_NULL_OUT(0);
     auto d = ToDate(valueArg(argv[0]));
@@ -349,6 +360,7 @@ void RegisterFunctions(sqlite3* db) {
         {"now", 0, fnNow, false}, {"date", 0, fnDate, false},
         {"like", 2, fnLike, true},
         {"jet_todate", 1, fnToDate, true},
+        {"jet_isdate", 1, fnIsDate, true},
     };
     for (const F& f : fns)
         sqlite3_create_function(db, f.name, f.args, f.det ? flags : SQLITE_UTF8, nullptr, f.fn, nullptr, nullptr);

@@ -142,7 +142,9 @@ std::string Connection::TableSql(const TableDef& def, std::string_view sqliteNam
         case FieldType::Double: case FieldType::Single: case FieldType::Currency:
             check(errTypeConversion, "typeof(" + col + ") IN ('real','integer','null')");
             break;
-        case FieldType::Date: break;   // normalised by a trigger
+        case FieldType::Date:   // other forms than the stored one are converted by a trigger
+            check(errTypeConversion, col + " IS NULL OR jet_isdate(" + col + ")");
+            break;
         }
     }
     if (!def.primaryKey.empty()) {

@@ -1,0 +1,132 @@
+// The engine's SQL dialect and functions as SQLite runs them.
+#include "JetTestSupport.h"
+
+using jettest::DbTest;
+using jettest::ErrorOf;
+using vb::Variant;
+
+namespace {
+
+class SqlTest : public DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        db.Execute("CREATE TABLE T ([a] Text(10), [b] Text(10), [n] Long, [d] Double)");
+        db.Execute("INSERT INTO T (a, b, n, d) VALUES ('x', NULL, 1, 1.5)", jet::dbFailOnError);
+        db.Execute("INSERT INTO T (a, b, n, d) VALUES (NULL, NULL, 2, NULL)", jet::dbFailOnError);
+        db.Execute("INSERT INTO T (a, b, n, d) VALUES ('12abc', 'y', 3, 2)", jet::dbFailOnError);
+    }
+};
+
+struct ExprCase {
+    const char* expr;
+    Variant expected;
+};
+
+TEST_F(SqlTest, ExpressionsFollowTheEngineRules) {
+    const ExprCase cases[] = {
+        // & concatenation: Null reads as "", two Nulls give Null, looser than + and -
+        {"'a' & Null & 'b'", "ab"},
+        {"Null & Null", vb::Null{}},
+        {"1 + 2 & 3", "33"},
+        {"'a' & 1 + 2", "a3"},
+        {"5 & ''", "5"},
+        {"1.5 & ''", "1.5"},
+        {"iif('a' & 'b' = 'ab', 'yes', 'no')", "yes"},
+        // functions
+        {"val('12abc')", 12.0},
+        {"val('  -3.5e1x')", -35.0},
+        {"val(Null & '')", 0.0},
+        {"mid('abcdef', 2, 3)", "bcd"},
+        {"mid('abcdef', 3)", "cdef"},
+        {"mid('ñandú', 2, 2)", "an"},
+        {"left('abcdef', 2)", "ab"},
+        {"right('abcdef', 2)", "ef"},
+        {"len('ñandú')", 5},
+        {"ucase('árbol')", "ÁRBOL"},
+        {"trim('  x  ')", "x"},
+        {"iif(1 > 2, 'a', 'b')", "b"},
+        {"iif(Null, 'a', 'b')", "b"},
+        {"format('5', '00')", "05"},
+        {"format(trim(' 7 '), '00')", "07"},
+        {"format(1234567, '###,###,##0')", "1,234,567"},
+        {"nz(Null, 'z')", "z"},
+        {"instr('abcABC', 'C')", 3},
+        {"str(5)", " 5"},
+        {"int(-2.5)", -3.0},
+        {"fix(-2.5)", -2.0},
+        {"cint(2.5)", 2},
+        {"clng('3.5')", 4},
+        {"mid(Null, 1, 2)", vb::Null{}},
+        {"True", -1},
+        {"False", 0},
+        {"\"it's\"", "it's"},
+    };
+    for (const ExprCase& c : cases) {
+        SCOPED_TRACE(c.expr);
+        EXPECT_EQ(Scalar(std::string("SELECT ") + c.expr), c.expected);
+    }
+}
+
+TEST_F(SqlTest, AggregatesOverFunctionsOfColumns) {
+    EXPECT_EQ(Scalar("SELECT sum(val(a & '')) AS total FROM T"), Variant(12.0));
+    EXPECT_EQ(Scalar("SELECT max(left(a, 2)) FROM [T]"), Variant("x"));
+    EXPECT_EQ(Scalar("SELECT count(*) AS NumReg FROM T WHERE a & b = 'x'"), Variant(1));
+    EXPECT_EQ(Scalar("SELECT sum(val(a) * 1) FROM T WHERE n <> 2;"), Variant(12.0));
+    EXPECT_EQ(Scalar("SELECT max(n) AS sig FROM T WHERE n > 100"), Variant(vb::Null{}));
+}
+
+TEST_F(SqlTest, LikeUsesTheEngineWildcardsWithoutRegardToCase) {
+    struct Case { const char* value; const char* pattern; bool match; };
+    const Case cases[] = {
+        {"ABC", "a*", true},   {"abc", "?B?", true},  {"abc", "?b", false},
+        {"a1", "a#", true},    {"ab", "a#", false},   {"b", "[a-c]", true},
+        {"d", "[!a-c]", true}, {"b", "[!a-c]", false}, {"ÁRBOL", "árb*", true},
+        {"abc", "a%", false},  {"a%", "a%", true},    {"x*y", "x[*]y", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.value) + " Like " + c.pattern);
+        EXPECT_EQ(Scalar("SELECT iif(? Like ?, 1, 0)", {c.value, c.pattern}), Variant(c.match ? 1 : 0));
+    }
+    EXPECT_EQ(Scalar("SELECT count(*) FROM T WHERE a Like '1*'"), Variant(1));
+    EXPECT_EQ(Scalar("SELECT count(*) FROM T WHERE a NOT LIKE 'X'"), Variant(1));
+}
+
+TEST_F(SqlTest, StatementFormsOfTheEngine) {
+    db.Execute("DELETE * FROM T WHERE n = 2", jet::dbInconsistent);
+    EXPECT_EQ(db.RecordsAffected(), 1);
+    db.Execute("UPDATE T SET b = \"q\" WHERE [a] = 'X' ; ", 0);
+    EXPECT_EQ(Scalar("SELECT b FROM T WHERE n = 1"), Variant("q"));
+    db.Execute("INSERT INTO T SELECT * FROM T WHERE n = 1", jet::dbFailOnError);
+    EXPECT_EQ(Count("T"), 3);
+    EXPECT_EQ(Scalar("SELECT count(*) FROM T WHERE n = True * -1"), Variant(2));
+    EXPECT_EQ(ErrorOf([&] { db.Execute("SELECT * FROM T"); }), jet::errSelectExecuted);
+    EXPECT_EQ(ErrorOf([&] { db.Execute("DELETE FROM T; DELETE FROM T"); }), jet::errCharactersAfterEnd);
+}
+
+TEST_F(SqlTest, ValuesAreBoundAsParametersAndStoredIntact) {
+    const std::string odd = "O'Brien \"&\" [x] ?";
+    db.Execute("UPDATE T SET a = ? WHERE n = ?", jet::dbFailOnError, {"O'B", 1});
+    db.Execute("CREATE TABLE M (m Memo)");
+    db.Execute("INSERT INTO M (m) VALUES (?)", jet::dbFailOnError, {odd});
+    EXPECT_EQ(Scalar("SELECT m FROM M WHERE m = ?", {odd}), Variant(odd));
+    EXPECT_EQ(Scalar("SELECT a FROM T WHERE n = 1"), Variant("O'B"));
+    std::string desc;
+    EXPECT_EQ(ErrorOf([&] { db.Execute("UPDATE T SET a = ? WHERE n = ?", 0, {"x"}); }, &desc), jet::errTooFewParameters);
+    EXPECT_EQ(desc, "Pocos parámetros. Se esperaba 1.");
+}
+
+TEST_F(SqlTest, ErrorsOfStatements) {
+    std::string desc;
+    EXPECT_EQ(ErrorOf([&] { db.Execute("DELETE * FROM NOSUCH", jet::dbInconsistent); }, &desc), jet::errTableNotFound);
+    EXPECT_EQ(desc, "El motor de base de datos no puede encontrar la tabla de entrada o la consulta 'NOSUCH'. "
+                    "Asegúrese de que existe y que su nombre se ha escrito correctamente.");
+    EXPECT_EQ(ErrorOf([&] { db.OpenRecordset("SELECT * FROM NOSUCH", jet::dbOpenSnapshot); }), jet::errTableNotFound);
+    EXPECT_EQ(ErrorOf([&] { db.OpenRecordset("SELECT nosuch FROM T", jet::dbOpenSnapshot); }), jet::errTooFewParameters);
+    EXPECT_EQ(ErrorOf([&] { db.OpenRecordset("SELECT nofn(a) FROM T", jet::dbOpenSnapshot); }), jet::errUndefinedFunction);
+    EXPECT_EQ(ErrorOf([&] { db.Execute("INSERT INTO T (a VALUES ('x')"); }), jet::errSyntaxInsert);
+    EXPECT_EQ(ErrorOf([&] { db.Execute("UPDATE T SET WHERE"); }), jet::errSyntaxUpdate);
+    EXPECT_EQ(ErrorOf([&] { db.Execute("UPDATE T SET a = 'unterminated"); }), jet::errSyntax);
+}
+
+}  // namespace
