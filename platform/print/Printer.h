@@ -88,7 +88,8 @@ public:
     void setDrawWidth(int width);
     int drawWidth() const { return drawWidth_; }
 
-    // Orientation of the pages begun from now on (the page being drawn keeps its own).
+    // Orientation of the pages begun from now on: a page is begun at the first drawing after its
+    // break and takes the orientation in force then (the page being drawn keeps its own).
     void setOrientation(Orientation orientation) { orientation_ = orientation; }
     Orientation orientation() const { return orientation_; }
 

@@ -205,7 +205,17 @@ TEST_F(QtPrinterPdf, WritesEveryPageToTheNamedPdf) {
     ASSERT_TRUE(std::filesystem::exists(pdf_));
     EXPECT_EQ(PdfPageCount(pdf_), 3);
     EXPECT_NE(ReadAll(pdf_).find("LiberationMono"), std::string::npos);
+    // The sheets' media boxes: pages begun after the change lie on their side (a page takes the
+    // orientation in force when it is begun, at the first drawing after its break).
+    const std::string data = ReadAll(pdf_);
+    const std::regex box(R"(MediaBox \[0 0 ([0-9.]+) ([0-9.]+)\])");
+    std::vector<bool> landscape;
+    for (auto it = std::sregex_iterator(data.begin(), data.end(), box); it != std::sregex_iterator(); ++it)
+        landscape.push_back(std::stod((*it)[1]) > std::stod((*it)[2]));
+    EXPECT_EQ(landscape, (std::vector<bool>{false, true, true}));
     EXPECT_EQ(p.pageCount(), 3);
+    EXPECT_EQ(p.jobs().back().pages[0].orientation, Orientation::Portrait);
+    EXPECT_EQ(p.jobs().back().pages[1].orientation, Orientation::Landscape);
     EXPECT_EQ(p.jobs().back().pages[2].orientation, Orientation::Landscape);
 }
 
