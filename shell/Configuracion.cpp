@@ -1,0 +1,94 @@
+#include "Configuracion.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <system_error>
+
+#include "Programa.h"
+#include "ini/Profile.h"
+#include "shell/shared/Parametros.h"
+#include "ui/MsgBox.h"
+#include "vb/vb.h"
+
+namespace shell {
+
+namespace {
+std::string Opcion(std::string_view key) { return ini::ReadTrimmed(ini::kOptions, key); }
+}  // namespace
+
+std::string MensajeCarpetaSistema(const std::string& sysPath) {
+    if (sysPath.empty())
+        return "No se ha indicado la carpeta del sistema (SysPath) en KZ000.INI.";
+    return "No se puede usar la carpeta del sistema \"" + sysPath +
+           "\" indicada en KZ000.INI (SysPath).";
+}
+
+bool LeerConfiguracion() {
+    Programa& g = Prog();
+    g.gsSysPath = Opcion("SysPath");
+    std::error_code ec;
+    bool carpetaValida = !g.gsSysPath.empty() && std::filesystem::is_directory(g.gsSysPath, ec);
+    if (carpetaValida) {
+        std::filesystem::current_path(g.gsSysPath, ec);
+        carpetaValida = !ec;
+    }
+    g.gsRutaTmp = g.gsSysPath + "TMP/";
+    g.gsRutaBase = Opcion("DBPath");
+    g.gsRutaBase += Opcion("DBName");
+    g.gsRutaRpt = g.gsSysPath + "RPT";
+    g.gsUsuario = Opcion("SysUser");
+    g.gsArchivoAyuda = g.gsSysPath + "0941/" + "taxdesk.hlp";
+    if (!carpetaValida)
+        ui::MsgBox(MensajeCarpetaSistema(g.gsSysPath), ui::vbCritical, kTituloConfiguracion);
+    return carpetaValida;
+}
+
+std::string MensajeConexion(const jet::Error& error) {
+    if (error.Number() == jet::errCannotOpen)
+        return vb::Str(error.Number()) + std::string(kTextoBloqueada);
+    return error.Description() + "\n" + vb::Str(error.Number());
+}
+
+bool AbrirBaseDatos() {
+    Programa& g = Prog();
+    // The workgroup file is recorded for the family's other programs; the engine here signs on
+    // without one, so no default user or password is built.
+    ini::WritePrivateProfileString(ini::kOptions, "SystemDB", g.gsSysPath + "KZ000.MDW");
+    try {
+        g.goBaseDatos = jet::Database::Open(g.gsRutaBase, jet::OpenMode::Shared);
+        return true;
+    } catch (const jet::Error& e) {
+        ui::MsgBox(MensajeConexion(e), ui::vbOKOnly, kTituloConexion);
+        return false;
+    }
+}
+
+bool EjecutaSQL(std::string_view sql, const jet::Params& params) {
+    try {
+        Prog().goBaseDatos.Execute(sql, jet::dbInconsistent, params);
+        return true;
+    } catch (const jet::Error& e) {
+        ui::MsgBox(std::string(kTextoErrorNumero) + std::to_string(e.Number()) + "\n" + e.Description(),
+                   ui::vbCritical, kTituloSql);
+        return false;
+    }
+}
+
+bool ConfiguracionPropia() {
+    struct stat st {};
+    const std::string path = ini::ProfilePath(ini::kConfigFile).string();
+    if (::stat(path.c_str(), &st) != 0) return false;
+    return st.st_uid == ::geteuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+std::string TipoUsuario() {
+    std::string tipo = TipoUsuario(Prog().goBaseDatos, Prog().gsUsuario);
+    if (tipo == "0" && !ConfiguracionPropia()) return "1";
+    return tipo;
+}
+
+std::string TextoError(int code) { return TextoError(Prog().goBaseDatos, code); }
+
+}  // namespace shell

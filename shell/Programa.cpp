@@ -1,0 +1,15 @@
+#include "Programa.h"
+
+namespace shell {
+
+void Programa::Reiniciar() {
+    if (goBaseDatos.IsOpen()) goBaseDatos.Close();
+    *this = Programa{};
+}
+
+Programa& Prog() {
+    static Programa programa;
+    return programa;
+}
+
+}  // namespace shell
