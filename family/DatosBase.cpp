@@ -3,6 +3,7 @@
 #include <array>
 
 #include "Registro.h"
+#include "schema/SeedData.h"
 
 namespace family {
 
@@ -91,50 +92,6 @@ constexpr std::array kBancos = {
     Banco{"38", "BANCO INTERAMERICANO DEL PACIFICO", "B.PACIFICO"},
 };
 
-// ---- document kinds: the layout the document-kind readers cut by position --------------------
-struct TipoDoc {
-    std::string_view codigo, nombre, sigla, letra, longitud, marcas, orden, usos, marca126,
-        tipoDato, tipoLongitud, correl;
-};
-constexpr std::array kTiposDoc = {
-    TipoDoc{"-", "SIN DOCUMENTO", "", "", "15", "000000", "00",
-            "0000000000001000000000000000000000000000000", "0", "0", "1", "001"},
-    TipoDoc{"0", "OTROS TIPOS DE DOCUMENTOS", "OTROS", "", "15", "000000", "15",
-            "0000000000000000000000000010111011110010000", "1", "0", "0", "015"},
-    TipoDoc{"1", "DOC. NACIONAL DE IDENTIDAD", "DNI", "2", "08", "111110", "03",
-            "1111111111111111111111111101111101111111110", "1", "5", "1", "002"},
-    TipoDoc{"2", "CARNET DE FUERZAS POLICIALES", "CARNET FFPP", "3", "12", "111111", "05",
-            "1111111111111111111111111101111101110010000", "1", "0", "0", "006"},
-    TipoDoc{"3", "CARNET DE FUERZAS ARMADAS", "CARNET FFAA", "4", "12", "111111", "06",
-            "1111111111111111111111111101111101110010000", "1", "0", "0", "007"},
-    TipoDoc{"4", "CARNET DE EXTRANJERIA", "CARNET EXT.", "5", "12", "111111", "07",
-            "1111111111111111111111111111111111111111110", "1", "0", "0", "008"},
-    TipoDoc{"5", "LIBRETA-CEDULA TRIBUTARIA", "L.T./C.T.", "", "10", "100000", "11",
-            "0000000000000000000001000000000000000000000", "0", "0", "0", "009"},
-    TipoDoc{"6", "REG. UNICO DE CONTRIBUYENTES", "RUC", "", "11", "000110", "01",
-            "0000010000011001110111110101111101111111001", "0", "5", "1", "010"},
-    TipoDoc{"7", "PASAPORTE", "PASAPORTE", "6", "12", "111111", "08",
-            "1111111111111111111111111111111111111111110", "1", "0", "0", "011"},
-    TipoDoc{"8", "DOC. PROVISIONAL DE IDENTIDAD", "DPI", "2", "08", "111010", "04",
-            "1111111111110000001000000001000101110000000", "1", "5", "1", "012"},
-    TipoDoc{"10", "AUTOGENERADO", "AUTOGENERADO", "1", "15", "001001", "09",
-            "0100000110010000001000000000000000000000000", "1", "0", "1", "003"},
-    TipoDoc{"11", "PART. DE NACIMIENTO-IDENTIDAD", "P. NAC.", "1", "15", "001001", "10",
-            "0100000110010000001000000000000101110000110", "1", "0", "0", "014"},
-    TipoDoc{"12", "DOC. EDUCACION SUPERIOR", "ED. SUP", "", "15", "000001", "14",
-            "0000000010100000001000000000000000000000000", "1", "0", "0", "013"},
-    TipoDoc{"13", "TRAB. MENOR DE EDAD/INTERDICT", "MENOR/INTER.", "1", "15", "010001", "13",
-            "1001110001100000001000000000000000000000000", "1", "0", "1", "005"},
-    TipoDoc{"14", "TRABAJADOR MENOR DE EDAD", "MENOR EDAD", "1", "15", "010001", "13",
-            "1001110001100000001000000000000000000000000", "1", "0", "1", "017"},
-    TipoDoc{"15", "INTERDICTO", "INTERDICTO", "1", "15", "010001", "13",
-            "1001110001100000001000000000000000000000000", "1", "0", "1", "018"},
-    TipoDoc{"80", "SIN RUC", "SIN RUC", "", "15", "000000", "00",
-            "0000000000000000000000000000000000000000001", "0", "0", "1", "000"},
-    TipoDoc{"99", "CONSOLIDADO", "CONSOLIDADO", "9", "16", "000000", "16",
-            "0000000000000000000000000000010000001010001", "1", "0", "0", "016"},
-};
-
 // ---- box definitions "140": the form and box number, a two-character code at 10-11 -----------
 struct Casilla { std::string_view codigo, clase; };
 constexpr std::array kCasillas = {
@@ -191,12 +148,9 @@ std::vector<Parametro> ArmaParametros() {
         agrega("004", b.codigo,
                ArmaRegistro({{1, b.nombre}, {38, b.sigla}, {50, "15"}, {53, "1"}, {55, "2"}, {57, "3"},
                              {59, "110"}}));
-    for (const auto& t : kTiposDoc)
-        agrega("044", t.codigo,
-               ArmaRegistro({{1, t.nombre}, {32, t.sigla}, {44, t.letra}, {46, t.longitud},
-                             {49, t.marcas}, {56, t.orden}, {59, t.usos}, {126, t.marca126},
-                             {128, t.tipoDato}, {130, t.tipoLongitud}}),
-               t.correl);
+    // Document kinds: the family's catalogue holds the same records taxdbup writes.
+    for (const auto& t : schema::seed::ParamRowsAfterDeletions())
+        if (t.numero == "044") agrega(t.numero, t.argumento, t.funcion, t.correlParam);
     for (const auto& c : kCasillas) agrega("140", c.codigo, ArmaRegistro({{10, c.clase}}));
     for (const auto& u : kUit) agrega("404", u.desde, std::string(u.valor), u.correl);
     for (const auto& t : kTasaRetencion) agrega("916", t.desde, ArmaRegistro({{2, t.valor}}));

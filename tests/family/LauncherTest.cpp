@@ -16,6 +16,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using Instalados = std::map<std::string, fs::path>;
+
 struct Arranque {
     fs::path programa;
     std::vector<std::string> argumentos;
@@ -107,7 +109,7 @@ TEST_F(ResumenTest, GivesTaxsendrepTheLineOfTheChosenDeclaration) {
     Graba("20100458714", 0);
     Graba("20456123784", 9);
     Registra(2);
-    Lanzador l({{"taxsendrep", "/opt/vxq/taxsendrep"}});
+    Lanzador l(Instalados{{"taxsendrep", "/opt/vxq/taxsendrep"}});
     ui::MsgBoxScript cajas;
     int filas = 0;
     ui::ModalHook modal;
@@ -129,7 +131,7 @@ TEST_F(ResumenTest, GivesTaxsendrepTheLineOfTheChosenDeclaration) {
 
 TEST_F(ResumenTest, StartsNothingWhenTheUserCancels) {
     Graba("20100458714", 0);
-    Lanzador l({{"taxsendrep", "/opt/vxq/taxsendrep"}});
+    Lanzador l(Instalados{{"taxsendrep", "/opt/vxq/taxsendrep"}});
     ui::ModalHook modal;
     modal.ThenAs<family::DialogoDeclaraciones>(
         [](family::DialogoDeclaraciones& d) { d.BotonCancelar()->click(); });
@@ -138,7 +140,7 @@ TEST_F(ResumenTest, StartsNothingWhenTheUserCancels) {
 }
 
 TEST_F(ResumenTest, SaysSoWhenNoDeclarationIsStored) {
-    Lanzador l({{"taxsendrep", "/opt/vxq/taxsendrep"}});
+    Lanzador l(Instalados{{"taxsendrep", "/opt/vxq/taxsendrep"}});
     ui::MsgBoxScript cajas;
     l.ventana.Boton("taxsendrep")->click();
     ASSERT_EQ(cajas.Records().size(), 1u);

@@ -108,9 +108,10 @@ TEST_F(Instalado, HasEveryBaseTableWithTheDescribedColumnsInOrder) {
         ASSERT_EQ(hecho->fields.size(), t.columns.size()) << t.name;
         for (std::size_t i = 0; i < t.columns.size(); ++i) {
             EXPECT_TRUE(vb::EqualsNoCase(hecho->fields[i].name, t.columns[i].name)) << t.name << " " << i;
-            if (t.columns[i].type == schema::Type::Text)
+            if (t.columns[i].type == schema::Type::Text) {
                 EXPECT_EQ(hecho->fields[i].allowZeroLength, t.columns[i].allowZeroLength)
                     << t.name << "." << t.columns[i].name;
+            }
         }
     }
 }
@@ -278,6 +279,26 @@ TEST(TempInstallation, CanLeaveOutTheDemoTaxpayers) {
     jet::Database db = inst.OpenDatabase();
     EXPECT_EQ(Cuenta(db, "CONT"), 0);
     EXPECT_GT(Cuenta(db, "PARAM"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TempInstallation, AppliesTaxdbupOnRequest) {
+    testsupport::TempInstallation inst({.taxdbup = true});
+    jet::Database db = inst.OpenDatabase();
+    for (const char* tabla : {"TMPACTA", "F945SOCIOS", "TMPF945SOCIOS", "HF945SOCIOS", "F941BALCUEN"})
+        EXPECT_TRUE(db.TableExists(tabla)) << tabla;
+    EXPECT_EQ(Uno(db, "SELECT DescRep FROM Reportes WHERE CodRep=?", {"RPJ029"}), "Reporte de Envío 2007 -  0941");
+    // The districts taxdbup removes are gone; its new ones are there next to the family's own.
+    EXPECT_EQ(Uno(db, "SELECT Argumento FROM PARAM WHERE Numero='001' AND Argumento=?", {"160203"}), "<sin fila>");
+    EXPECT_EQ(vb::Trim(Uno(db, "SELECT mid(Funcion,1,30) FROM PARAM WHERE Numero='001' AND Argumento=?", {"160701"})),
+              "BARRANCA");
+    EXPECT_EQ(vb::Trim(Uno(db, "SELECT mid(Funcion,1,30) FROM PARAM WHERE Numero='001' AND Argumento=?", {"150122"})),
+              "MIRAFLORES");
+    // The submission list came from the installation's env941.txt.
+    EXPECT_EQ(Uno(db, "SELECT tabla_d FROM envio_t WHERE formulario='0941' AND tabla_o=?", {"CAB"}), "HCAB");
 }
 
 }  // namespace

@@ -3,15 +3,15 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <system_error>
 
 #include "DatosBase.h"
-#ifdef TAXDESK_HAVE_INSTALLER
 #include "schema/Installer.h"
-#endif
 
 namespace fs = std::filesystem;
 
@@ -25,53 +25,52 @@ fs::path MakeTempFolder(const char* prefix) {
     return pattern;
 }
 
-// Sets WINDIR for the process while it lives, then puts back what was there.
-class WindirScope {
-public:
-    explicit WindirScope(const fs::path& folder) {
-        if (const char* v = std::getenv("WINDIR")) old_ = v;
-        ::setenv("WINDIR", folder.c_str(), 1);
-    }
-    ~WindirScope() {
-        if (old_) ::setenv("WINDIR", old_->c_str(), 1);
-        else ::unsetenv("WINDIR");
-    }
-
-private:
-    std::optional<std::string> old_;
-};
-
+// taxdbup's work, through the schema installer on the open database.
 void ApplyTaxdbup(const family::Instalacion& inst) {
-#ifdef TAXDESK_HAVE_INSTALLER
-    WindirScope windir(inst.carpetaWindows);
     jet::Database db = jet::Database::Open(inst.baseDatos.string());
     schema::MemoryLog log;
     schema::Installer installer(db, log, inst.RutaSistema());
+    db.BeginTrans();   // one commit for the whole run: the same result, many times faster
     const schema::InstallResult result = installer.Run();
+    db.CommitTrans();
     db.Close();
     if (result.stopped)
         throw std::runtime_error("taxdbup stopped: " + std::to_string(result.errorNumber) + " " +
                                  result.errorDescription);
-#else
-    (void)inst;
-    throw std::runtime_error("the schema installer is not available in this build");
-#endif
 }
 
-// The template databases of this process, one per set of options, removed at exit.
-class Templates {
-public:
-    ~Templates() {
-        std::error_code ec;
-        for (const auto& [key, folder] : folders_) fs::remove_all(folder, ec);
-    }
+// Template databases survive the test process in a per-user cache folder, keyed by the test
+// program (path, size and time of its file) and the options: ctest runs every test case in a
+// process of its own, and applying taxdbup takes seconds. A rebuilt test program gets new ones
+// and removes its stale ones.
+fs::path CacheFolder() {
+    const fs::path folder = fs::temp_directory_path() / ("taxdesk-fixture-cache-" + std::to_string(::getuid()));
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, ec);
+    return folder;
+}
 
-    const fs::path& Database(const InstallationOptions& o) {
-        const int key = (o.taxdbup ? 2 : 0) + (o.demoTaxpayers ? 1 : 0);
-        auto found = databases_.find(key);
-        if (found != databases_.end()) return found->second;
-        const fs::path folder = MakeTempFolder("taxdesk-template");
-        folders_[key] = folder;
+std::string ProgramKey() {
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    char key[32];
+    std::snprintf(key, sizeof key, "%016zx", std::hash<std::string>{}(exe.string()));
+    return key;
+}
+
+std::string ProgramStamp() {
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    const auto size = fs::file_size(exe, ec);
+    const auto time = fs::last_write_time(exe, ec).time_since_epoch().count();
+    return std::to_string(size) + "-" + std::to_string(time);
+}
+
+// Builds a template database into `target` (through a temporary folder).
+void BuildTemplate(const InstallationOptions& o, const fs::path& target) {
+    const fs::path folder = MakeTempFolder("taxdesk-template");
+    try {
         const family::Instalacion inst = family::RutasInstalacion(folder, folder / "windows");
         family::CreaCarpetas(inst);
         family::EscribeConfiguracion(inst, family::kUsuarioDemo);
@@ -82,11 +81,44 @@ public:
             db.Close();
         }
         if (o.taxdbup) ApplyTaxdbup(inst);
-        return databases_[key] = inst.baseDatos;
+        // Copied under a temporary name, then renamed: another test process never sees half a file.
+        const fs::path partial = target.string() + ".part-" + std::to_string(::getpid());
+        fs::copy_file(inst.baseDatos, partial, fs::copy_options::overwrite_existing);
+        fs::rename(partial, target);
+    } catch (...) {
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+        throw;
+    }
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+}
+
+class Templates {
+public:
+    const fs::path& Database(const InstallationOptions& o) {
+        const int key = (o.taxdbup ? 2 : 0) + (o.demoTaxpayers ? 1 : 0);
+        auto found = databases_.find(key);
+        if (found != databases_.end()) return found->second;
+        const fs::path cache = CacheFolder();
+        const std::string program = ProgramKey();
+        const std::string name = program + "-" + ProgramStamp() + "-" + std::to_string(key) + ".db";
+        const fs::path target = cache / name;
+        if (!fs::exists(target)) {
+            std::error_code ec;
+            for (const auto& entry : fs::directory_iterator(cache, ec)) {
+                const std::string other = entry.path().filename().string();
+                const std::string suffix = "-" + std::to_string(key) + ".db";
+                if (other.rfind(program + "-", 0) == 0 && other != name && other.size() > suffix.size() &&
+                    other.compare(other.size() - suffix.size(), suffix.size(), suffix) == 0)
+                    fs::remove(entry.path(), ec);
+            }
+            BuildTemplate(o, target);
+        }
+        return databases_[key] = target;
     }
 
 private:
-    std::map<int, fs::path> folders_;
     std::map<int, fs::path> databases_;
 };
 
@@ -96,14 +128,6 @@ Templates& TheTemplates() {
 }
 
 }  // namespace
-
-bool TempInstallation::TaxdbupAvailable() {
-#ifdef TAXDESK_HAVE_INSTALLER
-    return true;
-#else
-    return false;
-#endif
-}
 
 TempInstallation::TempInstallation(InstallationOptions options) {
     const fs::path& templateDb = TheTemplates().Database(options);

@@ -20,7 +20,7 @@
 namespace testsupport {
 
 struct InstallationOptions {
-    bool taxdbup = false;          // apply taxdbup (needs the schema installer)
+    bool taxdbup = false;          // apply taxdbup's work (the declaration's tables and seed rows)
     bool demoTaxpayers = true;     // the demo taxpayers in CONT
 };
 
@@ -41,10 +41,6 @@ public:
 
     // Opens the installation's database, shared.
     jet::Database OpenDatabase() const;
-
-    // True when the schema installer was available to apply taxdbup (tests that need the
-    // declaration's tables skip themselves otherwise).
-    static bool TaxdbupAvailable();
 
 private:
     std::filesystem::path root_;
