@@ -1,0 +1,255 @@
+#include "DataGrid.h"
+
+#include <QAbstractTableModel>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <stdexcept>
+
+#include "MsgBox.h"
+#include "Ui.h"
+#include "vb/vb.h"
+
+namespace ui {
+
+class DataGrid::Model : public QAbstractTableModel {
+public:
+    explicit Model(DataGrid* grid) : QAbstractTableModel(grid), g_(grid) {}
+
+    void reset() { beginResetModel(); endResetModel(); }
+    void cellChanged(int row, int col) { emit dataChanged(index(row, col), index(row, col)); }
+    bool isNewRow(int row) const { return g_->allowAdd_ && row == sourceRows(); }
+    int sourceRows() const { return g_->source_ ? g_->source_->RowCount() : 0; }
+    bool canWrite() const { return g_->source_ && g_->source_->Updatable(); }
+
+    int rowCount(const QModelIndex& parent) const override {
+        if (parent.isValid()) return 0;
+        return sourceRows() + (g_->allowAdd_ && canWrite() ? 1 : 0);
+    }
+    int columnCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : static_cast<int>(g_->columns_.size());
+    }
+
+    QVariant data(const QModelIndex& i, int role) const override {
+        if (!i.isValid()) return {};
+        const GridColumn& c = *g_->columns_[static_cast<size_t>(i.column())];
+        if (role == Qt::TextAlignmentRole) {
+            int a = c.Alignment();
+            if (a == 3) {
+                const vb::Variant v = g_->CellValue(i.row(), i.column());
+                a = v.isNumeric() && !(c.ValueItems().Translate() && c.ValueItems().Find(v)) ? 1 : 0;
+            }
+            return QVariant::fromValue(Qt::AlignVCenter | (a == 1 ? Qt::AlignRight : a == 2 ? Qt::AlignHCenter : Qt::AlignLeft));
+        }
+        if (isNewRow(i.row())) return {};
+        if (role == Qt::DisplayRole || role == Qt::EditRole) return Q(g_->CellText(i.row(), i.column()));
+        if (role == Qt::DecorationRole && c.ValueItems().Translate()) {
+            if (const ValueItem* it = c.ValueItems().Find(g_->CellValue(i.row(), i.column())))
+                if (!it->Picture.isNull()) return it->Picture;
+        }
+        return {};
+    }
+
+    QVariant headerData(int section, Qt::Orientation o, int role) const override {
+        if (role != Qt::DisplayRole) return {};
+        if (o == Qt::Horizontal && section >= 0 && section < static_cast<int>(g_->columns_.size()))
+            return Q(g_->columns_[static_cast<size_t>(section)]->Caption());
+        return QString();
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& i) const override {
+        Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        if (!i.isValid()) return f;
+        const GridColumn& c = *g_->columns_[static_cast<size_t>(i.column())];
+        const bool writable = canWrite() && !c.Locked() && g_->fieldOf(i.column()) >= 0 &&
+                              (isNewRow(i.row()) ? g_->allowAdd_ : g_->allowUpdate_);
+        if (writable) f |= Qt::ItemIsEditable;
+        return f;
+    }
+
+    bool setData(const QModelIndex& i, const QVariant& value, int role) override {
+        if (role != Qt::EditRole || !i.isValid()) return false;
+        return g_->EditCell(i.row(), i.column(), S(value.toString()));
+    }
+
+private:
+    DataGrid* g_;
+};
+
+DataGrid::DataGrid(QWidget* parent) : QTableView(parent), Control(this), model_(new Model(this)) {
+    setModel(model_);
+    setTabKeyNavigation(false);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setWordWrap(false);
+    setAlternatingRowColors(false);
+    verticalHeader()->setDefaultSectionSize(16);
+    verticalHeader()->setMinimumSectionSize(12);
+    verticalHeader()->setFixedWidth(12);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& now) {
+        if (!moving_) currentMoved(now.isValid() ? now.row() : -1, now.isValid() ? now.column() : -1);
+    });
+    connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex&) {
+        if (OnDblClick) OnDblClick();
+    });
+}
+
+DataGrid::~DataGrid() {
+    if (source_) source_->Unlisten(listenId_);
+}
+
+GridColumn& DataGrid::AddColumn(std::string_view caption, std::string_view dataField, int widthTwips) {
+    columns_.push_back(std::make_unique<GridColumn>(std::string(caption), std::string(dataField), widthTwips,
+                                                    [this] { columnsChanged(); }));
+    columnsChanged();
+    return *columns_.back();
+}
+
+GridColumn& DataGrid::Column(int index) {
+    if (index < 0 || index >= ColumnCount()) throw std::out_of_range("grid column " + std::to_string(index));
+    return *columns_[static_cast<size_t>(index)];
+}
+
+GridColumn& DataGrid::Column(std::string_view dataField) {
+    for (auto& c : columns_) if (vb::EqualsNoCase(c->DataField(), dataField)) return *c;
+    throw std::out_of_range("grid column " + std::string(dataField));
+}
+
+int DataGrid::fieldOf(int col) const {
+    if (!source_ || col < 0 || col >= ColumnCount()) return -1;
+    return source_->FieldIndex(columns_[static_cast<size_t>(col)]->DataField());
+}
+
+void DataGrid::SetDataSource(RowSource* source) {
+    if (source_) source_->Unlisten(listenId_);
+    source_ = source;
+    if (source_) {
+        listenId_ = source_->Listen([this] { sourceChanged(); }, [this] {
+            source_ = nullptr;   // the source went first: the grid shows nothing
+            sourceChanged();
+        });
+        if (columns_.empty())
+            for (int f = 0; f < source_->FieldCount(); ++f) AddColumn(source_->FieldName(f), source_->FieldName(f));
+    }
+    sourceChanged();
+}
+
+void DataGrid::Refresh() { sourceChanged(); }
+
+void DataGrid::columnsChanged() {
+    model_->reset();
+    for (int i = 0; i < ColumnCount(); ++i) {
+        const GridColumn& c = *columns_[static_cast<size_t>(i)];
+        setColumnWidth(i, PxFromTwips(c.Width()));
+        setColumnHidden(i, !c.Visible());
+    }
+    moving_ = true;
+    if (row_ >= 0 && row_ < model_->rowCount({})) setCurrentIndex(model_->index(row_, std::max(0, col_)));
+    moving_ = false;
+}
+
+void DataGrid::sourceChanged() {
+    moving_ = true;
+    model_->reset();
+    for (int i = 0; i < ColumnCount(); ++i) {
+        setColumnWidth(i, PxFromTwips(columns_[static_cast<size_t>(i)]->Width()));
+        setColumnHidden(i, !columns_[static_cast<size_t>(i)]->Visible());
+    }
+    const int rows = source_ ? source_->RowCount() : 0;
+    int firstCol = 0;
+    while (firstCol < ColumnCount() && !columns_[static_cast<size_t>(firstCol)]->Visible()) ++firstCol;
+    if (rows > 0 && firstCol < ColumnCount()) setCurrentIndex(model_->index(0, firstCol));
+    moving_ = false;
+    currentMoved(rows > 0 ? 0 : -1, rows > 0 ? firstCol : -1);
+}
+
+void DataGrid::currentMoved(int row, int col) {
+    if (row == row_ && col == col_) return;
+    const int lastRow = row_, lastCol = col_;
+    row_ = row;
+    col_ = col;
+    if (OnRowColChange) OnRowColChange(lastRow, lastCol);
+}
+
+void DataGrid::SetAllowAddNew(bool allow) {
+    allowAdd_ = allow;
+    model_->reset();
+}
+
+void DataGrid::SetAllowUpdate(bool allow) {
+    allowUpdate_ = allow;
+    setSelectionBehavior(allow ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
+    setEditTriggers(allow ? (QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                             QAbstractItemView::AnyKeyPressed)
+                          : QAbstractItemView::NoEditTriggers);
+}
+
+int DataGrid::RowCount() const { return source_ ? source_->RowCount() : 0; }
+
+void DataGrid::SetRow(int row) {
+    if (row < 0 || row >= RowCount()) return;
+    const int col = col_ >= 0 ? col_ : 0;
+    setCurrentIndex(model_->index(row, col));   // runs RowColChange through currentChanged
+}
+
+void DataGrid::SetCol(int col) {
+    if (col < 0 || col >= ColumnCount() || row_ < 0) return;
+    setCurrentIndex(model_->index(row_, col));
+}
+
+vb::Variant DataGrid::CellValue(int row, int col) const {
+    const int f = fieldOf(col);
+    if (f < 0 || row < 0 || row >= RowCount()) return vb::Null{};
+    return source_->Value(row, f);
+}
+
+std::string DataGrid::CellText(int row, int col) const {
+    if (col < 0 || col >= ColumnCount()) return {};
+    return columns_[static_cast<size_t>(col)]->Text(CellValue(row, col));
+}
+
+vb::Variant DataGrid::ColumnValue(int col) const { return CellValue(row_, col); }
+std::string DataGrid::ColumnText(int col) const { return CellText(row_, col); }
+
+bool DataGrid::EditCell(int row, int col, std::string_view text) {
+    if (!source_ || col < 0 || col >= ColumnCount()) return false;
+    if (!(model_->flags(model_->index(row, col)) & Qt::ItemIsEditable)) return false;
+    const int f = fieldOf(col);
+    const vb::Variant value = columns_[static_cast<size_t>(col)]->ValueOf(text);
+    std::string failure;
+    if (model_->isNewRow(row)) {
+        failure = source_->AddRow({{f, value}});
+    } else {
+        failure = source_->SetValue(row, f, value);
+        if (failure.empty()) model_->cellChanged(row, col);
+    }
+    if (!failure.empty()) {
+        MsgBox(failure, vbExclamation);
+        return false;
+    }
+    return true;
+}
+
+bool DataGrid::DeleteRow() {
+    if (!allowDelete_ || !source_ || row_ < 0 || row_ >= RowCount()) return false;
+    const std::string failure = source_->DeleteRow(row_);
+    if (!failure.empty()) {
+        MsgBox(failure, vbExclamation);
+        return false;
+    }
+    return true;
+}
+
+void DataGrid::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Delete && state() != QAbstractItemView::EditingState && allowDelete_) {
+        e->accept();
+        DeleteRow();
+        return;
+    }
+    QTableView::keyPressEvent(e);
+}
+
+}  // namespace ui

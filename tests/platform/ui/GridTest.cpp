@@ -1,0 +1,132 @@
+// The data grid over rows in memory and over the database through the data control.
+#include <QDialog>
+#include <QDir>
+#include <QTemporaryDir>
+#include <vector>
+
+#include "UiTest.h"
+#include "ui/DataControl.h"
+#include "ui/DataGrid.h"
+#include "ui/MsgBox.h"
+
+using namespace uitest;
+using vb::Variant;
+
+namespace {
+
+class GridTest : public UiTest {
+protected:
+    GridTest() {
+        grid = new ui::DataGrid(&window);
+        grid->AddColumn("RUC", "DOC_ID_D", 1500);
+        grid->AddColumn("Tipo", "tipo_doc", 1200);
+        grid->AddColumn("Porcentaje", "por_deprec", 1000).SetNumberFormat("###.00");
+        grid->AddColumn("Clave", "correl", 500).SetVisible(false);
+        grid->OnRowColChange = [this](int lastRow, int) { changes.push_back(lastRow); };
+    }
+    QDialog window;
+    ui::DataGrid* grid;
+    std::vector<int> changes;
+    ui::MemoryRowSource rows{{"doc_id_d", "TIPO_DOC", "por_deprec", "correl"},
+                             {{"20100456789", 6, 12.5, 1}, {"10412345678", "1", Variant(vb::Null{}), 2}},
+                             true};
+};
+
+TEST_F(GridTest, ValueListShowsTheTextOfACode) {
+    grid->Column("tipo_doc").ValueItems().Add(1, "DNI");
+    grid->Column("tipo_doc").ValueItems().Add(6, "RUC");
+    grid->SetDataSource(&rows);
+    struct Case { int row, col; const char* text; };
+    for (const Case& c : {Case{0, 0, "20100456789"}, Case{0, 1, "RUC"}, Case{1, 1, "DNI"}, Case{0, 2, "12.50"},
+                          Case{1, 2, ""}}) {
+        EXPECT_EQ(grid->CellText(c.row, c.col), c.text) << c.row << "," << c.col;
+    }
+    grid->Column(1).ValueItems().SetTranslate(false);
+    EXPECT_EQ(grid->CellText(0, 1), "6");
+    EXPECT_EQ(grid->CellValue(1, 1), Variant("1"));
+    EXPECT_TRUE(grid->isColumnHidden(3));
+    EXPECT_EQ(grid->ColumnValue(3), Variant(1));   // a hidden key column is still read
+}
+
+TEST_F(GridTest, RowColChangeRunsWhenTheCurrentRowChanges) {
+    grid->SetDataSource(&rows);
+    EXPECT_EQ(grid->Row(), 0);
+    EXPECT_EQ(changes, (std::vector<int>{-1}));
+    grid->SetRow(1);
+    grid->SetRow(1);
+    EXPECT_EQ(changes, (std::vector<int>{-1, 0}));
+    EXPECT_EQ(grid->ColumnText(0), "10412345678");
+    rows.SetRows({});
+    EXPECT_EQ(grid->Row(), -1);
+    EXPECT_TRUE(grid->ColumnValue(0).isNull());   // an empty list reads Null
+    EXPECT_EQ(changes, (std::vector<int>{-1, 0, 1}));
+}
+
+TEST_F(GridTest, EditingFollowsTheAllowFlagsAndLockedColumns) {
+    ui::MsgBoxScript boxes;
+    grid->Column(1).ValueItems().Add(6, "RUC");
+    grid->SetDataSource(&rows);
+    EXPECT_FALSE(grid->EditCell(0, 0, "1"));          // AllowUpdate off: a read-only list
+    grid->SetAllowUpdate(true);
+    EXPECT_TRUE(grid->EditCell(1, 1, "RUC"));        // the shown text stores its code
+    EXPECT_EQ(rows.Rows()[1][1], Variant(6));
+    grid->Column(0).SetLocked(true);
+    EXPECT_FALSE(grid->EditCell(0, 0, "1"));
+    EXPECT_FALSE(grid->EditCell(2, 2, "5"));          // no new row without AllowAddNew
+    grid->SetAllowAddNew(true);
+    EXPECT_EQ(grid->model()->rowCount(), 3);
+    EXPECT_TRUE(grid->EditCell(2, 2, "5"));
+    EXPECT_EQ(rows.RowCount(), 3);
+    grid->SetRow(0);
+    EXPECT_FALSE(grid->DeleteRow());
+    grid->SetAllowDelete(true);
+    EXPECT_TRUE(grid->DeleteRow());
+    EXPECT_EQ(rows.RowCount(), 2);
+    EXPECT_TRUE(boxes.Records().empty());
+}
+
+class DataControlTest : public GridTest {
+protected:
+    DataControlTest() {
+        path = dir.path().toStdString() + "/grid.mdb";
+        db = jet::Database::Create(path);
+        db.Execute("CREATE TABLE TMPF945VEHIC (DOC_ID_D Text(11), TIPO_DOC Integer, por_deprec Double, correl Integer)");
+        for (int i = 1; i <= 3; ++i)
+            db.Execute("INSERT INTO TMPF945VEHIC VALUES (?, ?, ?, ?)", jet::dbFailOnError,
+                       {Variant(i == 3 ? "20999999999" : "20100456789"), Variant(6), Variant(10.0 * i), Variant(i)});
+    }
+    QTemporaryDir dir;
+    std::string path;
+    jet::Database db;
+};
+
+TEST_F(DataControlTest, GridFollowsTheRecordSourceAndWritesBack) {
+    ui::DataControl dta;
+    EXPECT_EQ(dta.RecordSource(), "");
+    dta.SetDatabase(&db);
+    grid->SetDataSource(&dta);
+    dta.Refresh();                                    // no record source: no rows
+    EXPECT_EQ(grid->RowCount(), 0);
+    dta.SetRecordSource("SELECT * FROM TMPF945VEHIC WHERE DOC_ID_D = ? ORDER BY correl", {Variant("20100456789")});
+    dta.Refresh();
+    EXPECT_EQ(dta.RecordCount(), 2);
+    EXPECT_EQ(grid->CellText(1, 2), "20.00");
+    dta.SetRecordSource("SELECT * FROM TMPF945VEHIC WHERE DOC_ID_D = ?", {Variant("20999999999")});
+    dta.Refresh();
+    ASSERT_EQ(grid->RowCount(), 1);
+    EXPECT_EQ(grid->ColumnValue(3).toLong(), 3);
+
+    grid->SetAllowUpdate(true);
+    EXPECT_TRUE(grid->EditCell(0, 2, "55"));
+    jet::Recordset rs = db.OpenRecordset("SELECT por_deprec FROM TMPF945VEHIC WHERE correl = 3", jet::dbOpenSnapshot);
+    EXPECT_DOUBLE_EQ(rs[0].toDouble(), 55.0);
+
+    grid->SetAllowDelete(true);
+    EXPECT_TRUE(grid->DeleteRow());
+    dta.Refresh();
+    EXPECT_EQ(dta.RecordCount(), 0);
+    dta.Close();
+    EXPECT_EQ(dta.Recordset(), nullptr);
+}
+
+}  // namespace
