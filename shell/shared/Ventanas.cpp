@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "ui/ComboBox.h"
+#include "ui/DataGrid.h"
+#include "ui/StatusBar.h"
 #include "ui/Form.h"
 #include "ui/Ui.h"
 
@@ -104,6 +106,35 @@ void UbicaComboCodigo(ui::ComboBox& combo, const std::string& codigo, std::int16
 
 void UbicaComboCodigoFinal(ui::ComboBox& combo, const std::string& codigo, std::int16_t longitud) {
     Recorre(combo, IndiceComboCodigoFinal(Items(combo), codigo, longitud));
+}
+
+void ActualizaBarraEstado(ui::VXQStatBar& barra, const std::string& ruc, const std::string& nombre,
+                          const std::string& periodo, const std::string& formulario) {
+    barra.SetEsruc("1");
+    barra.SetNumdoc(ruc);
+    barra.SetRazonsocial(nombre);
+    barra.SetPeriodo_ejercicio(periodo);
+    barra.SetFormulario(formulario);
+}
+
+namespace {
+void Agrega(ui::GridColumn& columna, const std::vector<ValorLista>& valores) {
+    for (const ValorLista& v : valores) columna.ValueItems().Add(v.valor, v.texto);
+}
+}  // namespace
+
+void CargaValoresTipoDoc(jet::Database& db, ui::DataGrid& grid, const std::string& columna) {
+    Agrega(grid.Column(columna), ValoresTipoDoc(db));
+}
+
+void CargaValoresParam(jet::Database& db, ui::DataGrid& grid, const std::string& columna,
+                       const std::string& numero, std::int16_t inicio, std::int16_t longitud,
+                       bool codigosNumericos) {
+    Agrega(grid.Column(columna), ValoresParam(db, numero, inicio, longitud, codigosNumericos));
+}
+
+void AgregaValorSiNo(ui::DataGrid& grid, std::int16_t columna, double valor) {
+    Agrega(grid.Column(columna), {ValorSiNo(valor)});
 }
 
 }  // namespace shell

@@ -1,6 +1,6 @@
 #pragma once
-// Window placement, the combos filled from the code catalogue, the drop-down width of combos and
-// the Enter-moves-on keystroke.
+// Window placement, the status bar, the combos and grid value lists filled from the code
+// catalogue, the drop-down width of combos and the Enter-moves-on keystroke.
 #include <cstdint>
 #include <string>
 
@@ -11,7 +11,9 @@ class QWidget;
 
 namespace ui {
 class ComboBox;
+class DataGrid;
 class Form;
+class VXQStatBar;
 }
 
 namespace shell {
@@ -49,5 +51,18 @@ void CargaComboParam(jet::Database& db, ui::ComboBox& combo, const std::string& 
 // (UbicaComboCodigoFinal); the last item when none does. The combo must not be empty.
 void UbicaComboCodigo(ui::ComboBox& combo, const std::string& codigo, std::int16_t longitud);
 void UbicaComboCodigoFinal(ui::ComboBox& combo, const std::string& codigo, std::int16_t longitud);
+
+// The status bar: the taxpayer flag := "1", then the taxpayer number, name, period and form
+// number, in this order (empty texts allowed).
+void ActualizaBarraEstado(ui::VXQStatBar& barra, const std::string& ruc, const std::string& nombre,
+                          const std::string& periodo, const std::string& formulario);
+
+// Grid value lists: items added to the value list of the column bound to `columna`.
+void CargaValoresTipoDoc(jet::Database& db, ui::DataGrid& grid, const std::string& columna);
+void CargaValoresParam(jet::Database& db, ui::DataGrid& grid, const std::string& columna,
+                       const std::string& numero, std::int16_t inicio, std::int16_t longitud,
+                       bool codigosNumericos);
+// Adds to the column with this index the item of `valor`, shown "SI" for 9999, else "NO".
+void AgregaValorSiNo(ui::DataGrid& grid, std::int16_t columna, double valor);
 
 }  // namespace shell

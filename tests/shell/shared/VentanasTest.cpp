@@ -8,6 +8,8 @@
 #include "Catalogo.h"
 #include "shell/shared/Ventanas.h"
 #include "ui/ComboBox.h"
+#include "ui/DataGrid.h"
+#include "ui/StatusBar.h"
 #include "ui/Form.h"
 #include "vb/vb.h"
 
@@ -87,6 +89,47 @@ TEST(Ventanas, PlaceAndCentreInTwips) {
     shell::CentraFormEnMDI(principal, dialogo);
     EXPECT_EQ(dialogo.Left(), 1327);
     EXPECT_EQ(dialogo.Top(), 1590);
+}
+
+TEST(BarraDeEstado, ShowsAndGivesBackTheFourTexts) {
+    prueba::Aplicacion();
+    ui::Form form;
+    ui::VXQStatBar barra(&form);
+    shell::ActualizaBarraEstado(barra, "20100066603", "EMPRESA UNO S.A.", "2007", "0941");
+    EXPECT_EQ(barra.esruc(), "1");
+    EXPECT_EQ(barra.numdoc(), "20100066603");
+    EXPECT_EQ(barra.razonsocial(), "EMPRESA UNO S.A.");
+    EXPECT_EQ(barra.periodo_ejercicio(), "2007");
+    EXPECT_EQ(barra.formulario(), "0941");
+    shell::ActualizaBarraEstado(barra, "", "", "2007", "0941");
+    EXPECT_EQ(barra.numdoc(), "");
+    EXPECT_EQ(barra.razonsocial(), "");
+}
+
+TEST(ListasDeValores, GridColumnsShowTheCatalogueTextForTheirCodes) {
+    prueba::Aplicacion();
+    prueba::Catalogo cat;
+    ui::Form form;
+    ui::DataGrid grid(&form);
+    grid.AddColumn("Tipo", "tipo_doc_socio");
+    grid.AddColumn("País", "cod_pais");
+    grid.AddColumn("Informe", "ind_inf_tecnico");
+    for (int i = 3; i <= 10; ++i) grid.AddColumn("c" + std::to_string(i), "c" + std::to_string(i));
+
+    shell::CargaValoresTipoDoc(cat.db(), grid, "TIPO_DOC_SOCIO");
+    EXPECT_EQ(grid.Column(0).ValueItems().Count(), 5);
+    EXPECT_EQ(grid.Column(0).Text(vb::Variant(6)), "RUC        ");
+
+    shell::CargaValoresParam(cat.db(), grid, "cod_pais", "976", 1, 45, false);
+    EXPECT_EQ(grid.Column(1).Text(vb::Variant("0249")), "ESTADOS UNIDOS");
+
+    shell::CargaValoresParam(cat.db(), grid, "ind_inf_tecnico", "838", 1, 45, true);
+    EXPECT_EQ(grid.Column(2).Text(vb::Variant(2)), "PERITO");
+
+    shell::AgregaValorSiNo(grid, 10, 9999);
+    shell::AgregaValorSiNo(grid, 10, 12);
+    EXPECT_EQ(grid.Column(10).Text(vb::Variant(9999)), "SI");
+    EXPECT_EQ(grid.Column(10).Text(vb::Variant(12)), "NO");
 }
 
 }  // namespace
