@@ -1,5 +1,7 @@
 #include "Frame.h"
 
+#include <QPainter>
+
 #include "Ui.h"
 
 namespace ui {
@@ -14,6 +16,25 @@ void Frame::SetCaption(std::string_view caption) { setTitle(Q(caption)); }
 void Frame::SetBackColor(const QColor& color) {
     Control::SetBackColor(color);
     setAutoFillBackground(true);
+}
+
+void Frame::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QFontMetrics fm(font());
+    const int top = fm.height() / 2;
+    const QRect box = rect().adjusted(0, top, -2, -2);
+    p.setPen(QColor(128, 128, 128));
+    p.drawRect(box);
+    p.setPen(QColor(255, 255, 255));
+    p.drawRect(box.translated(1, 1));
+    const QString caption = title();
+    if (caption.isEmpty()) return;
+    QString shown = caption;
+    shown.remove(QLatin1Char('&'));
+    const QRect text(7, 0, fm.horizontalAdvance(shown) + 4, fm.height());
+    p.fillRect(text, palette().color(backgroundRole()));
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    p.drawText(text, Qt::AlignCenter | Qt::TextShowMnemonic, caption);
 }
 
 }  // namespace ui

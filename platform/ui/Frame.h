@@ -15,6 +15,10 @@ public:
     std::string Caption() const;
     void SetCaption(std::string_view caption);
     void SetBackColor(const QColor& color) override;
+
+protected:
+    // Drawn as the original: the caption sits on the etched top border line.
+    void paintEvent(QPaintEvent* e) override;
 };
 
 }  // namespace ui

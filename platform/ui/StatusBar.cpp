@@ -35,7 +35,7 @@ void VXQStatBar::resizeEvent(QResizeEvent*) {
     // Number, name (the rest), period, form.
     const int h = height();
     const int number = 110, period = 70, form = 80;
-    const int name = std::max(40, width() - number - period - form - 6);
+    const int name = std::max(40, width() - number - period - form - 8);
     int x = 0;
     const int widths[4] = {number, name, period, form};
     for (int i = 0; i < 4; ++i) {

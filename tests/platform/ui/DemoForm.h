@@ -6,6 +6,8 @@
 #include "ui/CheckBox.h"
 #include "ui/ComboBox.h"
 #include "ui/ControlArray.h"
+#include "ui/DataGrid.h"
+#include "ui/StatusBar.h"
 #include "ui/CommandButton.h"
 #include "ui/Form.h"
 #include "ui/Frame.h"
@@ -43,10 +45,21 @@ class FrmDemo : public ui::Form {
 public:
     FrmDemo() {
         SetFixedDialog(false);
-        SetSize(7200, 5200);
+        SetSize(7200, 5520);
         tabs.Move(120, 120, 6840, 3900);
         QWidget* page0 = tabs.AddTab("&Datos generales");
-        tabs.AddTab("Otros datos");
+        QWidget* page1 = tabs.AddTab("Vehículos");
+        grdVehiculos = new ui::DataGrid(page1);
+        grdVehiculos->Move(240, 480, 6360, 2400);
+        grdVehiculos->AddColumn("Categoría", "cod_categ", 900);
+        grdVehiculos->AddColumn("Centímetros Cúbicos (cc)", "cod_categ", 2000);
+        grdVehiculos->Column(1).ValueItems().Add("A2", "De 1,051 a 1,500 cc.");
+        grdVehiculos->Column(1).ValueItems().Add("A3", "De 1,501 a 2,000 cc.");
+        grdVehiculos->Column(1).ValueItems().Add("A4", "Mas de 2,000 cc.");
+        grdVehiculos->AddColumn("Placa de Rodaje", "des_placa", 1300);
+        grdVehiculos->AddColumn("Porcentaje", "por_deprec", 1000).SetNumberFormat("###.00");
+        grdVehiculos->SetDataSource(&vehiculos);
+        BarraEstado.Move(0, 4800 - 15, 7200 - 90, 300);
         lblRuc = new ui::Label(page0, "RUC :");
         lblRuc->Move(240, 540, 1200, 255);
         txtRuc = new ui::TextBox(page0);
@@ -95,7 +108,11 @@ public:
 
     int activations = 0;
     bool bGrabado = false;
+    ui::MemoryRowSource vehiculos{{"cod_categ", "des_placa", "por_deprec"},
+                                  {{"A2", "AB-1234", 20.0}, {"A4", "XQ-5521", 7.5}}};
     ui::TabControl tabs{this};
+    ui::DataGrid* grdVehiculos;
+    ui::VXQStatBar BarraEstado{this};
     ui::Label* lblRuc;
     ui::TextBox* txtRuc;
     ui::CommandButton* cmdBuscar;

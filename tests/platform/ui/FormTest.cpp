@@ -147,13 +147,21 @@ TEST_F(FormTest, ScreenshotOfTheDemoDialog) {
     frm.txtRazon->SetText("COMERCIAL ANDINA S.A.");
     frm.mkeFecha->SetText("31/12/2007");
     frm.cboTipo->SetListIndex(0);
+    frm.BarraEstado.SetNumdoc("20100456789");
+    frm.BarraEstado.SetRazonsocial("COMERCIAL ANDINA S.A.");
+    frm.BarraEstado.SetPeriodo_ejercicio("2007");
+    frm.BarraEstado.SetFormulario("0941");
     frm.show();
-    ui::DoEvents();
-    const QImage shot = frm.grab().toImage();
     QDir().mkpath(UI_SCREENSHOT_DIR);
-    const QString path = QString(UI_SCREENSHOT_DIR) + "/demo.png";
-    ASSERT_TRUE(shot.save(path));
-    EXPECT_EQ(shot.size(), frm.size());
+    for (int tab : {0, 1}) {
+        frm.tabs.SetTab(tab);
+        ui::DoEvents();
+        const QImage shot = frm.grab().toImage();
+        const QString path = QString(UI_SCREENSHOT_DIR) + (tab == 0 ? "/demo.png" : "/demo-grid.png");
+        ASSERT_TRUE(shot.save(path));
+        EXPECT_EQ(shot.size(), frm.size());
+    }
+    EXPECT_EQ(frm.grdVehiculos->CellText(1, 1), "Mas de 2,000 cc.");
     frm.Unload();
 }
 

@@ -1,6 +1,7 @@
 // The tab control: current tab, visibility, enabled state and the open flag.
 #include <QDialog>
 #include <QTabBar>
+#include <string>
 #include <vector>
 
 #include "UiTest.h"
@@ -67,6 +68,31 @@ TEST_F(TabTest, ControlsOnAPageUseTheTabControlsCoordinates) {
     EXPECT_EQ(box.geometry().topLeft(), QPoint(8, 30));
     EXPECT_EQ(box.Left(), 120);
     EXPECT_EQ(box.Top(), 450);
+}
+
+TEST_F(TabTest, ClickOnACaptionGivesTheFocusFirstThenChangesTheTab) {
+    ui::TextBox other(&window);
+    other.Move(0, 3100, 1000, 285);
+    window.show();
+    window.activateWindow();
+    ui::DoEvents();
+    other.SetFocus();
+    ui::DoEvents();
+    ASSERT_TRUE(other.hasFocus());
+    std::vector<std::string> log;
+    tabs->OnGotFocus = [&] {
+        log.push_back("focus on " + std::to_string(tabs->Tab()));
+        ui::DoEvents();
+        log.push_back("after events on " + std::to_string(tabs->Tab()));
+    };
+    tabs->OnClick = [&](int previous) { log.push_back("click from " + std::to_string(previous)); };
+    auto* strip = tabs->findChild<QTabBar*>();
+    Click(strip, Qt::LeftButton, strip->tabRect(2).center());
+    ui::DoEvents();
+    EXPECT_EQ(log, (std::vector<std::string>{"focus on 0", "click from 0", "after events on 2"}));
+    log.clear();
+    Click(strip, Qt::LeftButton, strip->tabRect(1).center());   // already focused: at once
+    EXPECT_EQ(log, (std::vector<std::string>{"click from 2"}));
 }
 
 }  // namespace
