@@ -11,6 +11,11 @@
 #include "jet/Jet.h"
 #include "util/Utilitarios.h"
 
+class QWidget;
+namespace ui {
+class VXQStatBar;
+}
+
 namespace shell {
 
 struct Programa {
@@ -19,6 +24,9 @@ struct Programa {
     std::unique_ptr<util::Utilitarios> goUtil;      // the one utility object
     std::string gsFormulario;                       // "0941"
     std::string gsPeriodo;                          // "2007"
+
+    QWidget* goPrincipal = nullptr;                 // the main window while it exists
+    ui::VXQStatBar* goBarraEstado = nullptr;        // its status bar
 
     // ---- configuration (KZ000.INI) ---------------------------------------------------------------
     std::string gsSysPath;     // system folder, ending with "/"

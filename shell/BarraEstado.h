@@ -1,0 +1,14 @@
+#pragma once
+// The main window's status bar as the shell's windows write it.
+#include <string>
+
+namespace shell {
+
+// Writes esruc "1", then the taxpayer number, name, period and form number into the main
+// window's status bar; nothing when there is no main window.
+void MuestraEnBarra(const std::string& ruc, const std::string& razon, const std::string& periodo,
+                    const std::string& formulario);
+// Empties the name field only.
+void VaciaRazonSocial();
+
+}  // namespace shell

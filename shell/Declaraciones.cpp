@@ -1,0 +1,97 @@
+#include "Declaraciones.h"
+
+#include "schema/Tables.h"
+
+namespace shell {
+
+namespace {
+
+const std::string kCabecera = "CAB";
+
+std::vector<std::string> Tablas(schema::Role rol, bool conCorrel) {
+    std::vector<std::string> tablas;
+    std::string cabecera;
+    for (const schema::TableDef& t : schema::All()) {
+        if (t.role != rol || !t.HasDeclarationKey()) continue;
+        if (conCorrel != (t.Find("correl") != nullptr)) continue;
+        if (t.family == kCabecera) cabecera = t.name;
+        else tablas.push_back(t.name);
+    }
+    if (!cabecera.empty()) tablas.push_back(cabecera);
+    return tablas;
+}
+
+// Runs the deletes inside one transaction; the first failure undoes them all.
+void EliminaEn(jet::Database& db, const std::vector<std::string>& tablas, const std::string& condicion,
+               const jet::Params& params) {
+    jet::TableDefs& existentes = db.TableDefs();
+    existentes.Refresh();
+    db.BeginTrans();
+    try {
+        for (const std::string& tabla : tablas) {
+            if (!existentes.Find(tabla)) continue;
+            db.Execute("DELETE * FROM " + tabla + condicion, jet::dbFailOnError, params);
+        }
+        db.CommitTrans();
+    } catch (...) {
+        try {
+            db.Rollback();
+        } catch (...) {
+        }
+        throw;
+    }
+}
+
+}  // namespace
+
+ConsultaLista SqlDeclaracionesActuales(const std::string& periodo, const std::string& formulario, bool todos,
+                                       const std::string& usuario) {
+    ConsultaLista c;
+    c.sql = "SELECT A.DOC_ID_D, B.NOMBRE, A.PERIODO, A.FORMULARIO, A.ESTADO FROM CAB AS A, CONT AS B";
+    c.sql += " WHERE A.DOC_ID_D=B.DOC_ID_D AND A.TIP_DOC_D=6 AND B.TIP_DOC_D=6 AND";
+    c.sql += " A.PERIODO=? AND";
+    c.sql += " A.FORMULARIO=? ";
+    c.params = {periodo, formulario};
+    if (!todos) {
+        c.sql += " AND B.USUARIO=?";
+        c.params.push_back(usuario);
+    }
+    c.sql += " ORDER BY A.DOC_ID_D ASC";
+    return c;
+}
+
+ConsultaLista SqlDeclaracionesEnviadas(const std::string& periodo, const std::string& formulario, bool todos,
+                                       const std::string& usuario, bool ultimaPrimero) {
+    ConsultaLista c;
+    c.sql = "SELECT A.DOC_ID_D, B.NOMBRE, A.PERIODO, A.FORMULARIO, A.NORDEN, A.FEC_ENV, A.CONTROL, A.CORREL "
+            "FROM HCAB AS A, CONT AS B";
+    c.sql += " WHERE A.DOC_ID_D=B.DOC_ID_D AND";
+    c.sql += " A.TIP_DOC_D=6 AND B.TIP_DOC_D=6 AND";
+    c.sql += " A.PERIODO=? AND";
+    c.sql += " A.FORMULARIO=? ";
+    c.params = {periodo, formulario};
+    if (!todos) {
+        c.sql += " AND B.USUARIO=?";
+        c.params.push_back(usuario);
+    }
+    c.sql += ultimaPrimero ? " ORDER BY A.DOC_ID_D ASC, A.FEC_ENV DESC" : " ORDER BY A.DOC_ID_D ASC";
+    return c;
+}
+
+std::vector<std::string> TablasDeclaracion() { return Tablas(schema::Role::Stored, false); }
+std::vector<std::string> TablasDeclaracionEnviada() { return Tablas(schema::Role::History, true); }
+
+void EliminaDeclaracion(jet::Database& db, const std::string& ruc, const std::string& periodo,
+                        const std::string& formulario) {
+    EliminaEn(db, TablasDeclaracion(), " WHERE TIP_DOC_D=6 AND DOC_ID_D=? AND PERIODO=? AND FORMULARIO=?",
+              {ruc, periodo, formulario});
+}
+
+void EliminaDeclaracionEnviada(jet::Database& db, const std::string& ruc, const std::string& periodo,
+                               const std::string& formulario, const std::string& correl) {
+    EliminaEn(db, TablasDeclaracionEnviada(),
+              " WHERE DOC_ID_D=? AND TIP_DOC_D=6 AND PERIODO=? AND FORMULARIO=? AND CORREL=?",
+              {ruc, periodo, formulario, correl});
+}
+
+}  // namespace shell
