@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "Instalacion.h"
+#include "ini/Profile.h"
 #include "jet/Jet.h"
 #include "ui/MsgBox.h"
 #include "ui/Ui.h"
@@ -110,7 +111,7 @@ VentanaLanzador::VentanaLanzador(Ubicador ubica, Arrancador arranca, QWidget* pa
     familia->setFont(grande);
     familia->setStyleSheet(QStringLiteral("color: #800000;"));
     caja->addWidget(familia);
-    caja->addWidget(new QLabel(QStringLiteral("Programas de declaración instalados en este equipo"), this));
+    caja->addWidget(new QLabel(QStringLiteral("Programas de la familia de declaraciones"), this));
     auto* linea = new QFrame(this);
     linea->setFrameShape(QFrame::HLine);
     linea->setFrameShadow(QFrame::Sunken);
@@ -133,7 +134,11 @@ VentanaLanzador::VentanaLanzador(Ubicador ubica, Arrancador arranca, QWidget* pa
     caja->addStretch();
 
     auto* pie = new QHBoxLayout;
-    auto* base = new QLabel(QStringLiteral("Base de datos: ") + ui::Q(BaseDatosConfigurada().string()), this);
+    const std::string ruta = BaseDatosConfigurada().string();
+    auto* base = new QLabel(ruta.empty() ? QStringLiteral("No hay instalación: falta KZ000.INI en ") +
+                                               ui::Q(ini::WindowsFolder().string())
+                                         : QStringLiteral("Base de datos: ") + ui::Q(ruta),
+                            this);
     base->setStyleSheet(QStringLiteral("color: #404040;"));
     pie->addWidget(base, 1);
     auto* salir = new QPushButton(QStringLiteral("&Salir"), this);

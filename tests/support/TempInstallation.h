@@ -9,7 +9,9 @@
 //   testsupport::TempInstallation inst({.taxdbup = true});    // and the declaration's tables
 //   jet::Database db = inst.OpenDatabase();
 //
-// The database is built once per test process and per set of options, then copied.
+// The database is built once per test program and per set of options, then copied: the built
+// one is kept in a per-user cache folder ($TMPDIR/taxdesk-fixture-cache-<uid>), since ctest runs
+// every test case in a process of its own; a rebuilt test program builds it anew.
 #include <filesystem>
 #include <optional>
 #include <string>
