@@ -135,15 +135,22 @@ Instalacion PreparaInstalacion(const fs::path& carpeta, const fs::path& carpetaW
     return inst;
 }
 
-fs::path UbicaPrograma(std::string_view nombre, const fs::path& carpeta) {
+namespace {
+
+bool EsPrograma(const fs::path& ruta) {
     std::error_code ec;
+    return fs::is_regular_file(ruta, ec) && ::access(ruta.c_str(), X_OK) == 0;
+}
+
+}  // namespace
+
+fs::path UbicaPrograma(std::string_view nombre, const fs::path& carpeta) {
     const fs::path aqui = carpeta / std::string(nombre);
-    if (fs::is_regular_file(aqui, ec)) return aqui;
+    if (EsPrograma(aqui)) return aqui;
+    std::error_code ec;
     for (const auto& hermana : fs::directory_iterator(carpeta.parent_path(), ec)) {
         const fs::path candidato = hermana.path() / std::string(nombre);
-        if (hermana.is_directory(ec) && fs::is_regular_file(candidato, ec) &&
-            ::access(candidato.c_str(), X_OK) == 0)
-            return candidato;
+        if (hermana.is_directory(ec) && EsPrograma(candidato)) return candidato;
     }
     return {};
 }

@@ -302,3 +302,28 @@ TEST(TempInstallation, AppliesTaxdbupOnRequest) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(UbicaPrograma, FindsAProgramBesideItOrInASiblingFolderOfTheBuildTree) {
+    testsupport::TempInstallation temp;
+    const fs::path build = temp.Root() / "build";
+    auto programa = [&](const fs::path& ruta, bool ejecutable) {
+        fs::create_directories(ruta.parent_path());
+        std::ofstream(ruta) << "#!/bin/sh\n";
+        fs::permissions(ruta, ejecutable ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_write);
+    };
+    programa(build / "family" / "vxqsetup", true);
+    programa(build / "schema" / "taxdbup", true);
+    programa(build / "shell" / "taxdesk", false);   // not executable: not a program
+    programa(build / "sendrep" / "taxsendrep", true);
+    programa(build / "family" / "taxsendrep", true); // beside the caller wins
+
+    const fs::path aqui = build / "family";
+    EXPECT_EQ(family::UbicaPrograma("taxdbup", aqui), build / "schema" / "taxdbup");
+    EXPECT_EQ(family::UbicaPrograma("taxsendrep", aqui), build / "family" / "taxsendrep");
+    EXPECT_EQ(family::UbicaPrograma("taxdesk", aqui), fs::path());
+    EXPECT_EQ(family::UbicaPrograma("vxqlauncher", aqui), fs::path());
+}
+
+}  // namespace
