@@ -31,6 +31,8 @@ Control::Control(QWidget* self) : self_(self), watcher_(std::make_unique<Watcher
     fore_ = self_->palette().color(QPalette::Text);
     WatchFocusOf(self_);
     applyGeometry();
+    // Placed on a window already shown, the control shows too (as a control of the design).
+    if (QWidget* parent = self_->parentWidget(); parent && parent->isVisible()) self_->show();
 }
 
 Control::~Control() = default;

@@ -6,6 +6,7 @@
 
 #include "UiTest.h"
 #include "ui/MaskEdBox.h"
+#include "ui/MultiLineTextBox.h"
 #include "ui/TextBox.h"
 
 using namespace uitest;
@@ -195,6 +196,42 @@ TEST_F(EditTest, MaskedTextKeepsPlaceholdersAndLiterals) {
     EXPECT_EQ(changes, before);
     box.SetText("01012007");
     EXPECT_EQ(box.ClipText(), "01012007");
+}
+
+TEST_F(EditTest, FocusEventsOnlyWhenTheFocusMovesWithinTheWindow) {
+    ui::TextBox box(&window);
+    std::vector<std::string> log;
+    box.OnGotFocus = [&] { log.push_back("got"); };
+    box.OnLostFocus = [&] { log.push_back("lost"); };
+    struct Case { QEvent::Type type; Qt::FocusReason reason; bool raised; };
+    const std::vector<Case> cases = {
+        {QEvent::FocusIn, Qt::TabFocusReason, true},  {QEvent::FocusOut, Qt::MouseFocusReason, true},
+        {QEvent::FocusIn, Qt::ActiveWindowFocusReason, false},   // its window came back
+        {QEvent::FocusOut, Qt::ActiveWindowFocusReason, false},  // a message box or window in front
+        {QEvent::FocusOut, Qt::PopupFocusReason, false},
+        {QEvent::FocusIn, Qt::OtherFocusReason, true},
+    };
+    size_t expected = 0;
+    for (const Case& c : cases) {
+        QFocusEvent e(c.type, c.reason);
+        QApplication::sendEvent(&box, &e);
+        if (c.raised) ++expected;
+        EXPECT_EQ(log.size(), expected) << c.reason;
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"got", "lost", "got"}));
+}
+
+TEST_F(EditTest, MultiLineBoxKeepsCrLfLinesAndChangesOnce) {
+    ui::MultiLineTextBox box(&window);
+    int changes = 0;
+    box.OnChange = [&] { ++changes; };
+    box.SetText("1. Identificación : falta el teléfono\r\n2. Determinación de la Deuda : Indique la forma de pago.\r\n");
+    box.SetText("1. Identificación : falta el teléfono\r\n2. Determinación de la Deuda : Indique la forma de pago.\r\n");
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(box.Text(), "1. Identificación : falta el teléfono\r\n2. Determinación de la Deuda : Indique la forma de pago.\r\n");
+    box.SetLocked(true);
+    Type(&box, "x");
+    EXPECT_EQ(changes, 1);
 }
 
 }  // namespace
