@@ -248,7 +248,7 @@ Database Database::Open(const std::string& path, OpenMode mode) {
         ::access(folder.c_str(), W_OK) != 0)
         Raise(errCannotOpen, path);
     Database db;
-    db.d_ = openConnection(path, SQLITE_OPEN_READWRITE);
+    db.d_ = openConnection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX);
     if (sqlite3_db_readonly(db.d_->db, "main") == 1) {
         db.d_->Close();
         Raise(errCannotOpen, path);
@@ -264,7 +264,7 @@ Database Database::Create(const std::string& path) {
     std::error_code ec;
     if (std::filesystem::exists(path, ec)) Raise(errDatabaseExists);
     Database db;
-    db.d_ = openConnection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    db.d_ = openConnection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX);
     sqlite3_busy_timeout(db.d_->db, kBusyMillis);
     db.d_->EnsureCatalogue();
     return db;

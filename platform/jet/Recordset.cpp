@@ -1,6 +1,7 @@
 // Record sets: the rows of a query held in memory, moved through and, for a dynaset over one
 // table, written back by row identity.
 #include <cstring>
+#include <mutex>
 
 #include "Internal.h"
 
@@ -22,7 +23,17 @@ struct Recordset::Impl {
     std::vector<std::uint8_t> writable;   // the column is a column of the base table
     std::vector<std::string> columns;     // its name in the base table
 
-    std::vector<vb::Variant> values;      // rows * ncols
+    // the rows, in blocks of cells that are reused by the next record sets (no copying as a set
+    // grows, and no fresh memory for every query)
+    std::vector<std::unique_ptr<vb::Variant[]>> blocks;
+    long rowsPerBlock = 1;
+    std::size_t cellsPerBlock = 0;
+    vb::Variant* row(long r) const {
+        return blocks[static_cast<std::size_t>(r / rowsPerBlock)].get() + (r % rowsPerBlock) * ncols;
+    }
+    vb::Variant* newRow();   // room for row number `rows`
+    void releaseRows();
+    ~Impl() { releaseRows(); }
     std::vector<sqlite3_int64> rowids;
     std::vector<std::uint8_t> deleted;
     long rows = 0, live = 0, pos = 0;
@@ -63,7 +74,46 @@ struct Recordset::Impl {
 
 namespace {
 void raiseFromStep(Connection& c, int rc, Stmt kind) { RaiseSqlite(c.db, rc, kind); }
+
+constexpr std::size_t kPoolCells = 1024;
+constexpr std::size_t kPoolBlocks = 1024;   // 40 MB at most kept for reuse
+std::mutex poolMutex;
+std::vector<std::unique_ptr<vb::Variant[]>> pool;
+
+std::unique_ptr<vb::Variant[]> takeBlock(std::size_t cells) {
+    if (cells == kPoolCells) {
+        std::lock_guard<std::mutex> lock(poolMutex);
+        if (!pool.empty()) {
+            auto b = std::move(pool.back());
+            pool.pop_back();
+            return b;
+        }
+    }
+    return std::make_unique<vb::Variant[]>(cells);
+}
+
+void giveBlock(std::unique_ptr<vb::Variant[]> block, std::size_t cells) {
+    if (cells != kPoolCells) return;
+    std::lock_guard<std::mutex> lock(poolMutex);
+    if (pool.size() < kPoolBlocks) pool.push_back(std::move(block));
+}
 }  // namespace
+
+vb::Variant* Recordset::Impl::newRow() {
+    if (cellsPerBlock == 0) {
+        const auto n = static_cast<std::size_t>(ncols > 0 ? ncols : 1);
+        cellsPerBlock = n <= kPoolCells ? kPoolCells : n;
+        rowsPerBlock = static_cast<long>(cellsPerBlock / n);
+    }
+    if (rows / rowsPerBlock >= static_cast<long>(blocks.size())) blocks.push_back(takeBlock(cellsPerBlock));
+    return row(rows);
+}
+
+void Recordset::Impl::releaseRows() {
+    for (auto& b : blocks) giveBlock(std::move(b), cellsPerBlock);
+    blocks.clear();
+    cellsPerBlock = 0;
+}
 
 void Recordset::Impl::load() {
     Connection& c = db();
@@ -114,18 +164,20 @@ void Recordset::Impl::load() {
     }
     const std::vector<ReadKind> kinds = cs->kinds;
 
-    values.clear();
+    releaseRows();
     rowids.clear();
+    rows = 0;
     BindAll(c.db, st, params);
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        for (int i = 0; i < n; ++i) values.push_back(ColumnValue(st, i, kinds[static_cast<std::size_t>(i)]));
+        vb::Variant* cells = newRow();
+        for (int i = 0; i < n; ++i) cells[i] = ColumnValue(st, i, kinds[static_cast<std::size_t>(i)]);
         if (updatable) rowids.push_back(sqlite3_column_int64(st, n));
+        ++rows;
     }
     sqlite3_reset(st);
     sqlite3_clear_bindings(st);
     if (rc != SQLITE_DONE) raiseFromStep(c, rc, Stmt::Select);
-    rows = ncols ? static_cast<long>(values.size() / static_cast<std::size_t>(ncols)) : 0;
     live = rows;
     deleted.assign(static_cast<std::size_t>(rows), 0);
     pos = 0;
@@ -233,7 +285,7 @@ const vb::Variant& Recordset::Field(int index) const {
     if (index < 0 || index >= d.ncols) Raise(errItemNotFound);
     if (d.editMode) return d.buffer[static_cast<std::size_t>(index)];
     d.needCurrent();
-    return d.values[static_cast<std::size_t>(d.pos) * static_cast<std::size_t>(d.ncols) + static_cast<std::size_t>(index)];
+    return d.row(d.pos)[index];
 }
 
 const vb::Variant& Recordset::Field(std::string_view name) const {
@@ -256,7 +308,7 @@ void Recordset::Edit() {
     Impl& d = need(d_);
     if (!d.updatable) Raise(errReadOnly);
     d.needCurrent();
-    const auto first = d.values.begin() + d.pos * d.ncols;
+    const vb::Variant* first = d.row(d.pos);
     d.buffer.assign(first, first + d.ncols);
     d.assigned.assign(static_cast<std::size_t>(d.ncols), 0);
     d.editMode = 1;
@@ -305,7 +357,7 @@ void Recordset::Update() {
         sqlite3_reset(st);
         if (rc != SQLITE_DONE) raiseFromStep(c, rc, Stmt::Insert);
         const long oldRows = d.rows;
-        for (auto& v : d.buffer) d.values.push_back(std::move(v));
+        std::move(d.buffer.begin(), d.buffer.end(), d.newRow());
         d.rowids.push_back(sqlite3_last_insert_rowid(c.db));
         d.deleted.push_back(0);
         ++d.rows;
@@ -329,7 +381,7 @@ void Recordset::Update() {
         const int rc = sqlite3_step(cs.stmt);
         sqlite3_reset(cs.stmt);
         if (rc != SQLITE_DONE) raiseFromStep(c, rc, Stmt::Update);
-        std::move(d.buffer.begin(), d.buffer.end(), d.values.begin() + d.pos * d.ncols);
+        std::move(d.buffer.begin(), d.buffer.end(), d.row(d.pos));
     }
     d.editMode = 0;
 }

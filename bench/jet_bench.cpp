@@ -1,0 +1,218 @@
+// The database layer beside raw SQLite: 100,000 rows added in one transaction and read back,
+// on the same table definition. The layer's time should stay within 1.5 times the raw time.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "jet/Jet.h"
+#include "vb/vb.h"
+
+namespace {
+
+constexpr int kRows = 100000;
+
+std::string freshFile(const char* name) {
+    const auto path = std::filesystem::temp_directory_path() / (std::string(name) + "_" + std::to_string(::getpid()) + ".db");
+    std::filesystem::remove(path);
+    std::filesystem::remove(path.string() + "-journal");
+    // the table is defined through the layer in both cases, so both write under the same rules
+    jet::Database db = jet::Database::Create(path.string());
+    db.Execute("CREATE TABLE DET ([tip_doc_d] Byte, [doc_id_d] Text(15), [casilla] Text(3), [i_valor] Text(20), "
+               "[n] Long, [m] Double, CONSTRAINT PK_DET PRIMARY KEY ([doc_id_d], [casilla]))");
+    db.Close();
+    return path.string();
+}
+
+std::string ruc(int i) { return "2010000" + std::to_string(1000 + i / 1000); }
+std::string box(int i) {
+    char b[8];
+    std::snprintf(b, sizeof b, "%03d", i % 1000);
+    return b;
+}
+
+void layerInsert(jet::Database& db) {
+    db.BeginTrans();
+    jet::Recordset rs = db.OpenRecordset("SELECT * FROM DET", jet::dbOpenDynaset);
+    for (int i = 0; i < kRows; ++i) {
+        rs.AddNew();
+        rs.SetField("tip_doc_d", 6);
+        rs.SetField("doc_id_d", ruc(i));
+        rs.SetField("casilla", box(i));
+        rs.SetField("i_valor", std::to_string(i * 7));
+        rs.SetField("n", i);
+        rs.SetField("m", i * 0.5);
+        rs.Update();
+    }
+    rs.Close();
+    db.CommitTrans();
+}
+
+void BM_LayerInsert(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::string path = freshFile("jet_layer_i");
+        state.ResumeTiming();
+        jet::Database db = jet::Database::Open(path);
+        layerInsert(db);
+        db.Close();
+        state.PauseTiming();
+        std::filesystem::remove(path);
+        state.ResumeTiming();
+    }
+}
+
+long long layerRead(jet::Database& db) {
+    long long check = 0;
+    jet::Recordset rd = db.OpenRecordset("SELECT * FROM DET", jet::dbOpenSnapshot);
+    for (; !rd.Eof(); rd.MoveNext()) {
+        check += std::get<std::int64_t>(rd["tip_doc_d"].storage());
+        check += static_cast<long long>(std::get<std::string>(rd["doc_id_d"].storage()).size());
+        check += static_cast<long long>(std::get<std::string>(rd["casilla"].storage()).size());
+        check += static_cast<long long>(std::get<std::string>(rd["i_valor"].storage()).size());
+        check += std::get<std::int64_t>(rd["n"].storage());
+        check += static_cast<long long>(std::get<double>(rd["m"].storage()));
+    }
+    return check;
+}
+
+void BM_Layer(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::string path = freshFile("jet_layer");
+        state.ResumeTiming();
+        jet::Database db = jet::Database::Open(path);
+        layerInsert(db);
+        benchmark::DoNotOptimize(layerRead(db));
+        db.Close();
+        state.PauseTiming();
+        std::filesystem::remove(path);
+        state.ResumeTiming();
+    }
+}
+
+int collate(void*, int la, const void* a, int lb, const void* b) {
+    return vb::CompareNoCase(std::string_view(static_cast<const char*>(a), static_cast<std::size_t>(la)),
+                             std::string_view(static_cast<const char*>(b), static_cast<std::size_t>(lb)));
+}
+
+sqlite3* rawOpen(const std::string& path) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    sqlite3_create_collation(db, "JETTEXT", SQLITE_UTF8, nullptr, collate);
+    sqlite3_busy_timeout(db, 5000);
+    return db;
+}
+
+bool rawInsert(sqlite3* db) {
+    bool ok = true;
+    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sqlite3_stmt* ins = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO DET (tip_doc_d, doc_id_d, casilla, i_valor, n, m) VALUES (?,?,?,?,?,?)", -1,
+                       &ins, nullptr);
+    for (int i = 0; i < kRows; ++i) {
+        const std::string r = ruc(i), c = box(i), v = std::to_string(i * 7);
+        sqlite3_bind_int(ins, 1, 6);
+        sqlite3_bind_text(ins, 2, r.data(), static_cast<int>(r.size()), SQLITE_STATIC);
+        sqlite3_bind_text(ins, 3, c.data(), static_cast<int>(c.size()), SQLITE_STATIC);
+        sqlite3_bind_text(ins, 4, v.data(), static_cast<int>(v.size()), SQLITE_STATIC);
+        sqlite3_bind_int(ins, 5, i);
+        sqlite3_bind_double(ins, 6, i * 0.5);
+        if (sqlite3_step(ins) != SQLITE_DONE) ok = false;
+        sqlite3_reset(ins);
+    }
+    sqlite3_finalize(ins);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    return ok;
+}
+
+long long rawRead(sqlite3* db) {
+    long long check = 0;
+    sqlite3_stmt* sel = nullptr;
+    sqlite3_prepare_v2(db, "SELECT * FROM DET", -1, &sel, nullptr);
+    while (sqlite3_step(sel) == SQLITE_ROW) {
+        check += sqlite3_column_int64(sel, 0);
+        sqlite3_column_text(sel, 1);
+        check += sqlite3_column_bytes(sel, 1);
+        sqlite3_column_text(sel, 2);
+        check += sqlite3_column_bytes(sel, 2);
+        sqlite3_column_text(sel, 3);
+        check += sqlite3_column_bytes(sel, 3);
+        check += sqlite3_column_int64(sel, 4);
+        check += static_cast<long long>(sqlite3_column_double(sel, 5));
+    }
+    sqlite3_finalize(sel);
+    return check;
+}
+
+void BM_RawInsert(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::string path = freshFile("jet_raw_i");
+        state.ResumeTiming();
+        sqlite3* db = rawOpen(path);
+        if (!rawInsert(db)) state.SkipWithError("insert failed");
+        sqlite3_close_v2(db);
+        state.PauseTiming();
+        std::filesystem::remove(path);
+        state.ResumeTiming();
+    }
+}
+
+void BM_RawSqlite(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::string path = freshFile("jet_raw");
+        state.ResumeTiming();
+        sqlite3* db = rawOpen(path);
+        if (!rawInsert(db)) state.SkipWithError("insert failed");
+        benchmark::DoNotOptimize(rawRead(db));
+        sqlite3_close_v2(db);
+        state.PauseTiming();
+        std::filesystem::remove(path);
+        state.ResumeTiming();
+    }
+}
+
+// The reading half alone, over a file filled beforehand.
+std::string filledFile() {
+    static const std::string path = [] {
+        const std::string p = freshFile("jet_read");
+        jet::Database db = jet::Database::Open(p);
+        db.BeginTrans();
+        for (int i = 0; i < kRows; ++i)
+            db.Execute("INSERT INTO DET VALUES (6, ?, ?, ?, ?, ?)", jet::dbFailOnError,
+                       {ruc(i), box(i), std::to_string(i * 7), i, i * 0.5});
+        db.CommitTrans();
+        return p;
+    }();
+    return path;
+}
+
+void BM_LayerRead(benchmark::State& state) {
+    jet::Database db = jet::Database::Open(filledFile());
+    for (auto _ : state) benchmark::DoNotOptimize(layerRead(db));
+}
+
+void BM_RawRead(benchmark::State& state) {
+    sqlite3* db = rawOpen(filledFile());
+    for (auto _ : state) benchmark::DoNotOptimize(rawRead(db));
+    sqlite3_close_v2(db);
+}
+
+// Whole work: add 100,000 rows in one transaction, then read them back.
+BENCHMARK(BM_RawSqlite)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_Layer)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// Adding alone.
+BENCHMARK(BM_RawInsert)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_LayerInsert)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// Reading alone.
+BENCHMARK(BM_RawRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LayerRead)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
