@@ -15,6 +15,7 @@
 #include "schema/Tables.h"
 #include "util/Utilitarios.h"
 #include "vb/vb.h"
+#include "windows/HelpFile.h"
 
 namespace fs = std::filesystem;
 
@@ -324,6 +325,20 @@ TEST(UbicaPrograma, FindsAProgramBesideItOrInASiblingFolderOfTheBuildTree) {
     EXPECT_EQ(family::UbicaPrograma("taxsendrep", aqui), build / "family" / "taxsendrep");
     EXPECT_EQ(family::UbicaPrograma("taxdesk", aqui), fs::path());
     EXPECT_EQ(family::UbicaPrograma("vxqlauncher", aqui), fs::path());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TextoAyuda, IsAHelpFileTheHelpViewerReads) {
+    const windows::HelpFile ayuda = windows::HelpFile::Parse(std::string(family::TextoAyuda()));
+    ASSERT_NE(ayuda.find(0), nullptr);
+    EXPECT_EQ(ayuda.find(0)->text.rfind("Contenido", 0), 0u);
+    for (int tema : {1019, 1043, 1036}) {
+        ASSERT_NE(ayuda.find(tema), nullptr) << tema;
+        EXPECT_EQ(ayuda.find(tema)->number, tema);
+    }
 }
 
 }  // namespace
