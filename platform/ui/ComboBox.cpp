@@ -139,10 +139,11 @@ bool ComboBox::handleKey(QKeyEvent* e) {
         OnKeyDown(code, shift);
         if (code == 0) return true;
     }
-    if (ascii < 0 || !OnKeyPress) return false;
+    if (ascii < 0) return false;
     int key = ascii;
-    OnKeyPress(key);
+    if (OnKeyPress) OnKeyPress(key);
     if (key == 0) return true;
+    if (key == vbKeyReturn || key == vbKeyEscape) return !view()->isVisible();   // a closed combo ignores them
     if (key == ascii) return false;
     // A replaced key: the replacement is typed.
     QKeyEvent replaced(QEvent::KeyPress, key == vbKeyBack ? Qt::Key_Backspace : Qt::Key_unknown, Qt::NoModifier,

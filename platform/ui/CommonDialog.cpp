@@ -1,6 +1,7 @@
 #include "CommonDialog.h"
 
 #include <QFileDialog>
+#include <cstdio>
 
 #include "Ui.h"
 
@@ -50,6 +51,10 @@ bool CommonDialog::show(bool save, QWidget* parent) {
         if (!chosen) return false;
         FileName = *chosen;
         return true;
+    }
+    if (Headless()) {
+        std::fprintf(stderr, "file dialog without a test script: \"%s\" cancelled\n", DialogTitle.c_str());
+        return false;
     }
     QFileDialog dialog(parent, Q(DialogTitle), Q(InitDir));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

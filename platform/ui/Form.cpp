@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QTimer>
+#include <cstdio>
 
 #include "CommandButton.h"
 #include "KeyCodes.h"
@@ -125,6 +126,12 @@ void Form::ShowModal() {
             loaded_ = false;
             hide();
         }
+    } else if (Headless()) {
+        std::fprintf(stderr, "window \"%s\" shown without a modal hook: closed at once\n", Caption().c_str());
+        activate();
+        if (loaded_) unloadWith(vbFormCode);
+        loaded_ = false;
+        hide();
     } else {
         inLoop_ = true;
         QTimer::singleShot(0, this, [this] { activate(); });

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <algorithm>
+#include <cstdio>
 
 #include "Ui.h"
 
@@ -82,6 +83,11 @@ int MsgBox(std::string_view prompt, int buttons, std::optional<std::string_view>
     rec.defaultButton = DefaultIndex(buttons) + 1;
     if (MsgBoxScript* script = MsgBoxScript::Current()) return script->Take(std::move(rec));
 
+    if (Headless()) {
+        std::fprintf(stderr, "MsgBox without a test script: \"%s\" answered %d\n", rec.prompt.c_str(),
+                     MsgBoxDefaultAnswer(buttons));
+        return MsgBoxDefaultAnswer(buttons);
+    }
     InstallLook();
     Box box;
     box.setWindowTitle(Q(rec.title));

@@ -1,7 +1,9 @@
 #include "Ui.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QFont>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPalette>
 #include <QStyleFactory>
@@ -37,6 +39,12 @@ int gScreenPointer = 0;
 
 void SetAppTitle(std::string title) { TitleStore() = std::move(title); }
 const std::string& AppTitle() { return TitleStore(); }
+
+int AverageCharWidth(const QWidget* widget) {
+    const QFont font = widget ? widget->font() : QApplication::font();
+    const QFontMetrics fm(font);
+    return fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52;
+}
 
 QColor RGB(int r, int g, int b) { return QColor(r, g, b); }
 QColor ButtonFace() { return QColor(212, 208, 200); }
@@ -80,6 +88,10 @@ void SetScreenMousePointer(int pointer) {
     else QApplication::restoreOverrideCursor();
 }
 int ScreenMousePointer() { return gScreenPointer; }
+
+bool Headless() {
+    return qApp && QGuiApplication::platformName() == QLatin1String("offscreen");
+}
 
 void DoEvents() {
     if (!qApp) return;

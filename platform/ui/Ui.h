@@ -32,6 +32,10 @@ const std::string& AppTitle();
 // Liberation Sans), the Fusion style and a Windows-like palette. Idempotent.
 void InstallLook();
 
+// Average character width in pixels of the window font: the width of "A".."Z" and "a".."z"
+// divided by 52, truncated (as the drop-down widths of the combos are computed).
+int AverageCharWidth(const QWidget* widget = nullptr);
+
 // ---- colours -------------------------------------------------------------------------------
 QColor RGB(int r, int g, int b);
 QColor ButtonFace();   // the system button-face colour
@@ -42,6 +46,11 @@ QColor Cyan();         // RGB 0, 255, 255
 // The screen-wide pointer: 11 the hourglass, 0 the default. Other values read as 0.
 void SetScreenMousePointer(int pointer);
 int ScreenMousePointer();
+
+// True when no one can answer a window: the offscreen platform of the headless tests. There a
+// message box, file dialog or modal window without its test hook does not wait: it is noted on
+// the error output and answered with its default (the modal window is closed at once).
+bool Headless();
 
 // ---- events --------------------------------------------------------------------------------
 // Lets every pending window event run (posted events, queued keystrokes, timers due now).

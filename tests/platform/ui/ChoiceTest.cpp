@@ -149,6 +149,11 @@ TEST_F(ChoiceTest, EditableComboRaisesChangeAndKeyPressOnce) {
     cbo.SetText("LIMA");
     EXPECT_EQ(changes, 3);
     EXPECT_EQ(cbo.ListIndex(), 0);
+    int clicks = 0;
+    cbo.OnClick = [&] { ++clicks; };
+    Key(&cbo, Qt::Key_Return, Qt::NoModifier, "\r");   // Enter chooses nothing
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(presses, 3);
 }
 
 }  // namespace

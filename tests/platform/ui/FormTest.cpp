@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "DemoForm.h"
+#include "ui/CommonDialog.h"
 #include "UiTest.h"
 
 using namespace uitest;
@@ -138,6 +139,24 @@ TEST_F(FormTest, GeometryIsInTwips) {
     frm.CentreIn(9720, 7320);
     EXPECT_EQ(frm.Left(), (9720 - 4200) / 2);
     EXPECT_EQ(frm.Top(), (7320 - 1800) / 2);
+}
+
+class HeadlessTest : public UiTest {};
+
+TEST_F(HeadlessTest, WithoutHooksNothingWaitsForAnAnswer) {
+    EXPECT_TRUE(ui::Headless());
+    EXPECT_EQ(ui::MsgBox("¿Continuar?", ui::vbYesNo + ui::vbDefaultButton2), ui::vbNo);
+    FrmBuscar frm;
+    frm.ShowModal();
+    EXPECT_FALSE(frm.Loaded());
+    ui::CommonDialog dlg;
+    EXPECT_FALSE(dlg.ShowOpen());
+}
+
+TEST_F(FormTest, AverageCharacterWidthOfTheWindowFont) {
+    const int w = ui::AverageCharWidth();
+    EXPECT_GE(w, 5);   // 8 point Liberation Sans at 96 dots per inch: about 6 pixels
+    EXPECT_LE(w, 7);
 }
 
 TEST_F(FormTest, ScreenshotOfTheDemoDialog) {
