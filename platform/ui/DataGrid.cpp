@@ -176,7 +176,7 @@ void DataGrid::currentMoved(int row, int col) {
 
 void DataGrid::SetAllowAddNew(bool allow) {
     allowAdd_ = allow;
-    model_->reset();
+    columnsChanged();   // the empty last row comes or goes; the current cell stays
 }
 
 void DataGrid::SetAllowUpdate(bool allow) {

@@ -124,6 +124,7 @@ void TabControl::refreshTab(int tab) {
     const bool usable = enabled_[static_cast<size_t>(tab)] && open_[static_cast<size_t>(tab)];
     syncing_ = true;
     strip_->setTabEnabled(tab, usable);
+    if (strip_->currentIndex() != current_) strip_->setCurrentIndex(current_);   // a closed tab stays current
     syncing_ = false;
     pages_[static_cast<size_t>(tab)]->setEnabled(usable);
 }

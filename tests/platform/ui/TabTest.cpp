@@ -62,6 +62,18 @@ TEST_F(TabTest, VisibleEnabledAndOpenAreThreeSeparateSettings) {
     EXPECT_TRUE(clicks.empty());
 }
 
+TEST_F(TabTest, ClosingOrDisablingTheCurrentTabKeepsItCurrent) {
+    auto* strip = tabs->findChild<QTabBar*>();
+    tabs->SetTab(1);
+    clicks.clear();
+    tabs->SetTabOpen(1, false);
+    tabs->SetTabEnabled(1, false);
+    EXPECT_EQ(tabs->Tab(), 1);
+    EXPECT_EQ(strip->currentIndex(), 1);
+    EXPECT_TRUE(clicks.empty());
+    EXPECT_FALSE(tabs->Page(1)->isEnabled());
+}
+
 TEST_F(TabTest, ControlsOnAPageUseTheTabControlsCoordinates) {
     ui::TextBox box(tabs->Page(1));
     box.Move(120, 450, 1500, 285);
