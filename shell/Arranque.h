@@ -1,0 +1,30 @@
+#pragma once
+// The start-up checks of taxdesk, before its main window: the utility object, the launcher on
+// the screen, and no other running copy.
+#include <memory>
+#include <string_view>
+
+namespace windows {
+class InstanceLock;
+class WindowListProvider;
+}
+
+namespace shell {
+
+// The launcher's window title that taxdesk looks for.
+inline constexpr std::string_view kTituloLanzador = "VXQ";
+inline constexpr std::string_view kMensajeLanzador = "Debe ejecutar este módulo desde el Davirozaze del VXQ";
+inline constexpr std::string_view kTituloLanzadorError = "Error al ejecutar el módulo";
+inline constexpr std::string_view kMensajeInstancia = "La Aplicación ya se encuentra en ejecución";
+inline constexpr std::string_view kTituloInstancia = "Declaración Pago Anual Impuesto a la Renta";
+inline constexpr const char* kNombreBloqueo = "taxdesk";
+
+// True when a visible top-level window bears exactly the title.
+bool CorreApp(std::string_view titulo, windows::WindowListProvider& ventanas);
+
+// Creates goUtil; refuses to go on (after its message) without the launcher's window, then when
+// another copy holds the lock. True when the main window may be shown; the lock is kept in
+// `bloqueo` for the run.
+bool Main(windows::WindowListProvider& ventanas, std::unique_ptr<windows::InstanceLock>& bloqueo);
+
+}  // namespace shell

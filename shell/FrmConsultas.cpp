@@ -1,0 +1,88 @@
+#include "FrmConsultas.h"
+
+#include "Programa.h"
+#include "shell/shared/Ventanas.h"
+#include "ui/CommandButton.h"
+#include "ui/DataGrid.h"
+#include "ui/MsgBox.h"
+#include "ui/Ui.h"
+#include "vb/vb.h"
+
+namespace shell {
+
+ConsultaReferencia SqlConsulta(int opcion) {
+    switch (opcion) {
+        case 1:
+            return {"Bancos",
+                    "SELECT MID(ARGUMENTO,1,2) as codigo,mid(FUNCION,1,36) as descrip FROM PARAM "
+                    "WHERE NUMERO=? AND TRIM(ARGUMENTO)<> ?",
+                    {"004", "00"}};
+        case 2:
+            return {"Paises",
+                    "SELECT MID(ARGUMENTO,1,4) as codigo,mid(FUNCION,1,36) as descrip FROM PARAM "
+                    "WHERE NUMERO=? ORDER BY 2",
+                    {"976"}};
+        case 3:
+            // Newest first, by the catalogue's own yyyymmdd code.
+            return {"UIT",
+                    "SELECT mid(ARGUMENTO,7,2) & '/' & mid(ARGUMENTO,5,2)& '/' & left(ARGUMENTO,4) as codigo, "
+                    "val(mid(FUNCION,1,12)) as descrip FROM PARAM WHERE NUMERO=? ORDER BY left(ARGUMENTO,8) DESC",
+                    {"404"}};
+        default:
+            return {};
+    }
+}
+
+FrmConsultas::FrmConsultas(QWidget* parent) : ui::Form(parent) {
+    SetFixedDialog(false);
+    SetSize(7065, 4140);
+    Dta1_.SetReadOnly(true);
+    grdBancos_ = new ui::DataGrid(this);
+    grdBancos_->Move(120, 120, 6735, 2940);
+    grdBancos_->AddColumn("Código", "codigo", 1100);
+    grdBancos_->AddColumn("Descripción", "descrip", 5200);
+    grdBancos_->SetDataSource(&Dta1_);
+    CmdSalir_ = new ui::CommandButton(this, "&Salir");
+    CmdSalir_->Move(5640, 3180, 1215, 405);
+    CmdSalir_->SetCancel(true);
+    CmdSalir_->OnClick = [this] { CmdSalir_Click(); };
+}
+
+FrmConsultas::~FrmConsultas() { grdBancos_->SetDataSource(nullptr); }
+
+void FrmConsultas::Form_Load() {
+    SetSize(7065, 4140);
+    if (QWidget* principal = Prog().goPrincipal) CentraFormEnMDI(*principal, *this);
+    ui::SetScreenMousePointer(11);
+    const ConsultaReferencia c = SqlConsulta(Prog().giOpcion);
+    SetCaption(c.caption);
+    if (Prog().giOpcion == 3) {
+        grdBancos_->Column(0).SetCaption("Fecha");
+        grdBancos_->Column(1).SetCaption("Valor");
+        grdBancos_->Column(1).SetAlignment(1);
+    }
+    try {
+        Dta1_.SetDatabase(&Prog().goBaseDatos);
+        Dta1_.SetRecordSource(c.sql, c.params);
+        Dta1_.Refresh();
+    } catch (const jet::Error& e) {
+        Dta1_.Close();
+        ui::SetScreenMousePointer(0);
+        ui::MsgBox("No se puede leer la lista de " + vb::LCase(c.caption) + ":\n" + e.Description(), ui::vbExclamation,
+                   Caption());
+    }
+    grdBancos_->SetEnabled(Dta1_.RecordCount() > 0);
+    grdBancos_->Refresh();
+    ui::SetScreenMousePointer(0);
+}
+
+void FrmConsultas::Form_Activate() {
+    if (grdBancos_->Enabled()) grdBancos_->SetFocus();
+}
+
+void FrmConsultas::CmdSalir_Click() {
+    Dta1_.Close();
+    Unload();
+}
+
+}  // namespace shell

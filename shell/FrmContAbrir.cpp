@@ -1,0 +1,163 @@
+#include "FrmContAbrir.h"
+
+#include "BarraEstado.h"
+#include "Configuracion.h"
+#include "Declaraciones.h"
+#include "Dibujos.h"
+#include "Enrutador.h"
+#include "Programa.h"
+#include "shell/shared/Ventanas.h"
+#include "ui/CommandButton.h"
+#include "ui/DataGrid.h"
+#include "ui/Frame.h"
+#include "ui/Label.h"
+#include "ui/MsgBox.h"
+#include "ui/Ui.h"
+#include "vb/vb.h"
+
+namespace shell {
+
+namespace {
+std::string MensajeError(const jet::Error& e) { return std::to_string(e.Number()) + "\n" + e.Description(); }
+}  // namespace
+
+FrmContAbrir::FrmContAbrir(QWidget* parent) : ui::Form(parent) {
+    SetFixedDialog(false);
+    SetCaption("Actualizar Declaraciones");
+    SetSize(9195, 4530);
+    DtaNew_.SetReadOnly(true);
+
+    Frame1_ = new ui::Frame(this, "Declaraciones Registradas");
+    Frame1_->Move(120, 60, 8865, 3375);
+    Label1_ = new ui::Label(Frame1_, "Seleccione la Declaración que desea actualizar :");
+    Label1_->Move(150, 270, 8500, 285);
+    grdContrib_ = new ui::DataGrid(Frame1_);
+    grdContrib_->Move(150, 600, 8565, 2625);
+    grdContrib_->AddColumn("RUC", "DOC_ID_D", 1400);
+    grdContrib_->AddColumn("Razón Social", "NOMBRE", 4300);
+    grdContrib_->AddColumn("Periodo", "PERIODO", 800);
+    grdContrib_->AddColumn("Formulario", "FORMULARIO", 1000);
+    ui::GridColumn& estado = grdContrib_->AddColumn("Estado", "ESTADO", 700);
+    estado.SetAlignment(2);
+    estado.ValueItems().Add(0, "", IconoEstado(0));
+    estado.ValueItems().Add(9, "", IconoEstado(9));
+    grdContrib_->SetDataSource(&DtaNew_);
+    grdContrib_->OnRowColChange = [this](int, int) { filaCambiada(); };
+    grdContrib_->OnDblClick = [this] { grdContrib_DblClick(); };
+
+    CmdOpciones_[0] = new ui::CommandButton(this, "&Modificar");
+    CmdOpciones_[0]->Move(6420, 3540, 1215, 405);
+    CmdOpciones_[0]->OnClick = [this] { CmdOpciones_Click(0); };
+    CmdOpciones_[1] = new ui::CommandButton(this, "&Salir");
+    CmdOpciones_[1]->Move(7770, 3540, 1215, 405);
+    CmdOpciones_[1]->OnClick = [this] { CmdOpciones_Click(1); };
+}
+
+FrmContAbrir::~FrmContAbrir() { grdContrib_->SetDataSource(nullptr); }
+
+void FrmContAbrir::Form_Load() {
+    ui::SetScreenMousePointer(11);
+    if (QWidget* principal = Prog().goPrincipal) CentraFormEnMDI(*principal, *this);
+    if (iOpcion == 1) {
+        SetCaption("Modificar Declaraciones");
+        Label1_->SetCaption("Seleccione la Declaración que desea modificar :");
+        CmdOpciones_[0]->SetCaption("&Modificar");
+    } else if (iOpcion == 3) {
+        SetCaption("Eliminar Declaraciones");
+        Label1_->SetCaption("Seleccione la Declaración que desea eliminar :");
+        CmdOpciones_[0]->SetCaption("&Eliminar");
+    }
+    pCargadatos();
+    ui::SetScreenMousePointer(0);
+}
+
+void FrmContAbrir::Form_Activate() {
+    pCargadatos();
+    helpContext_ = 1022;
+}
+
+void FrmContAbrir::pCargadatos() {
+    Programa& g = Prog();
+    // A step that fails shows its error and runs again; failing again in a row, the user may
+    // retry or give up (the list then stays empty).
+    int fallos = 0;
+    while (true) {
+        try {
+            const ConsultaLista c =
+                SqlDeclaracionesActuales(g.gsPeriodo, g.gsFormulario, TipoUsuario() == "0", g.gsUsuario);
+            g.gsSQL = c.sql;
+            DtaNew_.SetDatabase(&g.goBaseDatos);
+            DtaNew_.SetRecordSource(c.sql, c.params);
+            DtaNew_.Refresh();
+            grdContrib_->Refresh();
+            if (DtaNew_.RecordCount() > 0 && posicion_ < DtaNew_.RecordCount()) grdContrib_->SetRow(posicion_);
+            return;
+        } catch (const jet::Error& e) {
+            ui::SetScreenMousePointer(0);
+            if (++fallos == 1) {
+                ui::MsgBox(MensajeError(e), ui::vbOKOnly, "Error");
+            } else if (ui::MsgBox(MensajeError(e), ui::vbRetryCancel | ui::vbCritical, "Error") != ui::vbRetry) {
+                DtaNew_.Close();
+                grdContrib_->Refresh();
+                return;
+            }
+        }
+    }
+}
+
+void FrmContAbrir::CmdOpciones_Click(int index) {
+    if (index == 1) {
+        MuestraEnBarra("", "", Prog().gsPeriodo, Prog().gsFormulario);
+        DtaNew_.Close();
+        Unload();
+        return;
+    }
+    if (iOpcion == 1) modificar();
+    else if (iOpcion == 3) eliminar();
+}
+
+void FrmContAbrir::grdContrib_DblClick() { CmdOpciones_Click(0); }
+
+void FrmContAbrir::modificar() {
+    if (DtaNew_.RecordCount() == 0 || grdContrib_->Row() < 0) return;
+    try {
+        ui::SetScreenMousePointer(11);
+        const std::vector<vb::Variant> parametros = {vb::Trim(grdContrib_->ColumnText(0)),
+                                                     vb::Trim(grdContrib_->ColumnText(1)), false};
+        AbrirDeclaracion(1, parametros);
+        posicion_ = grdContrib_->Row();
+        ui::SetScreenMousePointer(0);
+        DtaNew_.Refresh();
+        grdContrib_->Refresh();
+        if (posicion_ >= 0 && posicion_ < DtaNew_.RecordCount()) grdContrib_->SetRow(posicion_);
+    } catch (const jet::Error& e) {
+        ui::MsgBox(MensajeError(e), ui::vbOKOnly, "Error");
+        ui::SetScreenMousePointer(0);
+    }
+}
+
+void FrmContAbrir::eliminar() {
+    if (DtaNew_.RecordCount() == 0 || grdContrib_->Row() < 0) return;
+    const std::string pregunta = "¿Confirma que va a eliminar la declaración de\r\n\r\n" +
+                                 vb::Trim(grdContrib_->ColumnText(1)) + "?";
+    if (ui::MsgBox(pregunta, ui::vbQuestion | ui::vbYesNo | ui::vbDefaultButton2, Caption()) != ui::vbYes) return;
+    try {
+        ui::SetScreenMousePointer(11);
+        EliminaDeclaracion(Prog().goBaseDatos, grdContrib_->ColumnValue(0).toText(), Prog().gsPeriodo,
+                           Prog().gsFormulario);
+        DtaNew_.Refresh();
+        grdContrib_->Refresh();
+        ui::SetScreenMousePointer(0);
+    } catch (const jet::Error& e) {
+        ui::MsgBox(MensajeError(e), ui::vbOKOnly, "Error");
+        ui::SetScreenMousePointer(0);
+    }
+}
+
+void FrmContAbrir::filaCambiada() {
+    if (!isEnabled() || grdContrib_->Row() < 0) return;
+    MuestraEnBarra(vb::Trim(grdContrib_->ColumnText(0)), vb::Trim(grdContrib_->ColumnText(1)), Prog().gsPeriodo,
+                   Prog().gsFormulario);
+}
+
+}  // namespace shell

@@ -1,0 +1,171 @@
+#include "FrmContAbrirEnv.h"
+
+#include "BarraEstado.h"
+#include "Configuracion.h"
+#include "Declaraciones.h"
+#include "Enrutador.h"
+#include "Programa.h"
+#include "shell/shared/Ventanas.h"
+#include "ui/CommandButton.h"
+#include "ui/DataGrid.h"
+#include "ui/Frame.h"
+#include "ui/Label.h"
+#include "ui/MsgBox.h"
+#include "ui/StatusBar.h"
+#include "ui/Ui.h"
+#include "vb/vb.h"
+
+namespace shell {
+
+namespace {
+std::string MensajeError(const jet::Error& e) { return e.Description() + "\n" + vb::Str(e.Number()); }
+
+// The status bar as this list writes it: number, name, form and period (not the flag).
+void EscribeBarra(const std::string& ruc, const std::string& razon) {
+    ui::VXQStatBar* barra = Prog().goBarraEstado;
+    if (!barra) return;
+    barra->SetNumdoc(ruc);
+    barra->SetRazonsocial(razon);
+    barra->SetFormulario(Prog().gsFormulario);
+    barra->SetPeriodo_ejercicio(Prog().gsPeriodo);
+}
+}  // namespace
+
+FrmContAbrirEnv::FrmContAbrirEnv(QWidget* parent) : ui::Form(parent) {
+    SetFixedDialog(false);
+    SetCaption("Registrar número de orden");
+    SetSize(9195, 4530);
+    DtaNew_.SetReadOnly(true);
+
+    Frame1_ = new ui::Frame(this, "Declaraciones Enviadas");
+    Frame1_->Move(120, 60, 8865, 3375);
+    Label1_ = new ui::Label(Frame1_, "Seleccione la Declaración que desea actualizar :");
+    Label1_->Move(150, 270, 8560, 285);
+    grdContrib_ = new ui::DataGrid(Frame1_);
+    grdContrib_->Move(150, 600, 8565, 2625);
+    grdContrib_->AddColumn("RUC", "DOC_ID_D", 1300);
+    grdContrib_->AddColumn("Razón Social", "NOMBRE", 2550);
+    grdContrib_->AddColumn("Periodo", "PERIODO", 700);
+    grdContrib_->AddColumn("Formulario", "FORMULARIO", 900);
+    grdContrib_->AddColumn("N. Orden", "NORDEN", 1000);
+    grdContrib_->AddColumn("Fecha Env.", "FEC_ENV", 1000).SetNumberFormat("dd/mm/yyyy");
+    grdContrib_->AddColumn("Control", "CONTROL", 900);
+    grdContrib_->AddColumn("Correl", "CORREL", 600);
+    grdContrib_->SetDataSource(&DtaNew_);
+    grdContrib_->OnRowColChange = [this](int, int) { filaCambiada(); };
+    grdContrib_->OnDblClick = [this] { grdContrib_DblClick(); };
+
+    CmdOpciones_[0] = new ui::CommandButton(this, "&Modificar");
+    CmdOpciones_[0]->Move(6420, 3540, 1215, 405);
+    CmdOpciones_[0]->OnClick = [this] { CmdOpciones_Click(0); };
+    CmdOpciones_[1] = new ui::CommandButton(this, "&Salir");
+    CmdOpciones_[1]->Move(7770, 3540, 1215, 405);
+    CmdOpciones_[1]->OnClick = [this] { CmdOpciones_Click(1); };
+}
+
+FrmContAbrirEnv::~FrmContAbrirEnv() { grdContrib_->SetDataSource(nullptr); }
+
+bool FrmContAbrirEnv::carga(bool ultimaPrimero) {
+    Programa& g = Prog();
+    try {
+        const ConsultaLista c =
+            SqlDeclaracionesEnviadas(g.gsPeriodo, g.gsFormulario, TipoUsuario() == "0", g.gsUsuario, ultimaPrimero);
+        g.gsSQL = c.sql;
+        DtaNew_.SetDatabase(&g.goBaseDatos);
+        DtaNew_.SetRecordSource(c.sql, c.params);
+        DtaNew_.Refresh();
+        grdContrib_->Refresh();
+        return true;
+    } catch (const jet::Error& e) {
+        ui::MsgBox(MensajeError(e), ui::vbOKOnly, "Error");
+        ui::SetScreenMousePointer(0);
+        return false;
+    }
+}
+
+void FrmContAbrirEnv::Form_Load() {
+    SetSize(9195, 4530);
+    ui::SetScreenMousePointer(11);
+    if (QWidget* principal = Prog().goPrincipal) CentraFormEnMDI(*principal, *this);
+    modo_ = Prog().giOpcion;
+    if (modo_ == 1) {
+        SetCaption("Registrar número de orden");
+        Label1_->SetCaption(
+            "Seleccione la Declaración en la que desea registrar el número de orden asignado por KOVRA :");
+        CmdOpciones_[0]->SetCaption("&Registrar");
+    } else if (modo_ == 3) {
+        SetCaption("Eliminar Declaraciones Enviadas");
+        Label1_->SetCaption("Seleccione la Declaración que desea eliminar :");
+        CmdOpciones_[0]->SetCaption("&Eliminar");
+    }
+    if (modo_ == 1 || modo_ == 3) grdContrib_->Column(7).SetVisible(false);
+    if (carga(false) && DtaNew_.RecordCount() == 0) grdContrib_->SetEnabled(false);
+    ui::SetScreenMousePointer(0);
+}
+
+void FrmContAbrirEnv::Form_Activate() {
+    if (!carga(true)) return;
+    if (grdContrib_->Enabled()) grdContrib_->SetFocus();
+    if (DtaNew_.RecordCount() > 0 && posicion_ < DtaNew_.RecordCount()) grdContrib_->SetRow(posicion_);
+    helpContext_ = 1023;
+}
+
+void FrmContAbrirEnv::CmdOpciones_Click(int index) {
+    if (index == 1) {
+        EscribeBarra("", "");
+        DtaNew_.Close();
+        Unload();
+        return;
+    }
+    if (modo_ == 1) registrar();
+    else if (modo_ == 3) eliminar();
+}
+
+void FrmContAbrirEnv::grdContrib_DblClick() { CmdOpciones_Click(0); }
+
+void FrmContAbrirEnv::registrar() {
+    if (DtaNew_.RecordCount() == 0 || grdContrib_->Row() < 0) return;
+    try {
+        setEnabled(false);
+        ui::SetScreenMousePointer(11);
+        posicion_ = grdContrib_->Row();
+        const std::vector<vb::Variant> parametros = {
+            vb::Trim(grdContrib_->ColumnText(0)), vb::Trim(grdContrib_->ColumnText(1)), true,
+            grdContrib_->ColumnText(7), vb::Trim(grdContrib_->ColumnText(6))};
+        AbrirDeclaracion(1, parametros);
+        setEnabled(true);
+        ui::SetScreenMousePointer(0);
+        DtaNew_.Refresh();
+        grdContrib_->Refresh();
+        if (posicion_ < DtaNew_.RecordCount()) grdContrib_->SetRow(posicion_);
+    } catch (const jet::Error& e) {
+        setEnabled(true);
+        ui::MsgBox(MensajeError(e), ui::vbOKOnly, "Error");
+        ui::SetScreenMousePointer(0);
+    }
+}
+
+void FrmContAbrirEnv::eliminar() {
+    if (DtaNew_.RecordCount() == 0 || grdContrib_->Row() < 0) return;
+    if (ui::MsgBox("¿Confirma que va a eliminar la declaración seleccionada?",
+                   ui::vbQuestion | ui::vbYesNo | ui::vbDefaultButton2, Caption()) != ui::vbYes)
+        return;
+    try {
+        ui::SetScreenMousePointer(11);
+        EliminaDeclaracionEnviada(Prog().goBaseDatos, grdContrib_->ColumnValue(0).toText(), Prog().gsPeriodo,
+                                  Prog().gsFormulario, grdContrib_->ColumnText(7));
+        DtaNew_.Refresh();
+        grdContrib_->Refresh();
+        ui::SetScreenMousePointer(0);
+    } catch (const jet::Error& e) {
+        ui::MsgBox(MensajeError(e), ui::vbOKOnly, "Error");
+        ui::SetScreenMousePointer(0);
+    }
+}
+
+void FrmContAbrirEnv::filaCambiada() {
+    if (!isEnabled() || grdContrib_->Row() < 0) return;
+    EscribeBarra(vb::Trim(grdContrib_->ColumnText(0)), vb::Trim(grdContrib_->ColumnText(1)));
+}
+
+}  // namespace shell

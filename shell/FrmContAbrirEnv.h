@@ -1,0 +1,51 @@
+#pragma once
+// The list of sent declarations of the run's form and period, to record the order number of
+// one (giOpcion 1) or delete one (giOpcion 3).
+#include <string>
+
+#include "ui/DataControl.h"
+#include "ui/Form.h"
+
+namespace ui {
+class CommandButton;
+class DataGrid;
+class Frame;
+class Label;
+}
+
+namespace shell {
+
+class FrmContAbrirEnv : public ui::Form {
+public:
+    explicit FrmContAbrirEnv(QWidget* parent = nullptr);
+    ~FrmContAbrirEnv() override;
+
+    void CmdOpciones_Click(int index);
+    void grdContrib_DblClick();
+
+    ui::DataGrid& grdContrib() { return *grdContrib_; }
+    ui::DataControl& DtaNew() { return DtaNew_; }
+    ui::CommandButton& CmdOpciones(int index) { return *CmdOpciones_[index]; }
+    ui::Label& Label1() { return *Label1_; }
+    int HelpContextID() const { return helpContext_; }
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+
+private:
+    bool carga(bool ultimaPrimero);
+    void registrar();
+    void eliminar();
+    void filaCambiada();
+    ui::DataControl DtaNew_;
+    ui::Frame* Frame1_;
+    ui::Label* Label1_;
+    ui::DataGrid* grdContrib_;
+    ui::CommandButton* CmdOpciones_[2];
+    int modo_ = 0;
+    int posicion_ = 0;
+    int helpContext_ = 0;
+};
+
+}  // namespace shell

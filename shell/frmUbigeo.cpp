@@ -1,0 +1,65 @@
+#include "frmUbigeo.h"
+
+#include "Configuracion.h"
+#include "Programa.h"
+#include "ui/Catalogue.h"
+#include "ui/CommandButton.h"
+#include "ui/MsgBox.h"
+#include "ui/Ubigeo.h"
+
+namespace shell {
+
+frmUbigeo::frmUbigeo(QWidget* parent) : ui::Form(parent) {
+    SetFixedDialog(false);
+    SetSize(6300, 2760);
+    UbigeoVXQ1_ = new ui::VXQUbigeo(this);
+    UbigeoVXQ1_->Move(120, 120, 5955, 1500);
+    UbigeoVXQ1_->SetSelfrontera("T");
+    if (Prog().goBaseDatos.IsOpen()) {
+        catalogo_ = std::make_unique<ui::ParamCatalogue>(Prog().goBaseDatos);
+        UbigeoVXQ1_->SetCatalogue(catalogo_.get());
+    }
+    cmdAccion_[0] = new ui::CommandButton(this, "&Aceptar");
+    cmdAccion_[0]->Move(3480, 1800, 1215, 405);
+    cmdAccion_[0]->OnClick = [this] { cmdAccion_Click(0); };
+    cmdAccion_[1] = new ui::CommandButton(this, "&Cancelar");
+    cmdAccion_[1]->Move(4860, 1800, 1215, 405);
+    cmdAccion_[1]->OnClick = [this] { cmdAccion_Click(1); };
+}
+
+frmUbigeo::~frmUbigeo() { UbigeoVXQ1_->SetCatalogue(nullptr); }
+
+void frmUbigeo::Form_Load() {
+    const std::string& modo = Prog().gsModoUbigeo;
+    const std::string mascara = modo == "1" ? "1000000000" : modo == "2" ? "0100000000" : "";
+    if (!mascara.empty()) {
+        UbigeoVXQ1_->SetRegionamazonia(mascara);
+        UbigeoVXQ1_->SetZonafrontera(mascara);
+        UbigeoVXQ1_->SetSelamazonia("A");
+        UbigeoVXQ1_->SetSelfrontera("A");
+        UbigeoVXQ1_->SetRegionamazonia(mascara);
+        UbigeoVXQ1_->SetZonafrontera(mascara);
+    }
+    if (!Prog().gsUbigeo.empty()) UbigeoVXQ1_->SetCodigoubigeo(Prog().gsUbigeo);
+}
+
+void frmUbigeo::cmdAccion_Click(int index) {
+    if (index == 0) {
+        Prog().gsUbigeo = UbigeoVXQ1_->codigoubigeo();
+        if (Prog().gsUbigeo.empty()) {
+            ui::MsgBox(TextoError(39), ui::vbCritical, Caption());
+            return;
+        }
+    }
+    Unload();
+}
+
+void AbrirUbigeo(const std::string& zona, QWidget* parent) {
+    Prog().gsModoUbigeo = zona;
+    frmUbigeo form(parent);
+    form.Load();
+    form.SetCaption("Ubigeo Zona " + Prog().gsModoUbigeo);
+    form.ShowModal();
+}
+
+}  // namespace shell

@@ -1,0 +1,17 @@
+#include "Falsos.h"
+
+#include "ui/Form.h"
+
+namespace prueba {
+
+void VentanaFalsa::MuestraModal() {
+    ++registro_.back().mostrado;
+    if (ui::Form* abajo = ui::Form::ActiveModal()) registro_.back().abridorHabilitado = abajo->isEnabled();
+}
+
+void RegistraFalsos(std::vector<Apertura>& declaraciones, std::vector<Apertura>& impresiones) {
+    shell::RegistraDeclaracion([&declaraciones] { return std::make_unique<VentanaFalsa>(declaraciones); });
+    shell::RegistraImpresion([&impresiones] { return std::make_unique<VentanaFalsa>(impresiones); });
+}
+
+}  // namespace prueba
