@@ -95,4 +95,13 @@ bool Control::HasFocus() const { return self_->hasFocus() || self_->isAncestorOf
 
 void Control::SetToolTipText(const std::string& text) { self_->setToolTip(Q(text)); }
 
+void SetTabOrder(std::initializer_list<Control*> controls) {
+    QWidget* previous = nullptr;
+    for (Control* c : controls) {
+        if (!c) continue;
+        if (previous) QWidget::setTabOrder(previous, c->widget());
+        previous = c->widget();
+    }
+}
+
 }  // namespace ui

@@ -5,6 +5,7 @@
 // window or a message box in front) raises neither event, as in the original.
 #include <QColor>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -71,5 +72,9 @@ private:
     QColor back_, fore_;
     bool tabStop_ = true;
 };
+
+// Sets the tab order of the controls, first to last (the original's TabIndex 0, 1, 2, ...).
+// Without it the order is the order in which the controls were created.
+void SetTabOrder(std::initializer_list<Control*> controls);
 
 }  // namespace ui

@@ -117,7 +117,6 @@ void Form::ShowModal() {
     stack.push_back(this);
     if (ModalHook* hook = ModalHook::Current()) {
         show();
-        raise();
         activateWindow();
         activate();
         if (loaded_) hook->Run(*this);

@@ -130,6 +130,20 @@ TEST_F(FormTest, EnviaTabMovesTheFocusAfterTheHandler) {
     EXPECT_TRUE(hook.Errors().empty());
 }
 
+TEST_F(FormTest, TabOrderSetByTheWindowIsFollowed) {
+    ui::ModalHook hook([](ui::Form& form) {
+        auto& f = dynamic_cast<FrmDemo&>(form);
+        ui::SetTabOrder({f.txtRuc, f.txtRazon, f.cmdBuscar});
+        f.txtRuc->SetFocus();
+        ui::EnviaTab("TAB");
+        ui::DoEvents();
+        EXPECT_TRUE(f.txtRazon->hasFocus());
+        f.Unload();
+    });
+    FrmDemo frm;
+    frm.ShowModal();
+}
+
 TEST_F(FormTest, GeometryIsInTwips) {
     FrmBuscar frm;
     EXPECT_EQ(frm.Width(), 4200);
