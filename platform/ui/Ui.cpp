@@ -56,7 +56,6 @@ void InstallLook() {
     if (done || !qApp) return;
     done = true;
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
-    QFont::insertSubstitution("Microsoft Sans Serif", "Liberation Sans");
     QFont::insertSubstitution("Arial", "Liberation Sans");
     QFont::insertSubstitution("Courier New", "Liberation Mono");
     if (QStyle* style = QStyleFactory::create("Fusion")) QApplication::setStyle(style);
