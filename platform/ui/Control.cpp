@@ -95,6 +95,13 @@ bool Control::HasFocus() const { return self_->hasFocus() || self_->isAncestorOf
 
 void Control::SetToolTipText(const std::string& text) { self_->setToolTip(Q(text)); }
 
+void Control::SetFont(std::string_view name, double points, bool bold) {
+    QFont f(Q(name));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    self_->setFont(f);
+}
+
 void SetTabOrder(std::initializer_list<Control*> controls) {
     QWidget* previous = nullptr;
     for (Control* c : controls) {

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class QWidget;
 class QObject;
@@ -52,6 +53,8 @@ public:
     bool HasFocus() const;
 
     void SetToolTipText(const std::string& text);
+    // The control's font ("MS Sans Serif" and "Courier New" are drawn with the Liberation fonts).
+    void SetFont(std::string_view name, double points, bool bold = false);
 
     std::function<void()> OnGotFocus;
     std::function<void()> OnLostFocus;

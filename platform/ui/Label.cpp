@@ -43,13 +43,6 @@ void Label::SetBackColor(const QColor& color) {
     setAutoFillBackground(true);
 }
 
-void Label::SetFont(std::string_view name, double points, bool bold) {
-    QFont f(Q(name));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    setFont(f);
-}
-
 void Label::SetBorderStyle(int style) { setFrameStyle(style == 1 ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame); }
 
 void Label::mouseReleaseEvent(QMouseEvent* e) {

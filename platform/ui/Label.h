@@ -21,7 +21,6 @@ public:
     void SetWordWrap(bool wrap) { setWordWrap(wrap); }
     void SetBackStyle(int style);          // 0 transparent, 1 opaque
     void SetBackColor(const QColor& color) override;
-    void SetFont(std::string_view name, double points, bool bold = false);
     void SetBorderStyle(int style);        // 0 none, 1 fixed single
 
     std::function<void()> OnClick;

@@ -46,13 +46,6 @@ void MultiLineTextBox::SetScrollBars(int bars) {
 
 void MultiLineTextBox::SetBorderStyle(int style) { setFrameStyle(style == 1 ? (QFrame::StyledPanel | QFrame::Sunken) : QFrame::NoFrame); }
 
-void MultiLineTextBox::SetFont(std::string_view name, double points, bool bold) {
-    QFont f(Q(name));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    setFont(f);
-}
-
 void MultiLineTextBox::keyPressEvent(QKeyEvent* e) {
     int ascii = VbKeyAscii(*e);
     if (ascii == vbKeyEscape && PressDialogKey(this, ascii)) { e->accept(); return; }

@@ -24,7 +24,6 @@ public:
     int ScrollBars() const { return scrollBars_; }
     void SetScrollBars(int bars);
     void SetBorderStyle(int style);   // 0 none, 1 fixed single
-    void SetFont(std::string_view name, double points, bool bold = false);
     int MaxLength() const { return maxLength_; }
     void SetMaxLength(int length) { maxLength_ = length < 0 ? 0 : length; }
 

@@ -150,6 +150,11 @@ TEST_F(FormTest, GeometryIsInTwips) {
     EXPECT_EQ(frm.ScaleWidth(), 4200 - 90);
     EXPECT_EQ(frm.size(), QSize(274, 95));
     EXPECT_EQ(frm.txtNombre.geometry(), QRect(8, 30, 253, 19));
+    for (int pointer : {11, 0, 11, 5}) {
+        frm.SetMousePointer(pointer);
+        EXPECT_EQ(frm.MousePointer(), pointer == 11 ? 11 : 0);
+        EXPECT_EQ(frm.cursor().shape(), pointer == 11 ? Qt::WaitCursor : Qt::ArrowCursor);
+    }
     frm.CentreIn(9720, 7320);
     EXPECT_EQ(frm.Left(), (9720 - 4200) / 2);
     EXPECT_EQ(frm.Top(), (7320 - 1800) / 2);
