@@ -156,4 +156,31 @@ TEST_F(ChoiceTest, EditableComboRaisesChangeAndKeyPressOnce) {
     EXPECT_EQ(presses, 3);
 }
 
+TEST_F(ChoiceTest, FocusEventsOfEveryKindOfControlWhenTheFocusMoves) {
+    ui::ComboBox list(&window);
+    ui::ComboBox editable(&window, ui::ComboBox::kDropdownCombo);
+    ui::CheckBox chk(&window, "ITF");
+    ui::OptionGroup opt;
+    opt.Add(&window, 0, "No");
+    window.show();
+    window.activateWindow();
+    ui::DoEvents();
+    std::vector<std::string> log;
+    auto watch = [&log](ui::Control& c, std::string name) {
+        c.OnGotFocus = [&log, name] { log.push_back("got " + name); };
+        c.OnLostFocus = [&log, name] { log.push_back("lost " + name); };
+    };
+    watch(list, "list");
+    watch(editable, "editable");
+    watch(chk, "chk");
+    watch(opt(0), "opt");
+    for (ui::Control* c : std::vector<ui::Control*>{&list, &editable, &chk, &opt(0), &list}) {
+        c->SetFocus();
+        ui::DoEvents();
+    }
+    // The list had the focus from the window's showing already: setting it again raises nothing.
+    EXPECT_EQ(log, (std::vector<std::string>{"lost list", "got editable", "lost editable", "got chk",
+                                             "lost chk", "got opt", "lost opt", "got list"}));
+}
+
 }  // namespace
