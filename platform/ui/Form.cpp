@@ -1,6 +1,8 @@
 #include "Form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QWindow>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
@@ -132,6 +134,16 @@ void Form::ShowModal() {
         loaded_ = false;
         hide();
     } else {
+        // Owned by the window under it: kept above it and out of the task bar.
+        if (!parentWidget()) {
+            QWidget* owner = nullptr;
+            if (stack.size() >= 2) owner = stack[stack.size() - 2];
+            if (!owner) owner = QApplication::activeWindow();
+            if (owner && owner != this) {
+                winId();
+                if (windowHandle() && owner->windowHandle()) windowHandle()->setTransientParent(owner->windowHandle());
+            }
+        }
         inLoop_ = true;
         QTimer::singleShot(0, this, [this] { activate(); });
         exec();
