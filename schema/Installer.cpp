@@ -117,7 +117,12 @@ Installer::Installer(jet::Database& db, LogSink& log, std::string sysPath)
     : db_(db), log_(log), sysPath_(std::move(sysPath)) {}
 
 InstallResult Installer::Run() {
+    // One transaction for the run: a failing statement still fails alone, what was written
+    // before a stop stays, and the work is written to disk once instead of statement by statement.
+    bool inTransaction = false;
     try {
+        db_.BeginTrans();
+        inTransaction = true;
         ActualizaBase();
         RenumeraCreditos();
     } catch (const InstallStop& stop) {
@@ -128,6 +133,19 @@ InstallResult Installer::Run() {
         result_.stopped = true;
         result_.errorNumber = e.Number();
         result_.errorDescription = e.Description();
+    }
+    if (inTransaction) {
+        try {
+            db_.CommitTrans();
+        } catch (const jet::Error& e) {
+            try {
+                db_.Rollback();
+            } catch (const jet::Error&) {
+            }
+            result_.stopped = true;
+            result_.errorNumber = e.Number();
+            result_.errorDescription = e.Description();
+        }
     }
     if (result_.stopped)
         log_.Write("Proceso detenido. Error " + std::to_string(result_.errorNumber) + ": " +
