@@ -1,19 +1,14 @@
 #include "BarraEstado.h"
 
 #include "Programa.h"
+#include "shell/shared/Ventanas.h"
 #include "ui/StatusBar.h"
 
 namespace shell {
 
 void MuestraEnBarra(const std::string& ruc, const std::string& razon, const std::string& periodo,
                     const std::string& formulario) {
-    ui::VXQStatBar* barra = Prog().goBarraEstado;
-    if (!barra) return;
-    barra->SetEsruc("1");
-    barra->SetNumdoc(ruc);
-    barra->SetRazonsocial(razon);
-    barra->SetPeriodo_ejercicio(periodo);
-    barra->SetFormulario(formulario);
+    if (ui::VXQStatBar* barra = Prog().goBarraEstado) ActualizaBarraEstado(*barra, ruc, razon, periodo, formulario);
 }
 
 void VaciaRazonSocial() {

@@ -4,8 +4,8 @@
 
 namespace shell {
 
-// Writes esruc "1", then the taxpayer number, name, period and form number into the main
-// window's status bar; nothing when there is no main window.
+// ActualizaBarraEstado on the main window's status bar: esruc "1", then the taxpayer number, name,
+// period and form number; nothing when there is no main window.
 void MuestraEnBarra(const std::string& ruc, const std::string& razon, const std::string& periodo,
                     const std::string& formulario);
 // Empties the name field only.

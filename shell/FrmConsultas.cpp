@@ -1,5 +1,6 @@
 #include "FrmConsultas.h"
 
+#include "Ayuda.h"
 #include "Programa.h"
 #include "shell/shared/Ventanas.h"
 #include "ui/CommandButton.h"
@@ -83,6 +84,10 @@ void FrmConsultas::Form_Activate() {
 void FrmConsultas::CmdSalir_Click() {
     Dta1_.Close();
     Unload();
+}
+
+void FrmConsultas::keyPressEvent(QKeyEvent* e) {
+    if (!TeclaAyuda(*e, 1019)) ui::Form::keyPressEvent(e);
 }
 
 }  // namespace shell

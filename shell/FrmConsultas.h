@@ -36,6 +36,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     ui::DataControl Dta1_;

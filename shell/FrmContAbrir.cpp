@@ -1,5 +1,6 @@
 #include "FrmContAbrir.h"
 
+#include "Ayuda.h"
 #include "BarraEstado.h"
 #include "Configuracion.h"
 #include "Declaraciones.h"
@@ -158,6 +159,10 @@ void FrmContAbrir::filaCambiada() {
     if (!isEnabled() || grdContrib_->Row() < 0) return;
     MuestraEnBarra(vb::Trim(grdContrib_->ColumnText(0)), vb::Trim(grdContrib_->ColumnText(1)), Prog().gsPeriodo,
                    Prog().gsFormulario);
+}
+
+void FrmContAbrir::keyPressEvent(QKeyEvent* e) {
+    if (!TeclaAyuda(*e, helpContext_)) ui::Form::keyPressEvent(e);
 }
 
 }  // namespace shell

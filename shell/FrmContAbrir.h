@@ -38,6 +38,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void modificar();

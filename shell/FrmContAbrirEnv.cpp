@@ -1,5 +1,6 @@
 #include "FrmContAbrirEnv.h"
 
+#include "Ayuda.h"
 #include "BarraEstado.h"
 #include "Configuracion.h"
 #include "Declaraciones.h"
@@ -166,6 +167,10 @@ void FrmContAbrirEnv::eliminar() {
 void FrmContAbrirEnv::filaCambiada() {
     if (!isEnabled() || grdContrib_->Row() < 0) return;
     EscribeBarra(vb::Trim(grdContrib_->ColumnText(0)), vb::Trim(grdContrib_->ColumnText(1)));
+}
+
+void FrmContAbrirEnv::keyPressEvent(QKeyEvent* e) {
+    if (!TeclaAyuda(*e, helpContext_)) ui::Form::keyPressEvent(e);
 }
 
 }  // namespace shell

@@ -32,6 +32,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     bool carga(bool ultimaPrimero);

@@ -10,6 +10,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "Ayuda.h"
 #include "BarraEstado.h"
 #include "Configuracion.h"
 #include "Dibujos.h"
@@ -23,7 +24,6 @@
 #include "ui/MsgBox.h"
 #include "ui/StatusBar.h"
 #include "ui/Ui.h"
-#include "windows/HelpViewer.h"
 
 namespace shell {
 
@@ -274,11 +274,7 @@ void MDIFrm::mnuAcercade_Click() {
     ui::SetScreenMousePointer(0);
 }
 
-void MDIFrm::MostrarHelp() {
-    std::string error;
-    if (!windows::ShowHelp(Prog().gsArchivoAyuda, 0, &error))
-        ui::MsgBox(error, ui::vbExclamation, "Ayuda");
-}
+void MDIFrm::MostrarHelp() { MuestraAyuda(0); }
 
 void MDIFrm::tlbMenu_ButtonClick(int index) {
     switch (index) {

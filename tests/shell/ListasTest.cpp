@@ -2,6 +2,9 @@
 // as a user drives them.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
+
 #include "Entorno.h"
 #include "Falsos.h"
 #include "shell/Configuracion.h"
@@ -16,6 +19,7 @@
 #include "ui/MsgBox.h"
 #include "ui/StatusBar.h"
 #include "ui/Ubigeo.h"
+#include "windows/HelpViewer.h"
 
 namespace {
 
@@ -320,6 +324,18 @@ TEST_F(Ventanas, AnUnreadableCatalogueIsSaidNotFatal) {
     principal->Item("mnuDocIdent")->trigger();
     ASSERT_EQ(script.Records().size(), 1u);
     EXPECT_EQ(script.Last().prompt.rfind("No se puede leer la lista de bancos:\n", 0), 0u) << script.Last().prompt;
+}
+
+TEST_F(Ventanas, F1ShowsTheDialogsHelpTopic) {
+    ui::ModalHook hook;
+    hook.ThenAs<shell::FrmConsultas>([](shell::FrmConsultas& f) {
+        QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+        QApplication::sendEvent(&f.grdBancos(), &f1);
+    });
+    principal->Item("mnupais")->trigger();
+    ASSERT_NE(windows::HelpViewer::Current(), nullptr);
+    EXPECT_EQ(windows::HelpViewer::Current()->topicNumber(), 1019);
+    delete windows::HelpViewer::Current();
 }
 
 // ---- place picker --------------------------------------------------------------------------
