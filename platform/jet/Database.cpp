@@ -237,6 +237,13 @@ void probe(Connection& c, const char* sql) {
 }
 }  // namespace
 
+// Write-ahead journal: readers and one writer at a time go on together, and a commit does not wait
+// for the disk (a power loss may lose the last commits, never the file's consistency).
+static void setJournal(Connection& c) {
+    sqlite3_exec(c.db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    sqlite3_exec(c.db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+}
+
 Database Database::Open(const std::string& path, OpenMode mode) {
     std::error_code ec;
     if (path.empty() || !std::filesystem::is_regular_file(path, ec)) Raise(errFileNotFound, path);
@@ -257,6 +264,7 @@ Database Database::Open(const std::string& path, OpenMode mode) {
         probe(*db.d_, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT count(*) FROM sqlite_master; COMMIT;");
     else
         probe(*db.d_, "SELECT count(*) FROM sqlite_master");
+    setJournal(*db.d_);
     return db;
 }
 
@@ -266,6 +274,7 @@ Database Database::Create(const std::string& path) {
     Database db;
     db.d_ = openConnection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX);
     sqlite3_busy_timeout(db.d_->db, kBusyMillis);
+    setJournal(*db.d_);
     db.d_->EnsureCatalogue();
     return db;
 }
@@ -408,7 +417,7 @@ void Database::SetAllowZeroLength(std::string_view table, std::string_view field
             f.allowZeroLength = allow;
         }
     if (!found) Raise(errItemNotFound, field);
-    c.Rebuild(*def, next);
+    c.ChangeChecks(*def, next);
 }
 
 void Database::BeginTrans() {

@@ -290,6 +290,59 @@ void Connection::Rebuild(const TableDef& oldDef, const TableDef& newDef) {
     });
 }
 
+void Connection::ChangeChecks(const TableDef& oldDef, const TableDef& newDef) {
+    std::string current;
+    {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, "SELECT sql FROM sqlite_master WHERE type='table' AND name=?", -1, &st, nullptr);
+        sqlite3_bind_text(st, 1, oldDef.name.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(st) == SQLITE_ROW && sqlite3_column_text(st, 0))
+            current = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        sqlite3_finalize(st);
+    }
+    if (current != TableSql(oldDef, oldDef.name)) {
+        Rebuild(oldDef, newDef);
+        return;
+    }
+    // a rule that becomes stricter must hold for the rows already stored
+    for (const FieldDef& f : newDef.fields) {
+        const FieldDef* old = oldDef.Field(f.name);
+        if (old && old->allowZeroLength && !f.allowZeroLength) {
+            sqlite3_stmt* st = nullptr;
+            const std::string q = "SELECT count(*) FROM " + QuoteIdent(oldDef.name) + " WHERE length(" +
+                                  QuoteIdent(f.name) + ") = 0";
+            sqlite3_prepare_v2(db, q.c_str(), -1, &st, nullptr);
+            const bool bad = sqlite3_step(st) == SQLITE_ROW && sqlite3_column_int(st, 0) > 0;
+            sqlite3_finalize(st);
+            if (bad) Raise(errZeroLength, oldDef.name + "." + f.name);
+        }
+    }
+    EnsureCatalogue();
+    for (auto& [k, c] : cache) sqlite3_reset(c->stmt);
+    atomically(*this, [&] {
+        int version = 0;
+        {
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(db, "PRAGMA schema_version", -1, &st, nullptr);
+            if (sqlite3_step(st) == SQLITE_ROW) version = sqlite3_column_int(st, 0);
+            sqlite3_finalize(st);
+        }
+        Exec("PRAGMA writable_schema=ON");
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, "UPDATE sqlite_master SET sql=? WHERE type='table' AND name=?", -1, &st, nullptr);
+        const std::string sql = TableSql(newDef, oldDef.name);
+        sqlite3_bind_text(st, 1, sql.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 2, oldDef.name.c_str(), -1, SQLITE_TRANSIENT);
+        const int rc = sqlite3_step(st);
+        sqlite3_finalize(st);
+        // the new schema version makes every connection read the changed text again
+        Exec("PRAGMA schema_version=" + std::to_string(version + 1));
+        Exec("PRAGMA writable_schema=OFF");
+        if (rc != SQLITE_DONE) RaiseSqlite(db, rc, Stmt::Other);
+        SaveCatalogue(newDef);
+    });
+}
+
 void Connection::ExecuteDdl(std::vector<Token>& tokens, Stmt kind) {
     const int syntax = kind == Stmt::Create ? errSyntaxCreate : kind == Stmt::Alter ? errSyntaxAlter : errSyntaxDrop;
     Cursor c{tokens, 1, syntax};
