@@ -164,7 +164,12 @@ void RaiseSqlite(sqlite3* db, int rc, Stmt kind) {
     case Stmt::Create: Raise(errSyntaxCreate);
     case Stmt::Alter: Raise(errSyntaxAlter);
     case Stmt::Drop: Raise(errSyntaxDrop);
-    case Stmt::Select: case Stmt::Delete: Raise(errSyntax, msg);
+    case Stmt::Select: case Stmt::Delete: {
+        // "near "X": syntax error": name the text where reading stopped
+        std::string near = after(msg, "near \"");
+        if (auto q = near.find('"'); q != std::string::npos) near.erase(q);
+        Raise(errSyntax, near);
+    }
     default: Raise(errInvalidStatement);
     }
 }

@@ -518,7 +518,12 @@ void Connection::SelectInto(std::vector<Token>& t, std::size_t intoPos, const Pa
         sqlite3_stmt* ins = nullptr;
         int r = sqlite3_prepare_v2(db, insert.c_str(), -1, &ins, nullptr);
         if (r != SQLITE_OK) { sqlite3_finalize(ins); RaiseSqlite(db, r, Stmt::Select); }
-        BindAll(db, ins, params);
+        try {
+            BindAll(db, ins, params);
+        } catch (...) {
+            sqlite3_finalize(ins);
+            throw;
+        }
         r = sqlite3_step(ins);
         sqlite3_finalize(ins);
         if (r != SQLITE_DONE) RaiseSqlite(db, r, Stmt::Insert);

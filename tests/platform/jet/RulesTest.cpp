@@ -63,6 +63,16 @@ TEST_F(RulesTest, ValuesWithinTheRulesAreKeptAsTheirTypes) {
     EXPECT_EQ(rs["fec"], Variant(vb::Date{2007, 1, 5}));
     EXPECT_EQ(Scalar("SELECT format(fec, 'dd/mm/yyyy') FROM CAB"), Variant("05/01/2007"));
     EXPECT_EQ(Scalar("SELECT count(*) FROM CAB WHERE fec = ?", {vb::Date{2007, 1, 5}}), Variant(1));
+    // dates written by SQL in other forms are kept as dates
+    db.Execute("UPDATE CAB SET fec = #3/4/2007#", jet::dbFailOnError);   // literals read month first
+    EXPECT_EQ(Scalar("SELECT fec FROM CAB"), Variant(vb::Date{2007, 3, 4}));
+    db.Execute("UPDATE CAB SET fec = '25/12/2007 10:30:00'", jet::dbFailOnError);
+    EXPECT_EQ(Scalar("SELECT fec FROM CAB"), Variant(vb::Date{2007, 12, 25, 10, 30, 0}));
+    // a counter numbers the rows it is not given
+    db.Execute("CREATE TABLE C (id Counter, v Text(5))");
+    db.Execute("INSERT INTO C (v) VALUES ('a')", jet::dbFailOnError);
+    db.Execute("INSERT INTO C (v) VALUES ('b')", jet::dbFailOnError);
+    EXPECT_EQ(Scalar("SELECT id FROM C WHERE v = 'b'"), Variant(2));
 }
 
 TEST_F(RulesTest, TextsCompareWithoutRegardToCaseIncludingAccents) {

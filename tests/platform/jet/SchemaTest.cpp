@@ -98,6 +98,12 @@ TEST_F(SchemaTest, AllowZeroLengthFlippedAcceptsTheEmptyText) {
     other.Execute("INSERT INTO TMPF945SOCIOS VALUES ('', 'CL', 4)", jet::dbFailOnError);
     EXPECT_EQ(ErrorOf([&] { other.Execute("INSERT INTO TMPF945SOCIOS VALUES ('5', '', 5)", jet::dbFailOnError); }),
               jet::errZeroLength);
+    // back to refusing: not while a stored row holds the empty text
+    EXPECT_EQ(ErrorOf([&] { db.SetAllowZeroLength("TMPF945SOCIOS", "nro_doc_socio", false); }), jet::errZeroLength);
+    db.Execute("DELETE * FROM TMPF945SOCIOS WHERE nro_doc_socio = ''");
+    db.SetAllowZeroLength("TMPF945SOCIOS", "nro_doc_socio", false);
+    EXPECT_EQ(ErrorOf([&] { other.Execute("INSERT INTO TMPF945SOCIOS VALUES ('', 'CL', 6)", jet::dbFailOnError); }),
+              jet::errZeroLength);
     EXPECT_EQ(ErrorOf([&] { db.SetAllowZeroLength("TMPF945SOCIOS", "k", true); }), jet::errInvalidStatement);
     EXPECT_EQ(ErrorOf([&] { db.SetAllowZeroLength("TMPF945SOCIOS", "nope", true); }), jet::errItemNotFound);
 }
