@@ -12,6 +12,7 @@
 
 #include "Entorno.h"
 #include "Falsos.h"
+#include "ini/Profile.h"
 #include "shell/Arranque.h"
 #include "shell/MDIFrm.h"
 #include "shell/frmAcercade.h"
@@ -259,6 +260,19 @@ TEST_F(Principal, LockedDatabaseEndsTheLoad) {
     ASSERT_EQ(script.Records().size(), 1u);
     EXPECT_EQ(script.Last().prompt, " 3051- Base esta bloqueda");
     EXPECT_EQ(script.Last().title, "Error de Conección");
+}
+
+TEST_F(Principal, AMissingSystemFolderEndsTheLoadWithAClearMessage) {
+    principal.reset();
+    shell::Prog().Reiniciar();
+    ASSERT_TRUE(ini::WritePrivateProfileString(ini::kOptions, "SysPath", inst->SysPath() + "falta/"));
+    ui::MsgBoxScript script;
+    shell::MDIFrm ventana;
+    EXPECT_FALSE(ventana.Form_Load());
+    ASSERT_EQ(script.Records().size(), 1u);
+    EXPECT_EQ(script.Last().title, "Error de Configuración");
+    EXPECT_FALSE(shell::Prog().goBaseDatos.IsOpen());
+    EXPECT_EQ(ui::ScreenMousePointer(), 0);
 }
 
 TEST_F(Principal, AboutBox) {
