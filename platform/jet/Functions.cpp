@@ -355,7 +355,7 @@ void RegisterFunctions(sqlite3* db) {
         {"instr", 2, fnInStr, true}, {"instr", 3, fnInStr, true},
         {"str", 1, fnStr, true}, {"int", 1, fnInt, true}, {"fix", 1, fnFix, true},
         {"sgn", 1, fnSgn, true}, {"space", 1, fnSpace, true}, {"string", 2, fnString, true},
-        {"isnull", 1, fnIsNull, true},
+        {"jet_isnull", 1, fnIsNull, true},
         {"round", 1, fnRound, true}, {"round", 2, fnRound, true},
         {"now", 0, fnNow, false}, {"date", 0, fnDate, false},
         {"like", 2, fnLike, true},

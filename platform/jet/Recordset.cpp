@@ -22,6 +22,7 @@ struct Recordset::Impl {
     std::vector<FieldDef> fields;
     std::vector<std::uint8_t> writable;   // the column is a column of the base table
     std::vector<std::string> columns;     // its name in the base table
+    bool rereadAdded = false;             // the table numbers new rows itself (Counter)
 
     // the rows, in blocks of cells that are reused by the next record sets (no copying as a set
     // grows, and no fresh memory for every query)
@@ -357,8 +358,24 @@ void Recordset::Update() {
         sqlite3_reset(st);
         if (rc != SQLITE_DONE) raiseFromStep(c, rc, Stmt::Insert);
         const long oldRows = d.rows;
+        const sqlite3_int64 rowid = sqlite3_last_insert_rowid(c.db);
+        if (d.rereadAdded) {
+            // the values the table gave the new row
+            std::string cols;
+            for (int i = 0; i < d.ncols; ++i)
+                cols += (i ? ", " : "") + (d.writable[static_cast<std::size_t>(i)]
+                                               ? QuoteIdent(d.columns[static_cast<std::size_t>(i)])
+                                               : std::string("NULL"));
+            CachedStmt& cs = c.Prepare("SELECT " + cols + " FROM " + table + " WHERE rowid=?", Stmt::Select);
+            sqlite3_bind_int64(cs.stmt, 1, rowid);
+            if (sqlite3_step(cs.stmt) == SQLITE_ROW)
+                for (int i = 0; i < d.ncols; ++i)
+                    if (d.writable[static_cast<std::size_t>(i)])
+                        d.buffer[static_cast<std::size_t>(i)] = ColumnValue(cs.stmt, i, ReadKindOf(DeclType(d.fields[static_cast<std::size_t>(i)]).c_str()));
+            sqlite3_reset(cs.stmt);
+        }
         std::move(d.buffer.begin(), d.buffer.end(), d.newRow());
-        d.rowids.push_back(sqlite3_last_insert_rowid(c.db));
+        d.rowids.push_back(rowid);
         d.deleted.push_back(0);
         ++d.rows;
         ++d.live;
@@ -482,6 +499,9 @@ Recordset Database::OpenRecordset(std::string_view sql, int type, const Params& 
         memo->kind = single ? Stmt::Update : Stmt::Select;
         c.cache.emplace(key, std::move(memo));
     }
+    if (impl->updatable)
+        if (auto def = c.Definition(impl->baseTable))
+            for (const FieldDef& f : def->fields) impl->rereadAdded = impl->rereadAdded || f.autoIncrement;
     impl->load();
     Recordset rs;
     rs.d_ = std::move(impl);

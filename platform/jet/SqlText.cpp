@@ -247,10 +247,14 @@ std::string Render(const std::vector<Token>& tokens) {
             out += ' ';
         switch (t.kind) {
         case Tok::Word:
-            if (!afterDot && i + 1 < tokens.size() && tokens[i + 1].kind == Tok::Open &&
-                (IsWord(t, "LEFT") || IsWord(t, "RIGHT")))
-                out += IsWord(t, "LEFT") ? "jet_left" : "jet_right";   // join words in SQLite
-            else if (!afterDot && IsWord(t, "TRUE")) out += "-1";
+            if (!afterDot && i + 1 < tokens.size() && tokens[i + 1].kind == Tok::Open) {
+                // function names: "Mid$" is "Mid"; LEFT, RIGHT and ISNULL are words of SQLite's grammar
+                std::string name = t.text;
+                if (name.size() > 1 && name.back() == '$') name.pop_back();
+                const std::string up = Upper(name);
+                if (up == "LEFT" || up == "RIGHT" || up == "ISNULL") out += "jet_" + name;
+                else out += name;
+            } else if (!afterDot && IsWord(t, "TRUE")) out += "-1";
             else if (!afterDot && IsWord(t, "FALSE")) out += "0";
             else out += t.text;
             break;

@@ -73,6 +73,12 @@ TEST_F(RulesTest, ValuesWithinTheRulesAreKeptAsTheirTypes) {
     db.Execute("INSERT INTO C (v) VALUES ('a')", jet::dbFailOnError);
     db.Execute("INSERT INTO C (v) VALUES ('b')", jet::dbFailOnError);
     EXPECT_EQ(Scalar("SELECT id FROM C WHERE v = 'b'"), Variant(2));
+    auto rs2 = db.OpenRecordset("SELECT * FROM C", jet::dbOpenDynaset);
+    rs2.AddNew();
+    rs2.SetField("v", "c");
+    rs2.Update();
+    rs2.MoveLast();
+    EXPECT_EQ(rs2["id"], Variant(3));
 }
 
 TEST_F(RulesTest, TextsCompareWithoutRegardToCaseIncludingAccents) {

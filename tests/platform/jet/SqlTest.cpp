@@ -61,6 +61,9 @@ TEST_F(SqlTest, ExpressionsFollowTheEngineRules) {
         {"True", -1},
         {"False", 0},
         {"\"it's\"", "it's"},
+        {"IsNull(Null)", -1},
+        {"Mid$('abc', 2)", "bc"},
+        {"Left$('abc', 1) & Right('abc', 1)", "ac"},
     };
     for (const ExprCase& c : cases) {
         SCOPED_TRACE(c.expr);
