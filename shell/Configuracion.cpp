@@ -76,11 +76,18 @@ bool EjecutaSQL(std::string_view sql, const jet::Params& params) {
     }
 }
 
-bool ConfiguracionPropia() {
+namespace {
+// Owned by this account, and no one else may write it.
+bool Propio(const std::string& path) {
     struct stat st {};
-    const std::string path = ini::ProfilePath(ini::kConfigFile).string();
     if (::stat(path.c_str(), &st) != 0) return false;
     return st.st_uid == ::geteuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+}  // namespace
+
+bool ConfiguracionPropia() {
+    const std::filesystem::path archivo = ini::ProfilePath(ini::kConfigFile);
+    return Propio(archivo.string()) && Propio(archivo.parent_path().string());
 }
 
 std::string TipoUsuario() {

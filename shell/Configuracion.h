@@ -41,11 +41,12 @@ std::string MensajeConexion(const jet::Error& error);
 bool EjecutaSQL(std::string_view sql, const jet::Params& params = {});
 
 // The Tipo of the configured user's CLAVES row, "1" when there is none. "0" (every taxpayer) is
-// given only while KZ000.INI belongs to the account running the program and no one else may
-// write it; otherwise the result is "1" and the lists keep to gsUsuario's taxpayers.
+// given only while KZ000.INI and its folder belong to the account running the program and no one
+// else may write them; otherwise the result is "1" and the lists keep to gsUsuario's taxpayers.
 std::string TipoUsuario();
 
-// True when KZ000.INI is owned by this account and neither its group nor others may write it.
+// True when KZ000.INI and its folder are owned by this account and neither their group nor
+// others may write them.
 bool ConfiguracionPropia();
 
 // The DescError of the ERROR row of the code written with four digits; "" when none.

@@ -135,6 +135,11 @@ TEST_F(Configuracion, EveryTaxpayerOnlyWhileTheConfigurationIsTheUsersOwn) {
     EXPECT_EQ(shell::TipoUsuario(), "1");
     ::chmod(ini.c_str(), 0600);
     EXPECT_EQ(shell::TipoUsuario(), "0");
+    const std::string carpeta = inst->WindowsFolder().string();
+    ::chmod(carpeta.c_str(), 0777);
+    EXPECT_EQ(shell::TipoUsuario(), "1");
+    ::chmod(carpeta.c_str(), 0700);
+    EXPECT_EQ(shell::TipoUsuario(), "0");
 }
 
 TEST_F(Configuracion, TextoErrorByFourDigitCode) {
