@@ -50,14 +50,18 @@ fs::path FindWithoutCase(const fs::path& path) {
     return found;
 }
 
-// A whole number of the submission list, read as the original platform converts a text to a
-// Byte or an Integer: blanks around it allowed, halves rounded to even, range checked.
-int ReadWhole(std::string_view field, int low, int high) {
+// A number of the submission list, read as the original platform converts a text to a number
+// (blanks around it allowed); a Byte rounds halves to even and must lie from 0 to 255.
+double ReadNumber(std::string_view field) {
     double value = 0;
-    if (vb::Trim(field).empty() || !vb::ReadsAsNumber(field, &value))
+    if (vb::Trim(field).empty() || !vb::ReadsAsNumber(field, &value) || !std::isfinite(value))
         throw InstallStop(kErrTypeMismatch, "No coinciden los tipos");
-    const double rounded = vb::RoundHalfEven(value);
-    if (rounded < low || rounded > high) throw InstallStop(kErrOverflow, "Desbordamiento");
+    return value;
+}
+
+int ReadByte(std::string_view field) {
+    const double rounded = vb::RoundHalfEven(ReadNumber(field));
+    if (rounded < 0 || rounded > 255) throw InstallStop(kErrOverflow, "Desbordamiento");
     return static_cast<int>(rounded);
 }
 
@@ -99,15 +103,15 @@ EnvioRow ParseEnvioLine(std::string_view line) {
     row.tablaO = vb::Trim(fields[1]);
     row.tablaD = fields[2].empty() ? std::string(" ") : std::string(fields[2]);
     row.tablaExt = vb::Trim(fields[3]);
-    row.indice = ReadWhole(fields[4], 0, 255);
-    row.obliga = ReadWhole(fields[5], 0, 255);
-    row.cTipDocD = ReadWhole(fields[6], 0, 255);
-    row.cDocIdD = ReadWhole(fields[7], -32768, 32767);
-    row.cFormulario = ReadWhole(fields[8], -32768, 32767);
-    row.cPeriodo = ReadWhole(fields[9], -32768, 32767);
-    row.cEstado = ReadWhole(fields[10], -32768, 32767);
-    row.cEnvio = ReadWhole(fields[11], -32768, 32767);
-    row.cSemana = ReadWhole(fields[12], -32768, 32767);
+    row.indice = ReadByte(fields[4]);
+    row.obliga = ReadByte(fields[5]);
+    row.cTipDocD = ReadByte(fields[6]);
+    row.cDocIdD = ReadNumber(fields[7]);
+    row.cFormulario = ReadNumber(fields[8]);
+    row.cPeriodo = ReadNumber(fields[9]);
+    row.cEstado = ReadNumber(fields[10]);
+    row.cEnvio = ReadNumber(fields[11]);
+    row.cSemana = ReadNumber(fields[12]);
     return row;
 }
 

@@ -68,12 +68,13 @@ struct EnvioRow {
     std::string tablaO;      // field 2, trimmed
     std::string tablaD;      // field 3 as it stands; one blank when empty
     std::string tablaExt;    // field 4, trimmed
-    int indice = 0, obliga = 0, cTipDocD = 0;   // fields 5 to 7: 0 to 255
-    int cDocIdD = 0, cFormulario = 0, cPeriodo = 0, cEstado = 0, cEnvio = 0, cSemana = 0;
+    int indice = 0, obliga = 0, cTipDocD = 0;   // fields 5 to 7: whole numbers from 0 to 255
+    double cDocIdD = 0, cFormulario = 0, cPeriodo = 0, cEstado = 0, cEnvio = 0, cSemana = 0;   // 8 to 13
 };
 
 // Reads one line (without its line end). Throws InstallStop for a line with fewer than 13 "|"
-// (5), a numeric field that is not a number, empty included (13), or out of range (6).
+// (5), a numeric field that is not a number, empty included (13), or one of fields 5 to 7
+// outside 0 to 255 (6).
 // Anything after the thirteenth "|" is ignored.
 EnvioRow ParseEnvioLine(std::string_view line);
 

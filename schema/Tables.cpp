@@ -141,8 +141,8 @@ void AddBaseTables(std::vector<TableDef>& all) {
     all.push_back(Base("envio_t", Role::Single, "",
         {Txt("formulario", 4, K), Txt("tabla_o", kWide, K), Txt("tabla_d", kWide, ZS),
          Txt("tabla_ext", kWide, ZS), Byt("indice"), Byt("obliga"), Byt("c_tip_doc_d"),
-         Int("c_doc_id_d"), Int("c_formulario"), Int("c_periodo"), Int("c_estado"),
-         Int("c_envio"), Int("c_semana")},
+         Dbl("c_doc_id_d"), Dbl("c_formulario"), Dbl("c_periodo"), Dbl("c_estado"),
+         Dbl("c_envio"), Dbl("c_semana")},
         std::nullopt));
 }
 

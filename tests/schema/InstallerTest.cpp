@@ -374,7 +374,8 @@ struct LineCase {
     const char* tablaO;
     const char* tablaD;
     const char* tablaExt;
-    int indice, cSemana;
+    int indice;
+    double cSemana;
 };
 
 TEST(EnvioLine, FieldsAreReadByPosition) {
@@ -383,7 +384,8 @@ TEST(EnvioLine, FieldsAreReadByPosition) {
         {"0941|  CAB  |  HCAB |  X  | 1 |1|1|2|4|3|5|0|0|", "CAB", "  HCAB ", "X", 1, 0},
         {"0941|DET||DET|255|1|1|2|4|3|0|0|-7|", "DET", " ", "DET", 255, -7},
         {"0941|DET|HDET|DET|2|1|1|2|4|3|0|0|9|sobra|", "DET", "HDET", "DET", 2, 9},
-        {"x|DET|HDET|DET|2.5|1|1|2|4|3|0|0|3.5|", "DET", "HDET", "DET", 2, 4},
+        {"x|DET|HDET|DET|2.5|1|1|2|4|3|0|0|3.5|", "DET", "HDET", "DET", 2, 3.5},
+        {"0941|DET|HDET|DET|3.5|1|1|2|4|3|0|0|40000|", "DET", "HDET", "DET", 4, 40000},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -395,9 +397,10 @@ TEST(EnvioLine, FieldsAreReadByPosition) {
         EXPECT_EQ(row.cSemana, c.cSemana);
     }
     const auto row = schema::ParseEnvioLine("0941|CAB|HCAB|CAB|1|2|3|4|5|6|7|8|9|");
-    EXPECT_EQ((std::vector<int>{row.indice, row.obliga, row.cTipDocD, row.cDocIdD, row.cFormulario,
-                                row.cPeriodo, row.cEstado, row.cEnvio, row.cSemana}),
-              (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ((std::vector<double>{static_cast<double>(row.indice), static_cast<double>(row.obliga),
+                                   static_cast<double>(row.cTipDocD), row.cDocIdD, row.cFormulario,
+                                   row.cPeriodo, row.cEstado, row.cEnvio, row.cSemana}),
+              (std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
 }
 
 TEST(EnvioLine, MalformedLinesStopWithTheirError) {
@@ -408,7 +411,7 @@ TEST(EnvioLine, MalformedLinesStopWithTheirError) {
         {"0941|CAB|HCAB|CAB|1|1|1|2|4|3|5|0|x|", schema::kErrTypeMismatch},
         {"0941|CAB|HCAB|CAB|1|256|1|2|4|3|5|0|0|", schema::kErrOverflow},
         {"0941|CAB|HCAB|CAB|1|1|-1|2|4|3|5|0|0|", schema::kErrOverflow},
-        {"0941|CAB|HCAB|CAB|1|1|1|40000|4|3|5|0|0|", schema::kErrOverflow},
+        {"0941|CAB|HCAB|CAB|1|1|1|2|4|3|5| |0|", schema::kErrTypeMismatch},
     };
     for (const auto& [line, number] : cases) {
         try {
