@@ -18,19 +18,19 @@ constexpr unsigned ZW = 1u << 2;    // the working copy's column accepts it
 constexpr unsigned ZH = 1u << 3;    // the history table's column accepts it
 constexpr unsigned Z = ZS | ZW | ZH;
 
-struct Spec {
+struct ColumnLayout {
     std::string name;
     Type type;
     int width;
     unsigned flags;
 };
 
-Spec Txt(std::string n, int w, unsigned f = 0) { return {std::move(n), Type::Text, w, f}; }
-Spec Byt(std::string n, unsigned f = 0) { return {std::move(n), Type::Byte, 0, f}; }
-Spec Int(std::string n, unsigned f = 0) { return {std::move(n), Type::Integer, 0, f}; }
-Spec Lng(std::string n, unsigned f = 0) { return {std::move(n), Type::Long, 0, f}; }
-Spec Dbl(std::string n, unsigned f = 0) { return {std::move(n), Type::Double, 0, f}; }
-Spec Dat(std::string n, unsigned f = 0) { return {std::move(n), Type::Date, 0, f}; }
+ColumnLayout Txt(std::string n, int w, unsigned f = 0) { return {std::move(n), Type::Text, w, f}; }
+ColumnLayout Byt(std::string n, unsigned f = 0) { return {std::move(n), Type::Byte, 0, f}; }
+ColumnLayout Int(std::string n, unsigned f = 0) { return {std::move(n), Type::Integer, 0, f}; }
+ColumnLayout Lng(std::string n, unsigned f = 0) { return {std::move(n), Type::Long, 0, f}; }
+ColumnLayout Dbl(std::string n, unsigned f = 0) { return {std::move(n), Type::Double, 0, f}; }
+ColumnLayout Dat(std::string n, unsigned f = 0) { return {std::move(n), Type::Date, 0, f}; }
 
 // Text columns that the family's base database defines without a width get the widest text.
 constexpr int kWide = 255;
@@ -45,7 +45,7 @@ bool SameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && Upper(a) == Upper(b);
 }
 
-Column MakeColumn(const Spec& s, unsigned zeroBit) {
+Column MakeColumn(const ColumnLayout& s, unsigned zeroBit) {
     Column c;
     c.name = s.name;
     c.type = s.type;
@@ -69,7 +69,7 @@ void FinishKey(TableDef& t, bool withKey) {
 
 // ---- base tables -------------------------------------------------------------------------------
 
-TableDef Base(const char* name, Role role, const char* family, std::vector<Spec> cols,
+TableDef Base(const char* name, Role role, const char* family, std::vector<ColumnLayout> cols,
               std::optional<int> count, bool withKey = true) {
     TableDef t;
     t.name = name;
@@ -82,11 +82,11 @@ TableDef Base(const char* name, Role role, const char* family, std::vector<Spec>
     return t;
 }
 
-const Spec kTipDoc = Byt("tip_doc_d", K);
-const Spec kDocId = Txt("doc_id_d", 15, K);
-const Spec kPeriodo = Txt("periodo", 6, K);
-const Spec kFormulario = Txt("formulario", 4, K);
-const Spec kCorrel = Txt("correl", 3, K);
+const ColumnLayout kTipDoc = Byt("tip_doc_d", K);
+const ColumnLayout kDocId = Txt("doc_id_d", 15, K);
+const ColumnLayout kPeriodo = Txt("periodo", 6, K);
+const ColumnLayout kFormulario = Txt("formulario", 4, K);
+const ColumnLayout kCorrel = Txt("correl", 3, K);
 
 void AddBaseTables(std::vector<TableDef>& all) {
     all.push_back(Base("CAB", Role::Stored, "CAB",
@@ -108,12 +108,12 @@ void AddBaseTables(std::vector<TableDef>& all) {
         {kTipDoc, kDocId, kPeriodo, kFormulario, kCorrel, Txt("casilla", 3, K),
          Txt("i_valor", kWide), Txt("idcasilla", 2), Int("Estado"), Txt("cNumero", 6)},
         7));
-    const std::vector<Spec> acta = {
+    const std::vector<ColumnLayout> acta = {
         Txt("per_pag", 6, K),      Txt("saluti", 15, ZS),    Txt("compen", 15, ZS),
         Txt("otrcre", 15, ZS),     Txt("pago_r", 15, ZS),    Txt("pago_iean", 15, ZS),
         Txt("pago_iean_r", 15, ZS), Txt("tipo_asist", 1, K), Dbl("factor")};
     {
-        std::vector<Spec> cols = {kTipDoc, kDocId, kPeriodo, kFormulario};
+        std::vector<ColumnLayout> cols = {kTipDoc, kDocId, kPeriodo, kFormulario};
         cols.insert(cols.end(), acta.begin(), acta.end());
         cols.push_back(Txt("cNumero", 6, ZS));
         all.push_back(Base("ACTA", Role::Stored, "ACTA", cols, 5));
@@ -148,15 +148,15 @@ void AddBaseTables(std::vector<TableDef>& all) {
 
 // ---- detail families -----------------------------------------------------------------------------
 
-struct FamilySpec {
+struct FamilyLayout {
     const char* stored;
-    std::vector<Spec> columns;   // after the declaration key, without cnumero
+    std::vector<ColumnLayout> columns;   // after the declaration key, without cnumero
     std::optional<int> count;    // record control value count of the stored table
     bool working = true;
     bool history = true;
 };
 
-TableDef Derive(const FamilySpec& f, Role role) {
+TableDef Derive(const FamilyLayout& f, Role role) {
     TableDef t;
     const std::string stored = f.stored;
     t.name = role == Role::Stored ? stored : role == Role::Working ? "TMP" + stored : "H" + stored;
@@ -164,9 +164,9 @@ TableDef Derive(const FamilySpec& f, Role role) {
     t.origin = Origin::Installer;
     t.family = stored;
     const unsigned zeroBit = role == Role::Stored ? ZS : role == Role::Working ? ZW : ZH;
-    for (const Spec& s : {kTipDoc, kDocId, kPeriodo, kFormulario})
+    for (const ColumnLayout& s : {kTipDoc, kDocId, kPeriodo, kFormulario})
         t.columns.push_back(MakeColumn(s, zeroBit));
-    for (const Spec& s : f.columns) t.columns.push_back(MakeColumn(s, zeroBit));
+    for (const ColumnLayout& s : f.columns) t.columns.push_back(MakeColumn(s, zeroBit));
     t.columns.push_back(MakeColumn(Txt("cnumero", 6), zeroBit));
     if (role == Role::History) {
         const bool semana = SameName(t.columns[4].name, "semana");
@@ -224,8 +224,8 @@ const AnnexColumn kAnnexAmounts[] = {
     {"mto_act_saldo", true, false},
 };
 
-std::vector<Spec> Annex(bool mining) {
-    std::vector<Spec> cols = {Byt("nro_anexo", K),
+std::vector<ColumnLayout> Annex(bool mining) {
+    std::vector<ColumnLayout> cols = {Byt("nro_anexo", K),
                               Txt(mining ? "nro_concesion" : "nro_lote", 15, K),
                               Txt("des_activ_rel", 40), Dat("fec_firma_conv"),
                               Dat("fec_vigen_conv"), Txt("num_plazo_dura", 3, Z)};
@@ -240,14 +240,14 @@ const char* const kBalanceAmounts[] = {
     "suma_mayor_h", "saldo_deudor", "saldo_acreed", "tran_cance_d", "tran_cance_h",
     "cuenta_bal_a", "cuenta_bal_p", "result_nat_p", "result_nat_g"};
 
-std::vector<Spec> Numbered(const std::string& prefix, int count, const char* total) {
-    std::vector<Spec> cols = {Byt("nro_anexo", K), Txt("num_conc_lote", 15, K)};
+std::vector<ColumnLayout> Numbered(const std::string& prefix, int count, const char* total) {
+    std::vector<ColumnLayout> cols = {Byt("nro_anexo", K), Txt("num_conc_lote", 15, K)};
     for (int i = 1; i <= count; ++i) cols.push_back(Txt(prefix + std::to_string(i), 15));
     cols.push_back(Txt(total, 15));
     return cols;
 }
 
-TableDef Single(const char* name, std::vector<Spec> cols, bool withKey) {
+TableDef Single(const char* name, std::vector<ColumnLayout> cols, bool withKey) {
     TableDef t;
     t.name = name;
     t.role = Role::Single;
@@ -257,7 +257,7 @@ TableDef Single(const char* name, std::vector<Spec> cols, bool withKey) {
     return t;
 }
 
-void AddFamily(std::vector<TableDef>& all, const FamilySpec& f,
+void AddFamily(std::vector<TableDef>& all, const FamilyLayout& f,
                std::initializer_list<Role> order = {Role::Stored, Role::Working, Role::History}) {
     for (Role r : order) {
         if (r == Role::Working && !f.working) continue;
@@ -269,18 +269,18 @@ void AddFamily(std::vector<TableDef>& all, const FamilySpec& f,
 }
 
 void AddInstallerTables(std::vector<TableDef>& all) {
-    const FamilySpec nodomic{"F945NODOMIC",
+    const FamilyLayout nodomic{"F945NODOMIC",
         {Byt("Semana", K), Txt("tipo_doc", 15, K), Txt("nro_doc", 15, K), Txt("Beneficiario", 25),
          Txt("cod_pais", 5), Txt("direccion", 30), Txt("No_retencion", 15), Txt("retencion", 15),
          Txt("mto_retenido", 15)},
         7, false, true};
-    const FamilySpec movIme{"F945MOV_IME",
+    const FamilyLayout movIme{"F945MOV_IME",
         {Byt("semana", K), Txt("casilla", 3, K), Txt("claseact", 2, K), Txt("saldoini", 15),
          Txt("AdiCompMej", 15), Txt("AdiAportes", 15), Txt("AdiCosto", 15),
          Txt("AdiIncMayorVal", 15), Txt("AdiIncRevVol", 15), Txt("AdiOtras", 15),
          Txt("RetVentas", 15), Txt("RetOtros", 15), Txt("SaldoFin", 15)},
         7, false, true};
-    const FamilySpec movdaIme{"F945MOVDA_IME",
+    const FamilyLayout movdaIme{"F945MOVDA_IME",
         {Byt("semana", K), Txt("casilla", 3, K), Txt("claseact", 2, K), Txt("saldoini", 15),
          Txt("Deprec", 15), Txt("CarDPSaldoIni", 15), Txt("CarDPCompMej", 15),
          Txt("CarDPCosto", 15), Txt("CarDPIncMayorVal", 15), Txt("CarDPIncRevVol", 15),
@@ -312,12 +312,12 @@ void AddInstallerTables(std::vector<TableDef>& all) {
 
     // Group 10: the trial balance; its working copy has its own layout and no key.
     {
-        std::vector<Spec> cols = {Txt("codigo", 4, K)};
+        std::vector<ColumnLayout> cols = {Txt("codigo", 4, K)};
         for (const char* a : kBalanceAmounts) cols.push_back(Txt(a, 20, Z));
         cols.push_back(Txt("indica", 1, Z));
         AddFamily(all, {"F945BALANCE", cols, 5}, {Role::Stored, Role::History});
 
-        std::vector<Spec> work = {Txt("codigo", 4), Txt("descrip", 100, Z)};
+        std::vector<ColumnLayout> work = {Txt("codigo", 4), Txt("descrip", 100, Z)};
         for (const char* a : kBalanceAmounts) work.push_back(Txt(a, 20, Z));
         work.push_back(Txt("indica", 1, Z));
         work.push_back(Txt("cnumero", 6));
@@ -400,7 +400,7 @@ void AddInstallerTables(std::vector<TableDef>& all) {
     }
 
     // Groups 29 to 31: each table of the legal distribution is created on its own.
-    const FamilySpec disleg{"F941DISLEG",
+    const FamilyLayout disleg{"F941DISLEG",
         {Byt("nro_anexo", K), Txt("num_conc_lote", 15, K), Txt("mto_tra", 15, Z),
          Txt("mto_com", 15, Z), Txt("mto_pat", 15, Z), Txt("mto_inv", 15, Z), Txt("mto_dis", 15, Z),
          Txt("mto_tot", 15, Z)},
