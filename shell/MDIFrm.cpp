@@ -9,6 +9,8 @@
 #include <QMouseEvent>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <functional>
+#include <stdexcept>
 
 #include "Ayuda.h"
 #include "BarraEstado.h"
@@ -26,6 +28,21 @@
 #include "ui/Ui.h"
 
 namespace shell {
+
+namespace {
+// A command's error that nothing below handled: said in a box, and the program goes on.
+void Ejecuta(const std::function<void()>& orden) {
+    try {
+        orden();
+    } catch (const jet::Error& e) {
+        ui::SetScreenMousePointer(0);
+        ui::MsgBox(std::to_string(e.Number()) + "\n" + e.Description(), ui::vbCritical, "Error");
+    } catch (const std::exception& e) {
+        ui::SetScreenMousePointer(0);
+        ui::MsgBox(e.what(), ui::vbCritical, "Error");
+    }
+}
+}  // namespace
 
 bool PunteroSobreBotonQuieto(int x, const std::vector<std::pair<int, int>>& extensiones) {
     for (const auto& [izquierda, ancho] : extensiones)
@@ -74,7 +91,7 @@ MDIFrm::~MDIFrm() {
 QAction* MDIFrm::item(QMenu* menu, const std::string& name, const char* caption, void (MDIFrm::*handler)()) {
     QAction* a = menu->addAction(ui::Q(caption));
     a->setObjectName(ui::Q(name));
-    connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    connect(a, &QAction::triggered, this, [this, handler] { Ejecuta([this, handler] { (this->*handler)(); }); });
     items_[name] = a;
     return a;
 }
@@ -135,7 +152,7 @@ void MDIFrm::construyeBarra() {
         } else {
             a = toolbar_->addAction(QIcon(IconoBarra(b.signo)), ui::Q(b.tip));
             a->setToolTip(ui::Q(b.tip));
-            connect(a, &QAction::triggered, this, [this, indice] { tlbMenu_ButtonClick(indice); });
+            connect(a, &QAction::triggered, this, [this, indice] { Ejecuta([this, indice] { tlbMenu_ButtonClick(indice); }); });
         }
         botones_.push_back(a);
     }

@@ -275,6 +275,19 @@ TEST_F(Principal, AMissingSystemFolderEndsTheLoadWithAClearMessage) {
     EXPECT_EQ(ui::ScreenMousePointer(), 0);
 }
 
+TEST_F(Principal, AnErrorOfACommandIsSaidAndTheProgramGoesOn) {
+    shell::RegistraDeclaracion([]() -> std::unique_ptr<shell::FormularioHijo> {
+        throw jet::Error(3078, "La tabla no existe.");
+    });
+    ui::MsgBoxScript script;
+    principal->Item("mnuNueva")->trigger();
+    ASSERT_EQ(script.Records().size(), 1u);
+    EXPECT_EQ(script.Last().prompt, "3078\nLa tabla no existe.");
+    EXPECT_EQ(script.Last().title, "Error");
+    EXPECT_EQ(ui::ScreenMousePointer(), 0);
+    EXPECT_TRUE(principal->isVisible());
+}
+
 TEST_F(Principal, AboutBox) {
     ui::ModalHook hook;
     hook.ThenAs<shell::frmAcercade>([](shell::frmAcercade& f) {
