@@ -45,7 +45,7 @@ FrmContAbrirEnv::FrmContAbrirEnv(QWidget* parent) : ui::Form(parent) {
     grdContrib_ = new ui::DataGrid(Frame1_);
     grdContrib_->Move(150, 600, 8565, 2625);
     grdContrib_->AddColumn("RUC", "DOC_ID_D", 1300);
-    grdContrib_->AddColumn("Razón Social", "NOMBRE", 2550);
+    grdContrib_->AddColumn("Razón Social", "NOMBRE", 2350);
     grdContrib_->AddColumn("Periodo", "PERIODO", 700);
     grdContrib_->AddColumn("Formulario", "FORMULARIO", 900);
     grdContrib_->AddColumn("N. Orden", "NORDEN", 1000);
