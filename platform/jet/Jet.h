@@ -15,6 +15,14 @@
 // as parameters ("?"), never spliced into the text.
 //
 // Every failure is a jet::Error carrying the engine's error number and a Spanish description.
+//
+// Storage: texts compare without regard to case (=, <, ORDER BY, GROUP BY, DISTINCT and keys alike,
+// accented letters included); each Text(n) field refuses a longer text (3163), and the empty text
+// unless its AllowZeroLength is True (3315); Byte, Integer and Long refuse numbers outside their
+// range (3349). The rules are part of each table's definition in the file, so every program that
+// opens it keeps them. A Date field holds its value as the text "YYYY-MM-DD HH:MM:SS" and gives
+// it back as a vb::Date; it accepts a vb::Date, a "dd/mm/yyyy[ hh:mm:ss]" text or a serial number.
+// True is stored as -1. A connection is used by one thread at a time.
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -173,6 +181,7 @@ public:
     bool HasField(std::string_view name) const;
 
     // The current row's value (or, while adding or editing, the edited value). Null is visible.
+    // The reference stays valid until the record set is requeried or closed.
     const vb::Variant& Field(std::string_view name) const;
     const vb::Variant& Field(int index) const;
     const vb::Variant& operator[](std::string_view name) const { return Field(name); }
