@@ -62,6 +62,7 @@ TEST_F(SqlTest, ExpressionsFollowTheEngineRules) {
         {"False", 0},
         {"\"it's\"", "it's"},
         {"IsNull(Null)", -1},
+        {"mid('20070105',7,2) & '/' & mid('20070105',5,2)& '/' & left('20070105',4)", "05/01/2007"},
         {"Mid$('abc', 2)", "bc"},
         {"Left$('abc', 1) & Right('abc', 1)", "ac"},
     };
