@@ -1,11 +1,13 @@
 #include "Falsos.h"
 
 #include "ui/Form.h"
+#include "ui/Ui.h"
 
 namespace prueba {
 
 void VentanaFalsa::MuestraModal() {
     ++registro_.back().mostrado;
+    registro_.back().puntero = ui::ScreenMousePointer();
     if (ui::Form* abajo = ui::Form::ActiveModal()) registro_.back().abridorHabilitado = abajo->isEnabled();
 }
 

@@ -13,6 +13,7 @@ struct Apertura {
     std::map<std::string, vb::Variant> propiedades;
     int mostrado = 0;
     bool abridorHabilitado = true;   // whether the window under it took input while it was shown
+    int puntero = 0;                 // the screen pointer while it was shown
 };
 
 class VentanaFalsa : public shell::FormularioHijo {

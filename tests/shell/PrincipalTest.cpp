@@ -165,6 +165,8 @@ TEST_F(Principal, NewDeclarationAndPrintChooserGetTheirArguments) {
     ASSERT_EQ(declaraciones.size(), 1u);
     EXPECT_EQ(declaraciones[0].propiedades.at("iAccion"), vb::Variant(0));
     EXPECT_EQ(declaraciones[0].propiedades.count("sRuc"), 0u);
+    EXPECT_EQ(declaraciones[0].puntero, 11);
+    EXPECT_EQ(ui::ScreenMousePointer(), 0);
     principal->Item("mnuImprimir1")->trigger();
     principal->Item("mnuImprimir")->trigger();
     ASSERT_EQ(impresiones.size(), 2u);
