@@ -44,11 +44,6 @@ int main(int argc, char** argv) {
         std::cout << "taxdbup no está instalado todavía: las tablas de la declaración no se crearon.\n"
                      "Ejecútelo desde el lanzador cuando esté disponible.\n";
     } else {
-        // taxdbup shows no window when it succeeds; without a display it still needs a window
-        // system to start, so it gets the off-screen one.
-        const char* display = std::getenv("DISPLAY");
-        const char* wayland = std::getenv("WAYLAND_DISPLAY");
-        if ((!display || !*display) && (!wayland || !*wayland)) ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
         std::string error;
         const int estado = family::EjecutaPrograma(taxdbup, {}, inst.carpetaWindows, &error);
         if (estado != 0) {

@@ -6,6 +6,7 @@
 #include "ui/Ui.h"
 
 int main(int argc, char** argv) {
+    ui::UseOffscreenWithoutDisplay();
     QApplication app(argc, argv);
     ui::SetAppTitle(schema::kProgramTitle);
     return schema::RunTaxdbup();

@@ -84,8 +84,8 @@ int MsgBox(std::string_view prompt, int buttons, std::optional<std::string_view>
     if (MsgBoxScript* script = MsgBoxScript::Current()) return script->Take(std::move(rec));
 
     if (Headless()) {
-        std::fprintf(stderr, "MsgBox without a test script: \"%s\" answered %d\n", rec.prompt.c_str(),
-                     MsgBoxDefaultAnswer(buttons));
+        // No one can answer: the box goes to the error output and takes its default button.
+        std::fprintf(stderr, "%s: %s\n", rec.title.c_str(), rec.prompt.c_str());
         return MsgBoxDefaultAnswer(buttons);
     }
     InstallLook();

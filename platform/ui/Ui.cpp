@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <cmath>
+#include <cstdlib>
 
 namespace ui {
 
@@ -90,6 +91,15 @@ int ScreenMousePointer() { return gScreenPointer; }
 
 bool Headless() {
     return qApp && QGuiApplication::platformName() == QLatin1String("offscreen");
+}
+
+void UseOffscreenWithoutDisplay() {
+    auto unset = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v == nullptr || *v == '\0';
+    };
+    if (unset("QT_QPA_PLATFORM") && unset("DISPLAY") && unset("WAYLAND_DISPLAY"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
 }
 
 void DoEvents() {

@@ -52,6 +52,11 @@ int ScreenMousePointer();
 // the error output and answered with its default (the modal window is closed at once).
 bool Headless();
 
+// For the programs without a main window (message boxes only): with no display to show on, they
+// run on the offscreen platform, where every message box is written to the error output. Call
+// before the application object is made.
+void UseOffscreenWithoutDisplay();
+
 // ---- events --------------------------------------------------------------------------------
 // Lets every pending window event run (posted events, queued keystrokes, timers due now).
 void DoEvents();
