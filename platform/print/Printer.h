@@ -179,7 +179,8 @@ private:
 
 // The default printer through Qt PrintSupport. When the environment variable TAXDESK_PRINT_PDF
 // names a file, each job is written to that PDF file instead (A4 pages). Without that setting
-// and without a default printer, starting a job fails with 482. Needs a Qt GUI application.
+// and without a default printer, each job goes to a new PDF file "taxdesk-<date>-<time>.pdf" in
+// the user's documents folder (LastOutputFile names it). Needs a Qt GUI application.
 class QtPrinter : public Printer {
 public:
     QtPrinter();
@@ -191,6 +192,8 @@ public:
 
     // The PDF file the jobs go to, or empty for the default printer.
     static std::string PdfTarget();
+    // The PDF file of the last job started, or empty when it went to a printer.
+    const std::string& LastOutputFile() const { return lastOutputFile_; }
 
 protected:
     void deviceBeginJob(Orientation firstPage) override;
@@ -203,6 +206,8 @@ protected:
 private:
     struct Device;
     std::unique_ptr<Device> d_;
+    std::string lastOutputFile_;
+    static std::string FallbackPdfFile();
 };
 
 // The printer the programs print on: a QtPrinter, unless a test installed another one.

@@ -1,3 +1,5 @@
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -8,6 +10,7 @@
 #include <QPen>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QStandardPaths>
 #include <cmath>
 #include <cstdlib>
 
@@ -69,6 +72,17 @@ std::string QtPrinter::PdfTarget() {
     return value ? std::string(value) : std::string();
 }
 
+std::string QtPrinter::FallbackPdfFile() {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty()) folder = QDir::homePath();
+    QDir().mkpath(folder);
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString path = QDir(folder).filePath(QStringLiteral("taxdesk-%1.pdf").arg(stamp));
+    for (int n = 2; QFile::exists(path); ++n)
+        path = QDir(folder).filePath(QStringLiteral("taxdesk-%1-%2.pdf").arg(stamp).arg(n));
+    return path.toStdString();
+}
+
 int QtPrinter::pageWidth() const {
     const QRectF r = d_->layout(orientation()).paintRect(QPageLayout::Inch);
     return static_cast<int>(std::lround(r.width() * kTwipsPerInch));
@@ -95,17 +109,17 @@ void QtPrinter::deviceBeginJob(Orientation firstPage) {
     if (!QGuiApplication::instance())
         throw PrintError(kErrNoPrinter, "No existe una impresora disponible");
     d_->pdfPath = PdfTarget();
+    const QPrinterInfo info = d_->pdfPath.empty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo();
+    if (d_->pdfPath.empty() && info.isNull()) d_->pdfPath = FallbackPdfFile();
     if (!d_->pdfPath.empty()) {
         d_->printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         d_->printer->setOutputFormat(QPrinter::PdfFormat);
         d_->printer->setOutputFileName(QString::fromStdString(d_->pdfPath));
         d_->printer->setPageSize(QPageSize(QPageSize::A4));
     } else {
-        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-        if (info.isNull())
-            throw PrintError(kErrNoPrinter, "No existe una impresora predeterminada");
         d_->printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     }
+    lastOutputFile_ = d_->pdfPath;
     d_->printer->setDocName(QStringLiteral("taxdesk"));
     d_->printer->setFullPage(false);
     d_->printer->setPageMargins(QMarginsF(6.35, 6.35, 6.35, 6.35), QPageLayout::Millimeter);

@@ -239,19 +239,29 @@ TEST_F(QtPrinterPdf, KilledJobLeavesNoFile) {
     EXPECT_FALSE(std::filesystem::exists(pdf_));
 }
 
-TEST(QtPrinterNoTarget, WithoutPrinterOrPdfSettingTheJobFailsWith482) {
+TEST(QtPrinterNoTarget, WithoutPrinterOrPdfSettingTheJobGoesToANewPdfInTheDocumentsFolder) {
     App();
     ::unsetenv("TAXDESK_PRINT_PDF");
     if (!QPrinterInfo::defaultPrinter().isNull())
         GTEST_SKIP() << "a default printer exists on this machine";
-    print::QtPrinter p;
-    try {
+    const std::filesystem::path home =
+        std::filesystem::temp_directory_path() / ("printer-home-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(home);
+    const std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    ::setenv("HOME", home.c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
+    {
+        print::QtPrinter p;
         p.print("sin impresora");
-        FAIL() << "printing without a printer must fail";
-    } catch (const PrintError& e) {
-        EXPECT_EQ(e.number(), print::kErrNoPrinter);
+        p.endDoc();
+        const std::filesystem::path out = p.LastOutputFile();
+        EXPECT_EQ(out.parent_path(), home / "Documents");
+        EXPECT_EQ(out.extension(), ".pdf");
+        EXPECT_GT(std::filesystem::file_size(out), 0u);
     }
-    EXPECT_EQ(p.pageCount(), 0);
+    ::setenv("HOME", oldHome.c_str(), 1);
+    ::unsetenv("XDG_CONFIG_HOME");
+    std::filesystem::remove_all(home);
 }
 
 }  // namespace
