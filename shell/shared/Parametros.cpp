@@ -218,21 +218,19 @@ std::vector<std::string> ItemsParam(jet::Database& db, const std::string& numero
 
 int IndiceComboCodigo(const std::vector<std::string>& items, const std::string& codigo,
                       int longitud) {
-    if (items.empty()) return -1;
     const std::string buscado = vb::Trim(codigo);
     for (size_t i = 0; i < items.size(); ++i)
         if (vb::Trim(vb::Left(items[i], longitud)) == buscado) return static_cast<int>(i);
-    return static_cast<int>(items.size()) - 1;
+    return -1;
 }
 
 int IndiceComboCodigoFinal(const std::vector<std::string>& items, const std::string& codigo,
                            int longitud) {
-    if (items.empty()) return -1;
     const std::string buscado = vb::Trim(codigo);
     for (size_t i = 0; i < items.size(); ++i)
         if (vb::Left(vb::Trim(vb::Right(items[i], 10)), longitud) == buscado)
             return static_cast<int>(i);
-    return static_cast<int>(items.size()) - 1;
+    return -1;
 }
 
 // ---- grid value lists -----------------------------------------------------------------------

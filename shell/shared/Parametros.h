@@ -65,7 +65,8 @@ std::vector<std::string> ItemsParam(jet::Database& db, const std::string& numero
                                     int longitud, int inicio, bool primeroEnBlanco,
                                     std::uint8_t ordenColumna);
 // Index of the item that carries the code in its first `longitud` characters (trimmed), or at
-// the start of its last ten characters; the last item when none does; -1 for no items.
+// the start of its last ten characters; -1 when none does (a code the user never chose is
+// never put forward in its place).
 int IndiceComboCodigo(const std::vector<std::string>& items, const std::string& codigo,
                       int longitud);
 int IndiceComboCodigoFinal(const std::vector<std::string>& items, const std::string& codigo,

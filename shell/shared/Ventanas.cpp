@@ -27,7 +27,10 @@ std::vector<std::string> Items(const ui::ComboBox& combo) {
 }
 
 void Recorre(ui::ComboBox& combo, int destino) {
-    if (combo.ListCount() == 0) return;
+    if (destino < 0) {
+        combo.SetListIndex(-1);
+        return;
+    }
     combo.SetListIndex(0);
     for (int i = 0; i <= destino; ++i) combo.SetListIndex(i);
 }

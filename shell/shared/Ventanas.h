@@ -48,7 +48,7 @@ void CargaComboParam(jet::Database& db, ui::ComboBox& combo, const std::string& 
                      std::uint8_t ordenColumna);
 // Selects the first item, then each item in turn (its click runs each time) until the one that
 // carries the code at its start (UbicaComboCodigo) or at the start of its last ten characters
-// (UbicaComboCodigoFinal); the last item when none does. The combo must not be empty.
+// (UbicaComboCodigoFinal). When no item carries the code, no item is selected.
 void UbicaComboCodigo(ui::ComboBox& combo, const std::string& codigo, std::int16_t longitud);
 void UbicaComboCodigoFinal(ui::ComboBox& combo, const std::string& codigo, std::int16_t longitud);
 

@@ -159,19 +159,19 @@ TEST_F(Parametros, CatalogueItemsCarryTheCodeInTheirLastTenCharacters) {
     EXPECT_EQ(porCodigo[3], std::string(170, ' ') + "3");
 }
 
-TEST(UbicaCombo, FindsTheCodeAtTheStartOrAtTheEndElseTheLastItem) {
+TEST(UbicaCombo, FindsTheCodeAtTheStartOrAtTheEndElseNone) {
     const std::vector<std::string> tipos = {std::string(75, ' '), "06  -  RUC", "01  -  DNI",
                                             "07  -  PASAPORTE"};
     EXPECT_EQ(shell::IndiceComboCodigo(tipos, "01", 2), 2);
     EXPECT_EQ(shell::IndiceComboCodigo(tipos, " 06 ", 2), 1);
-    EXPECT_EQ(shell::IndiceComboCodigo(tipos, "99", 2), 3);
+    EXPECT_EQ(shell::IndiceComboCodigo(tipos, "99", 2), -1);
     EXPECT_EQ(shell::IndiceComboCodigo({}, "99", 2), -1);
 
     const std::vector<std::string> paises = {std::string(170, ' ') + "0068",
                                              std::string(170, ' ') + "0249"};
     EXPECT_EQ(shell::IndiceComboCodigoFinal(paises, "0068", 4), 0);
     EXPECT_EQ(shell::IndiceComboCodigoFinal(paises, "0249", 4), 1);
-    EXPECT_EQ(shell::IndiceComboCodigoFinal(paises, "9589", 4), 1);
+    EXPECT_EQ(shell::IndiceComboCodigoFinal(paises, "9589", 4), -1);
 }
 
 TEST_F(Parametros, GridValueLists) {

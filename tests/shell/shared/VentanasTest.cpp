@@ -57,7 +57,8 @@ TEST(CombosDelCatalogo, FillLocateAndWidenWithClicksOnTheWay) {
     EXPECT_EQ(combo.ListIndex(), 3);
     EXPECT_EQ(clics, 4);   // items 0, 1, 2 and 3 each selected in turn
     shell::UbicaComboCodigo(combo, "99", 2);
-    EXPECT_EQ(combo.ListIndex(), 4);   // no item carries it: the last one stays
+    EXPECT_EQ(combo.ListIndex(), -1);   // no item carries it: none is selected
+    EXPECT_EQ(clics, 4);
 
     shell::CargaComboTipoDocDesc(cat.db(), combo, 82, false);
     EXPECT_EQ(vb::Trim(vb::Mid(combo.List(0), 8, 60)), "REG. UNICO DE CONTRIBUYENTES");
