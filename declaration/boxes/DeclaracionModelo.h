@@ -284,6 +284,21 @@ public:
     // The footers of the trial-balance grid by column name (saldos_ini_d ... result_nat_g).
     std::map<std::string, std::string> PieBalance;
 
+    // ---- lists of the form ----------------------------------------------------------------------------
+    // A value item of a grid column: the stored value and the text shown for it.
+    struct ItemValor {
+        std::string valor;
+        std::string texto;
+        bool operator==(const ItemValor&) const = default;
+    };
+    // The query of each data control ("dtaSocios" -> "SELECT * FROM TMPF945SOCIOS").
+    std::map<std::string, std::string, std::less<>> RecordSource;
+    // The value items of grid columns, keyed "grid.column" ("grdSocios.cod_pais"; a column given
+    // by position: "grdOperAdministradas.10").
+    std::map<std::string, std::vector<ItemValor>, std::less<>> ValoresColumna;
+    // Runs after a data control got its query (the window binds and refreshes its grid).
+    std::function<void(const std::string& dataControl)> OnEnlaza;
+
     // ---- focus ---------------------------------------------------------------------------------------
     // Asks for the focus on an element ("TxtValor(113)", "CmbRuc", ...): the window moves it; the
     // last request is kept for tests.

@@ -1,0 +1,93 @@
+#pragma once
+// The logic of the declaration form without its window: showing, storing and loading box
+// values, the opening of a new, existing or sent declaration (module state, combos, the
+// monthly-payment working copy, the identification tab, the read-only look of a sent
+// declaration, the ITF boxes, the working copies of the detail, regime and trial-balance tables
+// with the values derived from them), the taxpayer, zone and document-kind lists, and leaving.
+//
+// It works on a DeclaracionModelo and the open database. Every statement binds its values as
+// parameters; the SQL text goes into the shared SQL text gsSQL first.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "boxes/DeclaracionModelo.h"
+#include "jet/Jet.h"
+
+namespace decl {
+
+// What the loading and leaving call in the calculations and the save (built elsewhere); an
+// empty function does nothing (and a missing save stores nothing).
+struct Servicios {
+    std::function<void()> Calcular113;
+    std::function<void(int casilla)> Calcular128;
+    std::function<void(int casilla)> Calcular131;
+    std::function<void()> Calcular505_138y139;
+    // The save command; true when it stored the declaration.
+    std::function<bool()> CmdGrabar_Click;
+    // The status bar (ActualizaBarraEstado); by default the main window's.
+    std::function<void(const std::string& ruc, const std::string& razon, const std::string& periodo,
+                       const std::string& formulario)>
+        ActualizaBarraEstado;
+};
+
+class Declaracion {
+public:
+    Declaracion(DeclaracionModelo& modelo, jet::Database& db);
+
+    DeclaracionModelo& Modelo() { return m_; }
+    Servicios servicios;
+
+    // ---- box values ----------------------------------------------------------------------------
+    void MuestraCasilla(const std::string& casilla, const std::string& valor);
+    bool CargaDeclaracion();
+    bool GrabaCasillaDet(const std::string& casilla, const vb::Variant& valor, const std::string& ruc,
+                         const std::string& periodo);
+
+    // ---- opening ---------------------------------------------------------------------------------
+    // Everything of the form's load that is not placing the window, in its order. Database errors
+    // (jet::Error) reach the caller.
+    void Form_Load();
+    // The monthly-payment working copy TMPACTA refilled with the rows of the taxpayer.
+    void LlenaTmpActa(const std::string& ruc);
+    // The detail, regime and trial-balance working copies and the closing steps of the loading.
+    void LlenaCopiasTrabajo();
+    void pCargaIdent(int accion);
+    void CargaComboRuc();
+    void CargaComboZona();
+    void CargaTipoDocDistribucion();
+    void TxtRazon_Change();
+    void CmbRuc_Click();
+    void CmbZona_Click();
+    void cboTipDocRepLegal_Click();
+    // The read-only look of a sent declaration.
+    void BloqueaHistorico1();
+    void BloqueaHistorico2();
+
+    // ---- box operations -------------------------------------------------------------------------
+    void HabSaldoFavor(int flag);
+    void pTemCasillas(int index, int indexSgt);
+
+    // ---- leaving --------------------------------------------------------------------------------
+    // The click of "&Salir": true when the form is to be unloaded, false when it stays open (the
+    // save the user asked for did not store the declaration).
+    bool CmdCancelar_Click();
+
+private:
+    struct Copia;
+    void RellenaCopia(const Copia& c);
+    void EnlazaLista(const std::string& dataControl, const std::string& fuente);
+    void LlenaRegimenes();
+    void LlenaBalance();
+    std::string FiltroClave(const std::string& tabla, bool historico, jet::Params& p, bool espacioFinal = false) const;
+
+    DeclaracionModelo& m_;
+    jet::Database& db_;
+    std::string codigoRepLegal_;
+};
+
+// Values of PARAM and the taxpayer register as the form's combos list them.
+std::string ItemContribuyente(const std::string& ruc, const std::string& nombre);
+std::string ItemZona(const std::string& nombre, const std::string& codigo);
+
+}  // namespace decl
