@@ -1,0 +1,10 @@
+#include "reports/Rango.h"
+
+namespace reports {
+
+RangoPaginas& Rango() {
+    static RangoPaginas rango;
+    return rango;
+}
+
+}  // namespace reports

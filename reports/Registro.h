@@ -1,0 +1,26 @@
+#pragma once
+// The report registry (table SPOOL): every report file is registered before it is written, and
+// the registration gives it its name, the next running number over the whole registry as eight
+// digits followed by ".PRN".
+#include <cstdint>
+#include <string>
+
+#include "jet/Jet.h"
+
+namespace reports {
+
+// Report codes.
+inline constexpr const char* kReporteDeclaracion = "RPJ028";
+inline constexpr const char* kReporteResumen = "RPJ029";
+inline constexpr const char* kReporteDeclaracionAnexos = "RPJ030";
+
+// Adds the registry row of a new report (code; running number within the code as six digits;
+// file name; now; the user; document kind; taxpayer number) inside one write transaction, so two
+// programs registering at once never get the same name, and returns the file name. A registry
+// holding a sequence or a file name that is not a number, or a next name beyond eight digits,
+// raises jet::Error (13 type mismatch, 6 overflow); so does a database failure. Nothing is added
+// then.
+std::string RegistraReporte(jet::Database& db, const std::string& codigo, std::int16_t tipoDoc,
+                            const std::string& numero, const std::string& usuario);
+
+}  // namespace reports

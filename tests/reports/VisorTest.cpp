@@ -1,0 +1,327 @@
+// The report viewer: page pictures and paging for the range cases, a drawn page against the
+// places of its records, printing (on a recording printer and into a PDF file) whole, by range,
+// with its orientations, and the failures.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <algorithm>
+#include <filesystem>
+
+#include "Ayuda.h"
+#include "print/Printer.h"
+#include "reports/Dibujo.h"
+#include "reports/Rango.h"
+#include "reports/frmPreview.h"
+#include "ui/MsgBox.h"
+
+#ifndef TAXDESK_CAPTURAS
+#define TAXDESK_CAPTURAS "screenshots"
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Visor : public ::testing::Test {
+protected:
+    void SetUp() override {
+        prueba::Aplicacion();
+        reports::Rango() = {};
+        std::string nombre = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(nombre.begin(), nombre.end(), '/', '-');
+        carpeta = fs::temp_directory_path() / ("reports-visor-" + std::to_string(::getpid()) + "-" + nombre);
+        fs::remove_all(carpeta);
+        impresora = std::make_shared<print::RecordingPrinter>();
+        print::SetDefaultPrinter(impresora);
+    }
+    void TearDown() override {
+        print::SetDefaultPrinter(nullptr);
+        reports::Rango() = {};
+        fs::remove_all(carpeta);
+    }
+    // A report of n pages: page p holds "Página p+1" at (300, 700) and a box; the pages in
+    // `horizontales` start with a landscape tag, the page after them with a portrait one.
+    std::string Reporte(int n, const std::vector<int>& horizontales = {}, const std::string& nombre = "00000001.PRN") {
+        reports::EscritorReporte w;
+        w.Abre(carpeta.string(), nombre);
+        w.EscribeLineaRep(reports::kTagFuente);
+        bool previa = false;
+        for (int p = 0; p < n; ++p) {
+            const bool h = std::find(horizontales.begin(), horizontales.end(), p) != horizontales.end();
+            if (p > 0) {
+                w.EscribePos(0, 0, "pNuevaHoja", false, 8, p);
+                if (h) w.EscribeLineaRep(reports::kTagHorizontal);
+                else if (previa) w.EscribeLineaRep(reports::kTagVertical);
+            }
+            previa = h;
+            w.EscribePos(300, 700, "Página " + std::to_string(p + 1), true, 10, p);
+            w.EscribeCuadro(150, 600, 3000, 1100, p);
+        }
+        w.EscribeLineaRep(reports::TagHojas(1));
+        w.EscribeLineaRep(reports::kTagColor);
+        w.Cierra();
+        return nombre;
+    }
+    std::unique_ptr<reports::frmPreview> Abre(const std::string& nombre) {
+        auto v = std::make_unique<reports::frmPreview>(carpeta.string());
+        v->sRut = nombre;
+        v->Load();
+        return v;
+    }
+    // The text of each picture's records, picture by picture.
+    static std::vector<int> Hojas(reports::frmPreview& v) {
+        std::vector<int> h;
+        for (int i = 0; i < v.iCantHojas(); ++i) h.push_back(v.HojaDe(i));
+        return h;
+    }
+    fs::path carpeta;
+    std::shared_ptr<print::RecordingPrinter> impresora;
+};
+
+TEST_F(Visor, PagesAndPagingWithoutRange) {
+    const auto v = Abre(Reporte(3));
+    EXPECT_EQ(v->Caption(), "Presentación Preliminar");
+    EXPECT_EQ(Hojas(*v), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(v->iNroHoja, 0);
+    v->tlbPrevia_ButtonClick(2);
+    EXPECT_EQ(v->iNroHoja, 0) << "previous on the first page";
+    v->tlbPrevia_ButtonClick(3);
+    v->tlbPrevia_ButtonClick(3);
+    EXPECT_EQ(v->iNroHoja, 2);
+    v->tlbPrevia_ButtonClick(3);
+    EXPECT_EQ(v->iNroHoja, 2) << "next on the last page";
+    v->vsbPic(0).setValue(4500);
+    EXPECT_EQ(v->vsbPic(1).value(), 4500);
+    EXPECT_EQ(v->PictureShown().y(), -4500 / 15);
+    v->tlbPrevia_ButtonClick(2);
+    EXPECT_EQ(v->iNroHoja, 1);
+    EXPECT_EQ(v->vsbPic(0).value(), 0) << "a page change brings the top back";
+    EXPECT_EQ(v->PictureShown().y(), 0);
+}
+
+struct CasoRango {
+    int paginas, desde, hasta;
+    std::vector<int> hojas;   // the page of the file on each picture
+};
+
+void PrintTo(const CasoRango& c, std::ostream* os) { *os << c.paginas << " pages, " << c.desde << " to " << c.hasta; }
+
+class RangoVisor : public Visor, public ::testing::WithParamInterface<CasoRango> {};
+
+TEST_P(RangoVisor, PicturesHoldThePagesOfTheRange) {
+    const CasoRango& c = GetParam();
+    reports::Rango() = {true, static_cast<std::int16_t>(c.desde), static_cast<std::int16_t>(c.hasta)};
+    const auto v = Abre(Reporte(c.paginas));
+    EXPECT_EQ(Hojas(*v), c.hojas);
+    // Each picture holds only its own page's records.
+    const auto paginas = reports::ArmaPrevia(reports::LeeArchivo(carpeta / "00000001.PRN"),
+                                             reports::Rango());
+    for (std::size_t i = 0; i < paginas.size(); ++i)
+        for (const reports::Item* item : paginas[i].items) EXPECT_EQ(item->hoja, c.hojas[i]);
+    if (c.desde > c.paginas) {
+        EXPECT_TRUE(paginas[0].items.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Viewer, RangoVisor,
+                         ::testing::Values(CasoRango{5, 2, 3, {1, 2}}, CasoRango{5, 1, 1, {0}},
+                                           CasoRango{5, 3, 9, {2, 3, 4}}, CasoRango{5, 7, 9, {6}},
+                                           CasoRango{1, 1, 1, {0}}));
+
+TEST_F(Visor, ToolbarPrintsTheRangeThenClosesAndSaysSo) {
+    reports::Rango() = {true, 2, 3};
+    const std::string nombre = Reporte(5);
+    reports::frmPreview v(carpeta.string());
+    v.sRut = nombre;
+    ui::MsgBoxScript cajas;
+    ui::ModalHook hook;
+    bool visibleTrasImprimir = true;
+    hook.ThenAs<reports::frmPreview>([&](reports::frmPreview& f) {
+        f.tlbPrevia_ButtonClick(4);
+        visibleTrasImprimir = f.isVisible();
+    });
+    v.ShowModal();
+    EXPECT_FALSE(visibleTrasImprimir) << "a viewer of the range closes after printing";
+    ASSERT_EQ(impresora->jobs().size(), 1u);
+    EXPECT_EQ(impresora->pageCount(), 2);
+    const auto textos = impresora->texts();
+    ASSERT_EQ(textos.size(), 2u);
+    EXPECT_EQ(textos[0].item.text, "Página 2");
+    EXPECT_EQ(textos[0].page, 0);
+    EXPECT_EQ(textos[1].item.text, "Página 3");
+    EXPECT_EQ(textos[1].page, 1);
+    EXPECT_EQ(textos[0].item.fontName, "Courier New");
+    EXPECT_EQ(textos[0].item.x, 300);
+    EXPECT_EQ(textos[0].item.y, 700);
+    EXPECT_TRUE(textos[0].item.bold);
+    ASSERT_EQ(cajas.Records().size(), 1u);
+    EXPECT_EQ(cajas.Last().prompt, "Reporte se imprimió satisfactoriamente.");
+    EXPECT_EQ(cajas.Last().title, "Presentación Preliminar");
+    EXPECT_EQ(cajas.Last().icon, ui::vbInformation);
+}
+
+TEST_F(Visor, PrintingWithoutRangeKeepsThePageShownAndTheViewerOpen) {
+    const auto v = Abre(Reporte(3));
+    v->tlbPrevia_ButtonClick(3);
+    ui::MsgBoxScript cajas;
+    v->tlbPrevia_ButtonClick(4);
+    EXPECT_EQ(impresora->pageCount(), 3);
+    EXPECT_EQ(v->iNroHoja, 1);
+    v->tlbPrevia_ButtonClick(3);
+    EXPECT_EQ(v->iNroHoja, 2);
+    EXPECT_EQ(cajas.Last().prompt, "Reporte se imprimió satisfactoriamente.");
+}
+
+TEST_F(Visor, OrientationTagsSetTheSheetsAndPortraitComesBack) {
+    const std::string nombre = Reporte(5, {2, 3});
+    reports::frmPreview v(carpeta.string());
+    ASSERT_TRUE(v.pDesencripta(nombre, "xx"));
+    ASSERT_EQ(impresora->jobs().size(), 1u);
+    const auto& paginas = impresora->jobs().back().pages;
+    ASSERT_EQ(paginas.size(), 5u);
+    using print::Orientation;
+    const Orientation esperadas[] = {Orientation::Portrait, Orientation::Portrait, Orientation::Landscape,
+                                     Orientation::Landscape, Orientation::Portrait};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(paginas[static_cast<std::size_t>(i)].orientation, esperadas[i]) << i;
+    EXPECT_EQ(impresora->orientation(), Orientation::Portrait);
+}
+
+TEST_F(Visor, MissingFileShowsTheErrorAndNeverSuccess) {
+    ui::MsgBoxScript cajas;
+    const auto v = Abre("00000009.PRN");
+    EXPECT_EQ(v->iCantHojas(), 1) << "an empty viewer";
+    v->tlbPrevia_ButtonClick(4);
+    ASSERT_EQ(cajas.Records().size(), 2u);
+    for (const auto& r : cajas.Records()) {
+        EXPECT_EQ(r.prompt, "Archivo Físico del Reporte no Existe.");
+        EXPECT_EQ(r.title, "Error al Imprimir");
+        EXPECT_EQ(r.icon, ui::vbCritical);
+    }
+    EXPECT_TRUE(impresora->jobs().empty()) << "no print job";
+    cajas.Clear();
+    reports::frmPreview otro(carpeta.string());
+    EXPECT_FALSE(otro.pDesencripta("../../x.PRN", "xx"));
+    EXPECT_EQ(cajas.Last().prompt, "Archivo Físico del Reporte no Existe.");
+}
+
+TEST_F(Visor, PrinterFailureIsShownInsteadOfSuccess) {
+    const auto v = Abre(Reporte(2));
+    impresora->failOnEnd(print::kErrNoPrinter, "sin impresora");
+    ui::MsgBoxScript cajas;
+    v->tlbPrevia_ButtonClick(4);
+    ASSERT_EQ(cajas.Records().size(), 1u);
+    EXPECT_EQ(cajas.Last().prompt, "No existe una impresora seleccionada.Verifique.");
+    EXPECT_EQ(cajas.Last().icon, ui::vbCritical);
+}
+
+TEST_F(Visor, ViewerWithoutTheRangeFlagShowsEveryPage) {
+    reports::Rango() = {false, 2, 2};
+    const auto v = Abre(Reporte(3));
+    EXPECT_EQ(v->iCantHojas(), 3);
+}
+
+// The dark pixels of a picture within a rectangle of twips.
+int Oscuros(const QImage& img, int x1, int y1, int x2, int y2) {
+    int n = 0;
+    for (int y = std::max(0, y1 / 15); y < std::min(img.height(), y2 / 15); ++y)
+        for (int x = std::max(0, x1 / 15); x < std::min(img.width(), x2 / 15); ++x)
+            if (qGray(img.pixel(x, y)) < 100) ++n;
+    return n;
+}
+
+TEST_F(Visor, DrawnPageMatchesThePlacesOfItsRecords) {
+    reports::EscritorReporte w;
+    w.Abre(carpeta.string(), "00000001.PRN");
+    w.EscribePos(3000, 4500, "MMMMMMMMMM", true, 10, 0);
+    w.EscribeCuadro(1500, 1500, 6000, 3000, 0);
+    w.EscribePos(600, 16300, "PIE DE PAGINA", false, 8, 0);   // near the foot of an A4 sheet
+    w.EscribeLineaRep(reports::kTagColor);
+    w.Cierra();
+    const auto v = Abre("00000001.PRN");
+    const QImage img = v->Imagen(0);
+    ASSERT_GE(img.height() * 15, 16838) << "a picture is at least one A4 page high";
+    EXPECT_EQ(img.pixelColor(5, 5), QColor(0xC0, 0xFF, 0xFF)) << "pale cyan background";
+    // Ten characters of 10-point Courier are 10 * 120 twips wide and about 230 high.
+    EXPECT_GT(Oscuros(img, 3000, 4500, 4200, 4760), 100);
+    EXPECT_EQ(Oscuros(img, 2000, 3100, 8000, 4450), 0) << "nothing above the text";
+    EXPECT_EQ(Oscuros(img, 4300, 4400, 9000, 4800), 0) << "nothing right of the text";
+    // The box: its four sides and nothing inside.
+    EXPECT_GT(Oscuros(img, 1490, 1600, 1520, 2900), 50);
+    EXPECT_GT(Oscuros(img, 5990, 1600, 6020, 2900), 50);
+    EXPECT_GT(Oscuros(img, 1600, 1490, 5900, 1520), 200);
+    EXPECT_GT(Oscuros(img, 1600, 2990, 5900, 3020), 200);
+    EXPECT_EQ(Oscuros(img, 1560, 1560, 5940, 2940), 0);
+    EXPECT_GT(Oscuros(img, 600, 16300, 2600, 16560), 20) << "the foot of the page is visible";
+}
+
+TEST_F(Visor, Screenshot) {
+    const auto v = Abre(Reporte(3));
+    v->show();
+    prueba::Aplicacion().processEvents();
+    fs::create_directories(TAXDESK_CAPTURAS);
+    const QPixmap px = v->grab();
+    EXPECT_TRUE(px.save(QString::fromStdString((fs::path(TAXDESK_CAPTURAS) / "frmPreview.png").string())));
+    EXPECT_TRUE(v->Imagen(0).save(QString::fromStdString((fs::path(TAXDESK_CAPTURAS) / "frmPreview-page.png").string())));
+    v->hide();
+}
+
+// ---- into a PDF file, through the default printer ------------------------------------------------
+
+class VisorPdf : public Visor {
+protected:
+    void SetUp() override {
+        Visor::SetUp();
+        print::SetDefaultPrinter(nullptr);   // the real printer, writing a PDF file
+        pdf = carpeta.string() + "-salida.pdf";
+        fs::remove(pdf);
+        antes = qgetenv("TAXDESK_PRINT_PDF");
+        qputenv("TAXDESK_PRINT_PDF", QByteArray::fromStdString(pdf));
+    }
+    void TearDown() override {
+        if (antes.isEmpty()) qunsetenv("TAXDESK_PRINT_PDF");
+        else qputenv("TAXDESK_PRINT_PDF", antes);
+        fs::remove(pdf);
+        Visor::TearDown();
+    }
+    // The pages of the PDF file: true for a landscape page.
+    std::vector<bool> Paginas() {
+        QFile f(QString::fromStdString(pdf));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString texto = QString::fromLatin1(f.readAll());
+        std::vector<bool> paginas;
+        static const QRegularExpression caja(QStringLiteral("/MediaBox \\[\\s*0 0 ([0-9.]+) ([0-9.]+)\\s*\\]"));
+        for (auto it = caja.globalMatch(texto); it.hasNext();) {
+            const auto m = it.next();
+            paginas.push_back(m.captured(1).toDouble() > m.captured(2).toDouble());
+        }
+        return paginas;
+    }
+    std::string pdf;
+    QByteArray antes;
+};
+
+TEST_F(VisorPdf, DirectPrintWritesEveryPageInItsOrientation) {
+    const std::string nombre = Reporte(4, {1, 2});
+    reports::frmPreview v(carpeta.string());
+    ui::MsgBoxScript cajas;
+    ASSERT_TRUE(v.pDesencripta(nombre, "xx"));
+    EXPECT_TRUE(cajas.Records().empty());
+    EXPECT_EQ(Paginas(), (std::vector<bool>{false, true, true, false}));
+}
+
+TEST_F(VisorPdf, RangePrintWritesOnlyTheRange) {
+    reports::Rango() = {true, 2, 3};
+    const std::string nombre = Reporte(5, {2});
+    const auto v = Abre(nombre);
+    ui::MsgBoxScript cajas;
+    v->tlbPrevia_ButtonClick(4);
+    EXPECT_EQ(cajas.Last().prompt, "Reporte se imprimió satisfactoriamente.");
+    EXPECT_EQ(Paginas(), (std::vector<bool>{false, true}));
+}
+
+}  // namespace
