@@ -26,6 +26,10 @@
 
 namespace calc {
 
+namespace detalle {
+struct Paso;
+}
+
 // The display formats of computed amounts.
 inline constexpr std::string_view kPlano = "###,###,###,##0";
 inline constexpr std::string_view kFirmado = "###,###,###,##0;(###,###,###,##0)";
@@ -108,9 +112,7 @@ public:
     void ReiniciaCuenta() { cuenta_ = {}; }
 
 private:
-    enum class Op : std::uint8_t;
-    struct Paso;
-    void Ejecuta(const Paso& paso, int n);
+    void Ejecuta(const detalle::Paso& paso, int n);
 
     // Rules of the cascade.
     void ReglaMarcoArrastre();

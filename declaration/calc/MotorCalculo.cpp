@@ -1,0 +1,343 @@
+// The box-change cascade: the dispatch table from box number to routines, and the side rules.
+#include "MotorCalculo.h"
+
+#include <array>
+#include <cmath>
+#include <initializer_list>
+#include <utility>
+
+#include "Comun.h"
+#include "shell/Programa.h"
+#include "ui/MsgBox.h"
+#include "ui/Ui.h"
+#include "util/Utilitarios.h"
+
+namespace calc {
+
+using namespace detalle;
+
+// ---- shared helpers -------------------------------------------------------------------------------
+
+namespace detalle {
+
+std::int64_t Importe(std::string_view texto) { return std::llround(vb::BoxAmount(texto)); }
+
+std::int64_t DivideRedondeo(std::int64_t num, std::int64_t den) {
+    const std::int64_t q = num / den, r = num % den;
+    if (2 * Abs(r) >= den) return num < 0 ? q - 1 : q + 1;
+    return q;
+}
+
+std::string Formato(std::int64_t v, std::string_view formato) {
+    return vb::FormatNumber(static_cast<double>(v), formato);
+}
+
+}  // namespace detalle
+
+// ---- the dispatch table ---------------------------------------------------------------------------
+
+namespace {
+
+struct FilaDespacho {
+    std::vector<std::pair<int, int>> casillas;   // closed ranges of box numbers
+    std::vector<Paso> pasos;
+};
+
+// The rows of the cascade, in the order of the form's fields. A box in no row only marks the
+// declaration as changed.
+const std::vector<FilaDespacho>& Filas();
+
+}  // namespace
+
+void MotorCalculo::Ejecuta(const Paso& p, int n) {
+    if (p.noCargando && m_.bCargando) return;
+    switch (p.op) {
+    case Op::C103: Calcular103105("103"); break;
+    case Op::C105: Calcular103105("105"); break;
+    case Op::C106y107: Calcular106y107(); break;
+    case Op::C108: Calcular108("108"); break;
+    case Op::C110y111: Calcular110y111(); break;
+    case Op::C113: Calcular113(); break;
+    case Op::C504: Calcular504(); break;
+    case Op::C506: Calcular506(); break;
+    case Op::C505: Calcular505_138y139(); break;
+    case Op::C146: Calcular146(); break;
+    case Op::C165: Calcular165(); break;
+    case Op::C126: Calcular126(126); break;
+    case Op::C128: Calcular128(128); break;
+    case Op::C130: Calcular130(130); break;
+    case Op::C131: Calcular131(131); break;
+    case Op::C157: Calcular157(); break;
+    case Op::C158: Calcular158(); break;
+    case Op::C159: Calcular159(); break;
+    case Op::C160: Calcular160(); break;
+    case Op::C161: Calcular161(); break;
+    case Op::C330: Calcular330(); break;
+    case Op::C317: Calcular317417("317"); break;
+    case Op::C328: Calcular328428("328"); break;
+    case Op::C342: Calcular342(); break;
+    case Op::C356: Calcular356(); break;
+    case Op::C358: Calcular358(); break;
+    case Op::C463: Calcular463(); break;
+    case Op::C466: Calcular466y467(); break;
+    case Op::C470: Calcular470y471(); break;
+    case Op::C484: Calcular484y485(); break;
+    case Op::C487: Calcular487y489(); break;
+    case Op::C492: Calcular492y493(); break;
+    case Op::MarcoArrastre: ReglaMarcoArrastre(); break;
+    case Op::Disponibilidad: ReglaDisponibilidadSaldos(); break;
+    case Op::Casilla137:   // the nested run for box 137, through the form's handler
+        if (m_.OnCambioCasilla)
+            m_.OnCambioCasilla(137);
+        else
+            TxtValor_Change(137);
+        break;
+    case Op::Reembolso137: ReglaCasilla137(); break;
+    case Op::Casilla279: Regla279(); break;
+    case Op::Disponibilidad142: ReglaDisponibilidad142(); break;
+    case Op::ControlPago: ReglaControlPago(); break;
+    case Op::RucContador: ReglaRucContador(); break;
+    case Op::RucRepresentante: ReglaRucRepresentante(); break;
+    case Op::Tope291: ReglaTope291(); break;
+    case Op::Regla303:
+        if (n == 303) Regla303();
+        break;
+    case Op::PestanaBalance: ReglaPestanaBalance(); break;
+    case Op::Excluyentes: pTemCasillas(p.a, p.b); break;
+    }
+}
+
+namespace {
+
+const std::vector<FilaDespacho>& Filas() {
+    using O = Op;
+    using P = Paso;
+    auto paso = [](O op) { return P{op, false, 0, 0}; };
+    auto sinCarga = [](O op) { return P{op, true, 0, 0}; };
+    auto excl = [](int a, int b) {
+        return P{O::Excluyentes, false, static_cast<std::int16_t>(a), static_cast<std::int16_t>(b)};
+    };
+    static const std::vector<FilaDespacho> filas = {
+        {{{100, 101}, {103, 103}, {105, 105}},
+         {paso(O::C103), paso(O::C105), paso(O::C106y107), paso(O::C108), paso(O::C110y111)}},
+        {{{106, 108}, {150, 150}},
+         {paso(O::C108), paso(O::C110y111), paso(O::C108), paso(O::MarcoArrastre)}},
+        {{{110, 110}}, {paso(O::C113)}},
+        {{{113, 113}}, {paso(O::C504), paso(O::C506), paso(O::C505), paso(O::C146)}},
+        {{{120, 120}}, {paso(O::C110y111)}},
+        {{{123, 123}, {125, 125}, {134, 134}, {136, 136}}, {paso(O::C504), paso(O::C506)}},
+        {{{126, 126}}, {paso(O::C126), paso(O::C504), paso(O::C506)}},
+        {{{124, 124}, {127, 127}, {129, 129}}, {paso(O::C506)}},
+        {{{128, 128}}, {paso(O::C506), paso(O::C128)}},
+        {{{130, 130}}, {paso(O::C506), paso(O::C130)}},
+        {{{131, 131}},
+         {sinCarga(O::C131), sinCarga(O::Casilla279), paso(O::Disponibilidad), paso(O::Casilla137),
+          paso(O::C505), paso(O::C146)}},
+        {{{140, 142}, {144, 145}}, {paso(O::Disponibilidad), paso(O::C505), paso(O::C146)}},
+        {{{504, 504}}, {paso(O::C506), paso(O::Disponibilidad), paso(O::C505), paso(O::C146)}},
+        {{{137, 137}}, {paso(O::Reembolso137)}},
+        {{{138, 139}, {505, 505}}, {paso(O::C146)}},
+        {{{155, 155}}, {paso(O::C157), paso(O::C158)}},
+        {{{156, 156}}, {paso(O::C157)}},
+        {{{157, 158}}, {paso(O::C159)}},
+        {{{159, 159}}, {paso(O::C160)}},
+        {{{160, 160}}, {paso(O::C161)}},
+        {{{161, 161}, {163, 164}, {565, 565}}, {paso(O::C165)}},
+        {{{180, 181}}, {paso(O::ControlPago)}},
+        {{{208, 208}}, {sinCarga(O::RucContador)}},
+        {{{211, 211}}, {excl(211, 212)}},
+        {{{212, 212}}, {excl(212, 211)}},
+        {{{226, 226}}, {sinCarga(O::RucRepresentante)}},
+        {{{291, 291}}, {paso(O::Tope291)}},
+        {{{300, 308}, {310, 311}, {313, 317}, {325, 329}},
+         {paso(O::C330), paso(O::C317), paso(O::C328), paso(O::Regla303)}},
+        {{{331, 333}, {335, 341}}, {paso(O::C342), paso(O::C356), paso(O::C358)}},
+        {{{344, 350}}, {paso(O::C356), paso(O::C358)}},
+        {{{352, 352}}, {excl(352, 353), paso(O::C356), paso(O::C358)}},
+        {{{353, 353}}, {excl(353, 352), paso(O::C356), paso(O::C358)}},
+        {{{354, 354}}, {excl(354, 355), paso(O::C356), paso(O::C358)}},
+        {{{355, 355}}, {excl(355, 354), paso(O::C356), paso(O::C358)}},
+        {{{461, 462}}, {paso(O::C463)}},
+        {{{463, 464}}, {paso(O::C466), paso(O::PestanaBalance)}},
+        {{{466, 469}}, {paso(O::C470)}},
+        {{{470, 472}, {476, 478}, {480, 480}}, {paso(O::C484)}},
+        {{{473, 473}, {475, 475}}, {paso(O::C484), paso(O::PestanaBalance)}},
+        {{{481, 481}},
+         {excl(481, 483), paso(O::C484), paso(O::Disponibilidad142), paso(O::C128), paso(O::C126)}},
+        {{{483, 483}},
+         {excl(483, 481), paso(O::C484), paso(O::Disponibilidad142), paso(O::C128), paso(O::C126)}},
+        {{{484, 486}}, {paso(O::C487)}},
+        {{{487, 487}, {489, 490}}, {paso(O::C492)}},
+        {{{506, 506}}, {sinCarga(O::Casilla279)}},
+    };
+    return filas;
+}
+
+// Box number -> index of its row in Filas() (-1: none).
+const std::array<std::int8_t, 1000>& IndiceFilas() {
+    static const std::array<std::int8_t, 1000> indice = [] {
+        std::array<std::int8_t, 1000> v{};
+        v.fill(-1);
+        const auto& filas = Filas();
+        for (std::size_t i = 0; i < filas.size(); ++i)
+            for (auto [a, b] : filas[i].casillas)
+                for (int n = a; n <= b; ++n) v[static_cast<std::size_t>(n)] = static_cast<std::int8_t>(i);
+        return v;
+    }();
+    return indice;
+}
+
+}  // namespace
+
+// ---- attach, handler ------------------------------------------------------------------------------
+
+MotorCalculo::MotorCalculo(decl::DeclaracionModelo& modelo, jet::Database& db) : m_(modelo), db_(db) {
+    m_.OnCambioCasilla = [this](int n) { TxtValor_Change(n); };
+}
+
+MotorCalculo::~MotorCalculo() { m_.OnCambioCasilla = nullptr; }
+
+void MotorCalculo::TxtValor_Change(int n) {
+    ++cuenta_.ejecuciones;
+    ++profundidad_;
+    struct Salida {
+        int& p;
+        ~Salida() { --p; }
+    } salida{profundidad_};
+    auto corre = [&] {
+        if (n >= 0 && n < 1000) {
+            const int i = IndiceFilas()[static_cast<std::size_t>(n)];
+            if (i >= 0)
+                for (const Paso& p : Filas()[static_cast<std::size_t>(i)].pasos) Ejecuta(p, n);
+        }
+        if (!m_.bCargando) m_.AlgunCambio = true;
+    };
+    if (profundidad_ > 1) {
+        corre();
+        return;
+    }
+    // The outermost run: a failing database read ends the cascade with its message instead of
+    // leaving the window's event handler.
+    try {
+        corre();
+    } catch (const jet::Error& e) {
+        ui::MsgBox(e.Description(), ui::vbCritical, m_.Caption);
+    }
+}
+
+double MotorCalculo::NumCasilla(int n) const { return vb::BoxAmount(m_.TxtValor(n).Texto()); }
+
+std::int64_t MotorCalculo::N(int n) const { return Importe(m_.TxtValor(n).Texto()); }
+
+const std::string& MotorCalculo::T(int n) const { return m_.TxtValor(n).Texto(); }
+
+bool MotorCalculo::Vacia(int n) const { return m_.TxtValor(n).Texto().empty(); }
+
+void MotorCalculo::Escribe(int n, std::string_view texto) {
+    ++cuenta_.escrituras;
+    m_.TxtValor(n).SetTexto(texto);
+}
+
+bool MotorCalculo::Si(std::string_view grupo) const { return m_.Opcion(grupo).Valor(1); }
+
+bool MotorCalculo::Exonerado() const { return Si("OptTipoCont") || m_.sCas(803) == "1"; }
+
+bool MotorCalculo::Inafecto() const { return Si("OptInafectacion") || m_.sCas(217) == "1"; }
+
+bool MotorCalculo::Convenio() const { return Si("OptConvEstab") || m_.sCas(804) == "1"; }
+
+std::string MotorCalculo::CodigoBeneficio() const {
+    return vb::Trim(vb::Right(m_.Combo("cboBeneficiosTrib").Texto(), 10));
+}
+
+bool MotorCalculo::AbreSiRenta() const {
+    return m_.Opcion("OptRectifica").Valor(0) || m_.Check("ChkRenta").Valor() == 1;
+}
+
+void MotorCalculo::Abre(int n) {
+    auto& c = m_.TxtValor(n);
+    c.SetEnabled(true);
+    c.SetBackColor(decl::kBlanco);
+}
+
+void MotorCalculo::Cierra(int n, bool vaciar) {
+    auto& c = m_.TxtValor(n);
+    if (vaciar) Escribe(n, "");
+    c.SetEnabled(false);
+    c.SetBackColor(decl::kCaraBoton);
+}
+
+// ---- side rules -------------------------------------------------------------------------------------
+
+void MotorCalculo::ReglaMarcoArrastre() {
+    auto& marco = m_.Control("FrameArrastre2005");
+    auto oculta = [&] {
+        ui::DoEvents();
+        marco.SetVisible(false);
+        ui::DoEvents();
+    };
+    if (Si("OptTipoCont")) return oculta();
+    if (vb::Trim(T(107)).empty() || N(107) == 0) return oculta();
+    marco.SetVisible(true);
+    auto& sistema = m_.Opcion("OptArrastre2005");
+    if (sistema.Seleccion() == -1) sistema.Selecciona(0);
+    if (bPerdida2003 || bPerdida2004 || bPerdida2005 || bPerdida2006) return oculta();
+    if (sistema.Seleccion() == -1) sistema.Selecciona(0);
+}
+
+namespace {
+
+bool RucValido(const std::string& ruc) {
+    if (const auto& util = shell::Prog().goUtil) return util->ValidaRuc(ruc);
+    return util::Utilitarios().ValidaRuc(ruc);
+}
+
+}  // namespace
+
+void MotorCalculo::ReglaRucContador() {
+    if (vb::Len(T(208)) != 11 || RucValido(vb::Trim(T(208)))) return;
+    ui::MsgBox("El RUC no es Válido.", ui::vbCritical, m_.Caption);
+    m_.Tab("SSTab1").SetTab(5);
+    m_.PideFoco("TxtValor(208)");
+}
+
+void MotorCalculo::ReglaRucRepresentante() {
+    if (vb::Left(m_.Combo("cboTipDocRepLegal").Texto(), 2) != "06") return;
+    if (vb::Len(T(226)) != 11 || RucValido(vb::Trim(T(226)))) return;
+    ui::MsgBox("El RUC no es válido.", ui::vbCritical, m_.Caption);
+    m_.Tab("SSTab1").SetTab(5);
+    m_.Tab("SSTab4").SetTab(0);
+    m_.PideFoco("TxtValor(226)");
+}
+
+void MotorCalculo::ReglaTope291() {
+    if (!T(291).empty() && vb::Val(T(291)) > 100) Escribe(291, "100");
+}
+
+void MotorCalculo::Regla303() { Escribe(303, Formato(Abs(N(303)), kDeductivo)); }
+
+void MotorCalculo::ReglaPestanaBalance() { m_.Tab("SSTab3").SetTabVisible(3, Si("OptActEco")); }
+
+void MotorCalculo::ReglaControlPago() {
+    const std::string t = SaldoDeudaTrib();
+    if (!t.empty() && Importe(t) == 0) m_.FormaDePagoVXQ1.formapago = "E";
+    m_.FormaDePagoVXQ1.importe = t;
+}
+
+void MotorCalculo::pTemCasillas(int n, int m) {
+    const bool ambos = (n == 211 || n == 212) ? !T(n).empty() && !T(m).empty()
+                                              : Abs(N(n)) > 0 && Abs(N(m)) > 0;
+    if (!ambos) return;
+    const std::string texto = "Las casillas " + std::to_string(n) + " y " + std::to_string(m) +
+                              " son excluyentes.\n¿Desea registrar información en la casilla " +
+                              std::to_string(n) + "?.";
+    if (ui::MsgBox(texto, ui::vbQuestion | ui::vbYesNo, m_.Caption) == ui::vbYes) {
+        Escribe(m, "");
+        m_.PideFoco("TxtValor(" + std::to_string(n) + ")");
+    } else {
+        Escribe(n, "");
+        m_.PideFoco("TxtValor(" + std::to_string(m) + ")");
+    }
+}
+
+}  // namespace calc
