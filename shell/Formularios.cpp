@@ -1,13 +1,58 @@
 #include "Formularios.h"
 
+#include <memory>
+
 #include "Enrutador.h"
+#include "FrmTipPrnR.h"
+#include "Programa.h"
+#include "reports/frmPreview.h"
 
 namespace shell {
 
+namespace {
+
+// The print chooser as the opener shows it.
+class Impresion : public FormularioHijo {
+public:
+    void Asigna(std::string_view propiedad, const vb::Variant& valor) override {
+        if (propiedad == "bHistorico") bHistorico_ = valor.toDouble() != 0;
+    }
+    vb::Variant Lee(std::string_view propiedad) const override {
+        if (propiedad == "bHistorico") return bHistorico_;
+        return {};
+    }
+    void MuestraModal() override {
+        FrmTipPrnR form(Prog().goPrincipal);
+        form.bHistorico = bHistorico_;
+        form.ShowModal();
+    }
+
+private:
+    bool bHistorico_ = false;
+};
+
+// The report viewer on the report folder of the run; the page range in force when it is made
+// applies to it.
+class Visor : public VisorReporte {
+public:
+    Visor() : form_(Prog().gsRutaRpt, Prog().goPrincipal) {}
+    void AsignaArchivo(const std::string& sRut) override { form_.sRut = sRut; }
+    void MuestraModal() override { form_.ShowModal(); }
+    void pDesencripta(const std::string& archivo, const std::string& modo) override {
+        form_.pDesencripta(archivo, modo);
+    }
+
+private:
+    reports::frmPreview form_;
+};
+
+}  // namespace
+
 void RegistraFormularios() {
-    // The declaration form, the print chooser, the report viewer and the child forms of the
-    // declaration form join here as they are built (RegistraDeclaracion, RegistraImpresion,
-    // RegistraVisor, RegistraFormulario).
+    // The declaration form and the child forms of the declaration form join here as they are
+    // built (RegistraDeclaracion, RegistraFormulario).
+    RegistraImpresion([] { return std::make_unique<Impresion>(); });
+    RegistraVisor([] { return std::make_unique<Visor>(); });
 }
 
 }  // namespace shell

@@ -1,0 +1,225 @@
+// The print chooser driven as a user does: its two lists, registering and writing the report,
+// the page-range dialog and the viewer after "&Preliminar", the direct print, and the failures.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <filesystem>
+#include <fstream>
+
+#include "Entorno.h"
+#include "print/Printer.h"
+#include "reports/Rango.h"
+#include "reports/frmImpxPag.h"
+#include "reports/frmPreview.h"
+#include "shell/Enrutador.h"
+#include "shell/Formularios.h"
+#include "shell/FrmTipPrnR.h"
+#include "ui/CheckBox.h"
+#include "ui/CommandButton.h"
+#include "ui/DataGrid.h"
+#include "ui/Frame.h"
+#include "ui/MsgBox.h"
+#include "ui/TextBox.h"
+
+#ifndef TAXDESK_CAPTURAS
+#define TAXDESK_CAPTURAS "screenshots"
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Impresion : public prueba::ConInstalacion {
+protected:
+    void SetUp() override {
+        prueba::ConInstalacion::SetUp();
+        shell::RegistraFormularios();
+        reports::Rango() = {};
+        impresora = std::make_shared<print::RecordingPrinter>();
+        print::SetDefaultPrinter(impresora);
+    }
+    void TearDown() override {
+        print::SetDefaultPrinter(nullptr);
+        reports::Rango() = {};
+        shell::QuitaRegistros();
+        prueba::ConInstalacion::TearDown();
+    }
+    // Opens the chooser from its opener and hands it to the action; `despues` queues the
+    // actions of the windows the chooser opens.
+    void Abre(bool historico, std::function<void(shell::FrmTipPrnR&)> accion,
+              std::function<void(ui::ModalHook&)> despues = {}) {
+        ui::ModalHook hook;
+        hook.ThenAs<shell::FrmTipPrnR>(accion);
+        if (despues) despues(hook);
+        shell::Prog().gbImprimeHistorico = historico;
+        shell::AbrirImpresion(historico);
+        EXPECT_TRUE(hook.Errors().empty()) << (hook.Errors().empty() ? "" : hook.Errors()[0]);
+        EXPECT_EQ(hook.Pending(), 0);
+    }
+    std::vector<std::string> Spool() {
+        std::vector<std::string> filas;
+        jet::Recordset rs =
+            db().OpenRecordset("SELECT CodRep, Secuencia, Archivo, Doc_id_d FROM SPOOL ORDER BY Archivo", jet::dbOpenSnapshot);
+        for (; !rs.Eof(); rs.MoveNext())
+            filas.push_back(rs["CodRep"].toText() + " " + rs["Secuencia"].toText() + " " + rs["Archivo"].toText() + " " +
+                            rs["Doc_id_d"].toText());
+        return filas;
+    }
+    static std::vector<std::string> Rucs(ui::DataGrid& g) {
+        std::vector<std::string> r;
+        for (int i = 0; i < g.RowCount(); ++i) r.push_back(g.CellText(i, 0) + "/" + g.CellText(i, 7));
+        return r;
+    }
+    fs::path Rpt(const std::string& archivo) { return fs::path(shell::Prog().gsRutaRpt) / archivo; }
+    std::shared_ptr<print::RecordingPrinter> impresora;
+};
+
+TEST_F(Impresion, CurrentListKeepsTheUserFilter) {
+    prueba::InsertaDeclaracion(db(), "20600732146");
+    prueba::InsertaDeclaracion(db(), "20100458714");
+    Abre(false, [](shell::FrmTipPrnR& f) {
+        EXPECT_EQ(f.Caption(), "Imprimir Declaraciones");
+        EXPECT_EQ(f.Frame1().title().toStdString(), "Declaraciones Registradas");
+        EXPECT_EQ(f.Width(), 7000);
+        EXPECT_EQ(f.HelpContextID(), 1022);
+        EXPECT_EQ(Rucs(f.grdContrib()), (std::vector<std::string>{"20100458714/", "20600732146/"}));
+        for (int c = 4; c <= 7; ++c) EXPECT_FALSE(f.grdContrib().Column(c).Visible()) << c;
+        EXPECT_EQ(f.grdContrib().Column(1).Width(), 3300);
+        EXPECT_EQ(f.CmdImprimir(0).Left(), 2710);
+    });
+    shell::Prog().gsUsuario = "CONTADOR";
+    Abre(false, [](shell::FrmTipPrnR& f) {
+        EXPECT_EQ(Rucs(f.grdContrib()), (std::vector<std::string>{"20600732146/"}));
+    });
+}
+
+TEST_F(Impresion, SentListShowsEverySubmissionLatestFirst) {
+    prueba::InsertaEnviada(db(), "20100458714", "001", "10/03/2008", 0, "483920");
+    prueba::InsertaEnviada(db(), "20100458714", "002", "22/04/2008", 760012345, "483977");
+    Abre(true, [](shell::FrmTipPrnR& f) {
+        EXPECT_EQ(f.Caption(), "Imprimir Declaraciones Enviadas");
+        EXPECT_EQ(f.HelpContextID(), 1023);
+        EXPECT_EQ(Rucs(f.grdContrib()), (std::vector<std::string>{"20100458714/002", "20100458714/001"}));
+        EXPECT_EQ(f.grdContrib().CellText(0, 5), "22/04/2008");
+        for (int c = 0; c <= 7; ++c) EXPECT_TRUE(f.grdContrib().Column(c).Visible()) << c;
+    });
+}
+
+TEST_F(Impresion, PreviewRegistersWritesAndOpensTheRangeDialogThenTheViewer) {
+    prueba::InsertaDeclaracion(db(), "20100458714");
+    prueba::InsertaDeclaracion(db(), "20600732146");
+    std::vector<int> hojas;
+    Abre(
+        false,
+        [&](shell::FrmTipPrnR& f) {
+            f.grdContrib().SetRow(1);
+            f.CmdImprimir(0).click();
+            EXPECT_FALSE(reports::Rango().gbRangoPaginas) << "the range ends with the dialog";
+            EXPECT_EQ(f.grdContrib().Row(), 1) << "back on the row chosen";
+        },
+        [&](ui::ModalHook& hook) {
+            // after the chooser: the dialog, then the viewer opened from it
+            hook.ThenAs<reports::frmImpxPag>([&](reports::frmImpxPag& d) {
+                EXPECT_EQ(d.Caption(), "Impresión de 6 páginas");
+                EXPECT_EQ(d.txtTotPaginas().Text(), "6");
+                EXPECT_EQ(d.Tag, "00000001.PRN");
+                d.txtPagDesde().SetText("2");
+                d.txtPagHasta().SetText("3");
+                d.cmdAccion(0).click();
+                d.cmdAccion(1).click();
+            });
+            hook.ThenAs<reports::frmPreview>([&](reports::frmPreview& v) {
+                for (int i = 0; i < v.iCantHojas(); ++i) hojas.push_back(v.HojaDe(i));
+                v.tlbPrevia_ButtonClick(5);
+            });
+        });
+    EXPECT_EQ(hojas, (std::vector<int>{1, 2}));
+    EXPECT_EQ(Spool(), (std::vector<std::string>{"RPJ028 000001 00000001.PRN 20600732146"}));
+    EXPECT_TRUE(fs::exists(Rpt("00000001.PRN")));
+    EXPECT_EQ(shell::Prog().gsRuc, "20600732146");
+    EXPECT_EQ(shell::Prog().giTotalPaginas, 6);
+    EXPECT_EQ(shell::Prog().gsNombreArchivo, "00000001.PRN");
+    EXPECT_EQ(shell::Prog().gsModoSalida, "ARCHIVO");
+    EXPECT_EQ(shell::Prog().giTipoReporte, 2);
+    EXPECT_TRUE(impresora->jobs().empty()) << "a preview prints nothing";
+}
+
+TEST_F(Impresion, PrintWithAnnexesPrintsEveryPageAtOnce) {
+    prueba::InsertaEnviada(db(), "20100458714", "001", "10/03/2008", 760012345, "483920");
+    Abre(true, [&](shell::FrmTipPrnR& f) {
+        f.ChkAnexo().SetValue(1);
+        f.CmdImprimir(1).click();
+        f.ChkAnexo().SetValue(0);
+        f.CmdImprimir(1).click();
+    });
+    EXPECT_EQ(Spool(), (std::vector<std::string>{"RPJ030 000001 00000001.PRN 20100458714",
+                                                 "RPJ028 000001 00000002.PRN 20100458714"}));
+    ASSERT_EQ(impresora->jobs().size(), 2u);
+    EXPECT_EQ(impresora->jobs()[0].pages.size(), 13u);
+    EXPECT_EQ(impresora->jobs()[1].pages.size(), 6u);
+    EXPECT_EQ(shell::Prog().gsCorrelRep, "001");
+    EXPECT_EQ(shell::Prog().gsControlRep, "483920");
+    bool orden = false;
+    for (const auto& t : impresora->texts()) orden = orden || t.item.text.find("760012345") != std::string::npos;
+    EXPECT_TRUE(orden) << "the order number of the submission is printed";
+}
+
+TEST_F(Impresion, AfterAPreviewAPrintPrintsEveryPage) {
+    prueba::InsertaDeclaracion(db(), "20100458714");
+    Abre(
+        false,
+        [&](shell::FrmTipPrnR& f) {
+            f.grdContrib_DblClick();
+            f.CmdImprimir(1).click();
+        },
+        [](ui::ModalHook& hook) {
+            hook.ThenAs<reports::frmImpxPag>([](reports::frmImpxPag& d) { d.cmdAccion(1).click(); });
+        });
+    ASSERT_EQ(impresora->jobs().size(), 1u);
+    EXPECT_EQ(impresora->jobs()[0].pages.size(), 6u);
+}
+
+TEST_F(Impresion, EmptyListDoesNothing) {
+    Abre(false, [](shell::FrmTipPrnR& f) {
+        EXPECT_FALSE(f.grdContrib().Enabled());
+        ui::MsgBoxScript cajas;
+        f.CmdImprimir(0).click();
+        f.CmdImprimir(1).click();
+        f.grdContrib_DblClick();
+        EXPECT_TRUE(cajas.Records().empty());
+    });
+    EXPECT_TRUE(Spool().empty());
+}
+
+TEST_F(Impresion, ReportNotWrittenOpensNothing) {
+    prueba::InsertaDeclaracion(db(), "20100458714");
+    std::ofstream(Rpt("00000001.PRN")) << "ajeno";
+    shell::Prog().giTotalPaginas = 9;
+    ui::MsgBoxScript cajas;
+    Abre(false, [](shell::FrmTipPrnR& f) {
+        f.CmdImprimir(0).click();
+        f.CmdImprimir(1).click();
+    });
+    ASSERT_EQ(cajas.Records().size(), 1u) << "the second report gets the next name and is written";
+    EXPECT_EQ(cajas.Records()[0].title, "Impresión");
+    EXPECT_EQ(cajas.Records()[0].prompt.rfind("Error Técnico : ( 58)", 0), 0u);
+    EXPECT_EQ(impresora->jobs().size(), 1u);
+    EXPECT_EQ(shell::Prog().giTotalPaginas, 6);
+}
+
+TEST_F(Impresion, Screenshots) {
+    prueba::InsertaDeclaracion(db(), "20100458714");
+    prueba::InsertaDeclaracion(db(), "20600732146");
+    prueba::InsertaEnviada(db(), "20100458714", "001", "10/03/2008", 0, "483920");
+    prueba::InsertaEnviada(db(), "20100458714", "002", "22/04/2008", 760012345, "483977");
+    fs::create_directories(TAXDESK_CAPTURAS);
+    for (const bool historico : {false, true}) {
+        Abre(historico, [&](shell::FrmTipPrnR& f) {
+            prueba::Aplicacion().processEvents();
+            const std::string nombre = historico ? "FrmTipPrnR-enviadas.png" : "FrmTipPrnR.png";
+            EXPECT_TRUE(f.grab().save(QString::fromStdString((fs::path(TAXDESK_CAPTURAS) / nombre).string())));
+        });
+    }
+}
+
+}  // namespace
