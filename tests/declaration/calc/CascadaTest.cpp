@@ -251,3 +251,20 @@ TEST_F(Cascada, DetachedEngineLeavesTheModelAlone) {
 
 }  // namespace
 }  // namespace calc_test
+
+namespace calc_test {
+namespace {
+
+TEST_F(Cascada, ADatabaseFailureEndsTheCascadeWithItsMessage) {
+    db.Execute("DROP TABLE TMPACTA", jet::dbFailOnError);
+    Pon(130, "5");
+    ASSERT_EQ(mensajes.Records().size(), 1u);
+    EXPECT_EQ(mensajes.Last().title, modelo().Caption);
+    EXPECT_EQ(mensajes.Last().icon, ui::vbCritical);
+    EXPECT_FALSE(mensajes.Last().prompt.empty());
+    Pon(155, "100");   // the engine goes on with the next change
+    EXPECT_EQ(Txt(158), "15");
+}
+
+}  // namespace
+}  // namespace calc_test

@@ -290,3 +290,56 @@ TEST_F(Saldos, AmountToPayAndThePaymentControl) {
 
 }  // namespace
 }  // namespace calc_test
+
+namespace calc_test {
+namespace {
+
+TEST_F(Saldos, MiningChoiceOfBox137) {
+    modelo().Opcion("OptMineria").SeleccionInicial(1);
+    modelo().Campo("txtSaldoFavorContrib").SetTexto("1,500");
+    modelo().Campo("txtTotalSaldoItanNoAplicado").SetTexto("200");
+    Carga(138, "1500");
+    Carga(141, "(5)");
+    modelo().sCas(137) = "2";   // as the box input keeps the choice
+    Pon(137, "2");
+    EXPECT_EQ(Txt(138), "1700");
+    EXPECT_TRUE(modelo().TxtValor(137).Enabled());
+    EXPECT_EQ(Txt(141), "");
+    EXPECT_FALSE(modelo().TxtValor(141).Enabled());
+    modelo().sCas(137) = "1";
+    Pon(137, "1");
+    EXPECT_EQ(Txt(138), "1500");
+    // Without a balance in favour, box 137 is closed.
+    Carga(138, "");
+    modelo().sCas(137) = "2";
+    Pon(137, "2");
+    EXPECT_EQ(Txt(137), "");
+    EXPECT_FALSE(modelo().TxtValor(137).Enabled());
+}
+
+TEST_F(Saldos, MiningBalanceBoxesClosedButKeptWhileLoading) {
+    modelo().Opcion("OptMineria").SeleccionInicial(1);
+    modelo().bCargando = true;
+    Pon(145, "25");
+    Pon(141, "(5)");
+    modelo().bCargando = false;
+    EXPECT_EQ(Txt(141), "(5)");
+    EXPECT_EQ(Txt(145), "25");
+    EXPECT_FALSE(modelo().TxtValor(141).Enabled());
+    EXPECT_FALSE(modelo().TxtValor(145).Enabled());
+    Pon(140, "1");
+    EXPECT_EQ(Txt(141), "");
+    EXPECT_EQ(Txt(145), "");
+}
+
+TEST_F(Saldos, BalanceNotComputedWhileLoading) {
+    modelo().bCargando = true;
+    Pon(506, "400");
+    motor().Calcular505_138y139();
+    modelo().bCargando = false;
+    EXPECT_EQ(Txt(139), "");
+    EXPECT_EQ(Txt(505), "");
+}
+
+}  // namespace
+}  // namespace calc_test
