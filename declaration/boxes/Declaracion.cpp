@@ -597,6 +597,18 @@ void Declaracion::LlenaTmpActa(const std::string& ruc) {
 // ---- the detail working copies --------------------------------------------------------------------
 
 void Declaracion::RellenaCopia(const Copia& c) {
+    // One working copy is emptied and refilled as a whole: a failure leaves it as it was.
+    db_.BeginTrans();
+    try {
+        RellenaCopiaEnTransaccion(c);
+        db_.CommitTrans();
+    } catch (...) {
+        db_.Rollback();
+        throw;
+    }
+}
+
+void Declaracion::RellenaCopiaEnTransaccion(const Copia& c) {
     Ejecuta(db_, "DELETE * FROM " + c.trabajo);
     jet::Params p;
     const std::string sql = FiltroClave(m_.bHistorico ? c.historica : c.guardada, m_.bHistorico, p);

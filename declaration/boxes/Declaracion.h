@@ -76,6 +76,7 @@ public:
 private:
     struct Copia;
     void RellenaCopia(const Copia& c);
+    void RellenaCopiaEnTransaccion(const Copia& c);
     void EnlazaLista(const std::string& dataControl, const std::string& fuente);
     void LlenaRegimenes();
     void LlenaBalance();

@@ -262,7 +262,9 @@ TEST_F(Carga, ExistingDeclarationLoadsBoxesAnswersAndWorkingCopies) {
                                               {155, "300"}};
     for (const auto& [n, t] : cajas) EXPECT_EQ(m.TxtValor(n).Texto(), t) << n;
     for (int n : DeclaracionModelo::ListaCasillas())
-        if (!cajas.count(n) && n != 240 && n != 241 && n != 242 && n != 243) EXPECT_EQ(m.TxtValor(n).Texto(), "") << n;
+        if (!cajas.count(n) && n != 240 && n != 241 && n != 242 && n != 243) {
+            EXPECT_EQ(m.TxtValor(n).Texto(), "") << n;
+        }
     EXPECT_EQ(m.Campo("TxtTelefono").Texto(), "4441234");
     EXPECT_EQ(m.Campo("mkeFechaReorganiza").Texto(), "15/03/2007");
     EXPECT_EQ(m.Campo("txtApellidoRL").Texto(), "PEREZ");
@@ -345,7 +347,9 @@ TEST_F(Carga, SentDeclarationLoadsItsSubmissionOnlyReadOnlyAndWritesNoStoredRow)
             EXPECT_FALSE(m.TxtValor(n).Enabled());
         } else if (!abierta) {
             EXPECT_TRUE(m.TxtValor(n).Locked()) << n;
-            if (n != 278) EXPECT_EQ(m.TxtValor(n).BackColor(), decl::kCaraBoton) << n;
+            if (n != 278) {
+                EXPECT_EQ(m.TxtValor(n).BackColor(), decl::kCaraBoton) << n;
+            }
         }
     }
     EXPECT_EQ(m.TxtValor(103).BackColor(), decl::kCian);

@@ -1,0 +1,891 @@
+#include "boxes/Frm943.h"
+
+#include <QTabBar>
+#include <QWidget>
+#include <algorithm>
+
+#include "shell/Programa.h"
+#include "shell/shared/Ventanas.h"
+#include "ui/Catalogue.h"
+#include "ui/CheckBox.h"
+#include "ui/ComboBox.h"
+#include "ui/CommandButton.h"
+#include "ui/DataControl.h"
+#include "ui/DataGrid.h"
+#include "ui/FormaDePago.h"
+#include "ui/Frame.h"
+#include "ui/Label.h"
+#include "ui/MsgBox.h"
+#include "ui/OptionGroup.h"
+#include "ui/TabControl.h"
+#include "ui/TextBox.h"
+#include "ui/Ui.h"
+#include "vb/vb.h"
+
+namespace decl {
+
+namespace {
+
+using shell::Prog;
+
+constexpr int kAlto = 285;    // a text line
+constexpr int kPaso = 315;    // a row of boxes
+
+QColor Color(std::uint32_t c) {
+    switch (c) {
+        case kCaraBoton: return ui::ButtonFace();
+        case kBarraDesplaza: return ui::RGB(200, 200, 200);
+        default: return ui::RGB(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
+    }
+}
+
+std::string Tres(int n) {
+    std::string s = std::to_string(n);
+    while (s.size() < 3) s.insert(s.begin(), '0');
+    return s;
+}
+
+}  // namespace
+
+// ---- construction --------------------------------------------------------------------------------
+
+Frm943::Frm943(QWidget* parent) : ui::Form(parent) {
+    SetCaption(modelo_.Caption);
+    SetFixedDialog(true);
+    logica_ = std::make_unique<Declaracion>(modelo_, Prog().goBaseDatos);
+    construye();
+    modelo_.OnFoco = [this](const std::string& nombre) {
+        if (nombre.rfind("TxtValor(", 0) == 0) {
+            if (auto* c = TxtValor(std::stoi(nombre.substr(9)))) c->SetFocus();
+        }
+    };
+    modelo_.OnEnlaza = [this](const std::string& dc) { enlazaLista(dc); };
+}
+
+Frm943::~Frm943() = default;
+
+ui::TextBox* Frm943::TxtValor(int n) const {
+    auto it = cajas_.find(n);
+    return it == cajas_.end() ? nullptr : it->second;
+}
+
+ui::TabControl* Frm943::Tab(const std::string& nombre) const {
+    auto it = tabs_.find(nombre);
+    return it == tabs_.end() ? nullptr : it->second;
+}
+
+void Frm943::enlaza(QWidget* w, Elemento& e) {
+    auto* c = dynamic_cast<ui::Control*>(w);
+    if (!c) return;
+    auto aplica = [c, &e] {
+        c->SetEnabled(e.Enabled());
+        c->SetVisible(e.Visible());
+    };
+    e.Vista = aplica;
+    aplica();
+}
+
+ui::TextBox* Frm943::caja(QWidget* p, int n, int x, int y, int ancho) {
+    auto* t = new ui::TextBox(p);
+    t->Move(x, y, ancho, kAlto);
+    t->SetAlignment(1);
+    t->SetBlockPaste(true);
+    cajas_[n] = t;
+    CampoTexto& m = modelo_.TxtValor(n);
+    auto aplica = [t, &m] {
+        t->SetText(m.Texto());
+        t->SetEnabled(m.Enabled());
+        t->SetVisible(m.Visible());
+        t->SetLocked(m.Locked());
+        t->SetBackColor(Color(m.BackColor()));
+        t->SetMaxLength(m.MaxLength());
+    };
+    m.Vista = aplica;
+    t->OnChange = [t, &m] { m.SetTexto(t->Text()); };
+    aplica();
+    return t;
+}
+
+int Frm943::fila(QWidget* p, int x, int y, int anchoEtiqueta, int n, const std::string& caption, int anchoCaja) {
+    etiqueta(p, caption, x, y + 30, anchoEtiqueta - 60);
+    auto* num = etiqueta(p, Tres(n), x + anchoEtiqueta, y + 30, 360);
+    num->SetAlignment(2);
+    caja(p, n, x + anchoEtiqueta + 400, y, anchoCaja);
+    return y + kPaso;
+}
+
+int Frm943::fila2(QWidget* p, int x, int y, int anchoEtiqueta, int n1, int n2, const std::string& caption) {
+    etiqueta(p, caption, x, y + 30, anchoEtiqueta - 60);
+    int cx = x + anchoEtiqueta;
+    for (int n : {n1, n2}) {
+        if (n > 0) {
+            auto* num = etiqueta(p, Tres(n), cx, y + 30, 360);
+            num->SetAlignment(2);
+            caja(p, n, cx + 400, y, 1800);
+        }
+        cx += 2500;
+    }
+    return y + kPaso;
+}
+
+ui::Label* Frm943::etiqueta(QWidget* p, const std::string& texto, int x, int y, int ancho, int alto,
+                            const std::string& nombre) {
+    auto* l = new ui::Label(p, texto);
+    l->Move(x, y, ancho, alto);
+    if (!nombre.empty()) enlaza(l, modelo_.Control(nombre));
+    return l;
+}
+
+ui::Frame* Frm943::marco(QWidget* p, const std::string& caption, int x, int y, int ancho, int alto,
+                         const std::string& nombre) {
+    auto* f = new ui::Frame(p, caption);
+    f->Move(x, y, ancho, alto);
+    marcos_.push_back(f);
+    if (!nombre.empty()) enlaza(f, modelo_.Control(nombre));
+    return f;
+}
+
+ui::TextBox* Frm943::campo(QWidget* p, const std::string& nombre, int x, int y, int ancho) {
+    auto* t = new ui::TextBox(p);
+    t->Move(x, y, ancho, kAlto);
+    t->SetBlockPaste(true);
+    CampoTexto& m = modelo_.Campo(nombre);
+    auto aplica = [t, &m] {
+        t->SetText(m.Texto());
+        t->SetEnabled(m.Enabled());
+        t->SetVisible(m.Visible());
+        t->SetLocked(m.Locked());
+        t->SetMaxLength(m.MaxLength());
+    };
+    m.Vista = aplica;
+    t->OnChange = [t, &m] { m.SetTexto(t->Text()); };
+    aplica();
+    return t;
+}
+
+void Frm943::opciones(QWidget* p, const std::string& nombre, int x, int y, int paso, int ancho) {
+    GrupoOpciones& g = modelo_.Opcion(nombre);
+    auto grupo = std::make_unique<ui::OptionGroup>();
+    ui::OptionGroup* w = grupo.get();
+    int cx = x;
+    for (const auto& b : g.Botones()) {
+        ui::OptionButton& o = w->Add(p, b.indice, b.caption);
+        o.Move(cx, y, ancho, kAlto);
+        cx += paso;
+    }
+    auto aplica = [w, &g] {
+        const int sel = g.Seleccion();
+        if (sel < 0) w->ClearAll();
+        else if (w->Exists(sel) && !(*w)(sel).Value()) (*w)(sel).SetValue(true);
+        for (const auto& b : g.Botones()) {
+            (*w)(b.indice).SetEnabled(b.enabled);
+            (*w)(b.indice).SetVisible(b.visible);
+        }
+    };
+    g.Vista = aplica;
+    w->OnClick = [&g](int i) { g.Selecciona(i); };
+    aplica();
+    grupos_[nombre] = std::move(grupo);
+}
+
+ui::CheckBox* Frm943::check(QWidget* p, const std::string& nombre, int x, int y, int ancho) {
+    Casilla& m = modelo_.Check(nombre);
+    auto* c = new ui::CheckBox(p, m.Caption());
+    c->Move(x, y, ancho, kAlto);
+    auto aplica = [c, &m] {
+        c->SetValue(m.Valor());
+        c->SetEnabled(m.Enabled());
+        c->SetVisible(m.Visible());
+    };
+    m.Vista = aplica;
+    c->OnClick = [c, &m] { m.SetValor(c->Value()); };
+    aplica();
+    return c;
+}
+
+ui::ComboBox* Frm943::combo(QWidget* p, const std::string& nombre, int x, int y, int ancho) {
+    Lista& m = modelo_.Combo(nombre);
+    auto* c = new ui::ComboBox(p);
+    c->Move(x, y, ancho, kAlto + 30);
+    auto aplica = [this, c, &m] {
+        if (c->ListCount() != m.ListCount()) {
+            c->Clear();
+            for (const auto& i : m.Items()) c->AddItem(i);
+        }
+        if (c->ListIndex() != m.ListIndex()) c->SetListIndex(m.ListIndex());
+        if (m.AnchoDesplegable() > 0) c->SetDropDownWidth(ui::AverageCharWidth(this) * (m.AnchoDesplegable() - 2));
+        c->SetEnabled(m.Enabled());
+        c->SetVisible(m.Visible());
+    };
+    m.Vista = aplica;
+    c->OnClick = [c, &m] {
+        if (c->ListIndex() != m.ListIndex()) m.SetListIndex(c->ListIndex());
+    };
+    aplica();
+    return c;
+}
+
+ui::TabControl* Frm943::pestanas(QWidget* p, const std::string& nombre, int x, int y, int ancho, int alto) {
+    Pestanas& m = modelo_.Tab(nombre);
+    auto* t = new ui::TabControl(p);
+    for (int i = 0; i < m.Tabs(); ++i) t->AddTab(m.Caption(i));
+    t->Move(x, y, ancho, alto);
+    tabs_[nombre] = t;
+    auto aplica = [t, &m] {
+        for (int i = 0; i < m.Tabs(); ++i) {
+            t->SetTabVisible(i, m.TabVisible(i));
+            t->SetTabEnabled(i, m.TabEnabled(i));
+            t->SetTabOpen(i, m.TabOpen(i));
+        }
+        if (t->Tab() != m.Tab()) t->SetTab(m.Tab());
+        t->SetEnabled(m.Enabled());
+        t->SetVisible(m.Visible());
+    };
+    m.Vista = aplica;
+    t->OnClick = [t, &m](int) {
+        if (t->Tab() != m.Tab()) m.SetTab(t->Tab());
+    };
+    aplica();
+    return t;
+}
+
+ui::CommandButton* Frm943::boton(QWidget* p, const std::string& nombre, const std::string& caption, int x, int y,
+                                 int ancho) {
+    auto* b = new ui::CommandButton(p, caption);
+    b->Move(x, y, ancho, 360);
+    enlaza(b, modelo_.Control(nombre));
+    return b;
+}
+
+ui::DataGrid* Frm943::lista(QWidget* p, const std::string& dataControl, const std::string& grid, int x, int y,
+                            int ancho, int alto) {
+    auto* g = new ui::DataGrid(p);
+    g->Move(x, y, ancho, alto);
+    enlaza(g, modelo_.Control(grid));
+    grids_[dataControl] = g;
+    return g;
+}
+
+void Frm943::botonesLista(QWidget* p, const std::string& nombre, int cuantos, int x, int y) {
+    static const char* captions[] = {"&Nuevo", "&Modificar", "&Eliminar", "&Importar"};
+    for (int i = 0; i < cuantos; ++i) boton(p, nombre + "(" + std::to_string(i) + ")", captions[i], x + i * 1250, y);
+}
+
+void Frm943::enlazaLista(const std::string& dataControl) {
+    auto it = grids_.find(dataControl);
+    if (it == grids_.end()) return;
+    auto& dc = datos_[dataControl];
+    if (!dc) {
+        dc = std::make_unique<ui::DataControl>();
+        dc->SetDatabase(&Prog().goBaseDatos);
+        dc->SetReadOnly(true);
+    }
+    dc->SetDatabaseName(Prog().gsRutaBase);
+    dc->SetRecordSource(modelo_.RecordSource[dataControl]);
+    dc->Refresh();
+    it->second->SetDataSource(dc.get());
+    it->second->Refresh();
+}
+
+// ---- the pages -----------------------------------------------------------------------------------
+
+void Frm943::construye() {
+    Move(80, 80, 14700, 10500);
+    const int w = ScaleWidth(), h = ScaleHeight();
+    ui::TabControl* t1 = pestanas(this, "SSTab1", 90, 90, w - 180, h - 660);
+    paginaIdentificacion(t1->Page(0));
+    paginaEstados(t1->Page(1));
+    paginaRenta(t1->Page(2));
+    paginaCreditos(t1->Page(3));
+    paginaDeuda(t1->Page(4));
+    paginaComplementaria(t1->Page(5));
+    paginaItf(t1->Page(6));
+    const int by = h - 480;
+    auto* validar = boton(this, "CmdValidar", "&Validar", w - 3990, by, 1200);
+    auto* grabar = boton(this, "CmdGrabar", "&Grabar", w - 2700, by, 1200);
+    cmdCancelar_ = boton(this, "CmdCancelar", "&Salir", w - 1410, by, 1200);
+    (void)validar;
+    (void)grabar;
+    cmdCancelar_->OnClick = [this] { CmdCancelar_Click(); };
+    agrupaMarcos();
+    // The ten complementary tabs do not fit one row: the strip scrolls.
+    if (auto* barra = Tab("SSTab4")->findChild<QTabBar*>()) barra->setUsesScrollButtons(true);
+}
+
+// Every control that lies inside a frame becomes the frame's child, the innermost frame first, so
+// that hiding or disabling a frame hides or disables what it holds.
+void Frm943::agrupaMarcos() {
+    std::vector<ui::Frame*> marcos = marcos_;
+    std::stable_sort(marcos.begin(), marcos.end(), [](ui::Frame* a, ui::Frame* b) {
+        return static_cast<long>(a->Width()) * a->Height() < static_cast<long>(b->Width()) * b->Height();
+    });
+    for (ui::Frame* f : marcos) {
+        QWidget* padre = f->parentWidget();
+        if (!padre) continue;
+        const auto hijos = padre->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (QWidget* w : hijos) {
+            if (w == f) continue;
+            auto* c = dynamic_cast<ui::Control*>(w);
+            if (!c) continue;
+            if (c->Left() < f->Left() || c->Top() < f->Top() || c->Left() + c->Width() > f->Left() + f->Width() ||
+                c->Top() + c->Height() > f->Top() + f->Height())
+                continue;
+            const bool oculto = w->isHidden();
+            w->setParent(f);
+            c->Move(c->Left() - f->Left(), c->Top() - f->Top());
+            w->setVisible(!oculto);
+        }
+    }
+}
+
+void Frm943::paginaIdentificacion(QWidget* p) {
+    ui::TabControl* t1 = Tab("SSTab1");
+    const int top = t1->TabHeight() + 90;
+    const int W = t1->Width() - 180, H = t1->Height() - top - 90;
+    ui::TabControl* t2 = pestanas(p, "SSTab2", 90, top, W, H);
+    const int y0 = t2->TabHeight() + 120;
+    const int ancho = W - 240;
+
+    // Datos generales.
+    QWidget* g = t2->Page(0);
+    marco(g, "Datos básicos del contribuyente", 120, y0, ancho, 1050);
+    etiqueta(g, "R.U.C. :", 300, y0 + 330, 900);
+    campo(g, "txtNumRUC", 1350, y0 + 300, 1600);
+    combo(g, "CmbRuc", 1350, y0 + 300, 6500);
+    etiqueta(g, "Teléfono :", 8300, y0 + 330, 900);
+    campo(g, "TxtTelefono", 9300, y0 + 300, 1800);
+    etiqueta(g, "Razón Social :", 300, y0 + 660, 1000);
+    campo(g, "TxtRazon", 1350, y0 + 630, 9750);
+    int y = y0 + 1170;
+    const int mitad = (ancho - 120) / 2;
+    marco(g, "Rectificatoria", 120, y, mitad, 1000, "fraRectificatoria");
+    etiqueta(g, "¿La presente declaración rectifica o sustituye a otra?", 300, y + 300, mitad - 2000);
+    opciones(g, "OptRectifica", 120 + mitad - 1600, y + 270);
+    check(g, "ChkRenta", 600, y + 620, 2400);
+    check(g, "ChkITF", 3200, y + 620, 1200);
+    marco(g, "ITF por regularizar -  Inc. g) Articulo 9 Ley Nro. 28194", 240 + mitad, y, mitad, 1000, "fraITF");
+    auto* l27 = etiqueta(g, "¿Realizó pagos por más del 15% de sus obligaciones sin utilizar dinero en efectivo o medios de pago?",
+                         420 + mitad, y + 270, mitad - 2100, 600, "Label1(27)");
+    l27->SetWordWrap(true);
+    opciones(g, "OptITF", 240 + 2 * mitad - 1600, y + 360);
+    y += 1120;
+    marco(g, "Condición de domicilio", 120, y, mitad, 700, "fraDomicilio");
+    opciones(g, "OptDomiciliado", 400, y + 300, 2200, 1900);
+    marco(g, "Balance de Comprobación", 240 + mitad, y, mitad, 700, "fraBalanceComprobacion");
+    etiqueta(g, "¿Está obligado a presentar el Balance de Comprobación?", 420 + mitad, y + 330, mitad - 2000);
+    opciones(g, "OptActEco", 240 + 2 * mitad - 1600, y + 300);
+    y += 820;
+    marco(g, "Alquileres", 120, y, mitad, 700, "fraAlquileres");
+    etiqueta(g, "¿Ha pagado alquileres por bienes?", 300, y + 330, mitad - 2000);
+    opciones(g, "OptAlquileres", 120 + mitad - 1600, y + 300);
+    marco(g, "Número de orden", 240 + mitad, y, mitad, 700, "fraNOrden");
+    etiqueta(g, "Número de Orden :", 420 + mitad, y + 330, 1800);
+    campo(g, "TxtNumOrdenE(0)", 2400 + mitad, y + 300, 1800);
+
+    // Exoneración y otros beneficios.
+    QWidget* e = t2->Page(1);
+    y = y0;
+    marco(e, "Exoneración", 120, y, mitad, 1450, "fraExoneracion");
+    etiqueta(e, "¿Está exonerado totalmente del Impuesto a la Renta por alguna norma legal?", 300, y + 300, mitad - 2000, 500)
+        ->SetWordWrap(true);
+    opciones(e, "OptTipoCont", 120 + mitad - 1600, y + 300);
+    etiqueta(e, "Base Legal :", 300, y + 780, 1200);
+    combo(e, "cboBaseLegalExonera", 1500, y + 750, mitad - 1550);
+    etiqueta(e, "Otros - Especifique :", 300, y + 1110, 1800);
+    caja(e, 216, 2100, y + 1080, mitad - 2150)->SetAlignment(0);
+    marco(e, "Inafectación", 240 + mitad, y, mitad, 1450, "fraInafectacion");
+    etiqueta(e, "¿Está inafecto al Impuesto a la Renta por alguna norma legal?", 420 + mitad, y + 300, mitad - 2000, 500)
+        ->SetWordWrap(true);
+    opciones(e, "OptInafectacion", 240 + 2 * mitad - 1600, y + 300);
+    etiqueta(e, "Base Legal :", 420 + mitad, y + 780, 1200);
+    combo(e, "cboBaseLegalInafecta", 1620 + mitad, y + 750, mitad - 1550);
+    etiqueta(e, "Otros - Especifique :", 420 + mitad, y + 1110, 1800);
+    caja(e, 222, 2220 + mitad, y + 1080, mitad - 2150)->SetAlignment(0);
+    y += 1570;
+    marco(e, "Beneficios Tributarios", 120, y, mitad, 1450, "fraBeneficios");
+    etiqueta(e, "¿Está acogido a Beneficios Tributarios?", 300, y + 330, mitad - 2000);
+    opciones(e, "OptBeneficiosTrib", 120 + mitad - 1600, y + 300);
+    etiqueta(e, "Rubro del Beneficio :", 300, y + 780, 1800, 255, "Label1(9)");
+    combo(e, "cboBeneficiosTrib", 2100, y + 750, mitad - 2150);
+    etiqueta(e, "Otros - Especifique :", 300, y + 1110, 1800, 255, "Label1(15)");
+    caja(e, 201, 2100, y + 1080, mitad - 2150)->SetAlignment(0);
+    marco(e, "Convenio de Estabilidad", 240 + mitad, y, mitad, 1450, "fraConvenio");
+    etiqueta(e, "¿Ha suscrito convenio de estabilidad?", 420 + mitad, y + 300, mitad - 2000);
+    opciones(e, "OptConvEstab", 240 + 2 * mitad - 1600, y + 270);
+    etiqueta(e, "Nro. de orden del formulario :", 420 + mitad, y + 600, 2600);
+    caja(e, 224, 3100 + mitad, y + 570, 1800)->SetAlignment(0);
+    etiqueta(e, "¿Está autorizado a llevar contabilidad en M.E.?", 420 + mitad, y + 900, mitad - 2000);
+    opciones(e, "OptContMonExt", 240 + 2 * mitad - 1600, y + 870);
+    opciones(e, "OptDecPagMonExt", 420 + mitad, y + 1140, 2100, 2000);
+    y += 1570;
+    marco(e, "Donaciones", 120, y, mitad, 1000);
+    etiqueta(e, "¿Está deduciendo gastos por concepto de donaciones?", 300, y + 330, mitad - 2000);
+    opciones(e, "OptDonaciones", 120 + mitad - 1600, y + 300);
+    fila(e, 300, y + 630, 2400, 227, "Inf. Donaciones :");
+
+    // Minería e hidrocarburos.
+    QWidget* mh = t2->Page(2);
+    y = y0;
+    marco(mh, "Minería D.S. 014-92-EM ", 120, y, ancho, 1000, "fraMineria");
+    etiqueta(mh, "¿Cuenta con concesiones mineras de labor general o transporte minero?", 300, y + 330, ancho - 2200);
+    opciones(mh, "OptMineria", ancho - 1500, y + 300);
+    fila(mh, 300, y + 630, 3000, 228, "Cantidad de concesiones");
+    y += 1120;
+    marco(mh, "Hidrocarburos Ley 26221", 120, y, ancho, 1600, "fraHidrocarburos");
+    etiqueta(mh, "¿Cuenta con contratos de hidrocarburos (Ley 26221)?", 300, y + 330, ancho - 2200);
+    opciones(mh, "OptHidrocarburos", ancho - 1500, y + 300);
+    int yy = fila(mh, 300, y + 630, 3000, 275, "Cantidad de contratos");
+    yy = fila(mh, 300, yy, 3000, 276, "Cantidad de actividades relacionadas");
+    fila(mh, 300, yy, 3000, 277, "Cantidad de otras actividades relacionadas");
+
+    // Amazonía y frontera.
+    QWidget* am = t2->Page(3);
+    y = y0;
+    marco(am, "Acogimiento a la Ley de la Amazonía", 120, y, mitad, 700, "fraLeyAmazonia");
+    etiqueta(am, "¿Está acogido a la Ley de la Amazonía?", 300, y + 330, mitad - 2000);
+    opciones(am, "OptLeyAmazonia", 120 + mitad - 1600, y + 300);
+    marco(am, "Contribuyentes ubicados en la Amazonía", 240 + mitad, y, mitad, 700, "fraUbicAmazonia");
+    etiqueta(am, "¿Es contribuyente ubicado en la Amazonía?", 420 + mitad, y + 330, mitad - 2000);
+    opciones(am, "OptUbicAmazonia", 240 + 2 * mitad - 1600, y + 300);
+    y += 820;
+    marco(am, "Régimen de Amazonía", 120, y, ancho, 3600);
+    marco(am, "Domicilio Fiscal", 240, y + 300, ancho - 240, 1300, "fraDomFiscal");
+    etiqueta(am, "¿Domicilio Fiscal ubicado en la Amazonía junto con su Administración y Contabilidad?", 420, y + 630, ancho - 2600);
+    opciones(am, "OptDomFiscal", ancho - 1600, y + 600);
+    etiqueta(am, "Zona :", 420, y + 1000, 700);
+    opciones(am, "OptZona", 1200, y + 970, 1200, 1100);
+    etiqueta(am, "Ubigeo :", 4000, y + 1000, 800);
+    campo(am, "TxtUbigeo", 4900, y + 970, 1200);
+    boton(am, "CmdZona1", "Ubigeo", 6200, y + 930);
+    marco(am, "Registros Públicos", 240, y + 1700, ancho - 240, 1000, "fraRegistros");
+    etiqueta(am, "Oficina Registral :", 420, y + 2030, 1600);
+    campo(am, "TxtOfReg", 2000, y + 2000, 3000);
+    etiqueta(am, "Tomo o Ficha :", 5300, y + 2030, 1300);
+    campo(am, "TxtFicha", 6600, y + 2000, 1800);
+    etiqueta(am, "Folio :", 420, y + 2360, 1600);
+    campo(am, "TxtFolio", 2000, y + 2330, 1800);
+    etiqueta(am, "Asiento :", 5300, y + 2360, 1300);
+    campo(am, "TxtAsiento", 6600, y + 2330, 1800);
+    marco(am, "Activos Fijos", 240, y + 2800, ancho - 240, 700);
+    etiqueta(am, "Monto de Activos Fijos al 31/12/2007 ubicados en la Amazonía :", 420, y + 3130, 5200);
+    campo(am, "TxtActFijAmazonia", 5700, y + 3100, 1800);
+
+    // Reorganización e ITAN.
+    QWidget* ri = t2->Page(4);
+    y = y0;
+    marco(ri, "Reorganización de Sociedades", 120, y, ancho, 1700);
+    etiqueta(ri, "¿Ha participado en un proceso de reorganización de sociedades durante el 2007?", 300, y + 330, ancho - 2200);
+    opciones(ri, "OptReorganizacion", ancho - 1500, y + 300);
+    etiqueta(ri, "Tipo de reorganización :", 300, y + 690, 2000);
+    combo(ri, "cboTipoReorganizacion", 2400, y + 660, 4000);
+    etiqueta(ri, "Fecha :", 6700, y + 690, 700);
+    campo(ri, "mkeFechaReorganiza", 7400, y + 660, 1300);
+    fila(ri, 300, y + 1050, 2100, 278, "Empresas participantes");
+    y += 1820;
+    marco(ri, "Impuesto Temporal a los Activos Netos - ITAN", 120, y, ancho, 1700, "fraItan");
+    etiqueta(ri, "¿Ha presentado el Formulario Virtual - VXQ 951 del ITAN?", 300, y + 330, ancho - 2200);
+    opciones(ri, "OptItan", ancho - 1500, y + 300);
+    etiqueta(ri, "¿Presentó Anexo aprobado por el Reg. del ITAN (D.S.N° 025-2005 EF)?", 300, y + 690, ancho - 2200);
+    opciones(ri, "OptItanAnexo", ancho - 1500, y + 660);
+    etiqueta(ri, "Los pagos del ITAN son utilizados como :", 300, y + 1050, 3400);
+    check(ri, "chkItanPagos(0)", 3800, y + 1020, 1200);
+    check(ri, "chkItanPagos(1)", 5200, y + 1020, 1200);
+
+    // Precios de transferencia.
+    QWidget* pt = t2->Page(5);
+    y = y0;
+    marco(pt, "Precios de Transferencia", 120, y, ancho, 3300);
+    etiqueta(pt, "¿Realizó transacciones con partes vinculadas?", 300, y + 330, ancho - 2200);
+    opciones(pt, "OptPTransfRealizo", ancho - 1500, y + 300);
+    etiqueta(pt, "¿Realizó transacciones desde, hacia o a través de países o territorios de baja o nula imposición?", 300,
+             y + 690, ancho - 2200);
+    opciones(pt, "OptPTransaccPaisesNBI", ancho - 1500, y + 660);
+    marco(pt, "Declaración Jurada Informativa", 240, y + 1000, mitad - 180, 1200);
+    opciones(pt, "optPTDesJurInf", 420, y + 1260, 0, mitad - 500);
+    marco(pt, "Estudio Técnico", 240 + mitad, y + 1000, mitad - 240, 1200);
+    opciones(pt, "optPTEstudioTec", 420 + mitad, y + 1260, 0, mitad - 500);
+    // The three answers of each group stand one under the other.
+    for (const char* n : {"optPTDesJurInf", "optPTEstudioTec"}) {
+        auto& gr = *grupos_[n];
+        for (int i = 0; i < 3; ++i) gr(i).SetTop(y + 1260 + i * 300);
+    }
+}
+
+void Frm943::paginaEstados(QWidget* p) {
+    ui::TabControl* t1 = Tab("SSTab1");
+    const int top = t1->TabHeight() + 90;
+    const int W = t1->Width() - 180, H = t1->Height() - top - 90;
+    ui::TabControl* t3 = pestanas(p, "SSTab3", 90, top, W, H);
+    const int y0 = t3->TabHeight() + 150;
+    const int col = (W - 360) / 2;
+    const int et = col - 2400;
+    auto columnas = [&](QWidget* pg, const std::vector<std::pair<int, std::string>>& filas, const std::string& titulo) {
+        marco(pg, titulo, 120, y0 - 60, W - 240, H - y0 - 60);
+        const size_t mitad = (filas.size() + 1) / 2;
+        int y = y0 + 240;
+        for (size_t i = 0; i < filas.size(); ++i) {
+            if (i == mitad) y = y0 + 240;
+            const int x = i < mitad ? 300 : 300 + col;
+            y = fila(pg, x, y, et, filas[i].first, filas[i].second, 1800);
+        }
+    };
+    columnas(t3->Page(0),
+             {{300, "Caja y Bancos"}, {301, "Clientes"}, {302, "Cuentas por cobrar accionistas y personal"},
+              {304, "Cuentas por cobrar diversas"}, {303, "Provision de Cuentas por Cobranza Dudosa"}, {305, "Mercaderías"},
+              {306, "Productos terminados"}, {307, "Subproductos, desechos y desperdicios"}, {308, "Productos en proceso"},
+              {310, "Materia prima y Auxiliares"}, {311, "Envases y embalajes"}, {313, "Suministros diversos"},
+              {314, "Existencias por recibir"}, {315, "Otras cuentas del activo corriente"}, {316, "Valores"},
+              {317, "Inmuebles, Maquinarias y Equipos"}, {328, "Depreciación de Inmueble Maquinaria y Equipo"},
+              {325, "Intangibles"}, {326, "Amortización de Intangibles"}, {327, "Cargas Diferidas"},
+              {329, "Otras cuentas del activo no corriente"}, {330, "TOTAL ACTIVO NETO"}},
+             "ACTIVO");
+    columnas(t3->Page(1),
+             {{331, "Sobregiros bancarios"}, {332, "Tributos por pagar"}, {333, "Remuneraciones y participaciones por pagar"},
+              {335, "Proveedores"}, {336, "Dividendos por pagar"}, {337, "Cuentas por pagar diversas"},
+              {338, "Beneficios sociales de los trabajadores"}, {339, "Provisiones diversas"}, {340, "Ganancias diferidas"},
+              {341, "Otras cuentas del pasivo"}, {342, "TOTAL PASIVO"}, {344, "Capital"}, {345, "Accionariado laboral"},
+              {346, "Capital adicional"}, {347, "Excedente de revaluación"}, {348, "Utilidades Reinvertidas - Ley 27394"},
+              {349, "Reservas"}, {350, "Otras cuentas del patrimonio neto"}, {352, "Resultados acumulados positivo"},
+              {353, "Resultados acumulados negativo"}, {354, "Utilidad de ejercicio"}, {355, "Pérdida del ejercicio"},
+              {356, "TOTAL PATRIMONIO"}, {358, "TOTAL PASIVO Y PATRIMONIO"}},
+             "PASIVO Y PATRIMONIO");
+    columnas(t3->Page(2),
+             {{461, "Ventas Netas o ingresos por servicios"}, {462, "(-) Descuentos, rebajas y bonificaciones concedidas"},
+              {463, "Ventas Netas"}, {464, "(-) Costo de Ventas"}, {466, "Resultado Bruto - Utilidad"},
+              {467, "Resultado Bruto - Pérdida"}, {468, "(-) Gastos de venta"}, {469, "(-) Gastos de administración"},
+              {470, "Resultado de operación - Utilidad"}, {471, "Resultado de operación - Pérdida"},
+              {472, "(-) Gastos financieros"}, {473, "(+) Ingresos financieros gravados"}, {475, "(+) Otros ingresos gravados"},
+              {476, "(+) Otros ingresos no gravados"}, {477, "(+) Enajenación de valores y bienes del activo fijo"},
+              {478, "(-) Costo enajenación de valores y bienes activo fijo"}, {480, "(-) Gastos diversos"},
+              {481, "REI Positivo"}, {483, "REI Negativo"}, {484, "Resultado antes de participaciones - Utilidad"},
+              {485, "Resultado antes de participaciones - Pérdida"}, {486, "(-) Distribución legal de la renta"},
+              {487, "Resultado antes del impuesto - Utilidad"}, {489, "Resultado antes del impuesto - Pérdida"},
+              {490, "(-) Impuesto a la Renta"}, {492, "Resultado del ejercicio - Utilidad"},
+              {493, "Resultado del ejercicio - Pérdida"}},
+             "ESTADO DE GANANCIAS Y PERDIDAS");
+
+    // Balance de comprobación.
+    QWidget* bc = t3->Page(3);
+    marco(bc, "Balance de Comprobación", 120, y0 - 60, W - 240, H - y0 - 60);
+    lista(bc, "dtaBalanceAPP", "grdBalanceAPP", 240, y0 + 240, W - 480, H - y0 - 1200);
+    const int yb = H - 840;
+    etiqueta(bc, "Resultado del Ejercicio :", 300, yb + 30, 2200);
+    int x = 2600;
+    for (auto [n, c] : {std::pair{240, "Activo"}, {241, "Pasivo"}, {242, "Pérdidas"}, {243, "Ganancias"}}) {
+        etiqueta(bc, c, x, yb - 270, 1300);
+        etiqueta(bc, Tres(n), x, yb + 30, 360);
+        caja(bc, n, x + 380, yb, 1500);
+        x += 2100;
+    }
+
+    // Minería e hidrocarburos.
+    QWidget* mi = t3->Page(4);
+    marco(mi, "Concesiones mineras", 120, y0 - 60, W - 240, H - y0 - 60);
+    lista(mi, "dtaMineria", "grdMineria", 240, y0 + 240, W - 480, H - y0 - 1700);
+    botonesLista(mi, "cmdMineria", 3, 240, H - 1350);
+    etiqueta(mi, "Total Saldo a Favor del Fisco :", 4400, H - 1320, 2800);
+    campo(mi, "txtSaldoFavorFisco", 7300, H - 1350, 1800);
+    etiqueta(mi, "Total Saldo a Favor del Contribuyente :", 4400, H - 990, 2800);
+    campo(mi, "txtSaldoFavorContrib", 7300, H - 1020, 1800);
+    campo(mi, "txtTotalSaldoItanNoAplicado", 9300, H - 1020, 1500)->SetVisible(false);
+    QWidget* hi = t3->Page(5);
+    marco(hi, "Contratos de hidrocarburos", 120, y0 - 60, W - 240, H - y0 - 60);
+    lista(hi, "dtaHidrocarburos", "grdHidrocarburos", 240, y0 + 240, W - 480, H - y0 - 1700);
+    botonesLista(hi, "cmdHidrocarburos", 3, 240, H - 1350);
+    etiqueta(hi, "Total Impuesto a la Renta :", 4400, H - 1320, 2800);
+    campo(hi, "txtTotalHidrocar", 7300, H - 1350, 1800);
+}
+
+void Frm943::paginaRenta(QWidget* p) {
+    ui::TabControl* t1 = Tab("SSTab1");
+    const int top = t1->TabHeight() + 90;
+    const int W = t1->Width() - 180;
+    marco(p, "DETERMINACION DEL IMPUESTO A LA RENTA", 90, top, W, 5600, "frame1(2)");
+    const int et = 7400;
+    int y = top + 330;
+    for (auto [n, c] : std::initializer_list<std::pair<int, const char*>>{
+             {100, "Utilidad antes de adiciones y deducciones"}, {101, "Pérdida antes de adiciones y deducciones"},
+             {103, "(+) Adiciones para determinar la renta imponible"},
+             {105, "(-) Deducciones para determinar la renta imponible"}, {106, "Renta neta del ejercicio"},
+             {107, "Pérdida del ejercicio"}, {120, "Ingresos Exonerados"},
+             {108, "(-) Pérdidas netas compensables de ejercicios anteriores"}, {150, "Inversión en la Amazonía"},
+             {110, "Renta Neta Imponible"}, {113, "Total Impuesto a la Renta"}, {111, "Saldo de pérdidas no compensadas"}})
+        y = fila(p, 300, y, et, n, c);
+    y += 120;
+    y = fila(p, 300, y, et, 610, "Cálculo coeficiente ó porcentaje-Pagos a cuenta mensual del Impto. a la Renta");
+    y += 120;
+    marco(p, "Sistema de arrastre de pérdidas del ejercicio 2007", 300, y, 6000, 650, "FrameArrastre2005");
+    opciones(p, "OptArrastre2005", 600, y + 280, 1200, 1000);
+}
+
+void Frm943::paginaCreditos(QWidget* p) {
+    ui::TabControl* t1 = Tab("SSTab1");
+    const int top = t1->TabHeight() + 90;
+    const int W = t1->Width() - 180;
+    marco(p, "CREDITOS CONTRA EL IMPUESTO A LA RENTA", 90, top, W, 6300, "frame1(3)");
+    const int et = 7400;
+    int y = top + 330;
+    auto titulo = [&](const char* t) {
+        etiqueta(p, t, 300, y + 30, 4000)->SetFont("MS Sans Serif", 8, true);
+        y += kPaso;
+    };
+    titulo("Créditos sin Devolución");
+    for (auto [n, c] : std::initializer_list<std::pair<int, const char*>>{
+             {123, "(-) Crédito por impuesto a la Renta de fuente extranjera"}, {136, "(-) Crédito por reinversiones"},
+             {134, "(-) Crédito por Inversión y/o Reinversión - Ley del Libro"},
+             {126, "(-) Pago a cuenta del impuesto a la Renta acreditados contra el ITAN"},
+             {125, "(-) Otros créditos sin derecho a devolución"}, {504, "SUBTOTAL (Cas. 113 - (123+136+134+126+125))"}})
+        y = fila(p, 300, y, et, n, c);
+    titulo("Créditos con devolución");
+    for (auto [n, c] : std::initializer_list<std::pair<int, const char*>>{
+             {127, "(-) Saldo a favor no aplicado del ejercicio anterior"}, {128, "(-) Pagos a cuenta mensuales del ejercicio"},
+             {130, "Retenciones de renta de tercera categoría"},
+             {124, "Ley 28843 (No incluir monto compensado contra pagos a cta. de Rta.)"},
+             {129, "(-) Otros créditos con derecho a devolución"}, {506, "SUBTOTAL ( Cas 504 - Cas (127+128+130+124+129)"},
+             {131, "Pagos del ITAN (No incluir monto compensado contra pagos a cta. de Rta.)"}})
+        y = fila(p, 300, y, et, n, c);
+    titulo("Otros");
+    fila(p, 300, y, et, 279, "Saldo del ITAN no aplicado como crédito");
+}
+
+void Frm943::paginaDeuda(QWidget* p) {
+    ui::TabControl* t1 = Tab("SSTab1");
+    const int top = t1->TabHeight() + 90;
+    const int W = t1->Width() - 180;
+    marco(p, "DEUDA TRIBUTARIA", 90, top, W, 6900, "frame1(4)");
+    const int et = 6000;
+    int y = top + 300;
+    auto* a = etiqueta(p, "Imp. Renta 3ra.", 300 + et + 400, y, 1800);
+    a->SetAlignment(2);
+    auto* b = etiqueta(p, "ITF", 300 + et + 2900, y, 1800);
+    b->SetAlignment(2);
+    y += kPaso;
+    etiqueta(p, "Saldo a favor del contribuyente :", 300, y + 30, 3000);
+    etiqueta(p, "1.- Devolución   2.- Aplic. F. P.", 3300, y + 30, 2700);
+    etiqueta(p, "137", 300 + et, y + 30, 360)->SetAlignment(2);
+    caja(p, 137, 300 + et + 400, y, 500);
+    y += kPaso;
+    y = fila(p, 300, y, et, 138, "Saldo a favor del contribuyente");
+    y = fila2(p, 300, y, et, 139, 161, "Saldo a favor del fisco");
+    y = fila(p, 300, y, et, 140, "Importe de la deuda");
+    y = fila(p, 300, y, et, 142, "Actualización del saldo");
+    y = fila2(p, 300, y, et, 505, 565, "Total Deuda Tributaria");
+    y = fila(p, 300, y, et, 141, "(-) Saldo a favor del exportador");
+    y = fila2(p, 300, y, et, 144, 163, "(-) Pagos realizados antes de presentar este formulario");
+    y = fila2(p, 300, y, et, 145, 164, "(+) Interés moratorio");
+    y = fila2(p, 300, y, et, 146, 165, "SALDO DE LA DEUDA TRIBUTARIA");
+    y = fila2(p, 300, y, et, 180, 181, "IMPORTE A PAGAR");
+    y += 150;
+    marco(p, "Forma de Pago", 300, y, 8000, 1800);
+    formaDePago_ = new ui::VXQFormaDePago(p);
+    formaDePago_->Move(450, y + 270, 7700, 1400);
+    catalogo_ = std::make_unique<ui::ParamCatalogue>(Prog().goBaseDatos);
+}
+
+void Frm943::paginaComplementaria(QWidget* p) {
+    ui::TabControl* t1 = Tab("SSTab1");
+    const int top = t1->TabHeight() + 90;
+    const int W = t1->Width() - 180, H = t1->Height() - top - 90;
+    ui::TabControl* t4 = pestanas(p, "SSTab4", 90, top, W, H);
+    const int y0 = t4->TabHeight() + 120;
+    const int ancho = W - 240;
+    const int mitad = (ancho - 120) / 2;
+
+    // Información general.
+    QWidget* g = t4->Page(0);
+    int y = y0;
+    marco(g, "Datos del contador", 120, y, mitad, 2000, "fraContador");
+    etiqueta(g, "Apellidos :", 300, y + 330, 1300);
+    campo(g, "TxtNombreA", 1600, y + 300, mitad - 1650);
+    etiqueta(g, "Nombres :", 300, y + 660, 1300);
+    campo(g, "TxtNombreN", 1600, y + 630, mitad - 1650);
+    etiqueta(g, "Código de zona de la colegiatura o registro :", 300, y + 990, 3500);
+    combo(g, "CmbZona", 3800, y + 960, mitad - 3850);
+    caja(g, 209, 3800, y + 960, 400);
+    fila(g, 300, y + 1290, 1900, 208, "RUC :", 1500);
+    etiqueta(g, "C. P. C.  Nro. :", 300, y + 1650, 1300);
+    caja(g, 211, 1600, y + 1620, 1300)->SetAlignment(0);
+    etiqueta(g, "C. M. A.  Nro. :", 3100, y + 1650, 1300);
+    caja(g, 212, 4400, y + 1620, 1300)->SetAlignment(0);
+    marco(g, "Datos del representante legal", 240 + mitad, y, mitad, 2000, "fraRepLegal");
+    etiqueta(g, "Tip. doc. :", 420 + mitad, y + 330, 1300);
+    combo(g, "cboTipDocRepLegal", 1720 + mitad, y + 300, 3000);
+    caja(g, 225, 4800 + mitad, y + 300, 400);
+    etiqueta(g, "Doc. identidad :", 420 + mitad, y + 660, 1300);
+    caja(g, 226, 1720 + mitad, y + 630, 1800)->SetAlignment(0);
+    etiqueta(g, "Apellidos :", 420 + mitad, y + 990, 1300);
+    campo(g, "txtApellidoRL", 1720 + mitad, y + 960, mitad - 1650);
+    etiqueta(g, "Nombres :", 420 + mitad, y + 1320, 1300);
+    campo(g, "txtNombreRL", 1720 + mitad, y + 1290, mitad - 1650);
+    y += 2120;
+    marco(g, "Información de personal discapacitado empleado", 120, y, mitad, 1350);
+    int yy = fila(g, 300, y + 300, mitad - 2600, 289, "Número empleado de personal discapacitado", 1700);
+    yy = fila(g, 300, yy, mitad - 2600, 290, "Total remuneración a discapacitados", 1700);
+    fila(g, 300, yy, mitad - 2600, 291, "Porcentaje de personal con discapacidad contratado", 1700);
+    marco(g, "Monto de ingresos anuales no considerados", 240 + mitad, y, mitad, 1350, "fraIngresosAnuales");
+    etiqueta(g, "¿Es parte de un contrato de colaboración empresarial o asociación?", 420 + mitad, y + 300, mitad - 2000, 500)
+        ->SetWordWrap(true);
+    opciones(g, "OptIngAnual", 240 + 2 * mitad - 1600, y + 300);
+    fila(g, 420 + mitad, y + 900, mitad - 2600, 215, "Monto de ingresos", 1700);
+    y += 1470;
+    marco(g, "Instrumentos financieros derivados", 120, y, ancho, 1000, "fraDerivados");
+    etiqueta(g, "Pérdida del ejerc. por inst. finan. deriv. con fines distintos a los de cobertura :", 300, y + 330, ancho - 2200);
+    opciones(g, "optIns", ancho - 1500, y + 300);
+    etiqueta(g, "Sistema de arrastre de esa pérdida :", 300, y + 660, 3000);
+    opciones(g, "optSistema", 3400, y + 630, 900, 800);
+
+    const int gh = H - y0 - 1200;
+    // Retención 4.1 % - distribución de utilidades.
+    QWidget* r = t4->Page(1);
+    lista(r, "dtaDistribucionUtilidades", "grdDistribucion", 120, y0 + 60, ancho, gh);
+    botonesLista(r, "cmdDistribucion", 4, 120, y0 + gh + 180);
+    // Pérdidas extraordinarias.
+    QWidget* pe = t4->Page(2);
+    etiqueta(pe, "¿Tiene pérdidas extraordinarias?", 120, y0 + 90, 3000);
+    opciones(pe, "OptPerdidaExtraord", 3300, y0 + 60);
+    lista(pe, "dtaPerdidasExtraord", "grdPerdidasExtraord", 120, y0 + 420, ancho, gh - 360);
+    botonesLista(pe, "cmdPerdidasExtraord", 3, 120, y0 + gh + 180);
+    // Gastos con no domiciliados.
+    QWidget* nd = t4->Page(3);
+    lista(nd, "dtaNoDomiciliados", "grdNoDomiciliados", 120, y0 + 60, ancho, gh);
+    botonesLista(nd, "cmdNoDomic", 3, 120, y0 + gh + 180);
+    // Vehículos.
+    QWidget* ve = t4->Page(4);
+    etiqueta(ve, "¿Realizará nueva identificación de vehículos?", 120, y0 + 90, 3800);
+    opciones(ve, "optAutos", 4000, y0 + 60);
+    etiqueta(ve, "Ingresos Netos Anuales del Ejercicio Anterior :", 120, y0 + 420, 6500);
+    etiqueta(ve, "876", 7000, y0 + 420, 360);
+    caja(ve, 876, 7400, y0 + 390, 1800);
+    etiqueta(ve, "Total de vehículos asignados a actividades de dirección, representación y administración :", 120, y0 + 750,
+             6500);
+    etiqueta(ve, "877", 7000, y0 + 750, 360);
+    caja(ve, 877, 7400, y0 + 720, 1800);
+    lista(ve, "dtaVehiculos", "grdVehiculos", 120, y0 + 1100, ancho, gh - 1040);
+    botonesLista(ve, "cmdVehiculos", 3, 120, y0 + gh + 180);
+    // Socios.
+    QWidget* so = t4->Page(5);
+    marco(so, "", 120, y0, 10, 10, "frame1(8)")->SetVisible(false);
+    for (int n : {1, 2, 3, 4, 245, 249, 264}) caja(so, n, 120, y0, 10)->SetVisible(false);
+    lista(so, "dtaSocios", "grdPricipalesSocios", 120, y0 + 60, ancho, gh);
+    botonesLista(so, "cmdSocios", 4, 120, y0 + gh + 180);
+    // Alquileres.
+    QWidget* al = t4->Page(6);
+    for (int n : {5, 6, 12}) caja(al, n, 120, y0, 10)->SetVisible(false);
+    lista(al, "dtaAlquileres", "grdAlquileres", 120, y0 + 60, ancho, gh);
+    botonesLista(al, "cmdAlquileres", 3, 120, y0 + gh + 180);
+    for (int n : {854, 856, 858}) caja(p, n, 0, 0, 10)->SetVisible(false);
+    // Mermas y desmedros.
+    ui::TabControl* t6 = pestanas(t4->Page(7), "SSTab6", 120, y0, ancho, H - y0 - 120);
+    const int y6 = t6->TabHeight() + 120, g6 = t6->Height() - y6 - 900;
+    etiqueta(t6->Page(0), "¿Ha deducido mermas?", 120, y6 + 30, 3000);
+    opciones(t6->Page(0), "OptMermas", 3300, y6);
+    lista(t6->Page(0), "dtaMermas", "grdMermas", 120, y6 + 360, ancho - 240, g6 - 360);
+    botonesLista(t6->Page(0), "cmdMermas", 3, 120, y6 + g6 + 100);
+    etiqueta(t6->Page(1), "¿Ha deducido desmedros?", 120, y6 + 30, 3000);
+    opciones(t6->Page(1), "OptDesmedros", 3300, y6);
+    lista(t6->Page(1), "dtaDesmedros", "grdDesmedros", 120, y6 + 360, ancho - 240, g6 - 360);
+    botonesLista(t6->Page(1), "cmdDesmedros", 3, 120, y6 + g6 + 100);
+    // Operaciones financieras.
+    ui::TabControl* t7 = pestanas(t4->Page(8), "SSTab7", 120, y0, ancho, H - y0 - 120);
+    const int y7 = t7->TabHeight() + 120, g7 = t7->Height() - y7 - 900;
+    etiqueta(t7->Page(0), "¿Le han administrado operaciones financieras?", 120, y7 + 30, 4000);
+    opciones(t7->Page(0), "OptOperFinAdmin", 4300, y7);
+    lista(t7->Page(0), "dtaOperAdministradas", "grdOperAdministradas", 120, y7 + 360, ancho - 240, g7 - 360);
+    botonesLista(t7->Page(0), "cmdOperAdminis", 3, 120, y7 + g7 + 100);
+    etiqueta(t7->Page(1), "¿Ha administrado operaciones financieras de terceros?", 120, y7 + 30, 4000);
+    opciones(t7->Page(1), "OptOperAdminFin", 4300, y7);
+    lista(t7->Page(1), "dtaAdministradorOper", "grdAdmistOperaciones", 120, y7 + 360, ancho - 240, g7 - 360);
+    botonesLista(t7->Page(1), "cmdAdministradorOper", 3, 120, y7 + g7 + 100);
+    // Regalías.
+    QWidget* re = t4->Page(9);
+    etiqueta(re, "¿Ha devengado regalías a favor de beneficiarios domiciliados?", 120, y0 + 90, 5000);
+    opciones(re, "OptRegalias", 5300, y0 + 60);
+    lista(re, "dtaRegalias", "grdRegalias", 120, y0 + 420, ancho, gh - 360);
+    botonesLista(re, "cmdRegalias", 3, 120, y0 + gh + 180);
+}
+
+void Frm943::paginaItf(QWidget* p) {
+    ui::TabControl* t1 = Tab("SSTab1");
+    const int top = t1->TabHeight() + 90;
+    const int W = t1->Width() - 180;
+    marco(p, "Impuesto a las Transacciones Financieras", 90, top, W, 2500);
+    int y = top + 330;
+    for (auto [n, c] : std::initializer_list<std::pair<int, const char*>>{
+             {155, "Monto total de pagos realizados en el ejercicio gravable"},
+             {156, "Monto de pagos realiz. en el ejerc. gravable - utiliz. efect. o Medios de Pago"},
+             {157, "Pago efectuados con otros medios de pago"},
+             {158, "15% sobre el total de pagos realizados en el ejercicio gravable"},
+             {159, "Base Imponible - Alícuota del Ejercicio - Exceso del 15% Total de Pagos"},
+             {160, "ITF - Impuesto a Pagar - Base Imponible x  0.08 % x 2"}})
+        y = fila(p, 300, y, 7400, n, c);
+}
+
+// ---- events --------------------------------------------------------------------------------------
+
+void Frm943::Form_Load() {
+    SetMousePointer(11);
+    formaDePago_->SetCatalogue(catalogo_.get());
+    logica_->Form_Load();
+    formaDePago_->SetFormapago(modelo_.FormaDePagoVXQ1.formapago);
+    if (!modelo_.FormaDePagoVXQ1.banco.empty()) formaDePago_->SetBanco(modelo_.FormaDePagoVXQ1.banco);
+    formaDePago_->SetNumcheque(modelo_.FormaDePagoVXQ1.numcheque);
+    formaDePago_->SetEnabled(modelo_.Control("frame1(4)").Enabled());
+    SetMousePointer(0);
+}
+
+void Frm943::Form_Activate() {
+    modelo_.Tab("SSTab2").SetTabVisible(5, false);
+    if (!modelo_.AlgunCambio) {
+        if (modelo_.bHistorico && modelo_.Campo("TxtNumOrdenE(0)").Enabled()) modelo_.PideFoco("TxtNumOrdenE(0)");
+        if (logica_->servicios.ActualizaBarraEstado)
+            logica_->servicios.ActualizaBarraEstado(modelo_.sRuc, modelo_.sRazon, Prog().gsPeriodo, Prog().gsFormulario);
+    }
+    modelo_.Campo("TxtUbigeo").SetTexto(Prog().gsUbigeo);
+}
+
+void Frm943::CmdCancelar_Click() {
+    modelo_.FormaDePagoVXQ1.formapago = formaDePago_->formapago();
+    modelo_.FormaDePagoVXQ1.banco = formaDePago_->banco();
+    modelo_.FormaDePagoVXQ1.numcheque = formaDePago_->numcheque();
+    if (!logica_->CmdCancelar_Click()) return;
+    for (auto& [n, g] : grids_) g->SetDataSource(nullptr);
+    for (auto& [n, d] : datos_) d->Close();
+    Unload();
+}
+
+// ---- the router's window --------------------------------------------------------------------------
+
+Frm943Hijo::Frm943Hijo() : form_(std::make_unique<Frm943>(Prog().goPrincipal)) {}
+
+Frm943Hijo::~Frm943Hijo() = default;
+
+void Frm943Hijo::Asigna(std::string_view propiedad, const vb::Variant& valor) {
+    DeclaracionModelo& m = form_->Modelo();
+    const std::string texto = valor.isNull() || valor.isEmpty() ? std::string() : valor.toText();
+    if (propiedad == "iAccion") m.iAccion = static_cast<std::int16_t>(valor.toDouble());
+    else if (propiedad == "sRuc") m.sRuc = vb::Trim(texto);
+    else if (propiedad == "sRazon") m.sRazon = texto;
+    else if (propiedad == "bHistorico") m.bHistorico = valor.toDouble() != 0;
+    else if (propiedad == "sCorrel") m.sCorrel = texto;
+    else if (propiedad == "sNumControl") m.sNumControl = texto;
+}
+
+vb::Variant Frm943Hijo::Lee(std::string_view propiedad) const {
+    const DeclaracionModelo& m = form_->Modelo();
+    if (propiedad == "AlgunCambio") return m.AlgunCambio;
+    if (propiedad == "sRuc") return m.sRuc;
+    return {};
+}
+
+void Frm943Hijo::MuestraModal() {
+    try {
+        form_->ShowModal();
+    } catch (const jet::Error& e) {
+        // An opening that fails is reported and abandoned.
+        ui::MsgBox("Error Número : " + std::to_string(e.Number()) + "\n" + e.Description(), ui::vbCritical,
+                   form_->Modelo().Caption);
+        form_->Unload();
+    }
+}
+
+}  // namespace decl

@@ -1,0 +1,115 @@
+#pragma once
+// The declaration form: a window of tabs laid out as the printed form reads, every numbered box
+// with its number and caption, the questions of the identification and complementary tabs, the
+// lists of the working copies, and the commands "&Validar", "&Grabar" and "&Salir". The window
+// is thin: its state lives in a DeclaracionModelo, to which every widget is bound both ways, and
+// its logic in Declaracion.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "boxes/Declaracion.h"
+#include "boxes/DeclaracionModelo.h"
+#include "shell/Enrutador.h"
+#include "ui/Form.h"
+
+class QWidget;
+
+namespace ui {
+class CheckBox;
+class ComboBox;
+class CommandButton;
+class DataControl;
+class DataGrid;
+class Frame;
+class Label;
+class OptionGroup;
+class ParamCatalogue;
+class TabControl;
+class TextBox;
+class VXQFormaDePago;
+}  // namespace ui
+
+namespace decl {
+
+class Frm943 : public ui::Form {
+public:
+    explicit Frm943(QWidget* parent = nullptr);
+    ~Frm943() override;
+
+    DeclaracionModelo& Modelo() { return modelo_; }
+    Declaracion& Logica() { return *logica_; }
+
+    // Widgets by the model's names (tests and screenshots).
+    ui::TextBox* TxtValor(int n) const;
+    ui::TabControl* Tab(const std::string& nombre) const;
+    ui::CommandButton* CmdCancelar() const { return cmdCancelar_; }
+
+    // The click of "&Salir".
+    void CmdCancelar_Click();
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+
+private:
+    // Layout helpers (twips, in the parent's coordinates).
+    ui::TextBox* caja(QWidget* p, int n, int x, int y, int ancho = 1800);
+    int fila(QWidget* p, int x, int y, int anchoEtiqueta, int n, const std::string& caption, int anchoCaja = 1800);
+    int fila2(QWidget* p, int x, int y, int anchoEtiqueta, int n1, int n2, const std::string& caption);
+    ui::Label* etiqueta(QWidget* p, const std::string& texto, int x, int y, int ancho, int alto = 255,
+                        const std::string& nombre = {});
+    ui::Frame* marco(QWidget* p, const std::string& caption, int x, int y, int ancho, int alto,
+                     const std::string& nombre = {});
+    ui::TextBox* campo(QWidget* p, const std::string& nombre, int x, int y, int ancho);
+    void opciones(QWidget* p, const std::string& grupo, int x, int y, int paso = 700, int ancho = 650);
+    ui::CheckBox* check(QWidget* p, const std::string& nombre, int x, int y, int ancho);
+    ui::ComboBox* combo(QWidget* p, const std::string& nombre, int x, int y, int ancho);
+    ui::TabControl* pestanas(QWidget* p, const std::string& nombre, int x, int y, int ancho, int alto);
+    ui::CommandButton* boton(QWidget* p, const std::string& nombre, const std::string& caption, int x, int y,
+                             int ancho = 1100);
+    ui::DataGrid* lista(QWidget* p, const std::string& dataControl, const std::string& grid, int x, int y, int ancho,
+                        int alto);
+    void botonesLista(QWidget* p, const std::string& nombre, int cuantos, int x, int y);
+    void enlaza(QWidget* w, Elemento& e);
+
+    void construye();
+    void paginaIdentificacion(QWidget* p);
+    void paginaEstados(QWidget* p);
+    void paginaRenta(QWidget* p);
+    void paginaCreditos(QWidget* p);
+    void paginaDeuda(QWidget* p);
+    void paginaComplementaria(QWidget* p);
+    void paginaItf(QWidget* p);
+    void enlazaLista(const std::string& dataControl);
+    void agrupaMarcos();
+
+    DeclaracionModelo modelo_;
+    std::unique_ptr<Declaracion> logica_;
+    std::unique_ptr<ui::ParamCatalogue> catalogo_;
+    std::map<int, ui::TextBox*> cajas_;
+    std::map<std::string, ui::TabControl*> tabs_;
+    std::map<std::string, std::unique_ptr<ui::OptionGroup>> grupos_;
+    std::map<std::string, std::unique_ptr<ui::DataControl>> datos_;
+    std::map<std::string, ui::DataGrid*> grids_;
+    std::vector<ui::Frame*> marcos_;
+    ui::CommandButton* cmdCancelar_ = nullptr;
+    ui::VXQFormaDePago* formaDePago_ = nullptr;
+};
+
+// The declaration form as the router opens it (properties by name, modal show).
+class Frm943Hijo : public shell::FormularioHijo {
+public:
+    Frm943Hijo();
+    ~Frm943Hijo() override;
+    void Asigna(std::string_view propiedad, const vb::Variant& valor) override;
+    vb::Variant Lee(std::string_view propiedad) const override;
+    void MuestraModal() override;
+    Frm943& Form() { return *form_; }
+
+private:
+    std::unique_ptr<Frm943> form_;
+};
+
+}  // namespace decl

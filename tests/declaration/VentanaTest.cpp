@@ -1,0 +1,149 @@
+// The declaration form's window over its model: the widgets follow the model and the model
+// follows the user's typing; opening through the router; leaving; and the pictures of every tab
+// of a demo declaration, written to the build folder.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPixmap>
+#include <filesystem>
+
+#include "Fixtura.h"
+#include "boxes/Frm943.h"
+#include "shell/Enrutador.h"
+#include "ui/CommandButton.h"
+#include "ui/MsgBox.h"
+#include "ui/TabControl.h"
+#include "ui/TextBox.h"
+
+using decl::Frm943;
+using fixtura::Cuenta;
+using shell::Prog;
+
+namespace {
+
+class Ventana : public fixtura::ConInstalacion {
+protected:
+    void SetUp() override {
+        fixtura::ConInstalacion::SetUp();
+        shell::RegistraDeclaracion([] { return std::make_unique<decl::Frm943Hijo>(); });
+    }
+};
+
+void Guarda(QWidget& w, const std::string& nombre) {
+    const std::filesystem::path carpeta = TAXDESK_CAPTURAS;
+    std::filesystem::create_directories(carpeta);
+    QApplication::processEvents();
+    const QPixmap px = w.grab();
+    const auto archivo = carpeta / (nombre + ".png");
+    EXPECT_TRUE(px.save(QString::fromStdString(archivo.string()))) << archivo;
+}
+
+TEST_F(Ventana, OpensAnExistingDeclarationAndBindsItsWidgets) {
+    fixtura::DeclaracionGuardada(db());
+    bool visto = false;
+    ui::ModalHook hook;
+    hook.ThenAs<Frm943>([&](Frm943& f) {
+        visto = true;
+        auto& m = f.Modelo();
+        EXPECT_EQ(f.TxtValor(100)->Text(), "1,500");
+        EXPECT_EQ(m.TxtValor(100).Texto(), "1,500");
+        EXPECT_EQ(f.Caption(), "941 Declaración Pago Anual Impuesto a la Renta 2007 3ra. Categoría e ITF");
+        EXPECT_LE(f.Width() / 15, 1024);
+        EXPECT_LE(f.Height() / 15, 740);
+        // The user's typing reaches the model and its change event.
+        int cambios = 0;
+        m.OnCambioCasilla = [&](int n) { cambios += n == 305 ? 1 : 0; };
+        f.TxtValor(305)->SetSelStart(0);
+        f.TxtValor(305)->SetSelLength(100);
+        f.TxtValor(305)->TypeText("9");
+        EXPECT_EQ(m.TxtValor(305).Texto(), "9");
+        EXPECT_EQ(cambios, 1);
+        // The model's changes reach the widgets.
+        m.Descasilla(120);
+        EXPECT_FALSE(f.TxtValor(120)->Enabled());
+        EXPECT_EQ(f.TxtValor(120)->Text(), "");
+        m.Tab("SSTab1").SetTab(4);
+        EXPECT_EQ(f.Tab("SSTab1")->Tab(), 4);
+        f.Tab("SSTab1")->SetTab(2);
+        EXPECT_EQ(m.Tab("SSTab1").Tab(), 2);
+        EXPECT_FALSE(f.Tab("SSTab3")->TabVisible(3));
+        ui::MsgBoxScript guion;
+        m.AlgunCambio = false;
+        f.CmdCancelar()->OnClick();
+    });
+    shell::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
+    EXPECT_TRUE(visto);
+    EXPECT_TRUE(hook.Errors().empty());
+}
+
+TEST_F(Ventana, RefusedSaveKeepsTheFormOpen) {
+    fixtura::DeclaracionGuardada(db());
+    ui::ModalHook hook;
+    hook.ThenAs<Frm943>([&](Frm943& f) {
+        f.Logica().servicios.CmdGrabar_Click = [] { return false; };
+        f.Modelo().AlgunCambio = true;
+        ui::MsgBoxScript guion;
+        guion.Answer(ui::vbYes);
+        f.CmdCancelar()->OnClick();
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(guion.Records().size(), 1u);
+        guion.Answer(ui::vbNo);
+        f.CmdCancelar()->OnClick();
+        EXPECT_FALSE(f.isVisible());
+    });
+    shell::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
+}
+
+TEST_F(Ventana, SentDeclarationOpensReadOnlyThroughTheRouter) {
+    fixtura::DeclaracionesEnviadas(db());
+    ui::ModalHook hook;
+    hook.ThenAs<Frm943>([&](Frm943& f) {
+        EXPECT_EQ(f.Modelo().sCorrel, "002");
+        EXPECT_TRUE(f.TxtValor(100)->Locked());
+        EXPECT_EQ(f.TxtValor(100)->Text(), "200");
+        f.Modelo().AlgunCambio = false;
+        f.CmdCancelar()->OnClick();
+    });
+    shell::AbrirDeclaracion(1, {fixtura::kRucEnv, fixtura::kNombreEnv, true, "002", "999"});
+}
+
+// Pictures of every tab of a demo declaration.
+TEST_F(Ventana, PicturesOfEveryTab) {
+    fixtura::DeclaracionGuardada(db());
+    ui::ModalHook hook;
+    hook.ThenAs<Frm943>([&](Frm943& f) {
+        auto& m = f.Modelo();
+        f.show();
+        f.resize(f.size());
+        const char* n1[] = {"identificacion", "estados", "renta", "creditos", "deuda", "complementaria", "itf"};
+        for (int i = 0; i < 7; ++i) {
+            m.Tab("SSTab1").SetTab(i);
+            if (i == 0) {
+                for (int j = 0; j < 6; ++j) {
+                    m.Tab("SSTab2").SetTabVisible(j, true);
+                    m.Tab("SSTab2").SetTab(j);
+                    Guarda(f, "frm943_0_" + std::to_string(j));
+                }
+            } else if (i == 1) {
+                for (int j = 0; j < 6; ++j) {
+                    m.Tab("SSTab3").SetTabVisible(j, true);
+                    m.Tab("SSTab3").SetTab(j);
+                    Guarda(f, "frm943_1_" + std::to_string(j));
+                }
+            } else if (i == 5) {
+                for (int j = 0; j < 10; ++j) {
+                    m.Tab("SSTab4").SetTab(j);
+                    Guarda(f, "frm943_5_" + std::to_string(j));
+                }
+            } else {
+                Guarda(f, std::string("frm943_") + std::to_string(i) + "_" + n1[i]);
+            }
+        }
+        m.AlgunCambio = false;
+        f.CmdCancelar()->OnClick();
+    });
+    shell::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
+    EXPECT_TRUE(hook.Errors().empty());
+}
+
+}  // namespace
