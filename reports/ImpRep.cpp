@@ -1,4 +1,5 @@
 #include "reports/ImpRep.h"
+#include "reports/pages/Paginas.h"
 
 #include <limits>
 #include <stdexcept>
@@ -147,7 +148,13 @@ std::int16_t CuentaPaginas(ImpRep& r) {
         *lista.flag = n > 0;
         total += lista.vehiculos ? PaginasVehiculos(n) : PaginasLista(n);
     }
-    if (Casilla819(r) == "1") total += 1;
+    if (Casilla819(r) == "1") {
+        // The donation list: one page, and a further page for each further page-full of rows.
+        const long donaciones = r.Cuenta("F943DONAC");
+        total += donaciones > paginas::kDonacionesPorHoja
+                     ? (donaciones + paginas::kDonacionesPorHoja - 1) / paginas::kDonacionesPorHoja
+                     : 1;
+    }
     total += PaginasNoDomiciliados(nd);
     if (r.decl.conAnexos) {
         total += 7;
@@ -295,7 +302,7 @@ std::unique_ptr<PaginasDeclaracion> PaginasInstaladas() {
     if (Fabrica()) {
         if (auto p = Fabrica()()) return p;
     }
-    return PaginasProvisionales();
+    return paginas::PaginasImpresas();
 }
 
 ResultadoReporte ImprimeDeclaracion(jet::Database& db, const DeclaracionReporte& declaracion,

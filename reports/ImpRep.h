@@ -5,8 +5,8 @@
 // One report is written by ImprimeDeclaracion: the file is created under its registered name,
 // the font tag, the page count (list flags and page total), the box values, the pages in their
 // fixed order and, with annexes, the annex pages, then the page-count and colour tags. The pages
-// are written by a PaginasDeclaracion, installed by the program (stand-in pages until the real
-// ones are built).
+// are written by a PaginasDeclaracion: the finished pages of reports/pages (annexes still by the
+// stand-in pages), or others installed by the program.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -95,7 +95,10 @@ private:
 };
 
 // The page and annex routines of the declaration report. Each writes through the primitives of
-// ImpRep at the page indices it knows and leaves giHojaRep at the last page it wrote.
+// ImpRep at the page indices it knows and leaves giHojaRep at the last page it wrote. Every page
+// after the first starts with exactly one page break (NuevaHoja), so that the page field of each
+// record equals the number of page breaks before it; the pages written must be the ones
+// CuentaPaginas counts.
 class PaginasDeclaracion {
 public:
     virtual ~PaginasDeclaracion() = default;
@@ -116,7 +119,7 @@ public:
 // Stand-in pages: every page the count promises, in its place and orientation, with a heading
 // and, on list and annex pages, one line per detail row.
 std::unique_ptr<PaginasDeclaracion> PaginasProvisionales();
-// The pages the program uses (the stand-in pages until others are installed; null restores them).
+// The pages the program uses (the finished pages unless others are installed; null restores them).
 void InstalaPaginas(std::function<std::unique_ptr<PaginasDeclaracion>()> fabrica);
 std::unique_ptr<PaginasDeclaracion> PaginasInstaladas();
 

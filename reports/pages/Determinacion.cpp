@@ -1,0 +1,236 @@
+// Page 2: determination of the income tax, credits, tax debt with the balance block and the form
+// of payment, and the ITF.
+#include <cstdio>
+
+#include "reports/pages/Paginas.h"
+#include "vb/vb.h"
+
+namespace reports::paginas {
+
+namespace {
+
+constexpr int kHoja = 2;
+
+enum class Clase { Titulo, Subtitulo, Una, Blanco, Deuda, DeudaNegrita };
+
+struct Fila {
+    Clase clase;
+    const char* rotulo;
+    int casilla = 0;      // one-column rows; income-tax column of a debt row
+    int casillaItf = 0;   // ITF column of a debt row
+};
+
+std::string Tres(int casilla) {
+    char b[8];
+    std::snprintf(b, sizeof b, "%03d", casilla);
+    return b;
+}
+
+// Rows 0 to 34 (before the heading of section 4; row 14, box 610, has a rule of its own).
+const std::vector<Fila>& FilasDeterminacion() {
+    static const std::vector<Fila> filas = {
+        {Clase::Titulo, "2.-  DETERMINACION DEL IMPUESTO A LA RENTA"},
+        {Clase::Una, "Utilidad antes de adiciones y deducciones", 100},
+        {Clase::Una, "Pérdida antes de adiciones y deducciones", 101},
+        {Clase::Una, "(+) Adiciones para determinar la renta imponible", 103},
+        {Clase::Una, "(-) Deducciones para determinar la renta imponible", 105},
+        {Clase::Una, "Renta neta del ejercicio", 106},
+        {Clase::Una, "Pérdida del ejercicio", 107},
+        {Clase::Una, "Ingresos Exonerados", 120},
+        {Clase::Una, "(-) Pérdidas netas compensables de ejercicios anteriores", 108},
+        {Clase::Una, "Inversión en la Amazonía", 150},
+        {Clase::Una, "Renta Neta Imponible", 110},
+        {Clase::Una, "Total Impuesto a la Renta", 113},
+        {Clase::Una, "Saldo de pérdidas no compensadas", 111},
+        {Clase::Blanco, ""},
+        {Clase::Una, "Cálculo coeficiente ó porcentaje-Pagos a cuenta mensual del Impto. a la Renta", 610},
+        {Clase::Blanco, ""},
+        {Clase::Titulo, "3.-  DETERMINACION DE LA DEUDA TRIBUTARIA-CREDITOS CONTRA EL IMPUESTO A LA RENTA"},
+        {Clase::Subtitulo, "Créditos sin Devolución"},
+        {Clase::Una, "(-) Crédito por impuesto a la Renta de fuente extranjera", 123},
+        {Clase::Una, "(-) Crédito por reinversiones", 136},
+        {Clase::Una, "(-) Crédito por Inversión y/o Reinversión - Ley del Libro", 134},
+        {Clase::Una, "(-) Pago a cuenta del impuesto a la Renta acreditados contra el ITAN", 126},
+        {Clase::Una, "(-) Otros créditos sin derecho a devolución", 125},
+        {Clase::Una, "SUBTOTAL (Cas. 113 - (123+136+134+126+125))", 504},
+        {Clase::Subtitulo, "Créditos con devolución"},
+        {Clase::Una, "(-) Saldo a favor no aplicado del ejercicio anterior", 127},
+        {Clase::Una, "(-) Pagos a cuenta mensuales del ejercicio", 128},
+        {Clase::Una, "Retenciones de renta de tercera categoría", 130},
+        {Clase::Una, "Ley 28843 (No incluir monto compensado contra pagos a cta. de Rta.)", 124},
+        {Clase::Una, "(-) Otros créditos con derecho a devolución", 129},
+        {Clase::Una, "SUBTOTAL ( Cas 504 - Cas (127+128+130+124+129)", 506},
+        {Clase::Una, "Pagos del ITAN (No incluir monto compensado contra pagos a cta. de Rta.)", 131},
+        {Clase::Subtitulo, "Otros"},
+        {Clase::Una, "Saldo del ITAN no aplicado como crédito", 279},
+        {Clase::Blanco, ""},
+    };
+    return filas;
+}
+
+// Rows 39 to 45.
+const std::vector<Fila>& FilasDeuda() {
+    static const std::vector<Fila> filas = {
+        {Clase::Deuda, "Actualización del saldo", 142},
+        {Clase::Deuda, "Total Deuda Tributaria", 505, 565},
+        {Clase::Deuda, "(-) Saldo a favor del exportador", 141},
+        {Clase::Deuda, "(-) Pagos realizados antes de presentar este formulario", 144, 163},
+        {Clase::Deuda, "(+) Interés moratorio", 145, 164},
+        {Clase::Deuda, "SALDO DE LA DEUDA TRIBUTARIA", 146, 165},
+        {Clase::DeudaNegrita, "IMPORTE A PAGAR", 180, 181},
+    };
+    return filas;
+}
+
+// Section 5, the ITF.
+const std::vector<Fila>& FilasItf() {
+    static const std::vector<Fila> filas = {
+        {Clase::Titulo, "5.-  ITF - IMPUESTO A LAS TRANSACCIONES FINANCIERAS"},
+        {Clase::Una, "Monto total de pagos realizados en el ejercicio gravable", 155},
+        {Clase::Una, "Monto de pagos realiz. en el ejerc. gravable - utiliz. efect. o Medios de Pago", 156},
+        {Clase::Una, "Pago efectuados con otros medios de pago", 157},
+        {Clase::Una, "15% sobre el total de pagos realizados en el ejercicio gravable", 158},
+        {Clase::Una, "Base Imponible - Alícuota del Ejercicio - Exceso del 15% Total de Pagos", 159},
+        {Clase::Una, "ITF - Impuesto a Pagar - Base Imponible x  0.08 % x 2", 160},
+    };
+    return filas;
+}
+
+void Casilla610(ImpRep& r, int t) {
+    r.EscribePos(8550, t + 50, "610", false, 8, kHoja);
+    r.EscribeCuadro(8500, t, 8900, t + 270, kHoja);
+    r.EscribePos(300, t + 50, "Cálculo coeficiente ó porcentaje-Pagos a cuenta mensual del Impto. a la Renta", false,
+                 8, kHoja);
+    r.EscribeCuadro(150, t, 11000, t + 270, kHoja);
+    const std::string& v = r.Valor(610);
+    if (!vb::Trim(v).empty()) r.EscribePos(9000, t + 50, AlineaDerecha(v, 16), false, 8, kHoja);
+    r.EscribeCuadro(8900, t, 11000, t + 270, kHoja);
+}
+
+// Writes a row at top t; returns the next row's top.
+int EscribeFila(ImpRep& r, const Fila& f, int t) {
+    const int y = t + 50;
+    switch (f.clase) {
+    case Clase::Blanco: break;
+    case Clase::Titulo:
+    case Clase::Subtitulo:
+        r.EscribePos(300, y, f.rotulo, f.clase == Clase::Titulo, f.clase == Clase::Titulo ? 9 : 8, kHoja);
+        r.EscribeCuadro(150, t, 11000, t + 270, kHoja);
+        break;
+    case Clase::Una:
+        if (f.casilla == 610) {
+            Casilla610(r, t);
+            break;
+        }
+        r.EscribePos(300, y, f.rotulo, false, 8, kHoja);
+        r.EscribeCuadro(150, t, 11000, t + 270, kHoja);
+        r.EscribePos(8550, y, Tres(f.casilla), false, 8, kHoja);
+        r.EscribeCuadro(8500, t, 8900, t + 270, kHoja);
+        r.EscribePos(9000, y, Importe(r.Valor(f.casilla)), false, 8, kHoja);
+        r.EscribeCuadro(8900, t, 11000, t + 270, kHoja);
+        break;
+    case Clase::Deuda:
+    case Clase::DeudaNegrita: {
+        const bool negrita = f.clase == Clase::DeudaNegrita;
+        r.EscribePos(negrita ? 3300 : 300, y, f.rotulo, negrita, 8, kHoja);
+        r.EscribeCuadro(150, t, 11000, t + 270, kHoja);
+        r.EscribePos(6050, y, Tres(f.casilla), false, 8, kHoja);
+        r.EscribeCuadro(8500, t, 8900, t + 270, kHoja);
+        r.EscribePos(6500, y, Importe(r.Valor(f.casilla)), false, 8, kHoja);
+        r.EscribeCuadro(8900, t, 11000, t + 270, kHoja);
+        if (f.casillaItf) {
+            r.EscribePos(8550, y, Tres(f.casillaItf), false, 8, kHoja);
+            r.EscribePos(9000, y, Importe(r.Valor(f.casillaItf)), false, 8, kHoja);
+        }
+        break;
+    }
+    }
+    return t + 270;
+}
+
+void BloqueSaldo(ImpRep& r, int t) {
+    constexpr int h = kHoja;
+    r.EscribePos(300, t + 50, " SALDO POR", false, 8, h);
+    r.EscribeCuadro(150, t, 1500, t + 810, h);
+    r.EscribePos(1600, t + 50, " A FAVOR DEL", false, 8, h);
+    r.EscribePos(3300, t + 50, "1.- Devolución", false, 8, h);
+    r.EscribeCuadro(3200, t, 4950, t + 540, h);
+    r.EscribePos(5000, t + 150, "137", false, 8, h);
+    r.EscribeCuadro(3200, t, 5350, t + 540, h);
+    r.EscribePos(5200, t + 150, AlineaDerecha(r.Valor(137), 5), false, 8, h);
+    r.EscribeCuadro(6400, t, 8500, t + 540, h);
+    r.EscribePos(6050, t + 150, "138", false, 8, h);
+    r.EscribeCuadro(5350, t, 6000, t + 540, h);
+    r.EscribePos(6500, t + 150, Importe(r.Valor(138)), false, 8, h);
+    r.EscribeCuadro(6000, t, 11000, t + 540, h);
+    r.EscribeCuadro(8500, t, 8900, t + 540, h);
+    r.EscribePos(300, t + 320, "REGULARIZAR", false, 8, h);
+    r.EscribePos(1600, t + 320, "CONTRIBUYENTE", false, 8, h);
+    r.EscribePos(3300, t + 320, "2.- Aplic. F. P.", false, 8, h);
+    r.EscribePos(1600, t + 590, " A FAVOR DEL FISCO", false, 8, h);
+    r.EscribeCuadro(1500, t + 540, 6000, t + 810, h);
+    r.EscribeCuadro(1500, t + 540, 6400, t + 810, h);
+    r.EscribePos(6050, t + 590, "139", false, 8, h);
+    r.EscribeCuadro(8500, t + 540, 8900, t + 810, h);
+    r.EscribePos(6500, t + 590, Importe(r.Valor(139)), false, 8, h);
+    r.EscribeCuadro(8900, t + 540, 11000, t + 810, h);
+    r.EscribePos(8550, t + 590, "161", false, 8, h);
+    r.EscribePos(9000, t + 590, Importe(r.Valor(161)), false, 8, h);
+    r.EscribeCuadro(150, t + 810, 6400, t + 2700, h);
+    r.EscribeCuadro(150, t + 810, 6000, t + 2700, h);
+}
+
+// Row 46 and, paid by cheque, rows 47 and 48; returns the top of the next row.
+int FormaDePago(ImpRep& r, int t) {
+    constexpr int h = kHoja;
+    r.EscribePos(300, t + 50, "Forma de Pago", false, 8, h);
+    r.EscribeCuadro(150, t, 6000, t + 270, h);
+    r.EscribeCuadro(6000, t, 6400, t + 270, h);
+    r.EscribePos(6500, t + 50, "EFECTIVO", false, 8, h);
+    r.EscribeCuadro(6400, t, 8500, t + 270, h);
+    r.EscribeCuadro(8500, t, 8900, t + 270, h);
+    r.EscribePos(9000, t + 50, "CHEQUE", false, 8, h);
+    r.EscribeCuadro(8900, t, 11000, t + 270, h);
+    if (!LeeDatosPago(r)) {
+        r.EscribePos(6050, t + 50, " X ", false, 8, h);
+        return t + 270;
+    }
+    r.EscribePos(8550, t + 50, " X ", false, 8, h);
+    t += 270;
+    r.EscribePos(300, t + 50, "Número de Cheque", false, 8, h);
+    r.EscribeCuadro(150, t, 6000, t + 270, h);
+    r.EscribePos(8550, t + 50, "012", false, 8, h);
+    r.EscribeCuadro(8500, t, 8900, t + 270, h);
+    r.EscribePos(9000, t + 50, AlineaDerecha(r.gsChequeRep, 16), false, 8, h);
+    r.EscribeCuadro(8900, t, 11000, t + 270, h);
+    t += 270;
+    r.EscribePos(300, t + 50, "Banco", false, 8, h);
+    r.EscribeCuadro(150, t, 6000, t + 270, h);
+    r.EscribePos(6050, t + 50, "015", false, 8, h);
+    r.EscribeCuadro(6000, t, 6400, t + 270, h);
+    r.EscribePos(6500, t + 50, AlineaDerecha(r.gsBancoRep, 16), false, 8, h);
+    r.EscribeCuadro(6400, t, 8500, t + 270, h);
+    r.EscribePos(9000, t + 50, AlineaDerecha(NombreBanco(r.db, r.gsBancoRep), 16), false, 8, h);
+    r.EscribeCuadro(8500, t, 11000, t + 270, h);
+    return t + 270;
+}
+
+}  // namespace
+
+void ImprimeDeterminacion(ImpRep& r) {
+    r.EscribePos(0, 0, kNuevaHoja, false, 8, kHoja);
+    int t = 300;
+    for (const Fila& f : FilasDeterminacion()) t = EscribeFila(r, f, t);
+    // Row 35: heading of section 4 over its two columns.
+    r.EscribePos(300, t + 50, "4.- DEUDA TRIBUTARIA" + vb::Space(40) + "Imp. Renta 3ra." + vb::Space(15) + "ITF", true, 9,
+                 kHoja);
+    r.EscribeCuadro(150, t, 11000, t + 270, kHoja);
+    t += 270;
+    BloqueSaldo(r, t);
+    t += 810;
+    for (const Fila& f : FilasDeuda()) t = EscribeFila(r, f, t);
+    t = FormaDePago(r, t);
+    for (const Fila& f : FilasItf()) t = EscribeFila(r, f, t);
+}
+
+}  // namespace reports::paginas

@@ -1,0 +1,136 @@
+#pragma once
+// The pages of the printed declaration: balance sheet, equity and income statement, tax
+// determination with debt, payment and ITF, identification with the donations, regimes and
+// general information, the detail lists and the vehicle table.
+//
+// Each fixed page is held as data (caption, box, position) and written by a few row rules; the
+// detail lists are written by one list engine, driven by a description per list. Every query
+// binds the declaration key, codes and bank as parameters; the table of a list is one of a fixed
+// set, its history version chosen by the report's history flag.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "jet/Jet.h"
+#include "reports/ImpRep.h"
+
+namespace reports::paginas {
+
+// ---- texts of values -----------------------------------------------------------------------
+// An amount of a financial or determination page: formatted "###,###,###,##0;(###,###,###,##0)"
+// and right-aligned to 17 when its numeric value is below zero, else 16.
+std::string Importe(const std::string& valor);
+std::string AlineaDerecha(const std::string& texto, int ancho);
+std::string AlineaIzquierda(const std::string& texto, int ancho);
+std::string RellenaTexto(const std::string& texto, int ancho);
+// A text shorter than the width followed by blanks up to it (never more than 80); longer texts
+// unchanged.
+std::string CompletaBlancos(const std::string& texto, int ancho);
+// "SI" for exactly "1", "NO" otherwise.
+std::string SiNo(const std::string& valor);
+
+// ---- parameter look-ups --------------------------------------------------------------------
+// Characters inicio.. (longitud of them) of the Funcion of PARAM (numero, argumento), not
+// trimmed; "" without a row; for "044" a result that trims to "OTROS" is "".
+std::string LeerParam(jet::Database& db, const std::string& numero, const std::string& argumento, int longitud,
+                      int inicio);
+std::string NombreDepartamento(jet::Database& db, const std::string& ubigeo);
+std::string NombreProvincia(jet::Database& db, const std::string& ubigeo);
+std::string NombreDistrito(jet::Database& db, const std::string& ubigeo);
+// Department, first 25 of the province and district of a place code joined by " - "; "" for an
+// empty code.
+std::string DescripcionUbigeo(jet::Database& db, const std::string& ubigeo);
+// Short name of a document type that the report names ("0" "OTROS", "99" "CONSOLIDADO").
+std::string NombreTipoDoc(jet::Database& db, const std::string& codigo);
+// Short name of a bank (PARAM "004", characters 38 to 49 trimmed); "" when unknown.
+std::string NombreBanco(jet::Database& db, const std::string& banco);
+// Reads the bank and cheque of the declaration's header into gsBancoRep and gsChequeRep; true
+// when paid by cheque.
+bool LeeDatosPago(ImpRep& r);
+// "A2 : 1051 a 1500 cc", "A3 : 1501 a 2000 cc", "A4 : más de 2000 cc"; "" for any other code.
+std::string DescripcionCategoriaVehiculo(const std::string& codigo);
+
+// ---- the fixed pages -----------------------------------------------------------------------
+// A row of a financial-statement page: caption, box, text line.
+struct FilaFinanciera {
+    const char* rotulo;
+    int casilla;
+    int y;
+};
+const std::vector<FilaFinanciera>& FilasActivo();
+const std::vector<FilaFinanciera>& FilasPasivo();
+const std::vector<FilaFinanciera>& FilasPatrimonio();
+const std::vector<FilaFinanciera>& FilasResultados();
+
+void ImprimeBalanceGeneral(ImpRep& r);          // page 0
+void ImprimePasivo(ImpRep& r, int y, int caja);
+void ImprimePatrimonioResultados(ImpRep& r);    // page 1
+void ImprimeDeterminacion(ImpRep& r);           // page 2
+void ImprimeIdentificacion(ImpRep& r);          // page 3, donations from page 4
+// The regimes and general information page, then every detail list and the vehicle table;
+// giHojaRep ends at the last page written.
+void ImprimeInformacionComplementaria(ImpRep& r);
+void ImprimeRegimenes(ImpRep& r);               // the regimes page at giHojaRep + 1
+// Donation rows on one page (more continue on a further page, headings repeated).
+inline constexpr int kDonacionesPorHoja = 50;
+
+// ---- the list engine -------------------------------------------------------------------------
+enum class Alinea { Izquierda, Derecha };
+// The text of a field of the current row; nothing is written for the column when it gives none.
+using Transforma = std::function<std::optional<std::string>(const jet::Recordset&, ImpRep&)>;
+struct Columna {
+    int x = 0;
+    int ancho = 0;
+    Alinea alinea = Alinea::Izquierda;
+    Transforma texto;
+    int linea = 0;     // 0 the row's line, 1 its second line (two-line rows)
+};
+struct Marco {         // a frame box of the heading, from x1 to x2
+    int x1 = 0;
+    int x2 = 0;
+};
+struct Rotulo {        // a heading text, on the first (0) or second (1) heading line
+    int x = 0;
+    int linea = 0;
+    std::string texto;
+};
+struct DescripcionLista {
+    std::string titulo;
+    bool ListasReporte::*bandera = nullptr;   // the list flag; none: always printed
+    const char* tabla = "";                   // the current table (its history version when sent)
+    std::string filtro;                       // extra condition with "?" for its values
+    jet::Params valores;                      // values of the extra condition
+    std::vector<Marco> marcos;
+    std::vector<Rotulo> rotulos;
+    std::vector<Columna> columnas;
+    std::vector<std::string> leyenda;         // lines after the last row
+    int filasPorHoja = 50;
+};
+
+// Field transforms of the descriptions.
+Transforma Valor(const char* campo);                        // value as text, "" when Null
+Transforma ValorNoNulo(const char* campo);                  // nothing when Null
+Transforma Fecha(const char* campo);                        // "dd/mm/yyyy", "" when Null
+Transforma Patron(const char* campo, const char* patron);   // number pattern, "" when Null
+Transforma PatronNoNulo(const char* campo, const char* patron);
+Transforma TipoDoc(const char* campo);                      // NombreTipoDoc of the value
+Transforma Primeros(int n, Transforma t);                   // first n characters
+
+// The descriptions, in page order.
+const std::vector<DescripcionLista>& Listas();
+// Writes a list on pages of its own from giHojaRep + 1 (nothing when its flag is unset).
+void ImprimeLista(ImpRep& r, const DescripcionLista& lista);
+// The expenses with non-domiciled beneficiaries: always printed, on the page already opened at
+// giHojaRep; 23 two-line rows on the first page, 24 on each further page, then the total.
+void ImprimeNoDomiciliados(ImpRep& r);
+// The vehicle table in landscape from page `hoja` (already raised); leaves hoja at its last page.
+void ImprimeTablaHorizontal(ImpRep& r, const std::string& tabla, const std::string& titulo, std::int16_t& hoja);
+
+// The finished pages of the declaration; the annexes are those of `anexos` (the stand-in pages
+// when none are given).
+std::unique_ptr<PaginasDeclaracion> PaginasImpresas(std::unique_ptr<PaginasDeclaracion> anexos = nullptr);
+
+}  // namespace reports::paginas

@@ -1,0 +1,104 @@
+// The vehicle table in landscape, and the finished pages of the declaration.
+#include "reports/pages/Paginas.h"
+#include "vb/vb.h"
+
+namespace reports::paginas {
+
+namespace {
+
+constexpr int kTamano = 7;
+
+std::string Texto(const vb::Variant& v) { return v.isNull() || v.isEmpty() ? std::string() : v.toText(); }
+
+void CabeceraTablaHorizontal(ImpRep& r, int hoja, int y) {
+    r.EscribePos(300, y, "Categoría", true, kTamano, hoja);
+    r.EscribePos(4400, y, "Placa", true, kTamano, hoja);
+    r.EscribePos(7300, y, "Marca", true, kTamano, hoja);
+    r.EscribePos(10100, y, "Año Adquisición", true, kTamano, hoja);
+    r.EscribePos(13200, y, "% de Depreciación", true, kTamano, hoja);
+}
+
+void DetalleTablaHorizontal(ImpRep& r, int hoja, int y, const jet::Recordset& rs) {
+    r.EscribePos(300, y, RellenaTexto(DescripcionCategoriaVehiculo(Texto(rs["cod_categ"])), 17), false, kTamano, hoja);
+    r.EscribePos(4400, y, RellenaTexto(Texto(rs["des_placa"]), 20), false, kTamano, hoja);
+    r.EscribePos(7300, y, RellenaTexto(Texto(rs["des_marca"]), 40), false, kTamano, hoja);
+    r.EscribePos(10100, y, RellenaTexto(Texto(rs["anho_adquisic"]), 4), false, kTamano, hoja);
+    r.EscribePos(13200, y, CompletaBlancos(vb::Format(rs["por_deprec"], "###,##0.00"), 15), false, kTamano, hoja);
+}
+
+// The first page of the table, or a continuation page (title and heading lower).
+void InicioHoja(ImpRep& r, const std::string& titulo, int hoja, bool continuacion) {
+    r.EscribePos(0, 0, kNuevaHoja, false, kTamano, hoja);
+    r.EscribeLineaRep(kTagHorizontal);
+    const int arriba = continuacion ? 2160 : 840;
+    const int cabecera = continuacion ? 2560 : 1210;
+    r.EscribeCuadro(290, arriba, 15200, cabecera, hoja);
+    r.EscribePos(4800, arriba + 100, titulo, true, kTamano + 6, hoja);
+}
+
+}  // namespace
+
+void ImprimeTablaHorizontal(ImpRep& r, const std::string& tabla, const std::string& titulo, std::int16_t& hoja) {
+    // The table is one of a fixed set: the vehicles.
+    const char* fija = vb::EqualsNoCase(tabla, "F945VEHIC") ? "F945VEHIC" : nullptr;
+    if (!fija) throw jet::Error(5, "Tabla no prevista: " + tabla);
+    InicioHoja(r, titulo, hoja, false);
+    jet::Params params;
+    const std::string sql = "SELECT * FROM " + r.Tabla(fija) + r.Condicion(params);
+    jet::Recordset rs = r.db.OpenRecordset(sql, jet::dbOpenSnapshot, params);
+    if (rs.Eof()) {
+        rs.Close();
+        r.giHojaRep = hoja;
+        return;
+    }
+    r.EscribeCuadro(290, 1210, 15200, 1480, hoja);
+    CabeceraTablaHorizontal(r, hoja, 1210);
+    int y = 1280;
+    int n = 0;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        y += 270;
+        if (++n == 24) {
+            ++hoja;
+            InicioHoja(r, titulo, hoja, true);
+            r.EscribeCuadro(290, 2560, 15200, 2830, hoja);
+            CabeceraTablaHorizontal(r, hoja, 2560);
+            n = 0;
+            y = 2830;
+        }
+        DetalleTablaHorizontal(r, hoja, y, rs);
+    }
+    rs.Close();
+    r.giHojaRep = hoja;
+}
+
+namespace {
+
+class Impresas : public PaginasDeclaracion {
+public:
+    explicit Impresas(std::unique_ptr<PaginasDeclaracion> anexos) : anexos_(std::move(anexos)) {}
+    void ImprimeBalanceGeneral(ImpRep& r) override { paginas::ImprimeBalanceGeneral(r); }
+    void ImprimePatrimonioResultados(ImpRep& r) override { paginas::ImprimePatrimonioResultados(r); }
+    void ImprimeDeterminacion(ImpRep& r) override { paginas::ImprimeDeterminacion(r); }
+    void ImprimeIdentificacion(ImpRep& r) override { paginas::ImprimeIdentificacion(r); }
+    void ImprimeInformacionComplementaria(ImpRep& r) override { paginas::ImprimeInformacionComplementaria(r); }
+    void ImprimeAsistente103y105(ImpRep& r) override { anexos_->ImprimeAsistente103y105(r); }
+    void ImprimeAsistenteCasilla(ImpRep& r, const std::string& clave) override {
+        anexos_->ImprimeAsistenteCasilla(r, clave);
+    }
+    void ImprimeAnexoCasilla(ImpRep& r, int casilla) override { anexos_->ImprimeAnexoCasilla(r, casilla); }
+    void ImprimeDetalleRubro(ImpRep& r, int casilla) override { anexos_->ImprimeDetalleRubro(r, casilla); }
+    void ImprimeAnexoHidrocarburos(ImpRep& r) override { anexos_->ImprimeAnexoHidrocarburos(r); }
+    void ImprimeAnexoMineria(ImpRep& r) override { anexos_->ImprimeAnexoMineria(r); }
+
+private:
+    std::unique_ptr<PaginasDeclaracion> anexos_;
+};
+
+}  // namespace
+
+std::unique_ptr<PaginasDeclaracion> PaginasImpresas(std::unique_ptr<PaginasDeclaracion> anexos) {
+    if (!anexos) anexos = PaginasProvisionales();
+    return std::make_unique<Impresas>(std::move(anexos));
+}
+
+}  // namespace reports::paginas
