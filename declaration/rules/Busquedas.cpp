@@ -1,0 +1,105 @@
+// Reference values of the rule set (UIT, minimum wage, stored box rows) and the totals of the
+// working trial balance.
+#include <array>
+
+#include "Reglas.h"
+#include "shell/Programa.h"
+#include "ui/Ui.h"
+#include "vb/vb.h"
+
+namespace rules {
+
+using shell::Prog;
+
+Estado& EstadoReglas() {
+    static Estado e;
+    return e;
+}
+
+namespace {
+
+std::string Texto(const vb::Variant& v) { return v.isNull() || v.isEmpty() ? std::string() : v.toText(); }
+
+// The amount of the latest parameter row of `numero` whose date is not after the year's end.
+std::string BuscaParametro(jet::Database& db, std::string_view numero, std::string_view alias, std::string_view anno) {
+    Prog().gsSQL = "SELECT MID(ARGUMENTO,1,4) AS PER, trim(FUNCION) AS " + std::string(alias) +
+                   " FROM PARAM WHERE numero=? AND MID(ARGUMENTO,1,4)<= ? order by ARGUMENTO";
+    jet::Recordset rs = db.OpenRecordset(Prog().gsSQL, jet::dbOpenSnapshot,
+                                         {std::string(numero), std::string(anno)});
+    std::string valor;
+    bool hay = false;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        hay = true;
+        valor = Texto(rs[alias]);
+    }
+    rs.Close();
+    if (!hay) return {};
+    return vb::CStr(vb::Val(vb::Trim(valor)));
+}
+
+jet::Recordset AbreCasillaDet(jet::Database& db, std::string_view casilla, std::string_view ruc, std::string_view periodo) {
+    Prog().gsSQL = "SELECT * FROM DET WHERE TIP_DOC_D=6 and DOC_ID_D=? AND PERIODO=? AND FORMULARIO=? AND CASILLA=?";
+    return db.OpenRecordset(Prog().gsSQL, jet::dbOpenSnapshot,
+                            {vb::Trim(ruc), std::string(periodo), Prog().gsFormulario, std::string(casilla)});
+}
+
+constexpr std::array<const char*, 14> kColumnasBalance = {
+    "saldos_ini_d", "saldos_ini_h", "mov_ejerci_d", "mov_ejerci_h", "suma_mayor_d", "suma_mayor_h", "saldo_deudor",
+    "saldo_acreed", "tran_cance_d", "tran_cance_h", "cuenta_bal_a", "cuenta_bal_p", "result_nat_p", "result_nat_g"};
+
+}  // namespace
+
+std::string BuscaUit(jet::Database& db) {
+    EstadoReglas().sUit = "0";
+    return EstadoReglas().sUit = BuscaParametro(db, "404", "UIT", Prog().gsPeriodo);
+}
+
+std::string BuscaUitPeriodo(jet::Database& db, std::string_view anno) {
+    EstadoReglas().sUitPeriodo = "0";
+    return EstadoReglas().sUitPeriodo = BuscaParametro(db, "404", "UIT", anno);
+}
+
+std::string BuscaRmv(jet::Database& db) {
+    EstadoReglas().sRmv = "0";
+    return EstadoReglas().sRmv = BuscaParametro(db, "982", "RMV", Prog().gsPeriodo);
+}
+
+bool ExisteCasillaDet(jet::Database& db, std::string_view casilla, std::string_view ruc, std::string_view periodo) {
+    jet::Recordset rs = AbreCasillaDet(db, casilla, ruc, periodo);
+    const bool existe = !rs.Eof();
+    rs.Close();
+    ui::SetScreenMousePointer(0);
+    return existe;
+}
+
+std::string LeeCasillaDet(jet::Database& db, std::string_view casilla, std::string_view ruc, std::string_view periodo) {
+    jet::Recordset rs = AbreCasillaDet(db, casilla, ruc, periodo);
+    std::string valor = rs.Eof() ? std::string() : Texto(rs["i_valor"]);
+    rs.Close();
+    ui::SetScreenMousePointer(0);
+    return valor;
+}
+
+bool BalanceConDatos(jet::Database& db) {
+    Prog().gsSQL = "SELECT * FROM TMPF945BALANCE";
+    jet::Recordset rs = db.OpenRecordset(Prog().gsSQL, jet::dbOpenSnapshot);
+    bool datos = false;
+    for (; !rs.Eof() && !datos; rs.MoveNext())
+        for (const char* c : {"saldos_ini_d", "saldos_ini_h", "mov_ejerci_d", "mov_ejerci_h", "tran_cance_d", "tran_cance_h"})
+            if (!Texto(rs[c]).empty()) datos = true;
+    rs.Close();
+    return datos;
+}
+
+std::vector<vb::Currency> CalcularTotalesBalance(jet::Database& db) {
+    std::vector<vb::Currency> t(kColumnasBalance.size());
+    Prog().gsSQL = "SELECT * FROM TMPF945BALANCE";
+    jet::Recordset rs = db.OpenRecordset(Prog().gsSQL, jet::dbOpenSnapshot);
+    for (; !rs.Eof(); rs.MoveNext())
+        for (std::size_t k = 0; k < kColumnasBalance.size(); ++k)
+            t[k] += vb::Currency::fromDouble(vb::Val(Texto(rs[kColumnasBalance[k]])));
+    rs.Close();
+    return t;
+}
+
+}  // namespace rules
