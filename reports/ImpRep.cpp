@@ -127,24 +127,25 @@ std::int16_t CuentaPaginas(ImpRep& r) {
     struct Lista {
         bool* flag;
         const char* tabla;
-        const char* extra;
+        const char* extra;   // extra condition; its code is bound
+        vb::Variant codigo;
         bool vehiculos;
     };
     const Lista tabla[] = {
-        {&l.gbHayRetenciones, "F943REDUIT", "", false},
-        {&l.gbHayPerdidasExtra, "F945PEREXTRA", "", false},
-        {&l.gbHaySocios, "F945SOCIOS", "", false},
-        {&l.gbHayMermas, "F945MERMAS", "", false},
-        {&l.gbHayDesmedros, "F945DESMEDROS", "", false},
-        {&l.gbHayRegalias, "F945REGALIAS", "", false},
-        {&l.gbHayOperFinancieras1, "F945OPERFIN", " AND ind_tipo_oper=1", false},
-        {&l.gbHayOperFinancieras2, "F945OPERFIN", " AND ind_tipo_oper=2", false},
-        {&l.gbHayAlquileres, "F945ALQUILER", "", false},
-        {&l.gbHayEmpresasReorg, "F945DETVAR", " AND Casilla='278'", false},
-        {&l.gbHayVehiculos, "F945VEHIC", "", true},
+        {&l.gbHayRetenciones, "F943REDUIT", "", {}, false},
+        {&l.gbHayPerdidasExtra, "F945PEREXTRA", "", {}, false},
+        {&l.gbHaySocios, "F945SOCIOS", "", {}, false},
+        {&l.gbHayMermas, "F945MERMAS", "", {}, false},
+        {&l.gbHayDesmedros, "F945DESMEDROS", "", {}, false},
+        {&l.gbHayRegalias, "F945REGALIAS", "", {}, false},
+        {&l.gbHayOperFinancieras1, "F945OPERFIN", " AND ind_tipo_oper=?", 1, false},
+        {&l.gbHayOperFinancieras2, "F945OPERFIN", " AND ind_tipo_oper=?", 2, false},
+        {&l.gbHayAlquileres, "F945ALQUILER", "", {}, false},
+        {&l.gbHayEmpresasReorg, "F945DETVAR", " AND Casilla=?", "278", false},
+        {&l.gbHayVehiculos, "F945VEHIC", "", {}, true},
     };
     for (const Lista& lista : tabla) {
-        const long n = r.Cuenta(lista.tabla, lista.extra);
+        const long n = *lista.extra ? r.Cuenta(lista.tabla, lista.extra, {lista.codigo}) : r.Cuenta(lista.tabla);
         *lista.flag = n > 0;
         total += lista.vehiculos ? PaginasVehiculos(n) : PaginasLista(n);
     }

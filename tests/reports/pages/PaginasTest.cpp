@@ -283,6 +283,27 @@ INSTANTIATE_TEST_SUITE_P(Engine, Listas,
                                            CasoLista{"F945REGALIAS", 51, 2}, CasoLista{"F945OPERFIN", 1, 1},
                                            CasoLista{"F945DETVAR", 50, 1}, CasoLista{"F945ALQUILER", 51, 2}));
 
+TEST_F(Paginas, FinancialOperationsOfBothKinds) {
+    const vb::Variant fecha = vb::Variant(std::string("01/02/2007")).toDate();
+    prueba::Fila(db, "F945OPERFIN", {{"ind_tipo_oper", 1}, {"plazo_durac", 5}, {"fec_contrato", fecha}}, 1);
+    prueba::Fila(db, "F945OPERFIN", {{"ind_tipo_oper", 2}, {"plazo_durac", 7}, {"fec_contrato", fecha}}, 2);
+    std::int16_t total = 0;
+    const auto items = Informe(Declaracion(), &total);
+    EXPECT_EQ(total, 8);
+    EXPECT_EQ(TextoEn(items, 6, 250, 80), "OPERACIONES FINANCIERAS QUE LE HAN ADMINISTRADO");
+    EXPECT_EQ(TextoEn(items, 6, 9050, 890), pg::AlineaDerecha("5", 11));
+    EXPECT_EQ(TextoEn(items, 7, 250, 80), "OPERACIONES FINANCIERAS ADMINISTRADAS A TERCEROS");
+    EXPECT_EQ(TextoEn(items, 7, 10050, 890), pg::AlineaDerecha("7", 11));
+    EXPECT_EQ(TextoEn(items, 6, 6000, 890), pg::AlineaDerecha("01/02/2007", 11));
+}
+
+TEST_F(Paginas, IdentificationCountsWithTheCarryForwardAnswer) {
+    prueba::Casilla(db, "880", "0");
+    const auto items = Informe(Declaracion());
+    EXPECT_EQ(Cuenta(items, Clase::Pos, 3), 74);
+    EXPECT_EQ(Cuenta(items, Clase::Cuadro, 3), 73);
+}
+
 TEST_F(Paginas, LegendAfterAFullPage) {
     prueba::Filas(db, "F945MERMAS", 50);
     const auto items = Informe(Declaracion());
