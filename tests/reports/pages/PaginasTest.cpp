@@ -400,6 +400,24 @@ TEST_F(Paginas, WorkedPageCount) {
     EXPECT_EQ(Tag(items, Clase::Hojas), "14");
 }
 
+// Without detail rows: 6 pages, 13 with annexes; with box 819 "1", 7 and 14.
+TEST_F(Paginas, FixedPageTotals) {
+    struct Caso {
+        const char* v819;
+        bool anexos;
+        int total;
+    };
+    for (const Caso& c : {Caso{"0", false, 6}, Caso{"0", true, 13}, Caso{"1", false, 7}, Caso{"1", true, 14}}) {
+        db.Execute("DELETE * FROM DET", 0);
+        prueba::Casilla(db, "819", c.v819);
+        std::int16_t total = 0;
+        const auto items = Informe(Declaracion(c.anexos), &total);
+        EXPECT_EQ(total, c.total) << c.v819 << c.anexos;
+        EXPECT_EQ(Hojas(items), c.total) << c.v819 << c.anexos;
+        EXPECT_EQ(Tag(items, Clase::Hojas), std::to_string(c.total));
+    }
+}
+
 TEST_F(Paginas, BoxRowsThatAreNoBoxAreSkipped) {
     prueba::Casilla(db, "ABC", "9");
     prueba::Casilla(db, "0", "9");
