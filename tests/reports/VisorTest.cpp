@@ -272,37 +272,53 @@ TEST_F(Visor, Screenshot) {
 
 // ---- into a PDF file, through the default printer ------------------------------------------------
 
+// The pages of a PDF file: true for a landscape page.
+std::vector<bool> PaginasPdf(const std::string& pdf) {
+    QFile f(QString::fromStdString(pdf));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << pdf;
+    const QString texto = QString::fromLatin1(f.readAll());
+    std::vector<bool> paginas;
+    static const QRegularExpression caja(QStringLiteral("/MediaBox \\[\\s*0 0 ([0-9.]+) ([0-9.]+)\\s*\\]"));
+    for (auto it = caja.globalMatch(texto); it.hasNext();) {
+        const auto m = it.next();
+        paginas.push_back(m.captured(1).toDouble() > m.captured(2).toDouble());
+    }
+    return paginas;
+}
+
+// Sends every print job of the test to a PDF file.
+class SalidaPdf {
+public:
+    explicit SalidaPdf(std::string archivo) : archivo_(std::move(archivo)) {
+        print::SetDefaultPrinter(nullptr);
+        std::filesystem::remove(archivo_);
+        antes_ = qgetenv("TAXDESK_PRINT_PDF");
+        qputenv("TAXDESK_PRINT_PDF", QByteArray::fromStdString(archivo_));
+    }
+    ~SalidaPdf() {
+        if (antes_.isEmpty()) qunsetenv("TAXDESK_PRINT_PDF");
+        else qputenv("TAXDESK_PRINT_PDF", antes_);
+        std::filesystem::remove(archivo_);
+    }
+    const std::string& Archivo() const { return archivo_; }
+
+private:
+    std::string archivo_;
+    QByteArray antes_;
+};
+
 class VisorPdf : public Visor {
 protected:
     void SetUp() override {
         Visor::SetUp();
-        print::SetDefaultPrinter(nullptr);   // the real printer, writing a PDF file
-        pdf = carpeta.string() + "-salida.pdf";
-        fs::remove(pdf);
-        antes = qgetenv("TAXDESK_PRINT_PDF");
-        qputenv("TAXDESK_PRINT_PDF", QByteArray::fromStdString(pdf));
+        salida = std::make_unique<SalidaPdf>(carpeta.string() + "-salida.pdf");
     }
     void TearDown() override {
-        if (antes.isEmpty()) qunsetenv("TAXDESK_PRINT_PDF");
-        else qputenv("TAXDESK_PRINT_PDF", antes);
-        fs::remove(pdf);
+        salida.reset();
         Visor::TearDown();
     }
-    // The pages of the PDF file: true for a landscape page.
-    std::vector<bool> Paginas() {
-        QFile f(QString::fromStdString(pdf));
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        const QString texto = QString::fromLatin1(f.readAll());
-        std::vector<bool> paginas;
-        static const QRegularExpression caja(QStringLiteral("/MediaBox \\[\\s*0 0 ([0-9.]+) ([0-9.]+)\\s*\\]"));
-        for (auto it = caja.globalMatch(texto); it.hasNext();) {
-            const auto m = it.next();
-            paginas.push_back(m.captured(1).toDouble() > m.captured(2).toDouble());
-        }
-        return paginas;
-    }
-    std::string pdf;
-    QByteArray antes;
+    std::vector<bool> Paginas() { return PaginasPdf(salida->Archivo()); }
+    std::unique_ptr<SalidaPdf> salida;
 };
 
 TEST_F(VisorPdf, DirectPrintWritesEveryPageInItsOrientation) {
@@ -322,6 +338,24 @@ TEST_F(VisorPdf, RangePrintWritesOnlyTheRange) {
     v->tlbPrevia_ButtonClick(4);
     EXPECT_EQ(cajas.Last().prompt, "Reporte se imprimió satisfactoriamente.");
     EXPECT_EQ(Paginas(), (std::vector<bool>{false, true}));
+}
+
+// A declaration with 30 vehicles and its annexes, printed at once into a PDF file: 15 pages, the
+// two vehicle pages landscape, the annex pages after them portrait again.
+class DeclaracionPdf : public prueba::ConBase {};
+
+TEST_F(DeclaracionPdf, VehiclePagesLandscapeAnnexPagesPortrait) {
+    SalidaPdf salida(CarpetaRpt() + "-declaracion.pdf");
+    prueba::Filas(db, "F945VEHIC", 30);
+    const reports::DeclaracionReporte d = Declaracion(true);
+    ASSERT_TRUE(reports::ImprimeDeclaracion(db, d).completo);
+    reports::frmPreview v(CarpetaRpt());
+    ui::MsgBoxScript cajas;
+    ASSERT_TRUE(v.pDesencripta(d.nombreArchivo, "xx"));
+    EXPECT_TRUE(cajas.Records().empty());
+    std::vector<bool> esperado(15, false);
+    esperado[6] = esperado[7] = true;
+    EXPECT_EQ(PaginasPdf(salida.Archivo()), esperado);
 }
 
 }  // namespace

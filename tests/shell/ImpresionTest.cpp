@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <filesystem>
 #include <fstream>
 
@@ -14,6 +15,8 @@
 #include "shell/Enrutador.h"
 #include "shell/Formularios.h"
 #include "shell/FrmTipPrnR.h"
+#include "shell/MDIFrm.h"
+#include "ui/StatusBar.h"
 #include "ui/CheckBox.h"
 #include "ui/CommandButton.h"
 #include "ui/DataGrid.h"
@@ -205,6 +208,44 @@ TEST_F(Impresion, ReportNotWrittenOpensNothing) {
     EXPECT_EQ(cajas.Records()[0].prompt.rfind("Error Técnico : ( 58)", 0), 0u);
     EXPECT_EQ(impresora->jobs().size(), 1u);
     EXPECT_EQ(shell::Prog().giTotalPaginas, 6);
+}
+
+TEST_F(Impresion, EnterInTheListPreviews) {
+    prueba::InsertaDeclaracion(db(), "20100458714");
+    bool dialogo = false;
+    Abre(
+        false,
+        [&](shell::FrmTipPrnR& f) {
+            f.grdContrib().SetFocus();
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            QApplication::sendEvent(&f.grdContrib(), &enter);
+        },
+        [&](ui::ModalHook& hook) {
+            hook.ThenAs<reports::frmImpxPag>([&](reports::frmImpxPag& d) {
+                dialogo = true;
+                d.cmdAccion(1).click();
+            });
+        });
+    EXPECT_TRUE(dialogo);
+    EXPECT_TRUE(impresora->jobs().empty()) << "Enter never prints";
+}
+
+TEST_F(Impresion, RowShownInTheStatusBarAndEmptiedOnExit) {
+    shell::Prog().Reiniciar();
+    shell::MDIFrm principal;
+    ASSERT_TRUE(principal.Form_Load());
+    prueba::InsertaDeclaracion(db(), "20100458714");
+    prueba::InsertaDeclaracion(db(), "20600732146");
+    ui::VXQStatBar& barra = principal.BarradeEstadoVXQ1();
+    Abre(false, [&](shell::FrmTipPrnR& f) {
+        f.grdContrib().SetRow(1);
+        EXPECT_EQ(barra.numdoc(), "20600732146");
+        f.CmdImprimir(2).click();
+    });
+    EXPECT_EQ(barra.numdoc(), "");
+    EXPECT_EQ(barra.razonsocial(), "");
+    EXPECT_EQ(barra.periodo_ejercicio(), "2007");
+    EXPECT_EQ(barra.formulario(), "0941");
 }
 
 TEST_F(Impresion, Screenshots) {
