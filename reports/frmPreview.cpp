@@ -65,9 +65,7 @@ frmPreview::frmPreview(std::string carpeta, QWidget* parent, print::Printer* imp
     connect(HScroll1_, &QScrollBar::valueChanged, this, [this] { HScroll1_Change(); });
 
     tlbPrevia_ = new QWidget(this);
-    // The toolbar stands at the foot of the window, under the horizontal bar.
-    const int pie = 5400;
-    Coloca(tlbPrevia_, 0, pie, 9585, 360);
+    Coloca(tlbPrevia_, 0, 5400, 9585, 360);
     auto* fila = new QHBoxLayout(tlbPrevia_);
     fila->setContentsMargins(2, 0, 2, 0);
     fila->setSpacing(2);
@@ -90,7 +88,7 @@ frmPreview::frmPreview(std::string carpeta, QWidget* parent, print::Printer* imp
     QPalette cara = tlbPrevia_->palette();
     cara.setColor(QPalette::Window, ui::ButtonFace());
     tlbPrevia_->setPalette(cara);
-    Coloca(picFondo_, 0, 0, 12015, pie);
+    Coloca(picFondo_, 0, 0, 12015, 5325);
     tlbPrevia_->raise();
     paginas_.resize(1);
     paginas_[0].fondo = FondoInicial();

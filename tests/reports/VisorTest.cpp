@@ -270,6 +270,33 @@ TEST_F(Visor, Screenshot) {
     v->hide();
 }
 
+#ifdef TAXDESK_FIXTURES
+// The demo declaration's report as the viewer shows it: one picture per page, each with its
+// records, written to the screenshots folder.
+TEST_F(Visor, DemoDeclarationPictures) {
+    fs::create_directories(carpeta);
+    fs::copy_file(fs::path(TAXDESK_FIXTURES) / "reports" / "demo-actual.PRN", carpeta / "00000001.PRN");
+    const auto v = Abre("00000001.PRN");
+    const auto items = reports::LeeArchivo(carpeta / "00000001.PRN");
+    int quiebres = 0;
+    for (const auto& i : items) quiebres += i.clase == reports::Clase::NuevaHoja;
+    EXPECT_EQ(v->iCantHojas(), quiebres + 1);
+    fs::create_directories(TAXDESK_CAPTURAS);
+    for (int i = 0; i < v->iCantHojas(); ++i) {
+        const QImage img = v->Imagen(i);
+        EXPECT_GT(Oscuros(img, 0, 0, reports::kAnchoPagina, reports::kAltoPagina), 500) << "page " << i + 1;
+        if (i < 4) {
+            img.save(QString::fromStdString(
+                (fs::path(TAXDESK_CAPTURAS) / ("frmPreview-demo-" + std::to_string(i + 1) + ".png")).string()));
+        }
+    }
+    v->show();
+    prueba::Aplicacion().processEvents();
+    EXPECT_TRUE(v->grab().save(QString::fromStdString((fs::path(TAXDESK_CAPTURAS) / "frmPreview-demo.png").string())));
+    v->hide();
+}
+#endif
+
 // ---- into a PDF file, through the default printer ------------------------------------------------
 
 // The pages of a PDF file: true for a landscape page.
