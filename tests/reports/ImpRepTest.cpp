@@ -173,6 +173,16 @@ TEST_F(Trabajo, VehiclePagesAreLandscapeAndAnnexesPortrait) {
     EXPECT_EQ(f.verticales, (std::vector<int>{8}));
 }
 
+TEST_F(Trabajo, ReportFolderAndFileAreTheOwnersOnly) {
+    fs::permissions(CarpetaRpt(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                      fs::perms::others_read | fs::perms::others_exec);
+    const reports::DeclaracionReporte d = Declaracion();
+    ASSERT_TRUE(reports::ImprimeDeclaracion(db, d).completo);
+    EXPECT_EQ(fs::status(CarpetaRpt()).permissions() & fs::perms::all, fs::perms::owner_all);
+    EXPECT_EQ(fs::status(fs::path(CarpetaRpt()) / d.nombreArchivo).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
 TEST_F(Trabajo, LoaderTakesBoxesOfTheDeclarationOnly) {
     prueba::Casilla(db, "028", "4421234");
     prueba::Casilla(db, "100", "1500");
