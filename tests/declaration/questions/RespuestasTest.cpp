@@ -422,3 +422,99 @@ TEST_F(Respuestas, EveryAnswerComesBackWhenTheDeclarationIsOpened) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Respuestas, ZoneChangeEmptiesThePlaceCodeAndTheSameZoneKeepsIt) {
+    m->Opcion("OptLeyAmazonia").Selecciona(1);
+    m->Opcion("OptDomFiscal").Selecciona(1);
+    m->Opcion("OptZona").Selecciona(0);
+    q->AbreUbigeo = [&](const std::string& caption) {
+        EXPECT_EQ(caption, "Ubigeo Zona 1");
+        shell::Prog().gsUbigeo = "160101";
+    };
+    q->CmdZona1_Click();
+    EXPECT_EQ(m->Campo("TxtUbigeo").Texto(), "160101");
+    m->Opcion("OptDomFiscal").Selecciona(0);   // "No" empties it
+    EXPECT_EQ(m->Campo("TxtUbigeo").Texto(), "");
+    m->Opcion("OptDomFiscal").Selecciona(1);
+    m->Opcion("OptZona").Selecciona(0);
+    q->CmdZona1_Click();
+    m->Opcion("OptDomFiscal").Selecciona(0);
+    m->Opcion("OptDomFiscal").Selecciona(1);   // zone options cleared, the code kept
+    shell::Prog().gsUbigeo = "160101";
+    m->Campo("TxtUbigeo").SetTexto("160101");
+    m->Opcion("OptZona").Selecciona(0);        // the zone chosen before: kept
+    EXPECT_EQ(m->Campo("TxtUbigeo").Texto(), "160101");
+    m->Opcion("OptZona").Selecciona(1);        // another zone: emptied
+    EXPECT_EQ(m->Campo("TxtUbigeo").Texto(), "");
+}
+
+TEST_F(Respuestas, FrontierBenefitLocksZoneTwoAndTheLocatedQuestion) {
+    m->Opcion("OptBeneficiosTrib").Selecciona(1);
+    Item("cboBeneficiosTrib", "3");
+    m->Opcion("OptLeyAmazonia").Selecciona(1);
+    m->Opcion("OptDomFiscal").Selecciona(1);
+    EXPECT_FALSE(m->Opcion("OptZona").Enabled(1));
+    EXPECT_TRUE(m->Opcion("OptZona").Enabled(0));
+    m->Opcion("OptLeyAmazonia").Selecciona(0);
+    EXPECT_EQ(m->Opcion("OptUbicAmazonia").Seleccion(), 0);
+    EXPECT_FALSE(m->Opcion("OptUbicAmazonia").Enabled(1));
+    Item("cboBeneficiosTrib", "4");
+    m->Opcion("OptLeyAmazonia").Selecciona(1);
+    m->Opcion("OptLeyAmazonia").Selecciona(0);
+    EXPECT_TRUE(m->Opcion("OptUbicAmazonia").Enabled(1));
+}
+
+TEST_F(Respuestas, NonDomiciledLocksTheRegimeQuestionsUnanswered) {
+    m->TxtValor(113).SetTexto("900");
+    m->Opcion("OptDomiciliado").Selecciona(0);
+    for (const char* g : {"OptTipoCont", "OptConvEstab", "OptBeneficiosTrib"}) {
+        EXPECT_EQ(m->Opcion(g).Seleccion(), -1) << g;
+        EXPECT_FALSE(m->Opcion(g).Enabled(1)) << g;
+    }
+    EXPECT_EQ(m->Opcion("OptInafectacion").Seleccion(), 0);
+    EXPECT_FALSE(m->Opcion("OptInafectacion").Enabled(1));
+    EXPECT_EQ(m->TxtValor(113).Texto(), "");
+    EXPECT_FALSE(m->Tab("SSTab2").TabVisible(3));
+    m->Opcion("OptDomiciliado").Selecciona(1);
+    EXPECT_TRUE(m->Opcion("OptTipoCont").Enabled(1));
+    EXPECT_FALSE(m->Tab("SSTab2").TabVisible(3));   // the regime answers are unanswered
+}
+
+TEST_F(Respuestas, AgreementSiThenNoClearsTheDependentQuestions) {
+    m->Opcion("OptConvEstab").Selecciona(1);
+    m->TxtValor(224).SetTexto("12345678");
+    m->Opcion("OptContMonExt").Selecciona(1);
+    m->Opcion("OptDecPagMonExt").Selecciona(2);
+    m->Opcion("OptHidrocarburos").Selecciona(1);
+    EXPECT_TRUE(m->Tab("SSTab3").TabVisible(5));
+    m->Opcion("OptConvEstab").Selecciona(0);
+    EXPECT_TRUE(Cerrada(224));
+    for (const char* g : {"OptContMonExt", "OptDecPagMonExt", "OptHidrocarburos", "OptMineria"}) {
+        EXPECT_EQ(m->Opcion(g).Seleccion(), -1) << g;
+    }
+    EXPECT_FALSE(m->Opcion("OptDecPagMonExt").Enabled(1));
+    EXPECT_TRUE(m->Tab("SSTab2").TabVisible(3));
+    EXPECT_TRUE(m->Tab("SSTab2").TabOpen(3));
+    EXPECT_FALSE(m->Tab("SSTab2").TabVisible(2));
+    EXPECT_FALSE(m->Tab("SSTab3").TabVisible(5));
+}
+
+TEST_F(Respuestas, LegalBasisOtherCodesOpenTheirBoxes) {
+    m->Opcion("OptTipoCont").Selecciona(1);
+    Item("cboBaseLegalExonera", "4");
+    EXPECT_TRUE(Abierta(216));
+    m->TxtValor(216).SetTexto("otra");
+    Item("cboBaseLegalExonera", "1");
+    EXPECT_TRUE(Cerrada(216));
+    m->Opcion("OptTipoCont").Selecciona(0);
+    m->Opcion("OptInafectacion").Selecciona(1);
+    Item("cboBaseLegalInafecta", "6");
+    EXPECT_TRUE(Abierta(222));
+    m->Opcion("OptInafectacion").Selecciona(0);
+    EXPECT_TRUE(Cerrada(222));
+    EXPECT_EQ(m->Combo("cboBaseLegalInafecta").ListIndex(), -1);
+}
+
+}  // namespace
