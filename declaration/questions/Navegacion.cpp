@@ -282,7 +282,7 @@ void Navegacion::SSTab1_GotFocus() {
     if (calc_.Calcular505_138y139) calc_.Calcular505_138y139();
     const int t = m_.Tab("SSTab1").Tab();
     if (t == 0) {
-        for (const char* f : {"Frame1(1)", "Frame1(2)", "Frame1(4)"}) m_.Control(f).SetVisible(true);
+        for (const char* f : {"frame1(1)", "frame1(2)", "frame1(4)"}) m_.Control(f).SetVisible(true);
         m_.HelpContextID = 1043;
         return;
     }
@@ -300,12 +300,12 @@ void Navegacion::SSTab1_GotFocus() {
         if (m_.OnEnlaza) m_.OnEnlaza("dtaBalanceAPP");
         break;
     case 2:
-        m_.Control("Frame1(2)").SetVisible(true);
+        m_.Control("frame1(2)").SetVisible(true);
         m_.PideFoco("TxtValor(103)");
         m_.HelpContextID = 1045;
         break;
     case 3:
-        if (m_.Control("Frame1(3)").Visible() && m_.TxtValor(123).Enabled()) m_.PideFoco("TxtValor(123)");
+        if (m_.Control("frame1(3)").Visible() && m_.TxtValor(123).Enabled()) m_.PideFoco("TxtValor(123)");
         m_.HelpContextID = 1032;
         break;
     case 4:
