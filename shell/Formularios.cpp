@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Enrutador.h"
+#include "boxes/Frm943.h"
 #include "FrmTipPrnR.h"
 #include "Programa.h"
 #include "reports/frmPreview.h"
@@ -49,8 +50,8 @@ private:
 }  // namespace
 
 void RegistraFormularios() {
-    // The declaration form and the child forms of the declaration form join here as they are
-    // built (RegistraDeclaracion, RegistraFormulario).
+    // The child forms of the declaration form join here as they are built (RegistraFormulario).
+    RegistraDeclaracion([] { return std::make_unique<decl::Frm943Hijo>(); });
     RegistraImpresion([] { return std::make_unique<Impresion>(); });
     RegistraVisor([] { return std::make_unique<Visor>(); });
 }

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "calc/MotorCalculo.h"
 #include "shell/Programa.h"
 #include "shell/shared/Ventanas.h"
 #include "ui/Catalogue.h"
@@ -53,16 +54,28 @@ Frm943::Frm943(QWidget* parent) : ui::Form(parent) {
     SetCaption(modelo_.Caption);
     SetFixedDialog(true);
     logica_ = std::make_unique<Declaracion>(modelo_, Prog().goBaseDatos);
+    // The calculation engine reacts to every change of a box and serves the loading.
+    motor_ = std::make_unique<calc::MotorCalculo>(modelo_, Prog().goBaseDatos);
+    calc::MotorCalculo* motor = motor_.get();
+    logica_->servicios.Calcular113 = [motor] { motor->Calcular113(); };
+    logica_->servicios.Calcular128 = [motor](int n) { motor->Calcular128(n); };
+    logica_->servicios.Calcular131 = [motor](int n) { motor->Calcular131(n); };
+    logica_->servicios.Calcular505_138y139 = [motor] { motor->Calcular505_138y139(); };
     construye();
     modelo_.OnFoco = [this](const std::string& nombre) {
         if (nombre.rfind("TxtValor(", 0) == 0) {
             if (auto* c = TxtValor(std::stoi(nombre.substr(9)))) c->SetFocus();
+        } else if (auto it = nombrados_.find(nombre); it != nombrados_.end()) {
+            if (auto* c = dynamic_cast<ui::Control*>(it->second)) c->SetFocus();
         }
     };
     modelo_.OnEnlaza = [this](const std::string& dc) { enlazaLista(dc); };
 }
 
-Frm943::~Frm943() = default;
+Frm943::~Frm943() {
+    // The engine detaches itself from the model before the model goes.
+    motor_.reset();
+}
 
 ui::TextBox* Frm943::TxtValor(int n) const {
     auto it = cajas_.find(n);
@@ -149,6 +162,7 @@ ui::TextBox* Frm943::campo(QWidget* p, const std::string& nombre, int x, int y, 
     auto* t = new ui::TextBox(p);
     t->Move(x, y, ancho, kAlto);
     t->SetBlockPaste(true);
+    nombrados_[nombre] = t;
     CampoTexto& m = modelo_.Campo(nombre);
     auto aplica = [t, &m] {
         t->SetText(m.Texto());
@@ -207,6 +221,7 @@ ui::ComboBox* Frm943::combo(QWidget* p, const std::string& nombre, int x, int y,
     Lista& m = modelo_.Combo(nombre);
     auto* c = new ui::ComboBox(p);
     c->Move(x, y, ancho, kAlto + 30);
+    nombrados_[nombre] = c;
     auto aplica = [this, c, &m] {
         if (c->ListCount() != m.ListCount()) {
             c->Clear();
@@ -494,20 +509,20 @@ void Frm943::paginaIdentificacion(QWidget* p) {
     // Precios de transferencia.
     QWidget* pt = t2->Page(5);
     y = y0;
-    marco(pt, "Precios de Transferencia", 120, y, ancho, 3300);
+    marco(pt, "Precios de Transferencia", 120, y, ancho, 3650);
     etiqueta(pt, "¿Realizó transacciones con partes vinculadas?", 300, y + 330, ancho - 2200);
     opciones(pt, "OptPTransfRealizo", ancho - 1500, y + 300);
     etiqueta(pt, "¿Realizó transacciones desde, hacia o a través de países o territorios de baja o nula imposición?", 300,
              y + 690, ancho - 2200);
     opciones(pt, "OptPTransaccPaisesNBI", ancho - 1500, y + 660);
-    marco(pt, "Declaración Jurada Informativa", 240, y + 1000, mitad - 180, 1200);
-    opciones(pt, "optPTDesJurInf", 420, y + 1260, 0, mitad - 500);
-    marco(pt, "Estudio Técnico", 240 + mitad, y + 1000, mitad - 240, 1200);
-    opciones(pt, "optPTEstudioTec", 420 + mitad, y + 1260, 0, mitad - 500);
+    marco(pt, "Declaración Jurada Informativa", 240, y + 1000, ancho - 240, 1200);
+    opciones(pt, "optPTDesJurInf", 420, y + 1260, 0, ancho - 700);
+    marco(pt, "Estudio Técnico", 240, y + 2300, ancho - 240, 1200);
+    opciones(pt, "optPTEstudioTec", 420, y + 2560, 0, ancho - 700);
     // The three answers of each group stand one under the other.
-    for (const char* n : {"optPTDesJurInf", "optPTEstudioTec"}) {
+    for (auto [n, y1] : {std::pair{"optPTDesJurInf", y + 1260}, {"optPTEstudioTec", y + 2560}}) {
         auto& gr = *grupos_[n];
-        for (int i = 0; i < 3; ++i) gr(i).SetTop(y + 1260 + i * 300);
+        for (int i = 0; i < 3; ++i) gr(i).SetTop(y1 + i * 300);
     }
 }
 
@@ -567,12 +582,18 @@ void Frm943::paginaEstados(QWidget* p) {
     // Balance de comprobación.
     QWidget* bc = t3->Page(3);
     marco(bc, "Balance de Comprobación", 120, y0 - 60, W - 240, H - y0 - 60);
-    lista(bc, "dtaBalanceAPP", "grdBalanceAPP", 240, y0 + 240, W - 480, H - y0 - 1200);
-    const int yb = H - 840;
+    ui::DataGrid* gb = lista(bc, "dtaBalanceAPP", "grdBalanceAPP", 240, y0 + 240, W - 480, H - y0 - 1500);
+    gb->AddColumn("Cuenta", "codigo", 700);
+    gb->AddColumn("Descripción", "descrip", 3200);
+    for (const char* c : {"saldos_ini_d", "saldos_ini_h", "mov_ejerci_d", "mov_ejerci_h", "suma_mayor_d", "suma_mayor_h",
+                          "saldo_deudor", "saldo_acreed", "tran_cance_d", "tran_cance_h", "cuenta_bal_a", "cuenta_bal_p",
+                          "result_nat_p", "result_nat_g"})
+        gb->AddColumn(c, c, 1300);
+    const int yb = H - 780;
     etiqueta(bc, "Resultado del Ejercicio :", 300, yb + 30, 2200);
     int x = 2600;
     for (auto [n, c] : {std::pair{240, "Activo"}, {241, "Pasivo"}, {242, "Pérdidas"}, {243, "Ganancias"}}) {
-        etiqueta(bc, c, x, yb - 270, 1300);
+        etiqueta(bc, c, x + 380, yb - 300, 1500)->SetAlignment(2);
         etiqueta(bc, Tres(n), x, yb + 30, 360);
         caja(bc, n, x + 380, yb, 1500);
         x += 2100;
@@ -839,6 +860,11 @@ void Frm943::Form_Activate() {
         if (modelo_.bHistorico && modelo_.Campo("TxtNumOrdenE(0)").Enabled()) modelo_.PideFoco("TxtNumOrdenE(0)");
         if (logica_->servicios.ActualizaBarraEstado)
             logica_->servicios.ActualizaBarraEstado(modelo_.sRuc, modelo_.sRazon, Prog().gsPeriodo, Prog().gsFormulario);
+    }
+    if (modelo_.iAccion == 0) {
+        if (modelo_.Combo("CmbRuc").Enabled()) modelo_.PideFoco("CmbRuc");
+    } else if (modelo_.Campo("TxtTelefono").Enabled()) {
+        modelo_.PideFoco("TxtTelefono");
     }
     modelo_.Campo("TxtUbigeo").SetTexto(Prog().gsUbigeo);
 }

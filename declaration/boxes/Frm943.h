@@ -16,6 +16,10 @@
 
 class QWidget;
 
+namespace calc {
+class MotorCalculo;
+}
+
 namespace ui {
 class CheckBox;
 class ComboBox;
@@ -87,6 +91,7 @@ private:
 
     DeclaracionModelo modelo_;
     std::unique_ptr<Declaracion> logica_;
+    std::unique_ptr<calc::MotorCalculo> motor_;
     std::unique_ptr<ui::ParamCatalogue> catalogo_;
     std::map<int, ui::TextBox*> cajas_;
     std::map<std::string, ui::TabControl*> tabs_;
@@ -94,6 +99,7 @@ private:
     std::map<std::string, std::unique_ptr<ui::DataControl>> datos_;
     std::map<std::string, ui::DataGrid*> grids_;
     std::vector<ui::Frame*> marcos_;
+    std::map<std::string, QWidget*> nombrados_;
     ui::CommandButton* cmdCancelar_ = nullptr;
     ui::VXQFormaDePago* formaDePago_ = nullptr;
 };

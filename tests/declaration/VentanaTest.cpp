@@ -46,6 +46,10 @@ TEST_F(Ventana, OpensAnExistingDeclarationAndBindsItsWidgets) {
         visto = true;
         auto& m = f.Modelo();
         EXPECT_EQ(f.TxtValor(100)->Text(), "1,500");
+        // The exonerated declaration's tax is recomputed after the loading; the new text marks the
+        // form as changed.
+        EXPECT_EQ(f.TxtValor(113)->Text(), "0");
+        EXPECT_TRUE(m.AlgunCambio);
         EXPECT_EQ(m.TxtValor(100).Texto(), "1,500");
         EXPECT_EQ(f.Caption(), "941 Declaración Pago Anual Impuesto a la Renta 2007 3ra. Categoría e ITF");
         EXPECT_LE(f.Width() / 15, 1024);
@@ -95,7 +99,9 @@ TEST_F(Ventana, RefusedSaveKeepsTheFormOpen) {
 }
 
 TEST_F(Ventana, SentDeclarationOpensReadOnlyThroughTheRouter) {
+    fixtura::DeclaracionGuardada(db());
     fixtura::DeclaracionesEnviadas(db());
+    const auto antes = fixtura::Volcado(db());
     ui::ModalHook hook;
     hook.ThenAs<Frm943>([&](Frm943& f) {
         EXPECT_EQ(f.Modelo().sCorrel, "002");
@@ -105,6 +111,9 @@ TEST_F(Ventana, SentDeclarationOpensReadOnlyThroughTheRouter) {
         f.CmdCancelar()->OnClick();
     });
     shell::AbrirDeclaracion(1, {fixtura::kRucEnv, fixtura::kNombreEnv, true, "002", "999"});
+    // With the calculations attached, opening and leaving a sent declaration writes no stored or
+    // history row.
+    EXPECT_EQ(fixtura::Volcado(db()), antes);
 }
 
 // Pictures of every tab of a demo declaration.
