@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "calc/MotorCalculo.h"
+#include "questions/Cuestionario.h"
+#include "questions/Navegacion.h"
 #include "shell/Programa.h"
 #include "shell/shared/Ventanas.h"
 #include "ui/Catalogue.h"
@@ -61,7 +63,17 @@ Frm943::Frm943(QWidget* parent) : ui::Form(parent) {
     logica_->servicios.Calcular128 = [motor](int n) { motor->Calcular128(n); };
     logica_->servicios.Calcular131 = [motor](int n) { motor->Calcular131(n); };
     logica_->servicios.Calcular505_138y139 = [motor] { motor->Calcular505_138y139(); };
+    // The question handlers and the moves between tabs.
+    cuestionario_ = std::make_unique<questions::Cuestionario>(modelo_, Prog().goBaseDatos);
+    questions::ConectaMotor(cuestionario_->calculos, *motor_);
+    Declaracion* logica = logica_.get();
+    cuestionario_->calculos.HabSaldoFavor = [logica](bool abrir) { logica->HabSaldoFavor(abrir ? -1 : 0); };
+    navegacion_ = std::make_unique<questions::Navegacion>(modelo_, cuestionario_->calculos);
     construye();
+    questions::Navegacion* nav = navegacion_.get();
+    Tab("SSTab1")->OnGotFocus = [nav] { nav->SSTab1_GotFocus(); };
+    Tab("SSTab2")->OnGotFocus = [nav] { nav->SSTab2_GotFocus(); };
+    Tab("SSTab3")->OnGotFocus = [nav] { nav->SSTab3_GotFocus(); };
     modelo_.OnFoco = [this](const std::string& nombre) {
         if (nombre.rfind("TxtValor(", 0) == 0) {
             if (auto* c = TxtValor(std::stoi(nombre.substr(9)))) c->SetFocus();
@@ -73,7 +85,9 @@ Frm943::Frm943(QWidget* parent) : ui::Form(parent) {
 }
 
 Frm943::~Frm943() {
-    // The engine detaches itself from the model before the model goes.
+    // The handlers and the engine detach themselves from the model before the model goes.
+    navegacion_.reset();
+    cuestionario_.reset();
     motor_.reset();
 }
 

@@ -19,6 +19,10 @@ class QWidget;
 namespace calc {
 class MotorCalculo;
 }
+namespace questions {
+class Cuestionario;
+class Navegacion;
+}  // namespace questions
 
 namespace ui {
 class CheckBox;
@@ -92,6 +96,8 @@ private:
     DeclaracionModelo modelo_;
     std::unique_ptr<Declaracion> logica_;
     std::unique_ptr<calc::MotorCalculo> motor_;
+    std::unique_ptr<questions::Cuestionario> cuestionario_;
+    std::unique_ptr<questions::Navegacion> navegacion_;
     std::unique_ptr<ui::ParamCatalogue> catalogo_;
     std::map<int, ui::TextBox*> cajas_;
     std::map<std::string, ui::TabControl*> tabs_;

@@ -80,6 +80,28 @@ TEST_F(Ventana, OpensAnExistingDeclarationAndBindsItsWidgets) {
     EXPECT_TRUE(hook.Errors().empty());
 }
 
+TEST_F(Ventana, NewDeclarationChoosesItsTaxpayer) {
+    ui::ModalHook hook;
+    hook.ThenAs<Frm943>([&](Frm943& f) {
+        auto& m = f.Modelo();
+        auto& l = m.Combo("CmbRuc");
+        ASSERT_GT(l.ListCount(), 0);
+        EXPECT_TRUE(l.Visible());
+        EXPECT_FALSE(m.Campo("TxtRazon").Enabled());
+        for (int i = 0; i < l.ListCount(); ++i)
+            if (l.Items()[i].rfind("20512345671", 0) == 0) l.SetListIndex(i);
+        EXPECT_EQ(m.sRuc, "20512345671");
+        EXPECT_EQ(m.sPermiteNueva, "S");
+        EXPECT_EQ(m.Campo("TxtRazon").Texto(), "TEXTILES SAN MARTIN DE PORRES S.A.C.");
+        ui::MsgBoxScript guion;
+        guion.Answer(ui::vbNo);
+        f.CmdCancelar()->OnClick();
+        EXPECT_EQ(guion.Records().size(), 1u);
+    });
+    shell::AbrirDeclaracion(0, {});
+    EXPECT_TRUE(hook.Errors().empty());
+}
+
 TEST_F(Ventana, RefusedSaveKeepsTheFormOpen) {
     fixtura::DeclaracionGuardada(db());
     ui::ModalHook hook;
