@@ -664,9 +664,11 @@ void Declaracion::RellenaCopiaEnTransaccion(const Copia& c) {
     dst.Close();
 }
 
-void Declaracion::EnlazaLista(const std::string& dataControl, const std::string& fuente) {
+void Declaracion::EnlazaLista(const std::string& dataControl, const std::string& fuente,
+                              std::vector<std::string> valores) {
     Prog().gsSQL = fuente;
     m_.RecordSource[dataControl] = fuente;
+    m_.RecordParams[dataControl] = std::move(valores);
     if (m_.OnEnlaza) m_.OnEnlaza(dataControl);
 }
 
@@ -881,9 +883,9 @@ void Declaracion::LlenaCopiasTrabajo() {
     LlenaBalance();
 
     // Closing steps.
-    EnlazaLista("dtaVehiculos", "SELECT * FROM TMPF945VEHIC WHERE TIP_DOC_D=6 and DOC_ID_D = '" + m_.sRucCarga +
-                                    "' AND PERIODO = '" + Prog().gsPeriodo + "' AND FORMULARIO = '" + Prog().gsFormulario +
-                                    "'");
+    EnlazaLista("dtaVehiculos",
+                "SELECT * FROM TMPF945VEHIC WHERE TIP_DOC_D=6 and DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?",
+                {m_.sRucCarga, Prog().gsPeriodo, Prog().gsFormulario});
     CargaTipoDocDistribucion();
     if (servicios.Calcular128) servicios.Calcular128(128);
     if (servicios.Calcular131) servicios.Calcular131(131);

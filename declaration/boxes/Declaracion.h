@@ -77,7 +77,8 @@ private:
     struct Copia;
     void RellenaCopia(const Copia& c);
     void RellenaCopiaEnTransaccion(const Copia& c);
-    void EnlazaLista(const std::string& dataControl, const std::string& fuente);
+    void EnlazaLista(const std::string& dataControl, const std::string& fuente,
+                     std::vector<std::string> valores = {});
     void LlenaRegimenes();
     void LlenaBalance();
     std::string FiltroClave(const std::string& tabla, bool historico, jet::Params& p, bool espacioFinal = false) const;

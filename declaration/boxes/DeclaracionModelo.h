@@ -293,6 +293,8 @@ public:
     };
     // The query of each data control ("dtaSocios" -> "SELECT * FROM TMPF945SOCIOS").
     std::map<std::string, std::string, std::less<>> RecordSource;
+    // The values bound to the "?" of a data control's query, in order (none for most lists).
+    std::map<std::string, std::vector<std::string>, std::less<>> RecordParams;
     // The value items of grid columns, keyed "grid.column" ("grdSocios.cod_pais"; a column given
     // by position: "grdOperAdministradas.10").
     std::map<std::string, std::vector<ItemValor>, std::less<>> ValoresColumna;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "calc/MotorCalculo.h"
+#include "rules/FrmConsist.h"
 #include "questions/Cuestionario.h"
 #include "questions/Navegacion.h"
 #include "shell/Programa.h"
@@ -310,7 +311,9 @@ void Frm943::enlazaLista(const std::string& dataControl) {
         dc->SetReadOnly(true);
     }
     dc->SetDatabaseName(Prog().gsRutaBase);
-    dc->SetRecordSource(modelo_.RecordSource[dataControl]);
+    jet::Params valores;
+    for (const std::string& v : modelo_.RecordParams[dataControl]) valores.emplace_back(v);
+    dc->SetRecordSource(modelo_.RecordSource[dataControl], std::move(valores));
     dc->Refresh();
     it->second->SetDataSource(dc.get());
     it->second->Refresh();
@@ -330,10 +333,10 @@ void Frm943::construye() {
     paginaComplementaria(t1->Page(5));
     paginaItf(t1->Page(6));
     const int by = h - 480;
-    auto* validar = boton(this, "CmdValidar", "&Validar", w - 3990, by, 1200);
+    cmdValidar_ = boton(this, "CmdValidar", "&Validar", w - 3990, by, 1200);
     auto* grabar = boton(this, "CmdGrabar", "&Grabar", w - 2700, by, 1200);
     cmdCancelar_ = boton(this, "CmdCancelar", "&Salir", w - 1410, by, 1200);
-    (void)validar;
+    cmdValidar_->OnClick = [this] { rules::Validar(modelo_, Prog().goBaseDatos, this); };
     (void)grabar;
     cmdCancelar_->OnClick = [this] { CmdCancelar_Click(); };
     agrupaMarcos();

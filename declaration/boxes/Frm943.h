@@ -53,6 +53,7 @@ public:
     ui::TextBox* TxtValor(int n) const;
     ui::TabControl* Tab(const std::string& nombre) const;
     ui::CommandButton* CmdCancelar() const { return cmdCancelar_; }
+    ui::CommandButton* CmdValidar() const { return cmdValidar_; }
 
     // The click of "&Salir".
     void CmdCancelar_Click();
@@ -107,6 +108,7 @@ private:
     std::vector<ui::Frame*> marcos_;
     std::map<std::string, QWidget*> nombrados_;
     ui::CommandButton* cmdCancelar_ = nullptr;
+    ui::CommandButton* cmdValidar_ = nullptr;
     ui::VXQFormaDePago* formaDePago_ = nullptr;
 };
 

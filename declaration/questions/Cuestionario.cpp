@@ -513,7 +513,9 @@ void Cuestionario::ListaPregunta_Click(const ListaPregunta& l, int i) {
     if (it == m_.RecordSource.end() || it->second.empty()) return;
     bool hayFilas = false;
     {
-        jet::Recordset rs = db_.OpenRecordset(it->second, jet::dbOpenSnapshot);
+        jet::Params valores;
+        for (const std::string& v : m_.RecordParams[l.dataControl]) valores.emplace_back(v);
+        jet::Recordset rs = db_.OpenRecordset(it->second, jet::dbOpenSnapshot, std::move(valores));
         hayFilas = !rs.Eof();
         rs.Close();
     }

@@ -309,6 +309,10 @@ TEST_F(Carga, ExistingDeclarationLoadsBoxesAnswersAndWorkingCopies) {
     EXPECT_EQ(m.ValoresColumna["grdAdmistOperaciones.10"], siNo);
     EXPECT_FALSE(m.ValoresColumna["grdPricipalesSocios.cod_pais"].empty());
     EXPECT_EQ(m.RecordSource["dtaSocios"], "SELECT * FROM TMPF945SOCIOS");
+    // The vehicles list is filtered by the declaration key, bound as values.
+    EXPECT_EQ(m.RecordSource["dtaVehiculos"],
+              "SELECT * FROM TMPF945VEHIC WHERE TIP_DOC_D=6 and DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?");
+    EXPECT_EQ(m.RecordParams["dtaVehiculos"], (std::vector<std::string>{m.sRucCarga, "2007", "0941"}));
     EXPECT_EQ(m.RecordSource["dtaOperAdministradas"], "SELECT * FROM TMPF945OPERFIN where ind_tipo_oper = 1");
     // Regimes: a REI of "0" counts; the mining totals.
     EXPECT_TRUE(Prog().gbReiMinHid);

@@ -80,6 +80,30 @@ TEST_F(Ventana, OpensAnExistingDeclarationAndBindsItsWidgets) {
     EXPECT_TRUE(hook.Errors().empty());
 }
 
+TEST_F(Ventana, ValidateRunsTheRuleSetAndWritesTheList) {
+    fixtura::DeclaracionGuardada(db());
+    ui::ModalHook hook;
+    hook.ThenAs<Frm943>([&](Frm943& f) {
+        auto& m = f.Modelo();
+        {
+            ui::ModalHook lista([](ui::Form&) {});   // the inconsistency list, if any, closed unread
+            ui::MsgBoxScript guion;
+            f.CmdValidar()->OnClick();   // the demo's accountant number is not a valid one
+            EXPECT_EQ(guion.Last().prompt, "El RUC del Contador no es Válido.");
+            EXPECT_EQ(m.giEstadoDecl, 0);
+            f.TxtValor(208)->SetText("20100070970");
+            f.CmdValidar()->OnClick();
+            EXPECT_EQ(m.giEstadoDecl, 2);
+        }
+        EXPECT_TRUE(std::filesystem::exists(Prog().gsSysPath + "Mens.txt"));
+        ui::MsgBoxScript guion;
+        m.AlgunCambio = false;
+        f.CmdCancelar()->OnClick();
+    });
+    shell::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
+    EXPECT_TRUE(hook.Errors().empty());
+}
+
 TEST_F(Ventana, NewDeclarationChoosesItsTaxpayer) {
     ui::ModalHook hook;
     hook.ThenAs<Frm943>([&](Frm943& f) {
