@@ -1,0 +1,412 @@
+#include "save/Grabacion.h"
+
+#include <cstdio>
+#include <map>
+
+#include "rules/Reglas.h"
+#include "schema/ControlValue.h"
+#include "shell/Programa.h"
+#include "shell/shared/Parametros.h"
+#include "ui/MsgBox.h"
+#include "util/Utilitarios.h"
+#include "vb/vb.h"
+
+namespace save {
+
+namespace {
+
+using shell::Prog;
+
+constexpr const char* kTituloError = "Error al Ejecutar Sentencia SQL";
+constexpr const char* kClaveDet = " WHERE DOC_ID_D=? AND TIP_DOC_D=6 AND PERIODO=? AND FORMULARIO=?";
+constexpr const char* kClaveTrabajo = " WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?";
+
+// The box ranges whose rows the box assistants maintain: the rewrite of the box rows keeps them.
+constexpr int kRangos[][2] = {{202, 204}, {250, 264}, {318, 319}, {321, 324}, {395, 397}, {495, 497},
+                              {510, 554}, {555, 559}, {594, 597}, {655, 659}, {694, 697}, {881, 890}};
+
+bool EsItf(int n) { return (n >= 155 && n <= 165) || n == 565 || n == 181; }
+
+
+// The amount of a box text as the closing notices compare it.
+double Importe(const std::string& texto) { return vb::Val(vb::FormatText(texto, "###########0")); }
+
+// The state of the form that the save may change before it fails: put back on a failure.
+struct Foto {
+    std::map<int, std::string> casillas;
+    std::map<std::string, std::string> campos;
+    std::map<std::string, int> opciones;
+};
+
+const char* const kCamposAmazonia[] = {"TxtUbigeo", "TxtOfReg", "TxtFicha", "TxtFolio", "TxtAsiento", "TxtActFijAmazonia"};
+const char* const kOpcionesAmazonia[] = {"OptLeyAmazonia", "OptUbicAmazonia", "OptDomFiscal", "OptZona"};
+
+Foto Toma(decl::DeclaracionModelo& m) {
+    Foto f;
+    for (int n : decl::DeclaracionModelo::NumerosCasilla()) f.casillas[n] = m.TxtValor(n).Texto();
+    for (const char* c : kCamposAmazonia) f.campos[c] = m.Campo(c).Texto();
+    for (const char* o : kOpcionesAmazonia) f.opciones[o] = m.Opcion(o).Seleccion();
+    return f;
+}
+
+void Devuelve(decl::DeclaracionModelo& m, const Foto& f) {
+    for (const auto& [n, t] : f.casillas) m.TxtValor(n).SetTexto(t);
+    // A second pass: the cascade of the first may have recomputed a box from one restored later.
+    for (const auto& [n, t] : f.casillas) m.TxtValor(n).SetTexto(t);
+    for (const auto& [c, t] : f.campos) m.Campo(c).SetTexto(t);
+    for (const auto& [o, s] : f.opciones) {
+        decl::GrupoOpciones& g = m.Opcion(o);
+        g.Limpia();
+        if (s >= 0) g.SeleccionInicial(s);
+    }
+}
+
+}  // namespace
+
+Grabacion::Grabacion(decl::DeclaracionModelo& modelo, decl::Declaracion& declaracion, calc::MotorCalculo& motor,
+                     jet::Database& db)
+    : m_(modelo), d_(declaracion), motor_(motor), db_(db) {
+    ValidaDeclaracion = [this] { return rules::ValidaDeclaracion(m_, db_, "2").valida; };
+}
+
+bool Grabacion::Rectifica() const { return m_.Opcion("OptRectifica").Valor(1); }
+
+bool Grabacion::CondicionRenta() const {
+    const decl::GrupoOpciones& o = m_.Opcion("OptRectifica");
+    return o.Valor(0) || (o.Valor(1) && m_.Check("ChkRenta").Valor() == 1);
+}
+
+bool Grabacion::CondicionItf() const {
+    const decl::GrupoOpciones& o = m_.Opcion("OptRectifica");
+    return o.Valor(0) || (o.Valor(1) && m_.Check("ChkITF").Valor() == 1);
+}
+
+void Grabacion::Error(const std::string& texto, const std::string& foco) {
+    if (!foco.empty()) m_.PideFoco(foco);
+    ui::MsgBox(texto, ui::vbCritical, m_.Caption);
+}
+
+void Grabacion::Ejecuta(const std::string& sql, const jet::Params& p) {
+    Prog().gsSQL = sql;
+    db_.Execute(sql, jet::dbInconsistent | jet::dbFailOnError, p);
+}
+
+void Grabacion::BorraDet(const std::string& condicion) {
+    Ejecuta(std::string("DELETE * FROM DET") + kClaveDet + condicion,
+            {m_.sRuc, Prog().gsPeriodo, Prog().gsFormulario});
+}
+
+void Grabacion::BorraTrabajo(const std::string& tabla, const std::string& condicion) {
+    Ejecuta("DELETE * FROM " + tabla + kClaveTrabajo + condicion, {ruc_, Prog().gsPeriodo, Prog().gsFormulario});
+}
+
+void Grabacion::Blanquea(std::initializer_list<int> casillas) {
+    for (int n : casillas) m_.TxtValor(n).SetTexto("");
+}
+
+// ---- the command -----------------------------------------------------------------------------------
+
+bool Grabacion::CmdGrabar_Click() {
+    ruc_ = m_.iAccion == 0 ? vb::Trim(vb::Left(m_.Combo("CmbRuc").Texto(), 11)) : m_.Campo("txtNumRUC").Texto();
+    if (m_.bHistorico) return Historico();
+    if (!Verifica()) return false;
+
+    const Foto foto = Toma(m_);
+    const std::int16_t estadoPrevio = m_.giEstadoDecl;
+    db_.BeginTrans();
+    try {
+        LimpiaSecciones();
+        const bool consistente = Cabecera();
+        m_.giEstadoDecl = consistente ? 1 : 3;
+        BorraCasillas();
+        if (Rectifica() && m_.Check("ChkRenta").Valor() == 1 && m_.Check("ChkITF").Valor() == 0) LimpiaItf();
+        GrabaCasillas();
+        if (CondicionRenta() && !m_.Tab("SSTab2").TabVisible(3)) LimpiaAmazonia();
+        db_.CommitTrans();
+    } catch (const jet::Error& e) {
+        db_.Rollback();
+        m_.giEstadoDecl = estadoPrevio;
+        Devuelve(m_, foto);
+        m_.AlgunCambio = true;
+        ui::MsgBox("Error Número : " + std::to_string(e.Number()) + "\n" + e.Description(), ui::vbCritical,
+                   std::string(kTituloError));
+        return false;
+    }
+    Avisos();
+    return true;
+}
+
+// ---- history mode ------------------------------------------------------------------------------------
+
+bool Grabacion::Historico() {
+    const std::string p1 = vb::Trim(m_.Campo("TxtNumOrdenE(0)").Texto());
+    const std::string p2 = vb::Trim(m_.Campo("TxtNumOrdenE(1)").Texto());
+    if (!Prog().goUtil->ValidaNumeroOrden(m_.sNumControl, p1, p2)) {
+        ui::MsgBox("Número de Orden Ingresado No corresponde a la declaración enviada.", ui::vbInformation, m_.Caption);
+        return false;
+    }
+    const std::string& per = Prog().gsPeriodo;
+    const std::string& form = Prog().gsFormulario;
+    db_.BeginTrans();
+    try {
+        Prog().gsSQL = "SELECT * FROM HCAB WHERE TIP_DOC_D=6 AND DOC_ID_D=? AND PERIODO=? AND FORMULARIO=? AND CORREL=?";
+        jet::Recordset cab = db_.OpenRecordset(Prog().gsSQL, jet::dbOpenDynaset, {ruc_, per, form, m_.sCorrel});
+        if (cab.Eof()) {
+            // Nothing to attach the number to: writing box 806 alone would report a failure as
+            // success.
+            cab.Close();
+            db_.Rollback();
+            ui::MsgBox("No se encontró la declaración enviada; el número de orden no fue registrado.", ui::vbCritical,
+                       m_.Caption);
+            return false;
+        }
+        cab.Edit();
+        const double norden = vb::Val(p1);
+        if (norden == 0) cab.SetField("norden", vb::Variant());
+        else cab.SetField("norden", vb::Variant(static_cast<std::int64_t>(norden)));
+        cab.Update();
+        cab.Close();
+
+        Prog().gsSQL = "SELECT * FROM HDET WHERE TIP_DOC_D=6 AND DOC_ID_D=? AND PERIODO=? AND FORMULARIO=? AND CORREL=? "
+                       "AND CASILLA='806'";
+        jet::Recordset det = db_.OpenRecordset(Prog().gsSQL, jet::dbOpenDynaset, {ruc_, per, form, m_.sCorrel});
+        if (det.Eof()) {
+            if (!p2.empty()) {
+                det.AddNew();
+                det.SetField("TIP_DOC_D", 6);
+                det.SetField("Doc_id_d", ruc_);
+                det.SetField("periodo", per);
+                det.SetField("Formulario", form);
+                det.SetField("Correl", m_.sCorrel);
+                det.SetField("Casilla", "806");
+                det.SetField("i_valor", p2);
+                det.SetField("idcasilla", "01");
+                det.SetField("Estado", 0);
+                det.SetField("cNumero", schema::CalculaCNumero(det, 7));
+                det.Update();
+            }
+        } else if (p2.empty()) {
+            det.Delete();
+        } else {
+            det.Edit();
+            det.SetField("i_valor", p2);
+            det.SetField("cNumero", schema::CalculaCNumero(det, 7));
+            det.Update();
+        }
+        det.Close();
+        db_.CommitTrans();
+    } catch (const jet::Error& e) {
+        db_.Rollback();
+        ui::MsgBox("Error Número : " + std::to_string(e.Number()) + "\n" + e.Description(), ui::vbCritical,
+                   std::string(kTituloError));
+        return false;
+    }
+    ui::MsgBox("El número de orden fue registrado satisfactoriamente.", ui::vbExclamation, std::string("Mensaje"));
+    Prog().gsUbigeo.clear();
+    if (Cerrar) Cerrar();
+    return true;
+}
+
+// ---- checks ------------------------------------------------------------------------------------------
+
+bool Grabacion::Verifica() {
+    decl::Pestanas& tab = m_.Tab("SSTab1");
+    const decl::GrupoOpciones& itf = m_.Opcion("OptITF");
+    const bool itfContestada = itf.Valor(1) || itf.Valor(0);
+    if (m_.iAccion == 0) {
+        if (ruc_.empty()) {
+            tab.SetTab(0);
+            Error("Debe seleccionar un Contribuyente.", "CmbRuc");
+            return false;
+        }
+        if (!itfContestada) {
+            tab.SetTab(0);
+            Error("Debe contestar si ha efectuado el pago de mas del 15% de sus obligaciones sin utilizar dinero en "
+                  "efectivo o Medios de Pago.");
+            return false;
+        }
+        if (m_.sPermiteNueva == "N") {
+            tab.SetTab(0);
+            Error("La declaración que desea registrar ya existe, elija la opción modificar declaración o elija otro "
+                  "contribuyente.",
+                  "CmbRuc");
+            return false;
+        }
+    }
+    if (CondicionRenta()) {
+        const util::Utilitarios& u = *Prog().goUtil;
+        auto general = [&] {
+            tab.SetTab(5);
+            m_.Tab("SSTab4").SetTab(0);
+        };
+        const std::string c208 = m_.TxtValor(208).Texto();
+        if (!vb::Trim(c208).empty()) {
+            const bool a = u.ValidaRuc(vb::Trim(c208));
+            const bool b = shell::ValidaNumeroDoc(db_, u, "06", c208);
+            if (!a || !b) {
+                general();
+                Error("El RUC del contador no es Válido.", "TxtValor(208)");
+                return false;
+            }
+        }
+        const std::string tipo = vb::Left(m_.Combo("cboTipDocRepLegal").Texto(), 2);
+        const std::string c226 = m_.TxtValor(226).Texto();
+        if (tipo == "06" && !vb::Trim(c226).empty()) {
+            const bool a = u.ValidaRuc(vb::Trim(c226));
+            const bool b = shell::ValidaNumeroDoc(db_, u, "06", c226);
+            if (!a || !b) {
+                general();
+                Error("El RUC no es Válido.", "TxtValor(226)");
+                return false;
+            }
+        }
+        if (tipo == "01" && vb::Len(c226) != 8) {
+            general();
+            Error("El DNI o LE debe ser de 8 dígitos.", m_.TxtValor(226).Enabled() ? "TxtValor(226)" : "");
+            return false;
+        }
+    }
+    if (!itfContestada) {
+        tab.SetTab(0);
+        Error("Debe indicar si tiene saldo por regularizar del ITF");
+        return false;
+    }
+    if (Rectifica() && m_.Check("ChkRenta").Valor() == 0 && m_.Check("ChkITF").Valor() == 0) {
+        tab.SetTab(0);
+        Error("Ingrese el concepto que está rectificando");
+        return false;
+    }
+    return true;
+}
+
+// ---- clearing of the sections that do not apply -----------------------------------------------------
+
+void Grabacion::LimpiaSecciones() {
+    const decl::Pestanas& tab = m_.Tab("SSTab1");
+    if ((!tab.TabEnabled(2) && !tab.TabEnabled(3)) || m_.Opcion("OptInafectacion").Valor(1)) {
+        Blanquea({100, 101, 106, 107});
+        BorraDet(" AND (VAL(CASILLA) >=520 and VAL(CASILLA) <= 554)");
+        Blanquea({103, 105});
+        BorraDet(" AND (VAL(CASILLA) >=881 and VAL(CASILLA) <= 890)");
+        Blanquea({108});
+        BorraTrabajo("TMPF945DETVAR", " AND CASILLA= '150'");
+        Blanquea({150, 110, 113, 111});
+        BorraTrabajo("TMPF945RTAFTEEXT", " AND CASILLA= '123'");
+        Blanquea({123});
+        BorraTrabajo("TMPF945CREDITOS", " ");
+        Blanquea({136, 125, 134, 504});
+        BorraDet(" AND (VAL(CASILLA) >=202 and VAL(CASILLA) <= 204)");
+        Blanquea({127});
+        Ejecuta("DELETE * FROM TMPACTA WHERE TIPO_ASIST='4' or TIPO_ASIST='8' ", {});
+        Blanquea({128, 130, 129, 124, 506, 131, 110, 610});
+    }
+    if (!m_.Tab("SSTab1").TabEnabled(2) && m_.Opcion("OptHidrocarburos").Valor(1)) {
+        Blanquea({100, 101, 103, 105, 106, 107, 120, 150, 110, 113, 111, 108});
+        BorraTrabajo("TMPF945DETVAR", " AND CASILLA= '150'");
+        BorraTrabajo("TMPF945CREDITOS", " and CASILLA= '105'");
+        BorraDet(" AND (VAL(CASILLA) >=520 and VAL(CASILLA) <= 554)");
+        BorraDet(" AND (VAL(CASILLA) >=881 and VAL(CASILLA) <= 890)");
+        Blanquea({108, 110, 610});
+    }
+    if (m_.TxtValor(278).Texto().empty()) {
+        BorraTrabajo("TMPF945DETVAR", " AND CASILLA= '278'");
+        Blanquea({278});
+    }
+}
+
+void Grabacion::LimpiaItf() { Blanquea({155, 156, 157, 158, 159, 160, 163, 164, 161, 565, 165, 181}); }
+
+void Grabacion::LimpiaAmazonia() {
+    for (const char* o : kOpcionesAmazonia) m_.Opcion(o).Limpia();
+    for (const char* c : kCamposAmazonia) m_.Campo(c).SetTexto("");
+}
+
+// ---- header row and box rows ---------------------------------------------------------------------------
+
+bool Grabacion::Cabecera() {
+    const std::string& per = Prog().gsPeriodo;
+    const std::string& form = Prog().gsFormulario;
+    Prog().gsSQL = std::string("SELECT * FROM CAB") + kClaveDet;
+    jet::Recordset rs = db_.OpenRecordset(Prog().gsSQL, jet::dbOpenDynaset, {m_.sRuc, per, form});
+    if (rs.Eof()) {
+        rs.AddNew();
+        rs.SetField("Doc_id_d", m_.sRuc);
+        rs.SetField("TIP_DOC_D", 6);
+        rs.SetField("periodo", per);
+        rs.SetField("Formulario", form);
+    } else {
+        rs.Edit();
+    }
+    rs.SetField("fec_pro", vb::FormatDate(vb::Today(), "dd/mm/yyyy"));
+    const std::string saldo = motor_.SaldoDeudaTrib();
+    const std::string importe = saldo.empty() ? std::string() : vb::FormatText(saldo, "###########0");
+    const decl::FormaDePago& fp = m_.FormaDePagoVXQ1;
+    if (fp.formapago == "C") {
+        rs.SetField("bcolibrad", fp.banco);
+        rs.SetField("nrocheque", fp.numcheque);
+        rs.SetField("Cheque", importe);
+        rs.SetField("Efectivo", " ");
+    } else {
+        rs.SetField("bcolibrad", " ");
+        rs.SetField("nrocheque", " ");
+        rs.SetField("Cheque", " ");
+        rs.SetField("Efectivo", vb::Trim(importe).empty() ? std::string(" ") : importe);
+    }
+    const bool consistente = ValidaDeclaracion ? ValidaDeclaracion() : true;
+    rs.SetField("Estado", consistente ? 0 : 9);
+    const decl::GrupoOpciones& r = m_.Opcion("OptRectifica");
+    rs.SetField("Rectifica", r.Valor(1) ? "1" : r.Valor(0) ? "0" : "");
+    rs.SetField("cNumero", schema::CalculaCNumero(rs, 5));
+    rs.Update();
+    rs.Close();
+    return consistente;
+}
+
+void Grabacion::BorraCasillas() {
+    std::string filtro;
+    for (const auto& r : kRangos)
+        filtro += " AND (VAL(CASILLA) < " + std::to_string(r[0]) + " OR VAL(CASILLA) > " + std::to_string(r[1]) + ")";
+    BorraDet(filtro);
+    if (Rectifica() && m_.Check("ChkRenta").Valor() == 0)
+        BorraDet(" AND ((VAL(CASILLA) < 155 OR VAL(CASILLA) > 165) AND (VAL(CASILLA) <> 565) AND (VAL(CASILLA) <> 181) )");
+}
+
+void Grabacion::GrabaCasillas() {
+    const decl::GrupoOpciones& r = m_.Opcion("OptRectifica");
+    const bool renta = m_.Check("ChkRenta").Valor() == 1, itf = m_.Check("ChkITF").Valor() == 1;
+    for (int n : m_.aCasillas) {
+        bool escribe = false;
+        if (r.Valor(0)) escribe = true;
+        else if (r.Valor(1)) {
+            if (renta && itf) escribe = true;
+            else if (itf) escribe = EsItf(n);
+            else if (renta) escribe = !EsItf(n);
+        }
+        if (!escribe) continue;
+        char casilla[8];
+        std::snprintf(casilla, sizeof casilla, "%03d", n);
+        d_.GrabaCasillaDet(casilla, vb::Variant(vb::Trim(m_.TxtValor(n).Texto())), ruc_, Prog().gsPeriodo);
+    }
+}
+
+// ---- closing notices -----------------------------------------------------------------------------------
+
+void Grabacion::Avisos() {
+    const std::string op = "La KOVRA emitirá una Orden de Pago.";
+    if (CondicionRenta() && Importe(m_.TxtValor(180).Texto()) < Importe(m_.TxtValor(146).Texto()))
+        ui::MsgBox("El importe a pagar de Renta 3ra es menor que el saldo definitivo a pagar." + op, ui::vbInformation,
+                   m_.Caption);
+    if (CondicionItf() && Importe(m_.TxtValor(181).Texto()) < Importe(m_.TxtValor(165).Texto()))
+        ui::MsgBox("El importe a pagar de ITF es menor que el saldo definitivo a pagar." + op, ui::vbInformation,
+                   m_.Caption);
+    m_.AlgunCambio = false;
+    if (m_.giEstadoDecl == 3)
+        ui::MsgBox("La infomación de la declaración fue grabada con inconsistencias. En estas condiciones no podrá ser "
+                   "enviada a KOVRA.",
+                   ui::vbExclamation, m_.Caption);
+    else
+        ui::MsgBox(shell::TextoError(db_, 151), ui::vbInformation, m_.Caption);
+    m_.giEstadoDecl = 1;
+}
+
+}  // namespace save

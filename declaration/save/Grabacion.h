@@ -1,0 +1,66 @@
+#pragma once
+// The save command of the declaration form ("&Grabar") over the form model and the open
+// database, without windows.
+//
+//     save::Grabacion g(modelo, declaracion, motor, shell::Prog().goBaseDatos);
+//     bool guardada = g.CmdGrabar_Click();
+//
+// A sent declaration only records its order number (then the form is closed through Cerrar).
+// Any other declaration is checked, the sections that do not apply are cleared, and the header
+// row and the box rows are written. Everything the command writes happens in one transaction:
+// a database failure rolls all of it back, shows the error ("Error al Ejecutar Sentencia SQL"),
+// puts the boxes back as they were and leaves the form open and marked as changed.
+#include <functional>
+#include <string>
+
+#include "boxes/Declaracion.h"
+#include "boxes/DeclaracionModelo.h"
+#include "calc/MotorCalculo.h"
+#include "jet/Jet.h"
+
+namespace save {
+
+class Grabacion {
+public:
+    Grabacion(decl::DeclaracionModelo& modelo, decl::Declaracion& declaracion, calc::MotorCalculo& motor,
+              jet::Database& db);
+
+    // True when the declaration (or the order number of a sent one) was stored.
+    bool CmdGrabar_Click();
+
+    // The consistency check in the save's mode: by default the declaration's rule set.
+    std::function<bool()> ValidaDeclaracion;
+    // Closes the form (history mode, after the order number was recorded).
+    std::function<void()> Cerrar;
+
+    // The taxpayer number the save writes the working-copy rows under (fixed at step 1).
+    const std::string& RucGrabacion() const { return ruc_; }
+
+private:
+    bool Historico();
+    bool Verifica();
+    void LimpiaSecciones();
+    void LimpiaItf();
+    void LimpiaAmazonia();
+    bool Cabecera();
+    void BorraCasillas();
+    void GrabaCasillas();
+    void Avisos();
+
+    bool CondicionRenta() const;
+    bool CondicionItf() const;
+    bool Rectifica() const;
+    void Blanquea(std::initializer_list<int> casillas);
+    void BorraDet(const std::string& condicion);
+    void BorraTrabajo(const std::string& tabla, const std::string& condicion);
+    void Ejecuta(const std::string& sql, const jet::Params& p);
+    void Error(const std::string& texto, const std::string& foco = {});
+
+    decl::DeclaracionModelo& m_;
+    decl::Declaracion& d_;
+    calc::MotorCalculo& motor_;
+    jet::Database& db_;
+    std::string ruc_;
+};
+
+}  // namespace save

@@ -1,0 +1,367 @@
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <functional>
+
+#include "../Fixtura.h"
+#include "boxes/Declaracion.h"
+#include "calc/MotorCalculo.h"
+#include "save/Grabacion.h"
+#include "ui/MsgBox.h"
+#include "util/Utilitarios.h"
+#include "vb/vb.h"
+
+using decl::DeclaracionModelo;
+using fixtura::Cuenta;
+using shell::Prog;
+
+namespace {
+
+const jet::Params kClave = {fixtura::kRuc, "2007", "0941"};
+
+class Grabar : public fixtura::ConInstalacion {
+protected:
+    DeclaracionModelo m;
+    std::unique_ptr<decl::Declaracion> d;
+    std::unique_ptr<calc::MotorCalculo> motor;
+    std::unique_ptr<save::Grabacion> g;
+    std::unique_ptr<ui::MsgBoxScript> cajas;
+    bool consistente = true;
+    int cerrado = 0;
+
+    void SetUp() override {
+        fixtura::ConInstalacion::SetUp();
+        cajas = std::make_unique<ui::MsgBoxScript>();
+        fixtura::DeclaracionGuardada(db());
+        d = std::make_unique<decl::Declaracion>(m, db());
+        m.iAccion = 1;
+        m.sRuc = fixtura::kRuc;
+        m.sRazon = fixtura::kNombre;
+        d->Form_Load();
+        motor = std::make_unique<calc::MotorCalculo>(m, db());
+        g = std::make_unique<save::Grabacion>(m, *d, *motor, db());
+        g->ValidaDeclaracion = [this] { return consistente; };
+        g->Cerrar = [this] { ++cerrado; };
+        m.Opcion("OptRectifica").SeleccionInicial(0);
+        m.Opcion("OptITF").SeleccionInicial(0);
+        m.AlgunCambio = true;
+        m.TxtValor(208).SetTexto("");
+        m.TxtValor(226).SetTexto("12345678");
+        if (m.Combo("CmbRuc").ListCount() == 0) m.Combo("CmbRuc").AddItem(decl::ItemContribuyente(fixtura::kRuc, fixtura::kNombre));
+        cajas->Clear();
+    }
+    void TearDown() override {
+        g.reset();
+        motor.reset();
+        d.reset();
+        cajas.reset();
+        fixtura::ConInstalacion::TearDown();
+    }
+    std::string Valor(const std::string& tabla, const std::string& col, const std::string& cond = "") {
+        jet::Recordset rs = db().OpenRecordset("SELECT " + col + " FROM " + tabla +
+                                                   " WHERE DOC_ID_D=? AND PERIODO=? AND FORMULARIO=?" + cond,
+                                               jet::dbOpenSnapshot, kClave);
+        std::string v = rs.Eof() ? "<none>" : (rs[0].isNull() ? "<null>" : rs[0].toText());
+        rs.Close();
+        return v;
+    }
+    std::string Det(const std::string& casilla) { return Valor("DET", "i_valor", " AND CASILLA='" + casilla + "'"); }
+};
+
+// ---- the checks ----------------------------------------------------------------------------------------
+
+struct CasoCheck {
+    const char* nombre;
+    std::function<void(DeclaracionModelo&)> prepara;
+    const char* mensaje;
+    int tab;
+    int subTab;   // SSTab4, -1 unchanged
+    const char* foco;
+};
+
+TEST_F(Grabar, EachCheckRefusesWithItsMessageTabAndFocusAndWritesNothing) {
+    const CasoCheck casos[] = {
+        {"no taxpayer", [](DeclaracionModelo& x) { x.iAccion = 0; x.Combo("CmbRuc").SetListIndex(-1); },
+         "Debe seleccionar un Contribuyente.", 0, -1, "CmbRuc"},
+        {"new, ITF unanswered", [](DeclaracionModelo& x) { x.iAccion = 0; x.Combo("CmbRuc").SetListIndex(0); x.Opcion("OptITF").Limpia(); },
+         "Debe contestar si ha efectuado el pago de mas del 15% de sus obligaciones sin utilizar dinero en efectivo o "
+         "Medios de Pago.", 0, -1, ""},
+        {"already stored", [](DeclaracionModelo& x) { x.iAccion = 0; x.Combo("CmbRuc").SetListIndex(0); x.sPermiteNueva = "N"; },
+         "La declaración que desea registrar ya existe, elija la opción modificar declaración o elija otro contribuyente.",
+         0, -1, "CmbRuc"},
+        {"accountant", [](DeclaracionModelo& x) { x.TxtValor(208).SetTexto("20100458715"); },
+         "El RUC del contador no es Válido.", 5, 0, "TxtValor(208)"},
+        {"representative RUC", [](DeclaracionModelo& x) {
+             x.TxtValor(208).SetTexto("");
+             auto& c = x.Combo("cboTipDocRepLegal");
+             for (int i = 0; i < c.ListCount(); ++i) if (vb::Left(c.Items()[i], 2) == "06") c.SetListIndex(i);
+             x.TxtValor(226).SetTexto("12345678901"); },
+         "El RUC no es Válido.", 5, 0, "TxtValor(226)"},
+        {"DNI length", [](DeclaracionModelo& x) {
+             x.TxtValor(208).SetTexto("");
+             auto& c = x.Combo("cboTipDocRepLegal");
+             for (int i = 0; i < c.ListCount(); ++i) if (vb::Left(c.Items()[i], 2) == "01") c.SetListIndex(i);
+             x.TxtValor(226).SetTexto("1234567"); },
+         "El DNI o LE debe ser de 8 dígitos.", 5, 0, "TxtValor(226)"},
+        {"ITF unanswered", [](DeclaracionModelo& x) { x.Opcion("OptITF").Limpia(); },
+         "Debe indicar si tiene saldo por regularizar del ITF", 0, -1, ""},
+        {"no concept", [](DeclaracionModelo& x) {
+             x.Opcion("OptRectifica").SeleccionInicial(1); x.Check("ChkRenta").SetValor(0); x.Check("ChkITF").SetValor(0); },
+         "Ingrese el concepto que está rectificando", 0, -1, ""},
+    };
+    const auto antes = fixtura::Volcado(db(), true);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TearDown();
+        SetUp();
+        m.Tab("SSTab1").SetTab(2);
+        m.Tab("SSTab4").SetTab(2);
+        c.prepara(m);
+        m.PideFoco("nada");
+        cajas->Clear();
+        EXPECT_FALSE(g->CmdGrabar_Click());
+        EXPECT_EQ(cajas->Last().prompt, c.mensaje);
+        EXPECT_EQ(cajas->Last().icon, ui::vbCritical);
+        EXPECT_EQ(cajas->Records().size(), 1u);
+        EXPECT_EQ(m.Tab("SSTab1").Tab(), c.tab);
+        EXPECT_EQ(m.Tab("SSTab4").Tab(), c.subTab < 0 ? 2 : c.subTab);
+        EXPECT_EQ(m.UltimoFoco(), std::string(c.foco).empty() ? "nada" : c.foco);
+        EXPECT_TRUE(m.AlgunCambio);
+        EXPECT_EQ(fixtura::Volcado(db(), true), antes);
+    }
+}
+
+TEST_F(Grabar, RectifyingTheItfOnlySkipsTheIncomeTaxChecks) {
+    m.Opcion("OptRectifica").SeleccionInicial(1);
+    m.Check("ChkITF").SetValor(1);
+    m.Check("ChkRenta").SetValor(0);
+    m.TxtValor(208).SetTexto("20100458715");
+    EXPECT_TRUE(g->CmdGrabar_Click());
+}
+
+// ---- header row and box rows ------------------------------------------------------------------------------
+
+TEST_F(Grabar, HeaderRowTakesDateStatePaymentAndControlValue) {
+    m.TxtValor(180).SetTexto("1,200");
+    m.TxtValor(181).SetTexto("35");
+    m.FormaDePagoVXQ1.formapago = "E";
+    ASSERT_TRUE(g->CmdGrabar_Click());
+    EXPECT_EQ(Valor("CAB", "Estado"), "0");
+    EXPECT_EQ(Valor("CAB", "fec_pro"), vb::FormatDate(vb::Today(), "dd/mm/yyyy"));
+    EXPECT_EQ(Valor("CAB", "Efectivo"), "1235");
+    EXPECT_EQ(Valor("CAB", "Cheque"), " ");
+    EXPECT_EQ(Valor("CAB", "bcolibrad"), " ");
+    EXPECT_EQ(Valor("CAB", "Rectifica"), "0");
+    const std::string c = Valor("CAB", "cNumero");
+    EXPECT_EQ(c.size(), 6u);
+    EXPECT_NE(c, "654321");
+    EXPECT_EQ(m.giEstadoDecl, 1);
+    EXPECT_FALSE(m.AlgunCambio);
+    EXPECT_EQ(cajas->Last().icon, ui::vbInformation);
+
+    // Cheque payment with nothing to pay; an inconsistent declaration.
+    m.TxtValor(180).SetTexto("");
+    m.TxtValor(181).SetTexto("");
+    m.FormaDePagoVXQ1 = {"C", "11", "556677", ""};
+    consistente = false;
+    cajas->Clear();
+    ASSERT_TRUE(g->CmdGrabar_Click());
+    EXPECT_EQ(Valor("CAB", "Estado"), "9");
+    EXPECT_EQ(Valor("CAB", "bcolibrad"), "11");
+    EXPECT_EQ(Valor("CAB", "nrocheque"), "556677");
+    EXPECT_EQ(Valor("CAB", "Cheque"), "");
+    EXPECT_EQ(Valor("CAB", "Efectivo"), " ");
+    EXPECT_EQ(cajas->Last().prompt,
+              "La infomación de la declaración fue grabada con inconsistencias. En estas condiciones no podrá ser "
+              "enviada a KOVRA.");
+    EXPECT_EQ(cajas->Last().icon, ui::vbExclamation);
+    EXPECT_EQ(m.giEstadoDecl, 1);
+    EXPECT_EQ(Cuenta(db(), "SELECT * FROM CAB WHERE DOC_ID_D=?", {fixtura::kRuc}), 1);
+}
+
+TEST_F(Grabar, BoxRowsAreRewrittenAndKeptRangesStay) {
+    m.TxtValor(100).SetTexto("");
+    m.TxtValor(120).SetTexto("88");
+    ASSERT_TRUE(g->CmdGrabar_Click());
+    EXPECT_EQ(Det("100"), "<none>");
+    EXPECT_EQ(Det("120"), "88");
+    EXPECT_EQ(Det("510"), "999");   // kept range
+    EXPECT_EQ(Det("881"), "888");
+    EXPECT_EQ(Det("430"), "<none>");   // outside the kept ranges and not among the saved boxes
+}
+
+TEST_F(Grabar, RectifyingSelectsTheBoxesWritten) {
+    m.TxtValor(155).SetTexto("300");
+    m.TxtValor(120).SetTexto("70");
+    // Income tax only: the ITF rows go and are not written again; the ITF boxes are blanked.
+    m.Opcion("OptRectifica").SeleccionInicial(1);
+    m.Check("ChkRenta").SetValor(1);
+    m.Check("ChkITF").SetValor(0);
+    ASSERT_TRUE(g->CmdGrabar_Click());
+    EXPECT_EQ(Det("155"), "<none>");
+    EXPECT_EQ(Det("120"), "70");
+    EXPECT_EQ(m.TxtValor(155).Texto(), "");
+    EXPECT_EQ(Valor("CAB", "Rectifica"), "1");
+    // ITF only: every row but the ITF ones goes, kept ranges included.
+    m.TxtValor(155).SetTexto("300");
+    m.Check("ChkRenta").SetValor(0);
+    m.Check("ChkITF").SetValor(1);
+    ASSERT_TRUE(g->CmdGrabar_Click());
+    EXPECT_EQ(Det("155"), "300");
+    EXPECT_EQ(Det("120"), "<none>");
+    EXPECT_EQ(Det("510"), "<none>");
+    for (const std::string& f : fixtura::Filas(db(), "DET")) {
+        const int n = static_cast<int>(vb::Val(f.substr(f.find("casilla=") + 8, 3)));
+        EXPECT_TRUE((n >= 155 && n <= 165) || n == 565 || n == 181) << f;
+    }
+}
+
+TEST_F(Grabar, NoRectificationAnswerWritesNoBoxAndNoNotice) {
+    m.Opcion("OptRectifica").Limpia();
+    m.TxtValor(180).SetTexto("1");
+    m.TxtValor(146).SetTexto("5");
+    ASSERT_TRUE(g->CmdGrabar_Click());
+    EXPECT_EQ(Valor("CAB", "Rectifica"), "");
+    EXPECT_EQ(Det("120"), "<none>");
+    EXPECT_EQ(Det("510"), "999");
+    EXPECT_EQ(cajas->Records().size(), 1u);
+}
+
+TEST_F(Grabar, ClosingNoticeWhenThePaymentIsBelowTheBalance) {
+    m.TxtValor(146).SetTexto("500");
+    m.TxtValor(180).SetTexto("100");
+    ASSERT_TRUE(g->CmdGrabar_Click());
+    ASSERT_GE(cajas->Records().size(), 2u);
+    EXPECT_EQ(cajas->Records()[0].prompt,
+              "El importe a pagar de Renta 3ra es menor que el saldo definitivo a pagar.La KOVRA emitirá una Orden de Pago.");
+}
+
+// ---- clearing of the sections that do not apply --------------------------------------------------------------
+
+TEST_F(Grabar, InafectoClearsTheIncomeTaxSection) {
+    m.Opcion("OptInafectacion").SeleccionInicial(1);
+    m.TxtValor(100).SetTexto("1,500");
+    m.TxtValor(108).SetTexto("40");
+    fixtura::InsertaFila(db(), "TMPACTA", {{"per_pag", "200703"}, {"tipo_asist", "4"}});
+    fixtura::InsertaFila(db(), "TMPACTA", {{"per_pag", "200704"}, {"tipo_asist", "9"}});
+    fixtura::InsertaFila(db(), "TMPF945CREDITOS", fixtura::Con(fixtura::Clave(fixtura::kRuc), {{"Casilla", "105"}}));
+    fixtura::InsertaFila(db(), "TMPF945DETVAR", fixtura::Con(fixtura::Clave(fixtura::kRuc), {{"Casilla", "150"}}));
+    fixtura::InsertaFila(db(), "TMPF945DETVAR", fixtura::Con(fixtura::Clave(fixtura::kRuc), {{"Casilla", "151"}}));
+    ASSERT_TRUE(g->CmdGrabar_Click());
+    EXPECT_EQ(m.TxtValor(100).Texto(), "");
+    EXPECT_EQ(Det("100"), "<none>");
+    EXPECT_EQ(Det("510"), "999");
+    EXPECT_EQ(Det("881"), "<none>");
+    EXPECT_EQ(Cuenta(db(), "SELECT * FROM TMPF945CREDITOS"), 0);
+    EXPECT_EQ(Cuenta(db(), "SELECT * FROM TMPF945DETVAR WHERE CASILLA='150'"), 0);
+    EXPECT_EQ(Cuenta(db(), "SELECT * FROM TMPF945DETVAR WHERE CASILLA='151'"), 1);
+    EXPECT_EQ(Cuenta(db(), "SELECT * FROM TMPACTA"), 3);
+    EXPECT_EQ(Cuenta(db(), "SELECT * FROM TMPF945RTAFTEEXT WHERE CASILLA='123'"), 0);
+    EXPECT_EQ(Cuenta(db(), "SELECT * FROM TMPACTA WHERE TIPO_ASIST IN ('4','8')"), 0);
+}
+
+TEST_F(Grabar, AmazonAnswersClearedWhenTheirTabIsHidden) {
+    m.Tab("SSTab2").SetTabVisible(3, true);
+    m.Campo("TxtFolio").SetTexto("12");
+    ASSERT_TRUE(g->CmdGrabar_Click());
+    EXPECT_EQ(m.Campo("TxtFolio").Texto(), "12");
+    m.Tab("SSTab2").SetTabVisible(3, false);
+    m.Opcion("OptZona").SeleccionInicial(1);
+    ASSERT_TRUE(g->CmdGrabar_Click());
+    EXPECT_EQ(m.Campo("TxtFolio").Texto(), "");
+    EXPECT_EQ(m.Opcion("OptZona").Seleccion(), -1);
+}
+
+// ---- all or nothing ------------------------------------------------------------------------------------------
+
+TEST_F(Grabar, AFailureInTheMiddleLeavesEveryTableAndTheFormAsTheyWere) {
+    m.Opcion("OptInafectacion").SeleccionInicial(1);
+    m.TxtValor(100).SetTexto("1,500");
+    m.TxtValor(120).SetTexto("70");
+    // A second connection adds a trigger that makes the insert of box 120 (the last box) fail.
+    sqlite3* otra = nullptr;
+    ASSERT_EQ(sqlite3_open(inst->DatabasePath().string().c_str(), &otra), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(otra,
+                           "CREATE TRIGGER falla BEFORE INSERT ON DET WHEN NEW.casilla = '120' "
+                           "BEGIN SELECT RAISE(ABORT, 'forzado'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(otra);
+    const auto antes = fixtura::Volcado(db(), true);
+    const std::string t100 = m.TxtValor(100).Texto();
+    EXPECT_FALSE(g->CmdGrabar_Click());
+    EXPECT_EQ(fixtura::Volcado(db(), true), antes);
+    EXPECT_EQ(m.TxtValor(100).Texto(), t100);
+    EXPECT_TRUE(m.AlgunCambio);
+    EXPECT_EQ(m.giEstadoDecl, 0);
+    ASSERT_EQ(cajas->Records().size(), 1u);
+    EXPECT_EQ(cajas->Last().title, "Error al Ejecutar Sentencia SQL");
+    EXPECT_EQ(cajas->Last().prompt.rfind("Error Número : ", 0), 0u);
+    EXPECT_EQ(cajas->Last().prompt.rfind("Error Número : 3022\n", 0), 0u) << cajas->Last().prompt;
+}
+
+// ---- history mode ---------------------------------------------------------------------------------------------
+
+class Historico : public Grabar {
+protected:
+    void SetUp() override {
+        Grabar::SetUp();
+        fixtura::DeclaracionesEnviadas(db());
+        m.bHistorico = true;
+        m.sCorrel = "001";
+        m.sNumControl = "999";
+        m.Campo("txtNumRUC").SetTexto(fixtura::kRucEnv);
+        m.sRuc = fixtura::kRucEnv;
+    }
+    std::string Hist(const std::string& tabla, const std::string& col, const std::string& cond = "") {
+        jet::Recordset rs = db().OpenRecordset("SELECT " + col + " FROM " + tabla + " WHERE DOC_ID_D=? AND CORREL='001'" + cond,
+                                               jet::dbOpenSnapshot, {fixtura::kRucEnv});
+        std::string v = rs.Eof() ? "<none>" : (rs[0].isNull() ? "<null>" : rs[0].toText());
+        rs.Close();
+        return v;
+    }
+    void Orden(const std::string& a, const std::string& b) {
+        m.Campo("TxtNumOrdenE(0)").SetTexto(a);
+        m.Campo("TxtNumOrdenE(1)").SetTexto(b);
+    }
+};
+
+TEST_F(Historico, RightOrderNumberIsRecordedAndTheFormCloses) {
+    const std::string dos = util::Utilitarios::CalculaDigitosOrden("999", "4567");
+    ASSERT_FALSE(dos.empty());
+    Orden("4567", dos);
+    ASSERT_TRUE(g->CmdGrabar_Click());
+    EXPECT_EQ(vb::Val(Hist("HCAB", "norden")), 4567);
+    EXPECT_EQ(Hist("HDET", "i_valor", " AND CASILLA='806'"), dos);
+    EXPECT_EQ(Hist("HDET", "cNumero", " AND CASILLA='806'").size(), 6u);
+    EXPECT_EQ(cajas->Last().prompt, "El número de orden fue registrado satisfactoriamente.");
+    EXPECT_EQ(cajas->Last().title, "Mensaje");
+    EXPECT_EQ(cerrado, 1);
+    // Cleared: norden Null, the 806 row deleted.
+    Orden("", "");
+    ASSERT_TRUE(g->CmdGrabar_Click());
+    EXPECT_EQ(Hist("HCAB", "norden"), "<null>");
+    EXPECT_EQ(Hist("HDET", "i_valor", " AND CASILLA='806'"), "<none>");
+}
+
+TEST_F(Historico, WrongOrderNumberChangesNothing) {
+    const auto antes = fixtura::Volcado(db());
+    Orden("4567", "xx");
+    EXPECT_FALSE(g->CmdGrabar_Click());
+    EXPECT_EQ(cajas->Last().prompt, "Número de Orden Ingresado No corresponde a la declaración enviada.");
+    EXPECT_EQ(fixtura::Volcado(db()), antes);
+    EXPECT_EQ(cerrado, 0);
+}
+
+TEST_F(Historico, MissingSentHeaderWritesNothing) {
+    m.sCorrel = "005";
+    const auto antes = fixtura::Volcado(db());
+    Orden("4567", util::Utilitarios::CalculaDigitosOrden("999", "4567"));
+    EXPECT_FALSE(g->CmdGrabar_Click());
+    EXPECT_EQ(fixtura::Volcado(db()), antes);
+    EXPECT_EQ(cerrado, 0);
+    EXPECT_EQ(cajas->Last().icon, ui::vbCritical);
+}
+
+}  // namespace
