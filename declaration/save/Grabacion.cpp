@@ -25,6 +25,8 @@ constexpr const char* kClaveTrabajo = " WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND
 constexpr int kRangos[][2] = {{202, 204}, {250, 264}, {318, 319}, {321, 324}, {395, 397}, {495, 497},
                               {510, 554}, {555, 559}, {594, 597}, {655, 659}, {694, 697}, {881, 890}};
 
+std::string Texto(const vb::Variant& v) { return v.isNull() || v.isEmpty() ? std::string() : v.toText(); }
+
 bool EsItf(int n) { return (n >= 155 && n <= 165) || n == 565 || n == 181; }
 
 
@@ -122,6 +124,8 @@ bool Grabacion::CmdGrabar_Click() {
         if (Rectifica() && m_.Check("ChkRenta").Valor() == 1 && m_.Check("ChkITF").Valor() == 0) LimpiaItf();
         GrabaCasillas();
         if (CondicionRenta() && !m_.Tab("SSTab2").TabVisible(3)) LimpiaAmazonia();
+        CasillasSistema();
+        PagosMensuales();
         db_.CommitTrans();
     } catch (const jet::Error& e) {
         db_.Rollback();
@@ -387,6 +391,180 @@ void Grabacion::GrabaCasillas() {
         std::snprintf(casilla, sizeof casilla, "%03d", n);
         d_.GrabaCasillaDet(casilla, vb::Variant(vb::Trim(m_.TxtValor(n).Texto())), ruc_, Prog().gsPeriodo);
     }
+}
+
+// ---- system boxes ----------------------------------------------------------------------------------------
+
+void Grabacion::GrabaCasillaTal(const std::string& casilla, const std::string& valor, const std::string& ruc) {
+    if (vb::Trim(valor).empty()) return;
+    Prog().gsSQL = std::string("SELECT * FROM DET") + kClaveDet + " AND CASILLA=?";
+    jet::Recordset rs = db_.OpenRecordset(Prog().gsSQL, jet::dbOpenDynaset,
+                                          {vb::Trim(ruc), Prog().gsPeriodo, Prog().gsFormulario, casilla});
+    if (rs.Eof()) {
+        rs.AddNew();
+        rs.SetField("Doc_id_d", vb::Trim(ruc));
+        rs.SetField("TIP_DOC_D", 6);
+        rs.SetField("periodo", Prog().gsPeriodo);
+        rs.SetField("Formulario", Prog().gsFormulario);
+        rs.SetField("Casilla", casilla);
+    } else {
+        rs.Edit();
+    }
+    rs.SetField("i_valor", valor);
+    rs.SetField("idcasilla", "01");
+    rs.SetField("cNumero", schema::CalculaCNumero(rs, 6));
+    rs.Update();
+    rs.Close();
+}
+
+void Grabacion::CasillasSistema() {
+    const std::string& per = Prog().gsPeriodo;
+    auto graba = [&](const char* casilla, const std::string& valor) {
+        d_.GrabaCasillaDet(casilla, vb::Variant(valor), m_.sRuc, per);
+    };
+    auto respuesta = [&](const char* grupo) {
+        const decl::GrupoOpciones& g = m_.Opcion(grupo);
+        return g.Valor(1) ? std::string("1") : g.Valor(0) ? std::string("0") : std::string();
+    };
+    auto codigo = [&](const char* lista) { return vb::Trim(vb::Right(m_.Combo(lista).Texto(), 10)); };
+    auto campo = [&](const char* c) { return m_.Campo(c).Texto(); };
+    const bool renta = CondicionRenta();
+
+    graba("002", m_.sRuc);
+    graba("801", vb::Left(campo("TxtRazon"), 15));
+    graba("805", respuesta("OptRectifica"));
+    if (Rectifica())
+        graba("871", std::string(m_.Check("ChkRenta").Valor() != 0 ? "1" : "0") +
+                         (m_.Check("ChkITF").Valor() != 0 ? "1" : "0"));
+    else
+        graba("871", "0");
+    graba("005", Rectifica() ? "1" : "0");
+    GrabaCasillaTal("028", vb::Trim(campo("TxtTelefono")), m_.sRuc);
+    graba("007", per);
+    if (renta) {
+        graba("802", respuesta("OptBeneficiosTrib"));
+        graba("199", codigo("cboBeneficiosTrib"));
+        graba("803", respuesta("OptTipoCont"));
+        graba("210", codigo("cboBaseLegalExonera"));
+        graba("804", respuesta("OptConvEstab"));
+        graba("807", respuesta("OptDomiciliado"));
+        graba("809", respuesta("OptUbicAmazonia"));
+        graba("810", respuesta("OptLeyAmazonia"));
+        graba("860", respuesta("OptDomFiscal"));
+        graba("811", respuesta("OptZona"));
+        graba("812", vb::Trim(campo("TxtUbigeo")));
+        graba("821", respuesta("OptActEco"));
+        graba("217", respuesta("OptInafectacion"));
+        graba("221", codigo("cboBaseLegalInafecta"));
+        graba("819", respuesta("OptDonaciones"));
+        graba("813", respuesta("OptContMonExt"));
+        const decl::GrupoOpciones& moneda = m_.Opcion("OptDecPagMonExt");
+        graba("816", moneda.Valor(1) ? "1" : moneda.Valor(2) ? "2" : "");
+        graba("822", respuesta("OptMineria"));
+        graba("820", respuesta("OptHidrocarburos"));
+        graba("823", respuesta("OptReorganizacion"));
+        graba("233", codigo("cboTipoReorganizacion"));
+        const std::string f = campo("mkeFechaReorganiza");
+        graba("239", vb::Trim(vb::Right(f, 4)) + vb::Mid(f, 4, 2) + vb::Trim(vb::Left(f, 2)));
+        graba("824", respuesta("OptItan"));
+        graba("825", respuesta("OptItanAnexo"));
+        graba("826", m_.Check("chkItanPagos(0)").Valor() != 0 ? "1" : "0");
+        graba("828", m_.Check("chkItanPagos(1)").Valor() != 0 ? "1" : "0");
+    }
+    graba("829", respuesta("OptAlquileres"));
+    graba("874", respuesta("OptMermas"));
+    graba("873", respuesta("OptDesmedros"));
+    graba("875", respuesta("OptRegalias"));
+    graba("827", respuesta("OptPerdidaExtraord"));
+    graba("137", m_.TxtValor(137).Texto());
+    graba("878", respuesta("OptITF"));
+    graba("218", respuesta("OptOperFinAdmin"));
+    graba("219", respuesta("OptOperAdminFin"));
+    if (renta) {
+        if (m_.Control("FrameArrastre2005").Visible()) {
+            const decl::GrupoOpciones& a = m_.Opcion("OptArrastre2005");
+            graba("880", a.Valor(0) ? "0" : a.Valor(1) ? "1" : "");
+        }
+        GrabaCasillaTal("280", vb::Trim(campo("TxtOfReg")), m_.sRuc);
+        GrabaCasillaTal("281", vb::Trim(campo("TxtFicha")), m_.sRuc);
+        GrabaCasillaTal("282", vb::Trim(campo("TxtFolio")), m_.sRuc);
+        GrabaCasillaTal("283", vb::Trim(campo("TxtAsiento")), m_.sRuc);
+        graba("223", vb::Trim(campo("TxtActFijAmazonia")));
+    }
+    d_.GrabaCasillaDet("599", vb::Variant(m_.FormaDePagoVXQ1.formapago), ruc_, per);
+    GrabaCasillaTal("012", m_.FormaDePagoVXQ1.numcheque, m_.sRuc);
+    if (m_.FormaDePagoVXQ1.formapago == "C") graba("015", m_.FormaDePagoVXQ1.banco);
+    graba("721", "1.0");
+    if (renta) {
+        graba("815", vb::Left(campo("TxtNombreA"), 15));
+        graba("814", vb::Left(campo("TxtNombreN"), 15));
+        graba("817", vb::Left(campo("txtApellidoRL"), 15));
+        graba("818", vb::Left(campo("txtNombreRL"), 15));
+    }
+    const decl::DetallePyG& pyg = decl::DeclaracionModelo::gaDetallePyG;
+    auto detalle = [&](int casilla, int desde, int hasta) {
+        if (vb::Trim(m_.TxtValor(casilla).Texto()).empty()) return;
+        for (int k = desde; k <= hasta; ++k) graba(std::to_string(k).c_str(), vb::Trim(pyg(casilla, k)));
+    };
+    detalle(476, 430, 431);
+    detalle(477, 432, 433);
+    detalle(486, 434, 438);
+    graba("895", respuesta("optAutos"));
+    graba("661", respuesta("optIns"));
+    const decl::GrupoOpciones& sistema = m_.Opcion("optSistema");
+    graba("662", sistema.Valor(1) ? "B" : sistema.Valor(0) ? "A" : "");
+}
+
+// ---- monthly payments ---------------------------------------------------------------------------------------
+
+void Grabacion::PagosMensuales() {
+    const std::string& per = Prog().gsPeriodo;
+    const std::string& form = Prog().gsFormulario;
+    const int anio = static_cast<int>(vb::Val(per));
+    for (int i = 1; i <= 16; ++i) {
+        char mes[16];
+        std::snprintf(mes, sizeof mes, "%s%02d", i <= 12 ? per.c_str() : std::to_string(anio + 1).c_str(),
+                      i <= 12 ? i : i - 12);
+        Prog().gsSQL = "SELECT * FROM TMPACTA WHERE PER_PAG=?";
+        jet::Recordset rs = db_.OpenRecordset(Prog().gsSQL, jet::dbOpenDynaset, {std::string(mes)});
+        for (; !rs.Eof(); rs.MoveNext()) {
+            rs.Edit();
+            rs.SetField("factor", 1.0);
+            rs.Update();
+        }
+        rs.Close();
+    }
+    double suma = 0;
+    Ejecuta(std::string("DELETE * FROM ACTA") + kClaveTrabajo, {ruc_, per, form});
+    if (CondicionRenta()) {
+        Prog().gsSQL = "SELECT * FROM TMPACTA ";
+        jet::Recordset t = db_.OpenRecordset(Prog().gsSQL, jet::dbOpenSnapshot);
+        for (; !t.Eof(); t.MoveNext()) {
+            const std::string mes = Texto(t["per_pag"]), tipo = Texto(t["tipo_asist"]);
+            Prog().gsSQL = std::string("SELECT * FROM ACTA") + kClaveTrabajo + " AND PER_PAG =? AND TIPO_ASIST =? ";
+            jet::Recordset a = db_.OpenRecordset(Prog().gsSQL, jet::dbOpenDynaset, {ruc_, per, form, mes, tipo});
+            if (a.Eof()) {
+                a.AddNew();
+                a.SetField("tip_doc_d", 6);
+                a.SetField("doc_id_d", ruc_);
+                a.SetField("periodo", per);
+                a.SetField("formulario", form);
+                a.SetField("per_pag", mes);
+                a.SetField("tipo_asist", tipo);
+            } else {
+                a.Edit();
+            }
+            for (const char* c : {"saluti", "compen", "otrcre", "pago_r", "pago_iean", "pago_iean_r"})
+                a.SetField(c, Texto(t[c]));
+            a.SetField("factor", t["factor"]);
+            a.SetField("cNumero", schema::CalculaCNumero(a, 5));
+            a.Update();
+            a.Close();
+            if (tipo == "4") suma = vb::RoundHalfEven(suma + vb::Val(Texto(t["pago_iean_r"])), 0);
+        }
+        t.Close();
+    }
+    d_.GrabaCasillaDet("284", vb::Variant(std::to_string(static_cast<long long>(suma))), m_.sRuc, per);
 }
 
 // ---- closing notices -----------------------------------------------------------------------------------

@@ -7,7 +7,7 @@
 //
 // A sent declaration only records its order number (then the form is closed through Cerrar).
 // Any other declaration is checked, the sections that do not apply are cleared, and the header
-// row and the box rows are written. Everything the command writes happens in one transaction:
+// row, the box rows, the system boxes and the monthly payments are written. Everything the command writes happens in one transaction:
 // a database failure rolls all of it back, shows the error ("Error al Ejecutar Sentencia SQL"),
 // puts the boxes back as they were and leaves the form open and marked as changed.
 #include <functional>
@@ -46,6 +46,10 @@ private:
     void BorraCasillas();
     void GrabaCasillas();
     void Avisos();
+    void CasillasSistema();
+    void PagosMensuales();
+    // A box row stored as typed (identifiers that keep their leading zeros).
+    void GrabaCasillaTal(const std::string& casilla, const std::string& valor, const std::string& ruc);
 
     bool CondicionRenta() const;
     bool CondicionItf() const;

@@ -211,10 +211,9 @@ TEST_F(Grabar, RectifyingSelectsTheBoxesWritten) {
     EXPECT_EQ(Det("155"), "300");
     EXPECT_EQ(Det("120"), "<none>");
     EXPECT_EQ(Det("510"), "<none>");
-    for (const std::string& f : fixtura::Filas(db(), "DET")) {
-        const int n = static_cast<int>(vb::Val(f.substr(f.find("casilla=") + 8, 3)));
-        EXPECT_TRUE((n >= 155 && n <= 165) || n == 565 || n == 181) << f;
-    }
+    EXPECT_EQ(Det("871"), "01");
+    EXPECT_EQ(Det("803"), "<none>");   // income-tax system boxes skipped
+    EXPECT_EQ(Det("881"), "<none>");
 }
 
 TEST_F(Grabar, NoRectificationAnswerWritesNoBoxAndNoNotice) {
@@ -235,6 +234,62 @@ TEST_F(Grabar, ClosingNoticeWhenThePaymentIsBelowTheBalance) {
     ASSERT_GE(cajas->Records().size(), 2u);
     EXPECT_EQ(cajas->Records()[0].prompt,
               "El importe a pagar de Renta 3ra es menor que el saldo definitivo a pagar.La KOVRA emitirá una Orden de Pago.");
+}
+
+// ---- system boxes and monthly payments -------------------------------------------------------------------------
+
+TEST_F(Grabar, SystemBoxesKeepIdentifiersAsTyped) {
+    m.Campo("TxtTelefono").SetTexto(" 0441234 ");
+    m.Campo("TxtOfReg").SetTexto("0012");
+    m.Campo("TxtAsiento").SetTexto("");
+    m.Campo("mkeFechaReorganiza").SetTexto("05/03/2007");
+    m.FormaDePagoVXQ1 = {"E", "07", "00123", ""};
+    m.Opcion("OptDecPagMonExt").Limpia();
+    m.Opcion("optSistema").SeleccionInicial(1);
+    m.TxtValor(477).SetTexto("");
+    DeclaracionModelo::gaDetallePyG(477, 432) = "9";
+    DeclaracionModelo::gaDetallePyG(476, 430) = "3";
+    m.TxtValor(476).SetTexto("3");
+    ASSERT_TRUE(g->CmdGrabar_Click());
+    const std::pair<const char*, const char*> casos[] = {
+        {"002", "20100458714"}, {"028", "0441234"}, {"280", "0012"}, {"283", "<none>"}, {"239", "20070305"},
+        {"599", "E"},           {"012", "00123"},   {"015", "<none>"}, {"721", "1.0"},    {"816", "<none>"},
+        {"662", "B"},           {"432", "<none>"},  {"430", "3"},     {"805", "0"},      {"005", "0"},
+        {"871", "0"},           {"007", "2007"},    {"878", "0"},
+    };
+    for (const auto& [c, v] : casos) EXPECT_EQ(Det(c), v) << c;
+    // An empty mask stores no date; a cheque stores its bank.
+    m.Campo("mkeFechaReorganiza").SetTexto("__/__/____");
+    m.FormaDePagoVXQ1 = {"C", "07", "", ""};
+    ASSERT_TRUE(g->CmdGrabar_Click());
+    EXPECT_EQ(Det("239"), "<none>");
+    EXPECT_EQ(Det("015"), "07");
+    EXPECT_EQ(Det("012"), "<none>");
+    DeclaracionModelo::BorrarArray();
+}
+
+TEST_F(Grabar, MonthlyPaymentsAreCommittedWithFactorAndBox284) {
+    db().Execute("DELETE * FROM TMPACTA");
+    fixtura::InsertaFila(db(), "TMPACTA", {{"per_pag", "200804"}, {"tipo_asist", "4"}, {"pago_iean_r", "2.5"}, {"factor", 0.5}});
+    fixtura::InsertaFila(db(), "TMPACTA", {{"per_pag", "200701"}, {"tipo_asist", "4"}, {"pago_iean_r", "1.5"}, {"saluti", "10"}});
+    fixtura::InsertaFila(db(), "TMPACTA", {{"per_pag", "200702"}, {"tipo_asist", "4"}, {"pago_iean_r", " "}});
+    fixtura::InsertaFila(db(), "TMPACTA", {{"per_pag", "200703"}, {"tipo_asist", "8"}, {"pago_iean_r", "100"}});
+    fixtura::InsertaFila(db(), "TMPACTA", {{"per_pag", "200805"}, {"tipo_asist", "9"}, {"factor", 0.25}});
+    ASSERT_TRUE(g->CmdGrabar_Click());
+    EXPECT_EQ(Det("284"), "4");   // 2.5 -> 2, then 3.5 -> 4
+    EXPECT_EQ(Cuenta(db(), "SELECT * FROM ACTA WHERE DOC_ID_D=?", {fixtura::kRuc}), 5);
+    EXPECT_EQ(Valor("ACTA", "factor", " AND PER_PAG='200804'"), "1");
+    EXPECT_EQ(Valor("ACTA", "factor", " AND PER_PAG='200805'"), "0.25");
+    EXPECT_EQ(Valor("ACTA", "saluti", " AND PER_PAG='200701'"), "10");
+    EXPECT_EQ(Valor("ACTA", "cNumero", " AND PER_PAG='200701'").size(), 6u);
+    EXPECT_EQ(Cuenta(db(), "SELECT * FROM TMPACTA"), 5);
+    // Rectifying the ITF only: no stored monthly row, box 284 "0".
+    m.Opcion("OptRectifica").SeleccionInicial(1);
+    m.Check("ChkITF").SetValor(1);
+    m.Check("ChkRenta").SetValor(0);
+    ASSERT_TRUE(g->CmdGrabar_Click());
+    EXPECT_EQ(Cuenta(db(), "SELECT * FROM ACTA WHERE DOC_ID_D=?", {fixtura::kRuc}), 0);
+    EXPECT_EQ(Det("284"), "0");
 }
 
 // ---- clearing of the sections that do not apply --------------------------------------------------------------
