@@ -1,0 +1,66 @@
+#include "EnlazaCasillas.h"
+
+#include "EntradaCasilla.h"
+#include "boxes/DeclaracionModelo.h"
+#include "ui/TextBox.h"
+#include "ui/Ui.h"
+#include "vb/vb.h"
+
+namespace entrada {
+namespace {
+
+std::string ItemTipoDoc(decl::DeclaracionModelo& m) { return m.Combo("cboTipDocRepLegal").Texto(); }
+
+void AplicaForma(decl::CampoTexto& c, const Forma& f) {
+    if (!f.cambia) return;
+    if (f.limite) c.SetMaxLength(*f.limite);
+    c.SetTexto(f.texto);
+}
+
+void KeyPress(int n, int& k, ui::TextBox* t, decl::DeclaracionModelo& m) {
+    decl::CampoTexto& c = m.TxtValor(n);
+    const EfectoTecla e = ProcesaTecla(n, k, {c.Texto(), ItemTipoDoc(m)});
+    if (e.abreAsistente) {
+        const Sesion s{m.sRuc, m.iAccion, m.bHistorico, m.sCorrel};
+        const auto r = AbreAsistente(n, [&m](int x) { return m.TxtValor(x).Texto(); }, s);
+        if (r) c.SetTexto(*r);
+        ui::DoEvents();
+        if (n == 486) c.SetTexto(vb::FormatText(c.Texto(), "(###,###,###,##0)"));
+        t->SetFocus();
+        ui::DoEvents();
+        ui::EnviaTab("TAB");
+    }
+    for (int i = 0; i < e.tabs; ++i) ui::EnviaTab("TAB");
+    k = e.tecla;
+    if (e.cas137) m.sCas(137) = *e.cas137;
+    if (e.marcaCambio) {
+        c.SetTexto(vb::LTrim(c.Texto()));
+        m.AlgunCambio = true;
+    }
+}
+
+}  // namespace
+
+void EnlazaCasillas(const std::map<int, ui::TextBox*>& cajas, decl::DeclaracionModelo& modelo) {
+    decl::DeclaracionModelo* m = &modelo;
+    for (const auto& [n, t] : cajas) {
+        const int casilla = n;
+        ui::TextBox* caja = t;
+        t->OnKeyPress = [casilla, caja, m](int& k) { KeyPress(casilla, k, caja, *m); };
+        t->OnDblClick = [casilla, caja, m] {
+            if (!EsAsistida(casilla)) return;
+            int k = kEnter;
+            KeyPress(casilla, k, caja, *m);
+        };
+        t->OnGotFocus = [casilla, m] {
+            decl::CampoTexto& c = m->TxtValor(casilla);
+            AplicaForma(c, FormaEdicion(casilla, {c.Texto(), c.Locked(), c.Enabled(), ItemTipoDoc(*m)}));
+        };
+        t->OnLostFocus = [casilla, m] {
+            decl::CampoTexto& c = m->TxtValor(casilla);
+            AplicaForma(c, FormaPresentacion(casilla, {c.Texto(), c.Locked(), c.Enabled(), ItemTipoDoc(*m)}));
+        };
+    }
+}
+
+}  // namespace entrada
