@@ -72,7 +72,7 @@ Frm943::Frm943(QWidget* parent) : ui::Form(parent) {
     cuestionario_->calculos.HabSaldoFavor = [logica](bool abrir) { logica->HabSaldoFavor(abrir ? -1 : 0); };
     navegacion_ = std::make_unique<questions::Navegacion>(modelo_, cuestionario_->calculos);
     construye();
-    entrada::EnlazaCasillas(cajas_, modelo_);
+    entrada::EnlazaCasillas(cajas_, nombrados_, modelo_);
     questions::Navegacion* nav = navegacion_.get();
     Tab("SSTab1")->OnGotFocus = [nav] { nav->SSTab1_GotFocus(); };
     Tab("SSTab2")->OnGotFocus = [nav] { nav->SSTab2_GotFocus(); };

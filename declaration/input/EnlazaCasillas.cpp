@@ -1,6 +1,8 @@
 #include "EnlazaCasillas.h"
 
+#include "CamposIdentificacion.h"
 #include "EntradaCasilla.h"
+#include "shell/Programa.h"
 #include "boxes/DeclaracionModelo.h"
 #include "ui/TextBox.h"
 #include "ui/Ui.h"
@@ -41,8 +43,55 @@ void KeyPress(int n, int& k, ui::TextBox* t, decl::DeclaracionModelo& m) {
 
 }  // namespace
 
-void EnlazaCasillas(const std::map<int, ui::TextBox*>& cajas, decl::DeclaracionModelo& modelo) {
+namespace {
+
+// The identification field of a name on the form ("TxtNumOrdenE(1)" is element 1).
+const CampoIdentificacion* CampoDe(const std::string& nombre) {
+    std::string base = nombre;
+    int indice = 0;
+    if (const auto p = nombre.find('('); p != std::string::npos) {
+        base = nombre.substr(0, p);
+        indice = static_cast<int>(vb::Val(nombre.substr(p + 1)));
+    }
+    int visto = 0;
+    for (const auto& c : TablaCamposIdentificacion())
+        if (vb::CompareNoCase(c.nombre, base) == 0 && visto++ == indice) return &c;
+    return nullptr;
+}
+
+void EnlazaCampos(const std::map<std::string, QWidget*>& campos, decl::DeclaracionModelo* m) {
+    for (const auto& [nombre, w] : campos) {
+        const CampoIdentificacion* c = CampoDe(nombre);
+        auto* t = dynamic_cast<ui::TextBox*>(w);
+        if (!c || !t) continue;
+        if (c->filtro != FiltroCampo::Ninguno) {
+            const FiltroCampo filtro = c->filtro;
+            t->OnKeyPress = [filtro, m](int& k) {
+                const EfectoTeclaCampo e = ProcesaTeclaCampo(filtro, k);
+                if (e.enviaTab) ui::EnviaTab("TAB");
+                k = e.tecla;
+                if (e.marcaCambio) m->AlgunCambio = true;
+            };
+        }
+        if (c->cambio == CambioCampo::Ninguno) continue;
+        const CambioCampo cambio = c->cambio;
+        auto previo = t->OnChange;
+        t->OnChange = [previo, cambio, t, m] {
+            if (previo) previo();
+            if (cambio == CambioCampo::MarcaCambio)
+                m->AlgunCambio = true;
+            else
+                shell::Prog().gsUbigeo = UbigeoDeTexto(t->Text());
+        };
+    }
+}
+
+}  // namespace
+
+void EnlazaCasillas(const std::map<int, ui::TextBox*>& cajas,
+                    const std::map<std::string, QWidget*>& campos, decl::DeclaracionModelo& modelo) {
     decl::DeclaracionModelo* m = &modelo;
+    EnlazaCampos(campos, m);
     for (const auto& [n, t] : cajas) {
         const int casilla = n;
         ui::TextBox* caja = t;

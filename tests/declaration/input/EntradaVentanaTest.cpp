@@ -145,3 +145,16 @@ TEST_F(EntradaVentana, AssistantOpenedByADigitOrADoubleClick) {
         EXPECT_EQ(nota.abiertos, 2);
     });
 }
+
+TEST_F(EntradaVentana, PlaceCodeAndOrderNumberFollowTheirFields) {
+    EnLaVentana([](decl::Frm943& f) {
+        auto& m = f.Modelo();
+        m.Campo("TxtUbigeo").SetTexto(" 150101 ");
+        EXPECT_EQ(shell::Prog().gsUbigeo, "150101");
+        m.Campo("TxtUbigeo").SetTexto("");
+        EXPECT_EQ(shell::Prog().gsUbigeo, "");
+        m.AlgunCambio = false;
+        m.Campo("TxtNumOrdenE(0)").SetTexto("12");
+        EXPECT_TRUE(m.AlgunCambio);
+    });
+}
