@@ -5,6 +5,7 @@
 
 #include "rules/Reglas.h"
 #include "schema/ControlValue.h"
+#include "schema/Tables.h"
 #include "shell/Programa.h"
 #include "shell/shared/Parametros.h"
 #include "ui/MsgBox.h"
@@ -112,6 +113,10 @@ bool Grabacion::CmdGrabar_Click() {
     ruc_ = m_.iAccion == 0 ? vb::Trim(vb::Left(m_.Combo("CmbRuc").Texto(), 11)) : m_.Campo("txtNumRUC").Texto();
     if (m_.bHistorico) return Historico();
     if (!Verifica()) return false;
+    if (const std::string exceso = ExcesoAnexos(); !exceso.empty()) {
+        ui::MsgBox(exceso, ui::vbCritical, m_.Caption);
+        return false;
+    }
 
     const Foto foto = Toma(m_);
     const std::int16_t estadoPrevio = m_.giEstadoDecl;
@@ -126,6 +131,7 @@ bool Grabacion::CmdGrabar_Click() {
         if (CondicionRenta() && !m_.Tab("SSTab2").TabVisible(3)) LimpiaAmazonia();
         CasillasSistema();
         PagosMensuales();
+        Detalles();
         db_.CommitTrans();
     } catch (const jet::Error& e) {
         db_.Rollback();
@@ -565,6 +571,120 @@ void Grabacion::PagosMensuales() {
         t.Close();
     }
     d_.GrabaCasillaDet("284", vb::Variant(std::to_string(static_cast<long long>(suma))), m_.sRuc, per);
+}
+
+// ---- detail and regime tables -------------------------------------------------------------------------------
+
+namespace {
+const char* const kRegimenes[] = {"F941MINERIA", "F941HIDROCAR", "F943ADMINH", "F941DISLEG", "F943DEMINH"};
+constexpr int kMaxAnexos = 255;
+}  // namespace
+
+std::string Grabacion::ExcesoAnexos() {
+    for (const char* t : kRegimenes) {
+        const std::string w = std::string("TMP") + t;
+        Prog().gsSQL = "SELECT COUNT(*) AS n FROM " + w;
+        jet::Recordset rs = db_.OpenRecordset(Prog().gsSQL, jet::dbOpenSnapshot);
+        const double n = rs.Eof() ? 0 : vb::Val(Texto(rs[0]));
+        rs.Close();
+        if (n > kMaxAnexos)
+            return "La tabla " + w + " tiene " + std::to_string(static_cast<long long>(n)) +
+                   " anexos; una declaración admite como máximo 255. La declaración no fue grabada.";
+    }
+    return {};
+}
+
+void Grabacion::Copia(const std::string& tabla, bool copia, bool anexos) {
+    const std::string& per = Prog().gsPeriodo;
+    const std::string& form = Prog().gsFormulario;
+    Ejecuta("DELETE * FROM " + tabla + kClaveTrabajo, {ruc_, per, form});
+    if (!copia) return;
+    const schema::TableDef* def = schema::Find(tabla);
+    const schema::TableDef* trabajo = schema::Find("TMP" + tabla);
+    if (!def || !trabajo) throw jet::Error(3078, "No se encuentra la tabla " + tabla + ".");
+    const int n = def->controlCount.value_or(4);
+    const bool esDesmedros = tabla == "F945DESMEDROS", esRtaExt = tabla == "F945RTAFTEEXT";
+    Prog().gsSQL = "SELECT * FROM TMP" + tabla + " ";
+    jet::Recordset w = db_.OpenRecordset(Prog().gsSQL, jet::dbOpenSnapshot);
+    int anexo = 1;
+    for (; !w.Eof(); w.MoveNext()) {
+        Prog().gsSQL = "SELECT * FROM " + tabla + kClaveTrabajo;
+        jet::Recordset s = db_.OpenRecordset(Prog().gsSQL, jet::dbOpenDynaset, {ruc_, per, form});
+        s.AddNew();
+        for (const schema::Column& c : def->columns) {
+            const std::string col = vb::LCase(c.name);
+            if (col == "cnumero") continue;
+            if (col == "tip_doc_d") s.SetField(c.name, 6);
+            else if (col == "doc_id_d") s.SetField(c.name, ruc_);
+            else if (col == "periodo") s.SetField(c.name, per);
+            else if (col == "formulario") s.SetField(c.name, form);
+            else if (anexos && col == "nro_anexo") s.SetField(c.name, anexo);
+            else if (col == "indica" && tabla == "F945BALANCE") continue;
+            else if (esDesmedros && col == "id_juzg_paz")
+                s.SetField(c.name, vb::Val(Texto(w["ind_destruccion"])) == 2 ? w["id_juzg_paz"] : vb::Variant(std::string("1")));
+            else if (esRtaExt && col == "casilla") s.SetField(c.name, vb::Val(Texto(w["casilla"])));
+            else if (trabajo->Find(c.name)) s.SetField(c.name, w[c.name]);
+        }
+        s.SetField("cNumero", schema::CalculaCNumero(s, n));
+        s.Update();
+        s.Close();
+        ++anexo;
+    }
+    w.Close();
+}
+
+void Grabacion::Cuenta891() {
+    const std::string& per = Prog().gsPeriodo;
+    const std::string& form = Prog().gsFormulario;
+    Prog().gsSQL = std::string("SELECT * FROM F945BALANCE") + kClaveTrabajo + " and codigo = '891'";
+    jet::Recordset s = db_.OpenRecordset(Prog().gsSQL, jet::dbOpenDynaset, {ruc_, per, form});
+    if (s.Eof()) {
+        s.AddNew();
+        s.SetField("tip_doc_d", 6);
+        s.SetField("doc_id_d", ruc_);
+        s.SetField("periodo", per);
+        s.SetField("formulario", form);
+        s.SetField("codigo", "891");
+    } else {
+        s.Edit();
+    }
+    s.SetField("cuenta_bal_a", m_.TxtValor(240).Texto());
+    s.SetField("cuenta_bal_p", m_.TxtValor(241).Texto());
+    s.SetField("result_nat_p", m_.TxtValor(242).Texto());
+    s.SetField("result_nat_g", m_.TxtValor(243).Texto());
+    s.SetField("cNumero", schema::CalculaCNumero(s, 5));
+    s.Update();
+    s.Close();
+}
+
+void Grabacion::Detalles() {
+    const bool renta = CondicionRenta();
+    Copia("F945CASEF", renta);
+    Copia("F943REDUIT", renta);
+    const decl::CampoTexto& c227 = m_.TxtValor(227);
+    Copia("F943DONAC", m_.Opcion("OptDonaciones").Valor(1) && !vb::Trim(c227.Texto()).empty() && c227.Enabled());
+    Copia("F945GNDOMRRTA", renta);
+    const bool balance = renta && m_.Opcion("OptActEco").Valor(1);
+    Copia("F945BALANCE", balance);
+    if (balance) Cuenta891();
+    Copia("F945VEHIC", renta);
+    Copia("F945ALQUILER", renta);
+    Copia("F945DETVAR", renta);
+    const decl::GrupoOpciones& mineria = m_.Opcion("OptMineria");
+    const decl::GrupoOpciones& hidro = m_.Opcion("OptHidrocarburos");
+    const bool algun = (mineria.Valor(1) || hidro.Valor(1)) && renta;
+    Copia("F941MINERIA", mineria.Valor(1) && renta, true);
+    Copia("F941HIDROCAR", hidro.Valor(1) && hidro.Enabled(1) && renta, true);
+    Ejecuta(std::string("DELETE * FROM F943ADMINH") + kClaveTrabajo, {ruc_, Prog().gsPeriodo, Prog().gsFormulario});
+    Copia("F941DISLEG", false);
+    if (algun) {
+        Copia("F943ADMINH", true, true);
+        Copia("F941DISLEG", true, true);
+    }
+    Copia("F943DEMINH", algun, true);
+    for (const char* t : {"F945RTAFTEEXT", "F945CREDITOS", "F945SOCIOS", "F945MERMAS", "F945DESMEDROS", "F945REGALIAS",
+                          "F945PEREXTRA", "F945OPERFIN"})
+        Copia(t, renta);
 }
 
 // ---- closing notices -----------------------------------------------------------------------------------

@@ -7,7 +7,8 @@
 //
 // A sent declaration only records its order number (then the form is closed through Cerrar).
 // Any other declaration is checked, the sections that do not apply are cleared, and the header
-// row, the box rows, the system boxes and the monthly payments are written. Everything the command writes happens in one transaction:
+// row, the box rows, the system boxes, the monthly payments and every detail and regime table
+// (from its working copy) are written; each stored row takes its key from the save key. Everything the command writes happens in one transaction:
 // a database failure rolls all of it back, shows the error ("Error al Ejecutar Sentencia SQL"),
 // puts the boxes back as they were and leaves the form open and marked as changed.
 #include <functional>
@@ -48,6 +49,14 @@ private:
     void Avisos();
     void CasillasSistema();
     void PagosMensuales();
+    void Detalles();
+    // The working rows of a regime table beyond what its annex number can hold: the message
+    // shown, empty when every table fits.
+    std::string ExcesoAnexos();
+    // Replaces the declaration's stored rows of `tabla` with the rows of its working copy when
+    // `copia` holds. `anexos`: the rows are numbered from 1 in nro_anexo.
+    void Copia(const std::string& tabla, bool copia, bool anexos = false);
+    void Cuenta891();
     // A box row stored as typed (identifiers that keep their leading zeros).
     void GrabaCasillaTal(const std::string& casilla, const std::string& valor, const std::string& ruc);
 

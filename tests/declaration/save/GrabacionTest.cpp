@@ -292,6 +292,81 @@ TEST_F(Grabar, MonthlyPaymentsAreCommittedWithFactorAndBox284) {
     EXPECT_EQ(Det("284"), "0");
 }
 
+// ---- detail and regime tables ------------------------------------------------------------------------------------
+
+TEST_F(Grabar, DetailRowsTakeTheSaveKeyAndTheirSpecialRules) {
+    using fixtura::Clave;
+    using fixtura::Con;
+    db().Execute("DELETE * FROM TMPF945SOCIOS");
+    fixtura::InsertaFila(db(), "TMPF945SOCIOS", Con(Clave("20999999999"), {{"tipo_socio", "1"}, {"tipo_doc_socio", "06"},
+                                                                           {"nro_doc_socio", "1"}, {"cNumero", "000000"}}));
+    db().Execute("DELETE * FROM TMPF945DESMEDROS");
+    fixtura::InsertaFila(db(), "TMPF945DESMEDROS", Con(Clave(fixtura::kRuc), {{"num_corr_desm", "1"}, {"ind_destruccion", "1"},
+                                                                             {"id_juzg_paz", "7"}}));
+    fixtura::InsertaFila(db(), "TMPF945DESMEDROS", Con(Clave(fixtura::kRuc), {{"num_corr_desm", "2"}, {"ind_destruccion", "2"},
+                                                                             {"id_juzg_paz", "7"}}));
+    db().Execute("DELETE * FROM TMPF945RTAFTEEXT");
+    fixtura::InsertaFila(db(), "TMPF945RTAFTEEXT", Con(Clave(fixtura::kRuc), {{"casilla", "123"}, {"cod_pais", "9249"}}));
+    m.Opcion("OptActEco").SeleccionInicial(1);
+    db().Execute("DELETE * FROM TMPF945BALANCE");
+    fixtura::InsertaFila(db(), "TMPF945BALANCE", {{"codigo", "101"}});
+    m.TxtValor(240).SetTexto("1,000");
+    ASSERT_TRUE(g->CmdGrabar_Click()) << cajas->Last().prompt << Prog().gsSQL;
+    EXPECT_EQ(Cuenta(db(), "SELECT * FROM F945SOCIOS WHERE DOC_ID_D='20999999999'"), 0);
+    EXPECT_EQ(Valor("F945SOCIOS", "nro_doc_socio"), "1");
+    EXPECT_NE(Valor("F945SOCIOS", "cNumero"), "000000");
+    EXPECT_EQ(Valor("F945DESMEDROS", "id_juzg_paz", " AND num_corr_desm='1'"), "1");
+    EXPECT_EQ(Valor("F945DESMEDROS", "id_juzg_paz", " AND num_corr_desm='2'"), "7");
+    EXPECT_EQ(Valor("F945RTAFTEEXT", "casilla"), "123");
+    EXPECT_EQ(Cuenta(db(), "SELECT * FROM F945BALANCE WHERE DOC_ID_D=?", {fixtura::kRuc}), 2);
+    EXPECT_EQ(Valor("F945BALANCE", "cuenta_bal_a", " AND codigo='891'"), "1,000");
+    // The trial-balance answer "No": no stored account, 891 included.
+    m.Opcion("OptActEco").SeleccionInicial(0);
+    ASSERT_TRUE(g->CmdGrabar_Click());
+    EXPECT_EQ(Cuenta(db(), "SELECT * FROM F945BALANCE WHERE DOC_ID_D=?", {fixtura::kRuc}), 0);
+    EXPECT_EQ(Cuenta(db(), "SELECT * FROM TMPF945BALANCE"), 1);
+}
+
+TEST_F(Grabar, RegimeRowsAreRenumberedAndCappedAt255) {
+    using fixtura::Clave;
+    using fixtura::Con;
+    m.Opcion("OptMineria").SeleccionInicial(1);
+    db().Execute("DELETE * FROM TMPF941MINERIA");
+    for (const char* a : {"3", "4", "7"})
+        fixtura::InsertaFila(db(), "TMPF941MINERIA", Con(Clave(fixtura::kRuc), {{"nro_anexo", a}, {"nro_concesion", std::string("C") + a},
+                                                                               {"cNumero", "000000"}}));
+    fixtura::InsertaFila(db(), "TMPF941DISLEG", Con(Clave(fixtura::kRuc), {{"nro_anexo", "9"}, {"num_conc_lote", "C3"}}));
+    fixtura::InsertaFila(db(), "TMPF941HIDROCAR", Con(Clave(fixtura::kRuc), {{"nro_anexo", "1"}, {"nro_lote", "L1"}}));
+    ASSERT_TRUE(g->CmdGrabar_Click());
+    EXPECT_EQ(Valor("F941MINERIA", "nro_anexo", " AND nro_concesion='C7'"), "3");
+    EXPECT_EQ(Valor("F941MINERIA", "nro_anexo", " AND nro_concesion='C3'"), "1");
+    EXPECT_EQ(Valor("F941DISLEG", "nro_anexo"), "1");
+    EXPECT_EQ(Valor("F941DISLEG", "cNumero").size(), 6u);
+    EXPECT_EQ(Valor("F941HIDROCAR", "nro_anexo"), "<none>");
+    // 256 annexes: refused before anything is written.
+    for (int i = 0; i < 253; ++i)
+        fixtura::InsertaFila(db(), "TMPF941MINERIA", Con(Clave(fixtura::kRuc), {{"nro_anexo", i % 250}, {"nro_concesion", "X" + std::to_string(i)}}));
+    const auto antes = fixtura::Volcado(db(), true);
+    cajas->Clear();
+    EXPECT_FALSE(g->CmdGrabar_Click());
+    EXPECT_EQ(fixtura::Volcado(db(), true), antes);
+    EXPECT_NE(cajas->Last().prompt.find("255"), std::string::npos);
+}
+
+TEST_F(Grabar, ADuplicateStoredKeyRollsBackTheWholeSave) {
+    using fixtura::Clave;
+    using fixtura::Con;
+    db().Execute("DELETE * FROM TMPF945SOCIOS");
+    for (const char* r : {fixtura::kRuc.c_str(), "20999999999"})
+        fixtura::InsertaFila(db(), "TMPF945SOCIOS", Con(Clave(r), {{"tipo_socio", "1"}, {"tipo_doc_socio", "06"}, {"nro_doc_socio", "1"}}));
+    m.TxtValor(120).SetTexto("71");
+    const auto antes = fixtura::Volcado(db(), true);
+    EXPECT_FALSE(g->CmdGrabar_Click());
+    EXPECT_EQ(fixtura::Volcado(db(), true), antes);
+    EXPECT_TRUE(m.AlgunCambio);
+    EXPECT_EQ(cajas->Last().title, "Error al Ejecutar Sentencia SQL");
+}
+
 // ---- clearing of the sections that do not apply --------------------------------------------------------------
 
 TEST_F(Grabar, InafectoClearsTheIncomeTaxSection) {
