@@ -1,5 +1,8 @@
 #include "EnlazaCasillas.h"
 
+#include <memory>
+
+#include "AyudaCasilla.h"
 #include "CamposIdentificacion.h"
 #include "EntradaCasilla.h"
 #include "shell/Programa.h"
@@ -86,16 +89,41 @@ void EnlazaCampos(const std::map<std::string, QWidget*>& campos, decl::Declaraci
     }
 }
 
+bool Seleccionado(decl::DeclaracionModelo& m, const char* grupo, int indice) {
+    try {
+        return m.Opcion(grupo).Valor(indice);
+    } catch (const std::exception&) {
+        return false;   // the question is not on this form
+    }
+}
+
+// The help line over a box: written into the model's fields TxtAyuda and TxtAyuda1; its colour
+// is kept beside them.
+void AyudaSobre(int n, decl::DeclaracionModelo& m, ColorAyuda& color) {
+    decl::CampoTexto& l1 = m.Campo("TxtAyuda");
+    decl::CampoTexto& l2 = m.Campo("TxtAyuda1");
+    const EstadoImpuesto imp{m.sCas(803), m.sCas(804), m.sCas(807), Seleccionado(m, "OptTipoCont", 1),
+                             Seleccionado(m, "OptConvEstab", 1), Seleccionado(m, "OptDomiciliado", 0),
+                             m.gsTasaRenta};
+    const LineaAyuda nueva =
+        AyudaCasilla(n, {l1.Texto(), l2.Texto(), color}, imp, m.Tab("SSTab1").Tab() == 5);
+    color = nueva.color;
+    l1.SetTexto(nueva.linea1);
+    l2.SetTexto(nueva.linea2);
+}
+
 }  // namespace
 
 void EnlazaCasillas(const std::map<int, ui::TextBox*>& cajas,
                     const std::map<std::string, QWidget*>& campos, decl::DeclaracionModelo& modelo) {
     decl::DeclaracionModelo* m = &modelo;
     EnlazaCampos(campos, m);
+    auto color = std::make_shared<ColorAyuda>(ColorAyuda::Negro);
     for (const auto& [n, t] : cajas) {
         const int casilla = n;
         ui::TextBox* caja = t;
         t->OnKeyPress = [casilla, caja, m](int& k) { KeyPress(casilla, k, caja, *m); };
+        t->OnMouseMove = [casilla, m, color](int, int, float, float) { AyudaSobre(casilla, *m, *color); };
         t->OnDblClick = [casilla, caja, m] {
             if (!EsAsistida(casilla)) return;
             int k = kEnter;

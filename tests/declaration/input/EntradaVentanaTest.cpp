@@ -158,3 +158,18 @@ TEST_F(EntradaVentana, PlaceCodeAndOrderNumberFollowTheirFields) {
         EXPECT_TRUE(m.AlgunCambio);
     });
 }
+
+TEST_F(EntradaVentana, HelpLineFollowsTheMouse) {
+    EnLaVentana([](decl::Frm943& f) {
+        auto& m = f.Modelo();
+        f.TxtValor(111)->OnMouseMove(0, 0, 0, 0);
+        const std::string segunda = m.Campo("TxtAyuda1").Texto();
+        EXPECT_EQ(segunda.substr(0, 8), "c111 =  ");
+        f.TxtValor(138)->OnMouseMove(0, 0, 0, 0);
+        EXPECT_EQ(m.Campo("TxtAyuda").Texto(), "c138 = c504 - c127 - c128 - c129       (Si es positivo ‘0’)");
+        EXPECT_EQ(m.Campo("TxtAyuda1").Texto(), segunda);
+        f.TxtValor(610)->OnMouseMove(0, 0, 0, 0);
+        EXPECT_EQ(m.Campo("TxtAyuda").Texto(), "");
+        EXPECT_EQ(m.Campo("TxtAyuda1").Texto(), "");
+    });
+}
