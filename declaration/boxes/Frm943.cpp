@@ -4,7 +4,10 @@
 #include <QWidget>
 #include <algorithm>
 
+#include <utility>
+
 #include "calc/MotorCalculo.h"
+#include "save/Grabacion.h"
 #include "input/EnlazaCasillas.h"
 #include "rules/FrmConsist.h"
 #include "questions/Cuestionario.h"
@@ -65,6 +68,20 @@ Frm943::Frm943(QWidget* parent) : ui::Form(parent) {
     logica_->servicios.Calcular128 = [motor](int n) { motor->Calcular128(n); };
     logica_->servicios.Calcular131 = [motor](int n) { motor->Calcular131(n); };
     logica_->servicios.Calcular505_138y139 = [motor] { motor->Calcular505_138y139(); };
+    // The save command, for the "&Grabar" button and for the exit command's question.
+    grabacion_ = std::make_unique<save::Grabacion>(modelo_, *logica_, *motor_, Prog().goBaseDatos);
+    grabacion_->Cerrar = [this] {
+        for (auto& [n, g] : grids_) g->SetDataSource(nullptr);
+        for (auto& [n, d] : datos_) d->Close();
+        Unload();
+    };
+    logica_->servicios.CmdGrabar_Click = [this] {
+        // From the exit command, which closes the form itself afterwards.
+        auto cerrar = std::exchange(grabacion_->Cerrar, nullptr);
+        const bool guardada = CmdGrabar_Click();
+        grabacion_->Cerrar = std::move(cerrar);
+        return guardada;
+    };
     // The question handlers and the moves between tabs.
     cuestionario_ = std::make_unique<questions::Cuestionario>(modelo_, Prog().goBaseDatos);
     questions::ConectaMotor(cuestionario_->calculos, *motor_);
@@ -91,6 +108,7 @@ Frm943::~Frm943() {
     // The handlers and the engine detach themselves from the model before the model goes.
     navegacion_.reset();
     cuestionario_.reset();
+    grabacion_.reset();
     motor_.reset();
 }
 
@@ -336,10 +354,10 @@ void Frm943::construye() {
     paginaItf(t1->Page(6));
     const int by = h - 480;
     cmdValidar_ = boton(this, "CmdValidar", "&Validar", w - 3990, by, 1200);
-    auto* grabar = boton(this, "CmdGrabar", "&Grabar", w - 2700, by, 1200);
+    cmdGrabar_ = boton(this, "CmdGrabar", "&Grabar", w - 2700, by, 1200);
     cmdCancelar_ = boton(this, "CmdCancelar", "&Salir", w - 1410, by, 1200);
     cmdValidar_->OnClick = [this] { rules::Validar(modelo_, Prog().goBaseDatos, this); };
-    (void)grabar;
+    cmdGrabar_->OnClick = [this] { CmdGrabar_Click(); };
     cmdCancelar_->OnClick = [this] { CmdCancelar_Click(); };
     agrupaMarcos();
     // The ten complementary tabs do not fit one row: the strip scrolls.
@@ -886,6 +904,13 @@ void Frm943::Form_Activate() {
         modelo_.PideFoco("TxtTelefono");
     }
     modelo_.Campo("TxtUbigeo").SetTexto(Prog().gsUbigeo);
+}
+
+bool Frm943::CmdGrabar_Click() {
+    modelo_.FormaDePagoVXQ1.formapago = formaDePago_->formapago();
+    modelo_.FormaDePagoVXQ1.banco = formaDePago_->banco();
+    modelo_.FormaDePagoVXQ1.numcheque = formaDePago_->numcheque();
+    return grabacion_->CmdGrabar_Click();
 }
 
 void Frm943::CmdCancelar_Click() {

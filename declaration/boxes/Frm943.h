@@ -19,6 +19,9 @@ class QWidget;
 namespace calc {
 class MotorCalculo;
 }
+namespace save {
+class Grabacion;
+}  // namespace save
 namespace questions {
 class Cuestionario;
 class Navegacion;
@@ -54,9 +57,12 @@ public:
     ui::TabControl* Tab(const std::string& nombre) const;
     ui::CommandButton* CmdCancelar() const { return cmdCancelar_; }
     ui::CommandButton* CmdValidar() const { return cmdValidar_; }
+    ui::CommandButton* CmdGrabar() const { return cmdGrabar_; }
 
     // The click of "&Salir".
     void CmdCancelar_Click();
+    // The click of "&Grabar": true when the declaration was stored.
+    bool CmdGrabar_Click();
 
 protected:
     void Form_Load() override;
@@ -97,6 +103,7 @@ private:
     DeclaracionModelo modelo_;
     std::unique_ptr<Declaracion> logica_;
     std::unique_ptr<calc::MotorCalculo> motor_;
+    std::unique_ptr<save::Grabacion> grabacion_;
     std::unique_ptr<questions::Cuestionario> cuestionario_;
     std::unique_ptr<questions::Navegacion> navegacion_;
     std::unique_ptr<ui::ParamCatalogue> catalogo_;
@@ -109,6 +116,7 @@ private:
     std::map<std::string, QWidget*> nombrados_;
     ui::CommandButton* cmdCancelar_ = nullptr;
     ui::CommandButton* cmdValidar_ = nullptr;
+    ui::CommandButton* cmdGrabar_ = nullptr;
     ui::VXQFormaDePago* formaDePago_ = nullptr;
 };
 
