@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <functional>
 
@@ -429,6 +432,27 @@ TEST_F(Grabar, AFailureInTheMiddleLeavesEveryTableAndTheFormAsTheyWere) {
     EXPECT_EQ(cajas->Last().title, "Error al Ejecutar Sentencia SQL");
     EXPECT_EQ(cajas->Last().prompt.rfind("Error Número : ", 0), 0u);
     EXPECT_EQ(cajas->Last().prompt.rfind("Error Número : 3022\n", 0), 0u) << cajas->Last().prompt;
+}
+
+TEST_F(Grabar, AProcessKilledWhileSavingLeavesThePreviousDeclaration) {
+    m.Opcion("OptInafectacion").SeleccionInicial(1);   // the save deletes box rows before the header
+    const auto antes = fixtura::Volcado(db(), true);
+    const pid_t hijo = fork();
+    ASSERT_GE(hijo, 0);
+    if (hijo == 0) {
+        g->ValidaDeclaracion = [] {
+            raise(SIGKILL);
+            return true;
+        };
+        g->CmdGrabar_Click();
+        _exit(0);
+    }
+    int estado = 0;
+    ASSERT_EQ(waitpid(hijo, &estado, 0), hijo);
+    ASSERT_TRUE(WIFSIGNALED(estado));
+    EXPECT_EQ(WTERMSIG(estado), SIGKILL);
+    EXPECT_EQ(fixtura::Volcado(db(), true), antes);
+    EXPECT_EQ(Det("881"), "888");
 }
 
 // ---- history mode ---------------------------------------------------------------------------------------------
