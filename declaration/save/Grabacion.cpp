@@ -607,9 +607,10 @@ void Grabacion::Copia(const std::string& tabla, bool copia, bool anexos) {
     Prog().gsSQL = "SELECT * FROM TMP" + tabla + " ";
     jet::Recordset w = db_.OpenRecordset(Prog().gsSQL, jet::dbOpenSnapshot);
     int anexo = 1;
+    // One updatable record set on the stored rows for the whole table (emptied just above).
+    Prog().gsSQL = "SELECT * FROM " + tabla + kClaveTrabajo;
+    jet::Recordset s = db_.OpenRecordset(Prog().gsSQL, jet::dbOpenDynaset, {ruc_, per, form});
     for (; !w.Eof(); w.MoveNext()) {
-        Prog().gsSQL = "SELECT * FROM " + tabla + kClaveTrabajo;
-        jet::Recordset s = db_.OpenRecordset(Prog().gsSQL, jet::dbOpenDynaset, {ruc_, per, form});
         s.AddNew();
         for (const schema::Column& c : def->columns) {
             const std::string col = vb::LCase(c.name);
@@ -627,9 +628,9 @@ void Grabacion::Copia(const std::string& tabla, bool copia, bool anexos) {
         }
         s.SetField("cNumero", schema::CalculaCNumero(s, n));
         s.Update();
-        s.Close();
         ++anexo;
     }
+    s.Close();
     w.Close();
 }
 
