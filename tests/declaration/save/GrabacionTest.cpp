@@ -394,6 +394,46 @@ TEST_F(Grabar, InafectoClearsTheIncomeTaxSection) {
     EXPECT_EQ(Cuenta(db(), "SELECT * FROM TMPACTA WHERE TIPO_ASIST IN ('4','8')"), 0);
 }
 
+TEST_F(Grabar, HydrocarbonsClearOnlyTheBox105CreditsAndBox278NeedsAnExactlyEmptyText) {
+    using fixtura::Clave;
+    using fixtura::Con;
+    db().Execute("DELETE * FROM TMPF945CREDITOS");
+    fixtura::InsertaFila(db(), "TMPF945CREDITOS", Con(Clave(fixtura::kRuc), {{"Casilla", "105"}, {"tip_norma", "1"}}));
+    fixtura::InsertaFila(db(), "TMPF945CREDITOS", Con(Clave(fixtura::kRuc), {{"Casilla", "125"}, {"tip_norma", "1"}}));
+    fixtura::InsertaFila(db(), "TMPF945DETVAR", Con(Clave(fixtura::kRuc), {{"Casilla", "278"}, {"nro_ruc", "1"}}));
+    m.Tab("SSTab1").SetTabEnabled(2, false);
+    m.Opcion("OptHidrocarburos").SeleccionInicial(1);
+    m.TxtValor(278).SetTexto(" ");
+    ASSERT_TRUE(g->CmdGrabar_Click());
+    EXPECT_EQ(Cuenta(db(), "SELECT * FROM TMPF945CREDITOS WHERE CASILLA='105'"), 0);
+    EXPECT_EQ(Cuenta(db(), "SELECT * FROM TMPF945CREDITOS WHERE CASILLA='125'"), 1);
+    EXPECT_EQ(Cuenta(db(), "SELECT * FROM TMPF945DETVAR WHERE CASILLA='278'"), 1);
+    EXPECT_EQ(Det("881"), "<none>");
+    m.TxtValor(278).SetTexto("");
+    ASSERT_TRUE(g->CmdGrabar_Click());
+    EXPECT_EQ(Cuenta(db(), "SELECT * FROM TMPF945DETVAR WHERE CASILLA='278'"), 0);
+}
+
+TEST_F(Grabar, DonationsFollowTheirOwnCondition) {
+    using fixtura::Clave;
+    using fixtura::Con;
+    db().Execute("DELETE * FROM TMPF943DONAC");
+    fixtura::InsertaFila(db(), "TMPF943DONAC", Con(Clave(fixtura::kRuc), {{"tip_documento", 6}, {"num_documento", "1"}, {"fec_donacion", vb::Variant(std::string("01/03/2007")).toDate()}}));
+    // Rectifying the ITF only: the income-tax condition is false, the donations are still copied.
+    m.Opcion("OptRectifica").SeleccionInicial(1);
+    m.Check("ChkITF").SetValor(1);
+    m.Check("ChkRenta").SetValor(0);
+    m.Opcion("OptDonaciones").SeleccionInicial(1);
+    m.TxtValor(227).SetEnabled(true);
+    m.TxtValor(227).SetTexto("50");
+    ASSERT_TRUE(g->CmdGrabar_Click());
+    EXPECT_EQ(Valor("F943DONAC", "num_documento"), "1");
+    EXPECT_EQ(Valor("F945SOCIOS", "nro_doc_socio"), "<none>");
+    m.TxtValor(227).SetEnabled(false);
+    ASSERT_TRUE(g->CmdGrabar_Click());
+    EXPECT_EQ(Valor("F943DONAC", "num_documento"), "<none>");
+}
+
 TEST_F(Grabar, AmazonAnswersClearedWhenTheirTabIsHidden) {
     m.Tab("SSTab2").SetTabVisible(3, true);
     m.Campo("TxtFolio").SetTexto("12");
@@ -492,6 +532,10 @@ TEST_F(Historico, RightOrderNumberIsRecordedAndTheFormCloses) {
     EXPECT_EQ(cajas->Last().prompt, "El número de orden fue registrado satisfactoriamente.");
     EXPECT_EQ(cajas->Last().title, "Mensaje");
     EXPECT_EQ(cerrado, 1);
+    // An edited row gets a fresh control value.
+    db().Execute("UPDATE HDET SET cNumero='000000' WHERE CASILLA='806'");
+    ASSERT_TRUE(g->CmdGrabar_Click());
+    EXPECT_NE(Hist("HDET", "cNumero", " AND CASILLA='806'"), "000000");
     // Cleared: norden Null, the 806 row deleted.
     Orden("", "");
     ASSERT_TRUE(g->CmdGrabar_Click());
