@@ -910,7 +910,10 @@ bool Frm943::CmdGrabar_Click() {
     modelo_.FormaDePagoVXQ1.formapago = formaDePago_->formapago();
     modelo_.FormaDePagoVXQ1.banco = formaDePago_->banco();
     modelo_.FormaDePagoVXQ1.numcheque = formaDePago_->numcheque();
-    return grabacion_->CmdGrabar_Click();
+    SetMousePointer(11);
+    const bool guardada = grabacion_->CmdGrabar_Click();
+    SetMousePointer(0);
+    return guardada;
 }
 
 void Frm943::CmdCancelar_Click() {
