@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "../Fixtura.h"
+#include "boxes/Frm943.h"
+#include "shell/Enrutador.h"
+#include "ui/CommandButton.h"
+#include "ui/MsgBox.h"
+#include "ui/TextBox.h"
+#include "vb/vb.h"
+
+using decl::Frm943;
+using shell::Prog;
+
+namespace {
+
+class GrabarVentana : public fixtura::ConInstalacion {
+protected:
+    void SetUp() override {
+        fixtura::ConInstalacion::SetUp();
+        shell::RegistraDeclaracion([] { return std::make_unique<decl::Frm943Hijo>(); });
+    }
+    std::string FechaCab() {
+        jet::Recordset rs = db().OpenRecordset("SELECT fec_pro FROM CAB WHERE DOC_ID_D=?", jet::dbOpenSnapshot, {fixtura::kRuc});
+        std::string v = rs.Eof() || rs[0].isNull() ? "" : rs[0].toText();
+        rs.Close();
+        return v;
+    }
+};
+
+TEST_F(GrabarVentana, SaveButtonStoresAndTheExitQuestionSavesToo) {
+    fixtura::DeclaracionGuardada(db());
+    const std::string hoy = vb::FormatDate(vb::Today(), "dd/mm/yyyy");
+    ui::ModalHook hook;
+    hook.ThenAs<Frm943>([&](Frm943& f) {
+        auto& m = f.Modelo();
+        m.TxtValor(208).SetTexto("20100070970");
+        m.TxtValor(120).SetTexto("77");
+        if (m.Opcion("OptITF").Seleccion() < 0) m.Opcion("OptITF").Selecciona(0);
+        if (m.Opcion("OptRectifica").Seleccion() < 0) m.Opcion("OptRectifica").Selecciona(0);
+        {
+            ui::MsgBoxScript guion;
+            EXPECT_TRUE(f.CmdGrabar()->Enabled());
+            f.CmdGrabar()->OnClick();
+            EXPECT_EQ(FechaCab(), hoy) << guion.Last().prompt;
+            EXPECT_TRUE(f.isVisible());
+            EXPECT_FALSE(m.AlgunCambio);
+        }
+        db().Execute("UPDATE CAB SET fec_pro='01/01/2000' WHERE DOC_ID_D=?", 0, {fixtura::kRuc});
+        m.AlgunCambio = true;
+        ui::MsgBoxScript guion;
+        guion.Answer(ui::vbYes);
+        f.CmdCancelar()->OnClick();
+        EXPECT_EQ(FechaCab(), hoy);
+        EXPECT_FALSE(f.isVisible());
+    });
+    shell::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
+    EXPECT_TRUE(hook.Errors().empty());
+}
+
+}  // namespace
