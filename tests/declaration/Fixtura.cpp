@@ -7,21 +7,11 @@
 #include "shell/Enrutador.h"
 #include "ui/Ui.h"
 #include "vb/vb.h"
+#include "support/AplicacionPrueba.h"
 
 namespace fixtura {
 
-void Aplicacion() {
-    static int argc = 1;
-    static char nombre[] = "declaration_tests";
-    static char* argv[] = {nombre, nullptr};
-    static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        auto* a = new QApplication(argc, argv);
-        ui::InstallLook();
-        return a;
-    }();
-    (void)app;
-}
+void Aplicacion() { testsupport::AplicacionPrueba(); }
 
 void InsertaFila(jet::Database& db, const std::string& tabla, const std::map<std::string, vb::Variant>& dados) {
     // Key columns not given take "1" or 1.

@@ -6,21 +6,11 @@
 #include "schema/Tables.h"
 #include "ui/Ui.h"
 #include "vb/vb.h"
+#include "support/AplicacionPrueba.h"
 
 namespace prueba {
 
-QApplication& Aplicacion() {
-    static int argc = 1;
-    static char nombre[] = "reports_tests";
-    static char* argv[] = {nombre, nullptr};
-    static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        auto* a = new QApplication(argc, argv);
-        ui::InstallLook();
-        return a;
-    }();
-    return *app;
-}
+QApplication& Aplicacion() { return testsupport::AplicacionPrueba(); }
 
 void Fila(jet::Database& db, const std::string& tabla, const std::map<std::string, vb::Variant>& valores, long serie,
           const std::string& correl) {

@@ -8,21 +8,11 @@
 #include "shell/Enrutador.h"
 #include "ui/MsgBox.h"
 #include "ui/Ui.h"
+#include "support/AplicacionPrueba.h"
 
 namespace prueba {
 
-QApplication& Aplicacion() {
-    static int argc = 1;
-    static char nombre[] = "shell_tests";
-    static char* argv[] = {nombre, nullptr};
-    static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        auto* a = new QApplication(argc, argv);
-        ui::InstallLook();
-        return a;
-    }();
-    return *app;
-}
+QApplication& Aplicacion() { return testsupport::AplicacionPrueba(); }
 
 void InsertaFila(jet::Database& db, const std::string& tabla, const std::map<std::string, vb::Variant>& valores) {
     const schema::TableDef* t = schema::Find(tabla);

@@ -7,20 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "ui/Ui.h"
+#include "support/AplicacionPrueba.h"
 
 namespace uitest {
 
-inline QApplication& App() {
-    static int argc = 1;
-    static char name[] = "ui_test";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        auto* a = new QApplication(argc, argv);
-        ui::InstallLook();
-        return a;
-    }();
-    return *app;
-}
+inline QApplication& App() { return testsupport::AplicacionPrueba(); }
 
 inline void Key(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {}) {
     QKeyEvent press(QEvent::KeyPress, key, mods, text);
