@@ -321,6 +321,15 @@ void Frm943::botonesLista(QWidget* p, const std::string& nombre, int cuantos, in
     for (int i = 0; i < cuantos; ++i) boton(p, nombre + "(" + std::to_string(i) + ")", captions[i], x + i * 1250, y);
 }
 
+void Frm943::preguntaConLista(QWidget* p, const std::string& pregunta, int anchoPregunta, const std::string& grupo,
+                              const std::string& dataControl, const std::string& grid, const std::string& botones,
+                              int y, int ancho, int alto) {
+    etiqueta(p, pregunta, 120, y + 30, anchoPregunta);
+    opciones(p, grupo, anchoPregunta + 300, y);
+    lista(p, dataControl, grid, 120, y + 360, ancho - 240, alto - 360);
+    botonesLista(p, botones, 3, 120, y + alto + 100);
+}
+
 void Frm943::enlazaLista(const std::string& dataControl) {
     auto it = grids_.find(dataControl);
     if (it == grids_.end()) return;
@@ -835,25 +844,17 @@ void Frm943::paginaComplementaria(QWidget* p) {
     // Mermas y desmedros.
     ui::TabControl* t6 = pestanas(t4->Page(7), "SSTab6", 120, y0, ancho, H - y0 - 120);
     const int y6 = t6->TabHeight() + 120, g6 = t6->Height() - y6 - 900;
-    etiqueta(t6->Page(0), "¿Ha deducido mermas?", 120, y6 + 30, 3000);
-    opciones(t6->Page(0), "OptMermas", 3300, y6);
-    lista(t6->Page(0), "dtaMermas", "grdMermas", 120, y6 + 360, ancho - 240, g6 - 360);
-    botonesLista(t6->Page(0), "cmdMermas", 3, 120, y6 + g6 + 100);
-    etiqueta(t6->Page(1), "¿Ha deducido desmedros?", 120, y6 + 30, 3000);
-    opciones(t6->Page(1), "OptDesmedros", 3300, y6);
-    lista(t6->Page(1), "dtaDesmedros", "grdDesmedros", 120, y6 + 360, ancho - 240, g6 - 360);
-    botonesLista(t6->Page(1), "cmdDesmedros", 3, 120, y6 + g6 + 100);
+    preguntaConLista(t6->Page(0), "¿Ha deducido mermas?", 3000, "OptMermas", "dtaMermas", "grdMermas",
+                     "cmdMermas", y6, ancho, g6);
+    preguntaConLista(t6->Page(1), "¿Ha deducido desmedros?", 3000, "OptDesmedros", "dtaDesmedros", "grdDesmedros",
+                     "cmdDesmedros", y6, ancho, g6);
     // Operaciones financieras.
     ui::TabControl* t7 = pestanas(t4->Page(8), "SSTab7", 120, y0, ancho, H - y0 - 120);
     const int y7 = t7->TabHeight() + 120, g7 = t7->Height() - y7 - 900;
-    etiqueta(t7->Page(0), "¿Le han administrado operaciones financieras?", 120, y7 + 30, 4000);
-    opciones(t7->Page(0), "OptOperFinAdmin", 4300, y7);
-    lista(t7->Page(0), "dtaOperAdministradas", "grdOperAdministradas", 120, y7 + 360, ancho - 240, g7 - 360);
-    botonesLista(t7->Page(0), "cmdOperAdminis", 3, 120, y7 + g7 + 100);
-    etiqueta(t7->Page(1), "¿Ha administrado operaciones financieras de terceros?", 120, y7 + 30, 4000);
-    opciones(t7->Page(1), "OptOperAdminFin", 4300, y7);
-    lista(t7->Page(1), "dtaAdministradorOper", "grdAdmistOperaciones", 120, y7 + 360, ancho - 240, g7 - 360);
-    botonesLista(t7->Page(1), "cmdAdministradorOper", 3, 120, y7 + g7 + 100);
+    preguntaConLista(t7->Page(0), "¿Le han administrado operaciones financieras?", 4000, "OptOperFinAdmin",
+                     "dtaOperAdministradas", "grdOperAdministradas", "cmdOperAdminis", y7, ancho, g7);
+    preguntaConLista(t7->Page(1), "¿Ha administrado operaciones financieras de terceros?", 4000, "OptOperAdminFin",
+                     "dtaAdministradorOper", "grdAdmistOperaciones", "cmdAdministradorOper", y7, ancho, g7);
     // Regalías.
     QWidget* re = t4->Page(9);
     etiqueta(re, "¿Ha devengado regalías a favor de beneficiarios domiciliados?", 120, y0 + 90, 5000);

@@ -87,6 +87,11 @@ private:
     ui::DataGrid* lista(QWidget* p, const std::string& dataControl, const std::string& grid, int x, int y, int ancho,
                         int alto);
     void botonesLista(QWidget* p, const std::string& nombre, int cuantos, int x, int y);
+    // A question with its yes/no options above its list and the list's three buttons, filling the
+    // page from y to y + alto.
+    void preguntaConLista(QWidget* p, const std::string& pregunta, int anchoPregunta, const std::string& grupo,
+                          const std::string& dataControl, const std::string& grid, const std::string& botones,
+                          int y, int ancho, int alto);
     void enlaza(QWidget* w, Elemento& e);
 
     void construye();
