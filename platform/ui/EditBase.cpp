@@ -120,8 +120,8 @@ void EditBase::keyPressEvent(QKeyEvent* e) {
     }
     const int vk = VbKeyCode(*e);
     const int sh = VbShift(e->modifiers());
-    if (vk == vbKeyContextMenu) { e->accept(); if (!blockPaste_) contextMenuEvent(nullptr); return; }
-    if (vk == vbKeyInsert && sh == vbShiftMask) { e->accept(); if (!blockPaste_) PasteFromClipboard(); return; }
+    if (vk == vbKeyContextMenu) { e->accept(); if (!blocked(PasteByMenuKey)) contextMenuEvent(nullptr); return; }
+    if (vk == vbKeyInsert && sh == vbShiftMask) { e->accept(); if (!blocked(PasteByShiftInsert)) PasteFromClipboard(); return; }
     if (vk == vbKeyInsert && sh == vbCtrlMask) { e->accept(); CopySelection(); return; }
     if (vk == vbKeyDelete && sh == vbShiftMask) {
         e->accept();
@@ -189,7 +189,9 @@ void EditBase::mouseDoubleClickEvent(QMouseEvent* e) {
 
 void EditBase::contextMenuEvent(QContextMenuEvent* e) {
     if (e) e->accept();
-    if (blockPaste_) return;
+    // The menu of the right button, or of the keyboard (the context-menu key).
+    const bool byMouse = e && e->reason() == QContextMenuEvent::Mouse;
+    if (blocked(byMouse ? PasteByRightButton : PasteByMenuKey)) return;
     QMenu menu(this);
     const bool ro = isReadOnly();
     const bool sel = hasSelectedText();

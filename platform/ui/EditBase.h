@@ -9,7 +9,9 @@
 // Enter and Escape go to the window's Default and Cancel buttons when it has them.
 //
 // Paste blocking (SetBlockPaste): the right mouse button, Shift+Insert and the context-menu key
-// paste nothing and open no menu; the clipboard is left as it is. The handlers still run.
+// paste nothing and open no menu; the clipboard is left as it is. The handlers still run. Each of
+// the three ways can be blocked on its own (SetBlockedPasteWays); a way left open acts as usual
+// (the right button and the context-menu key open the box's menu, Shift+Insert pastes).
 #include <QLineEdit>
 #include <functional>
 #include <string>
@@ -38,8 +40,18 @@ public:
     int Alignment() const { return alignment_; }   // 0 left, 1 right, 2 centre
     void SetAlignment(int alignment);
 
-    bool BlockPaste() const { return blockPaste_; }
-    void SetBlockPaste(bool block) { blockPaste_ = block; }
+    // The ways of pasting that can be blocked, combined as flags.
+    enum PasteWay : unsigned {
+        PasteByRightButton = 1u,   // the menu of the right mouse button
+        PasteByShiftInsert = 2u,
+        PasteByMenuKey = 4u,       // the menu of the context-menu key
+        PasteByAllWays = 7u,
+    };
+    // True when every way is blocked.
+    bool BlockPaste() const { return blockedWays_ == PasteByAllWays; }
+    void SetBlockPaste(bool block) { blockedWays_ = block ? PasteByAllWays : 0u; }
+    unsigned BlockedPasteWays() const { return blockedWays_; }
+    void SetBlockedPasteWays(unsigned ways) { blockedWays_ = ways & PasteByAllWays; }
 
     // Events.
     std::function<void()> OnChange;
@@ -85,7 +97,8 @@ private:
     void textMayHaveChanged();
     QString last_;
     bool caretToStart_ = false;
-    bool blockPaste_ = false;
+    bool blocked(PasteWay way) const { return (blockedWays_ & way) != 0; }
+    unsigned blockedWays_ = 0;
     int alignment_ = 0;
 };
 

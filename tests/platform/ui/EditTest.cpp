@@ -1,6 +1,11 @@
 // Text box and masked edit box: change events, key filters, length limits, paste blocking.
+#include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDialog>
+#include <QMenu>
+#include <QTimer>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -109,6 +114,74 @@ TEST_F(EditTest, PasteBlockingStopsShiftInsertAndRightButtonButKeepsTheClipboard
         EXPECT_EQ(button, 2);
         EXPECT_EQ(QApplication::clipboard()->text(), "555");
     }
+}
+
+// What a box's menu offered when `open` made it show: whether it showed, and whether its paste
+// entry could be chosen. The menu is closed at once.
+struct MenuSeen {
+    bool shown = false;
+    bool pasteEnabled = false;
+};
+MenuSeen SeeMenu(const std::function<void()>& open) {
+    MenuSeen seen;
+    QTimer::singleShot(0, [&seen] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            seen.shown = true;
+            for (QAction* a : menu->actions())
+                if (a->text() == QStringLiteral("&Pegar")) seen.pasteEnabled = a->isEnabled();
+            menu->close();
+        }
+    });
+    open();
+    QCoreApplication::processEvents();
+    return seen;
+}
+
+TEST_F(EditTest, EachWayOfPastingCanBeBlockedOnItsOwn) {
+    using W = ui::EditBase::PasteWay;
+    QApplication::clipboard()->setText("555");
+    struct Case {
+        unsigned ways;
+        bool all;   // BlockPaste()
+    };
+    const std::vector<Case> cases = {{0u, false},
+                                     {W::PasteByRightButton, false},
+                                     {W::PasteByShiftInsert, false},
+                                     {W::PasteByMenuKey, false},
+                                     {W::PasteByRightButton | W::PasteByMenuKey, false},
+                                     {W::PasteByAllWays, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ways);
+        ui::TextBox box(&window);
+        box.SetBlockedPasteWays(c.ways);
+        EXPECT_EQ(box.BlockedPasteWays(), c.ways);
+        EXPECT_EQ(box.BlockPaste(), c.all);
+        int downs = 0;
+        box.OnKeyDown = [&](int&, int&) { ++downs; };
+
+        Key(&box, Qt::Key_Insert, Qt::ShiftModifier);
+        EXPECT_EQ(box.Text(), (c.ways & W::PasteByShiftInsert) ? "" : "555");
+        box.SetText("");
+
+        const MenuSeen key = SeeMenu([&] { Key(&box, Qt::Key_Menu); });
+        EXPECT_EQ(key.shown, !(c.ways & W::PasteByMenuKey));
+        EXPECT_EQ(key.pasteEnabled, !(c.ways & W::PasteByMenuKey));
+        EXPECT_EQ(downs, 2);   // the key-down handler runs whether the way is blocked or not
+
+        const MenuSeen mouse = SeeMenu([&] {
+            QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5), box.mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(&box, &e);
+        });
+        EXPECT_EQ(mouse.shown, !(c.ways & W::PasteByRightButton));
+        EXPECT_EQ(QApplication::clipboard()->text(), "555");
+    }
+    // Blocking all, then none, through the single switch.
+    ui::TextBox box(&window);
+    box.SetBlockedPasteWays(W::PasteByMenuKey);
+    box.SetBlockPaste(true);
+    EXPECT_EQ(box.BlockedPasteWays(), static_cast<unsigned>(W::PasteByAllWays));
+    box.SetBlockPaste(false);
+    EXPECT_EQ(box.BlockedPasteWays(), 0u);
 }
 
 TEST_F(EditTest, MaxLengthBoundsTypingAndCutsProgramTextOnlyWhereTheBoxSaysSo) {
