@@ -11,6 +11,7 @@
 #include "input/EnlazaCasillas.h"
 #include "rules/FrmConsist.h"
 #include "questions/Cuestionario.h"
+#include "questions/Listas.h"
 #include "questions/Navegacion.h"
 #include "shell/Programa.h"
 #include "shell/shared/Ventanas.h"
@@ -88,6 +89,8 @@ Frm943::Frm943(QWidget* parent) : ui::Form(parent) {
     Declaracion* logica = logica_.get();
     cuestionario_->calculos.HabSaldoFavor = [logica](bool abrir) { logica->HabSaldoFavor(abrir ? -1 : 0); };
     navegacion_ = std::make_unique<questions::Navegacion>(modelo_, cuestionario_->calculos);
+    modelo_.OnEnlaza = [this](const std::string& dc) { enlazaLista(dc); };
+    listas_ = std::make_unique<questions::Listas>(modelo_, Prog().goBaseDatos);
     construye();
     entrada::EnlazaCasillas(cajas_, nombrados_, modelo_);
     questions::Navegacion* nav = navegacion_.get();
@@ -101,11 +104,11 @@ Frm943::Frm943(QWidget* parent) : ui::Form(parent) {
             if (auto* c = dynamic_cast<ui::Control*>(it->second)) c->SetFocus();
         }
     };
-    modelo_.OnEnlaza = [this](const std::string& dc) { enlazaLista(dc); };
 }
 
 Frm943::~Frm943() {
     // The handlers and the engine detach themselves from the model before the model goes.
+    listas_.reset();
     navegacion_.reset();
     cuestionario_.reset();
     grabacion_.reset();
@@ -313,12 +316,48 @@ ui::DataGrid* Frm943::lista(QWidget* p, const std::string& dataControl, const st
     g->Move(x, y, ancho, alto);
     enlaza(g, modelo_.Control(grid));
     grids_[dataControl] = g;
+    if (questions::ListaDetalle* l = listas_->Busca(dataControl)) enlazaRejilla(*g, *l);
     return g;
+}
+
+// A complementary list's grid: its columns, value lists and formats, bound to the list's rows;
+// the current cell and the double click go to the list, which tells the grid when to reload.
+void Frm943::enlazaRejilla(ui::DataGrid& g, questions::ListaDetalle& l) {
+    for (const questions::ColumnaLista& c : l.Def().columnas) {
+        ui::GridColumn& col = g.AddColumn(c.caption, c.campo, c.ancho);
+        if (!c.formato.empty()) col.SetNumberFormat(c.formato);
+        col.SetVisible(!c.oculta);
+        for (const auto& [valor, texto] : c.items) col.ValueItems().Add(vb::Variant(valor), texto);
+    }
+    auto valores = [this, &g, &l] {
+        const auto& columnas = l.Def().columnas;
+        for (size_t i = 0; i < columnas.size(); ++i) {
+            if (columnas[i].valores.empty()) continue;
+            const auto& items = modelo_.ValoresColumna[columnas[i].valores];
+            ui::ValueItems& v = g.Column(static_cast<int>(i)).ValueItems();
+            if (v.Count() == static_cast<int>(items.size())) continue;
+            v.Clear();
+            for (const auto& it : items) v.Add(vb::Variant(it.valor), it.texto);
+        }
+    };
+    g.SetDataSource(&l.Datos());
+    l.Vista = [&g, &l, valores] {
+        valores();
+        g.Refresh();
+        if (l.Fila() >= 0 && g.Row() != l.Fila()) g.SetRow(l.Fila());
+    };
+    g.OnRowColChange = [&g, &l](int, int) { l.MueveA(g.Row(), g.Col()); };
+    g.OnDblClick = [&l] { l.DblClick(); };
 }
 
 void Frm943::botonesLista(QWidget* p, const std::string& nombre, int cuantos, int x, int y) {
     static const char* captions[] = {"&Nuevo", "&Modificar", "&Eliminar", "&Importar"};
-    for (int i = 0; i < cuantos; ++i) boton(p, nombre + "(" + std::to_string(i) + ")", captions[i], x + i * 1250, y);
+    questions::ListaDetalle* l = listas_->Busca(nombre);
+    for (int i = 0; i < cuantos; ++i) {
+        ui::CommandButton* b = boton(p, nombre + "(" + std::to_string(i) + ")", captions[i], x + i * 1250, y);
+        nombrados_[nombre + "(" + std::to_string(i) + ")"] = b;
+        if (l) b->OnClick = [l, i] { l->Click(i); };
+    }
 }
 
 void Frm943::preguntaConLista(QWidget* p, const std::string& pregunta, int anchoPregunta, const std::string& grupo,
@@ -362,6 +401,11 @@ void Frm943::construye() {
     paginaComplementaria(t1->Page(5));
     paginaItf(t1->Page(6));
     const int by = h - 480;
+    // The help line: what the box under the mouse holds, in two lines.
+    for (auto [nombre, dy] : {std::pair{"TxtAyuda", 0}, std::pair{"TxtAyuda1", 240}}) {
+        ui::Label* l = etiqueta(this, "", 90, by - 60 + dy, w - 4200, 240);
+        nombrados_[nombre] = l;
+    }
     cmdValidar_ = boton(this, "CmdValidar", "&Validar", w - 3990, by, 1200);
     cmdGrabar_ = boton(this, "CmdGrabar", "&Grabar", w - 2700, by, 1200);
     cmdCancelar_ = boton(this, "CmdCancelar", "&Salir", w - 1410, by, 1200);
@@ -442,6 +486,8 @@ void Frm943::paginaIdentificacion(QWidget* p) {
     marco(g, "Número de orden", 240 + mitad, y, mitad, 700, "fraNOrden");
     etiqueta(g, "Número de Orden :", 420 + mitad, y + 330, 1800);
     campo(g, "TxtNumOrdenE(0)", 2400 + mitad, y + 300, 1800);
+    etiqueta(g, "-", 4260 + mitad, y + 330, 120)->SetAlignment(2);
+    campo(g, "TxtNumOrdenE(1)", 4440 + mitad, y + 300, 600);
 
     // Exoneración y otros beneficios.
     QWidget* e = t2->Page(1);
@@ -814,7 +860,7 @@ void Frm943::paginaComplementaria(QWidget* p) {
     botonesLista(pe, "cmdPerdidasExtraord", 3, 120, y0 + gh + 180);
     // Gastos con no domiciliados.
     QWidget* nd = t4->Page(3);
-    lista(nd, "dtaNoDomiciliados", "grdNoDomiciliados", 120, y0 + 60, ancho, gh);
+    lista(nd, "dtaNoDomiciliados", "grdGastos", 120, y0 + 60, ancho, gh);
     botonesLista(nd, "cmdNoDomic", 3, 120, y0 + gh + 180);
     // Vehículos.
     QWidget* ve = t4->Page(4);

@@ -24,6 +24,8 @@ class Grabacion;
 }  // namespace save
 namespace questions {
 class Cuestionario;
+class ListaDetalle;
+class Listas;
 class Navegacion;
 }  // namespace questions
 
@@ -51,6 +53,7 @@ public:
 
     DeclaracionModelo& Modelo() { return modelo_; }
     Declaracion& Logica() { return *logica_; }
+    questions::Listas& Listas() { return *listas_; }
 
     // Widgets by the model's names (tests and screenshots).
     ui::TextBox* TxtValor(int n) const;
@@ -103,6 +106,7 @@ private:
     void paginaComplementaria(QWidget* p);
     void paginaItf(QWidget* p);
     void enlazaLista(const std::string& dataControl);
+    void enlazaRejilla(ui::DataGrid& g, questions::ListaDetalle& l);
     void agrupaMarcos();
 
     DeclaracionModelo modelo_;
@@ -111,6 +115,7 @@ private:
     std::unique_ptr<save::Grabacion> grabacion_;
     std::unique_ptr<questions::Cuestionario> cuestionario_;
     std::unique_ptr<questions::Navegacion> navegacion_;
+    std::unique_ptr<questions::Listas> listas_;
     std::unique_ptr<ui::ParamCatalogue> catalogo_;
     std::map<int, ui::TextBox*> cajas_;
     std::map<std::string, ui::TabControl*> tabs_;
