@@ -481,7 +481,8 @@ void Frm943::paginaIdentificacion(QWidget* p) {
     opciones(g, "OptActEco", 240 + 2 * mitad - 1600, y + 300);
     y += 820;
     marco(g, "Alquileres", 120, y, mitad, 700, "fraAlquileres");
-    etiqueta(g, "¿Ha pagado alquileres por bienes?", 300, y + 330, mitad - 2000);
+    etiqueta(g, "¿Ha pagado usted alquiler por algún bien mueble o inmueble durante el ejercicio ?", 300, y + 200, mitad - 2000, 480)
+        ->SetWordWrap(true);
     opciones(g, "OptAlquileres", 120 + mitad - 1600, y + 300);
     marco(g, "Número de orden", 240 + mitad, y, mitad, 700, "fraNOrden");
     etiqueta(g, "Número de Orden :", 420 + mitad, y + 330, 1800);
@@ -854,14 +855,17 @@ void Frm943::paginaComplementaria(QWidget* p) {
     botonesLista(r, "cmdDistribucion", 4, 120, y0 + gh + 180);
     // Pérdidas extraordinarias.
     QWidget* pe = t4->Page(2);
-    etiqueta(pe, "¿Tiene pérdidas extraordinarias?", 120, y0 + 90, 3000);
-    opciones(pe, "OptPerdidaExtraord", 3300, y0 + 60);
+    etiqueta(pe, "¿ Ha sufrido pérdidas extraordinarias por caso fortuito, fuerza mayor o delitos cometidos en su perjuicio durante el 2007 ?", 120, y0 + 90, 10500);
+    opciones(pe, "OptPerdidaExtraord", 10800, y0 + 60);
     lista(pe, "dtaPerdidasExtraord", "grdPerdidasExtraord", 120, y0 + 420, ancho, gh - 360);
     botonesLista(pe, "cmdPerdidasExtraord", 3, 120, y0 + gh + 180);
     // Gastos con no domiciliados.
     QWidget* nd = t4->Page(3);
-    lista(nd, "dtaNoDomiciliados", "grdGastos", 120, y0 + 60, ancho, gh);
+    etiqueta(nd, "Ingresar datos de los no domiciliados :", 120, y0 + 90, 4000);
+    lista(nd, "dtaNoDomiciliados", "grdGastos", 120, y0 + 420, ancho, gh - 360);
     botonesLista(nd, "cmdNoDomic", 3, 120, y0 + gh + 180);
+    etiqueta(nd, "Total no sujeto a Retención :", ancho - 4600, y0 + gh + 210, 2600);
+    campo(nd, "txtTotalNoSujeto", ancho - 1900, y0 + gh + 180, 2000)->SetLocked(true);
     // Vehículos.
     QWidget* ve = t4->Page(4);
     etiqueta(ve, "¿Realizará nueva identificación de vehículos?", 120, y0 + 90, 3800);
@@ -890,21 +894,21 @@ void Frm943::paginaComplementaria(QWidget* p) {
     // Mermas y desmedros.
     ui::TabControl* t6 = pestanas(t4->Page(7), "SSTab6", 120, y0, ancho, H - y0 - 120);
     const int y6 = t6->TabHeight() + 120, g6 = t6->Height() - y6 - 900;
-    preguntaConLista(t6->Page(0), "¿Ha deducido mermas?", 3000, "OptMermas", "dtaMermas", "grdMermas",
+    preguntaConLista(t6->Page(0), "¿ Ha deducido gastos por mermas en el ejercicio gravable 2007 ?", 5600, "OptMermas", "dtaMermas", "grdMermas",
                      "cmdMermas", y6, ancho, g6);
-    preguntaConLista(t6->Page(1), "¿Ha deducido desmedros?", 3000, "OptDesmedros", "dtaDesmedros", "grdDesmedros",
+    preguntaConLista(t6->Page(1), "¿ Ha deducido gastos por desmedros en el ejercicio gravable 2007 ?", 5600, "OptDesmedros", "dtaDesmedros", "grdDesmedros",
                      "cmdDesmedros", y6, ancho, g6);
     // Operaciones financieras.
     ui::TabControl* t7 = pestanas(t4->Page(8), "SSTab7", 120, y0, ancho, H - y0 - 120);
     const int y7 = t7->TabHeight() + 120, g7 = t7->Height() - y7 - 900;
-    preguntaConLista(t7->Page(0), "¿Le han administrado operaciones financieras?", 4000, "OptOperFinAdmin",
+    preguntaConLista(t7->Page(0), "¿Durante el 2007 le han administrado sus operaciones financieras?", 6000, "OptOperFinAdmin",
                      "dtaOperAdministradas", "grdOperAdministradas", "cmdOperAdminis", y7, ancho, g7);
-    preguntaConLista(t7->Page(1), "¿Ha administrado operaciones financieras de terceros?", 4000, "OptOperAdminFin",
+    preguntaConLista(t7->Page(1), "¿Durante el 2007 ha administrado operaciones financieras que correspondan a terceros?", 7600, "OptOperAdminFin",
                      "dtaAdministradorOper", "grdAdmistOperaciones", "cmdAdministradorOper", y7, ancho, g7);
     // Regalías.
     QWidget* re = t4->Page(9);
-    etiqueta(re, "¿Ha devengado regalías a favor de beneficiarios domiciliados?", 120, y0 + 90, 5000);
-    opciones(re, "OptRegalias", 5300, y0 + 60);
+    etiqueta(re, "¿ Ha devengado Regalías a Beneficiarios Domiciliados durante el ejercicio 2007?", 120, y0 + 90, 7000);
+    opciones(re, "OptRegalias", 7300, y0 + 60);
     lista(re, "dtaRegalias", "grdRegalias", 120, y0 + 420, ancho, gh - 360);
     botonesLista(re, "cmdRegalias", 3, 120, y0 + gh + 180);
 }
