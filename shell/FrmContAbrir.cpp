@@ -23,6 +23,7 @@ std::string MensajeError(const jet::Error& e) { return std::to_string(e.Number()
 }  // namespace
 
 FrmContAbrir::FrmContAbrir(QWidget* parent) : ui::Form(parent) {
+    setObjectName("FrmContAbrir");
     SetFixedDialog(false);
     SetCaption("Actualizar Declaraciones");
     SetSize(9195, 4530);

@@ -1105,4 +1105,10 @@ bool Declaracion::CmdCancelar_Click() {
     return true;
 }
 
+void Declaracion::Form_Click() {
+    if (!servicios.ActualizaBarraEstado) return;
+    if (m_.iAccion == 0) servicios.ActualizaBarraEstado("", "", Prog().gsPeriodo, Prog().gsFormulario);
+    else servicios.ActualizaBarraEstado(m_.sRuc, m_.sRazon, Prog().gsPeriodo, Prog().gsFormulario);
+}
+
 }  // namespace decl

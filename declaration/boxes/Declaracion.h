@@ -68,6 +68,10 @@ public:
     void HabSaldoFavor(int flag);
     void pTemCasillas(int index, int indexSgt);
 
+    // The click on the form's background and the form getting the focus: the status bar shows the
+    // declaration's taxpayer (none yet for a new declaration), period and form number.
+    void Form_Click();
+
     // ---- leaving --------------------------------------------------------------------------------
     // The click of "&Salir": true when the form is to be unloaded, false when it stays open (the
     // save the user asked for did not store the declaration).

@@ -1,5 +1,6 @@
 #include "boxes/Frm943.h"
 
+#include <QApplication>
 #include <QTabBar>
 #include <QWidget>
 #include <algorithm>
@@ -955,6 +956,23 @@ void Frm943::Form_Activate() {
         modelo_.PideFoco("TxtTelefono");
     }
     modelo_.Campo("TxtUbigeo").SetTexto(Prog().gsUbigeo);
+}
+
+void Frm943::mousePressEvent(QMouseEvent* e) {
+    logica_->Form_Click();
+    ui::Form::mousePressEvent(e);
+}
+
+void Frm943::focusInEvent(QFocusEvent* e) {
+    logica_->Form_Click();
+    ui::Form::focusInEvent(e);
+}
+
+// Closing an existing or sent declaration gives the list of current declarations back to the user.
+void Frm943::Form_Unload(int&) {
+    if (modelo_.iAccion != 1) return;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "FrmContAbrir") w->setEnabled(true);
 }
 
 bool Frm943::CmdGrabar_Click() {

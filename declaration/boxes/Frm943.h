@@ -14,6 +14,8 @@
 #include "shell/Enrutador.h"
 #include "ui/Form.h"
 
+class QFocusEvent;
+class QMouseEvent;
 class QWidget;
 
 namespace calc {
@@ -70,6 +72,9 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_Unload(int& cancel) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
 
 private:
     // Layout helpers (twips, in the parent's coordinates).

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <filesystem>
 
@@ -160,6 +161,37 @@ TEST_F(Ventana, SentDeclarationOpensReadOnlyThroughTheRouter) {
     // With the calculations attached, opening and leaving a sent declaration writes no stored or
     // history row.
     EXPECT_EQ(fixtura::Volcado(db()), antes);
+}
+
+// A click on the form's background writes the status bar; closing an existing declaration gives the
+// list of current declarations back, closing a new one does not touch it.
+TEST_F(Ventana, BackgroundClickWritesTheStatusBarAndClosingEnablesTheList) {
+    fixtura::DeclaracionGuardada(db());
+    QWidget lista;
+    lista.setObjectName("FrmContAbrir");
+    for (int accion : {0, 1}) {
+        SCOPED_TRACE(accion);
+        lista.setEnabled(false);
+        std::vector<std::string> barra;
+        ui::ModalHook hook;
+        hook.ThenAs<Frm943>([&](Frm943& f) {
+            f.Logica().servicios.ActualizaBarraEstado = [&](const std::string& r, const std::string& n,
+                                                            const std::string& p, const std::string& fo) {
+                barra.push_back(r + "|" + n + "|" + p + "|" + fo);
+            };
+            QMouseEvent clic(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(&f, &clic);
+            f.Modelo().AlgunCambio = false;
+            f.CmdCancelar()->OnClick();
+        });
+        if (accion == 0) shell::AbrirDeclaracion(0, {});
+        else shell::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
+        ASSERT_FALSE(barra.empty());
+        EXPECT_EQ(barra.front(), accion == 0 ? std::string("||2007|0941")
+                                             : fixtura::kRuc + "|" + fixtura::kNombre + "|2007|0941");
+        EXPECT_EQ(lista.isEnabled(), accion == 1);
+    }
 }
 
 // Pictures of every tab of a demo declaration.
