@@ -1,6 +1,8 @@
 #include "DataGrid.h"
 
 #include <QAbstractTableModel>
+#include <algorithm>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <stdexcept>
@@ -88,7 +90,9 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent), Control(this), model_(
     verticalHeader()->setFixedWidth(12);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setHighlightSections(false);
-    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // Long captions wrap over several lines instead of being cut.
+    horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap));
+    horizontalHeader()->setTextElideMode(Qt::ElideNone);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& now) {
         if (!moving_) currentMoved(now.isValid() ? now.row() : -1, now.isValid() ? now.column() : -1);
     });
@@ -139,7 +143,23 @@ void DataGrid::SetDataSource(RowSource* source) {
 
 void DataGrid::Refresh() { sourceChanged(); }
 
+// The header is as tall as its longest wrapped caption needs, up to four lines.
+void DataGrid::fitHeader() {
+    QHeaderView* h = horizontalHeader();
+    const QFontMetrics fm(h->font());
+    int lines = 1;
+    for (int i = 0; i < ColumnCount(); ++i) {
+        const GridColumn& c = *columns_[static_cast<size_t>(i)];
+        if (!c.Visible()) continue;
+        const int width = std::max(1, PxFromTwips(c.Width()) - 8);
+        const QRect r = fm.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, Q(c.Caption()));
+        lines = std::max(lines, (r.height() + fm.lineSpacing() - 1) / fm.lineSpacing());
+    }
+    h->setFixedHeight(std::min(lines, 4) * fm.lineSpacing() + 8);
+}
+
 void DataGrid::columnsChanged() {
+    fitHeader();
     model_->reset();
     for (int i = 0; i < ColumnCount(); ++i) {
         const GridColumn& c = *columns_[static_cast<size_t>(i)];
@@ -152,6 +172,7 @@ void DataGrid::columnsChanged() {
 }
 
 void DataGrid::sourceChanged() {
+    fitHeader();
     moving_ = true;
     model_->reset();
     for (int i = 0; i < ColumnCount(); ++i) {

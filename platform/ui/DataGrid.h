@@ -73,6 +73,7 @@ private:
     int fieldOf(int col) const;
     void sourceChanged();
     void columnsChanged();
+    void fitHeader();
     void currentMoved(int row, int col);
     std::vector<std::unique_ptr<GridColumn>> columns_;
     RowSource* source_ = nullptr;
