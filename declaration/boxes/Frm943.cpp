@@ -126,6 +126,16 @@ ui::TabControl* Frm943::Tab(const std::string& nombre) const {
     return it == tabs_.end() ? nullptr : it->second;
 }
 
+QWidget* Frm943::Widget(const std::string& nombre) const {
+    auto it = nombrados_.find(nombre);
+    return it == nombrados_.end() ? nullptr : it->second;
+}
+
+ui::DataGrid* Frm943::Grid(const std::string& dataControl) const {
+    auto it = grids_.find(dataControl);
+    return it == grids_.end() ? nullptr : it->second;
+}
+
 void Frm943::enlaza(QWidget* w, Elemento& e) {
     auto* c = dynamic_cast<ui::Control*>(w);
     if (!c) return;
@@ -936,6 +946,9 @@ void Frm943::Form_Load() {
     SetMousePointer(11);
     formaDePago_->SetCatalogue(catalogo_.get());
     logica_->Form_Load();
+    // The loading fills the grids' value lists after it has bound the lists.
+    for (const auto& l : listas_->Todas())
+        if (l->Vista) l->Vista();
     formaDePago_->SetFormapago(modelo_.FormaDePagoVXQ1.formapago);
     if (!modelo_.FormaDePagoVXQ1.banco.empty()) formaDePago_->SetBanco(modelo_.FormaDePagoVXQ1.banco);
     formaDePago_->SetNumcheque(modelo_.FormaDePagoVXQ1.numcheque);

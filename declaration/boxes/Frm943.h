@@ -60,6 +60,9 @@ public:
     // Widgets by the model's names (tests and screenshots).
     ui::TextBox* TxtValor(int n) const;
     ui::TabControl* Tab(const std::string& nombre) const;
+    // A named widget ("cmdDesmedros(2)", "TxtRazon", ...) and the grid of a data control, or null.
+    QWidget* Widget(const std::string& nombre) const;
+    ui::DataGrid* Grid(const std::string& dataControl) const;
     ui::CommandButton* CmdCancelar() const { return cmdCancelar_; }
     ui::CommandButton* CmdValidar() const { return cmdValidar_; }
     ui::CommandButton* CmdGrabar() const { return cmdGrabar_; }

@@ -11,10 +11,13 @@
 #include "Fixtura.h"
 #include "boxes/Frm943.h"
 #include "shell/Enrutador.h"
+#include "questions/Listas.h"
 #include "ui/CommandButton.h"
+#include "ui/DataGrid.h"
 #include "ui/MsgBox.h"
 #include "ui/TabControl.h"
 #include "ui/TextBox.h"
+#include "vb/vb.h"
 
 using decl::Frm943;
 using fixtura::Cuenta;
@@ -192,6 +195,37 @@ TEST_F(Ventana, BackgroundClickWritesTheStatusBarAndClosingEnablesTheList) {
                                              : fixtura::kRuc + "|" + fixtura::kNombre + "|2007|0941");
         EXPECT_EQ(lista.isEnabled(), accion == 1);
     }
+}
+
+// A complementary list in the window: its grid shows the working copy's rows with the codes
+// translated, the current row follows the user, and its buttons act on that row.
+TEST_F(Ventana, ListGridShowsItsRowsAndItsButtonsActOnTheCurrentOne) {
+    fixtura::DeclaracionGuardada(db());
+    ui::ModalHook hook;
+    hook.ThenAs<Frm943>([&](Frm943& f) {
+        ui::DataGrid* g = f.Grid("dtaDesmedros");
+        ASSERT_NE(g, nullptr);
+        ASSERT_EQ(g->RowCount(), 2);
+        EXPECT_EQ(g->Column("ind_destruccion").Caption(), "Destrucción efectuada ante");
+        EXPECT_FALSE(g->Column("num_corr_desm").Visible());
+        EXPECT_EQ(vb::Trim(g->CellText(1, g->ColumnCount() - 8)), "Juez de Paz");
+        EXPECT_EQ(g->CellText(0, g->ColumnCount() - 1), "10");
+        g->SetRow(1);
+        EXPECT_EQ(f.Listas().Lista("dtaDesmedros").Fila(), 1);
+        auto* eliminar = dynamic_cast<ui::CommandButton*>(f.Widget("cmdDesmedros(2)"));
+        ASSERT_NE(eliminar, nullptr);
+        ui::MsgBoxScript guion;
+        guion.Answer(ui::vbYes);
+        eliminar->OnClick();
+        EXPECT_EQ(guion.Last().prompt, "Desea eliminar los datos del desmedro ?");
+        ASSERT_EQ(g->RowCount(), 1);
+        EXPECT_EQ(g->CellText(0, g->ColumnCount() - 1), "10");
+        EXPECT_EQ(Cuenta(db(), "SELECT * FROM TMPF945DESMEDROS"), 1);
+        f.Modelo().AlgunCambio = false;
+        f.CmdCancelar()->OnClick();
+    });
+    shell::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
+    EXPECT_TRUE(hook.Errors().empty());
 }
 
 // Pictures of every tab of a demo declaration.
