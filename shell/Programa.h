@@ -59,6 +59,15 @@ struct Programa {
     bool gbReiMinHid = false;
     std::string gsModoUbigeo;   // zone of the place picker: "1", "2" or empty
     std::string gsUbigeo;       // place code, in and out of the place picker
+    // The non-resident beneficiaries list hands its record form the taxpayer number and the
+    // selected row in these; they keep their values between uses.
+    std::string gsNoDomRuc;
+    std::string gsNoDomTipoDoc;
+    std::string gsNoDomNumDoc;
+    std::string gsNoDomBeneficiario;
+    std::string gsNoDomPais;
+    std::string gsNoDomDireccion;
+    std::string gsNoDomSinRetencion;
 
     // Back to the first state: the database closed, the utility object released, every text
     // empty and every number zero.
