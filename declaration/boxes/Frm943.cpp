@@ -12,6 +12,7 @@
 #include "input/EnlazaCasillas.h"
 #include "rules/FrmConsist.h"
 #include "questions/Cuestionario.h"
+#include "questions/ListaNoDomiciliados.h"
 #include "questions/Listas.h"
 #include "questions/Navegacion.h"
 #include "shell/Programa.h"
@@ -95,7 +96,18 @@ Frm943::Frm943(QWidget* parent) : ui::Form(parent) {
     construye();
     entrada::EnlazaCasillas(cajas_, nombrados_, modelo_);
     questions::Navegacion* nav = navegacion_.get();
-    Tab("SSTab1")->OnGotFocus = [nav] { nav->SSTab1_GotFocus(); };
+    // The non-resident list loads when its page gets the focus; "&Nuevo" is then the default
+    // button, until the focus arrives on a tab control again.
+    questions::ListaNoDomic* nd = &questions::NoDomiciliados(*listas_);
+    navegacion_->SSTab4_GotFocus = [nd] { nd->SSTab4_GotFocus(); };
+    Tab("SSTab4")->OnGotFocus = [nd] { nd->SSTab4_GotFocus(); };
+    nd->OnBotonPorDefecto = [b = dynamic_cast<ui::CommandButton*>(nombrados_.at("cmdNoDomic(0)"))](bool d) {
+        if (b) b->SetDefault(d);
+    };
+    Tab("SSTab1")->OnGotFocus = [nav, nd] {
+        nd->SetBotonPorDefecto(false);
+        nav->SSTab1_GotFocus();
+    };
     Tab("SSTab2")->OnGotFocus = [nav] { nav->SSTab2_GotFocus(); };
     Tab("SSTab3")->OnGotFocus = [nav] { nav->SSTab3_GotFocus(); };
     modelo_.OnFoco = [this](const std::string& nombre) {
@@ -109,6 +121,7 @@ Frm943::Frm943(QWidget* parent) : ui::Form(parent) {
 
 Frm943::~Frm943() {
     // The handlers and the engine detach themselves from the model before the model goes.
+    navegacion_->SSTab4_GotFocus = nullptr;
     listas_.reset();
     navegacion_.reset();
     cuestionario_.reset();

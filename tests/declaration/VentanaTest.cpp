@@ -228,6 +228,37 @@ TEST_F(Ventana, ListGridShowsItsRowsAndItsButtonsActOnTheCurrentOne) {
     EXPECT_TRUE(hook.Errors().empty());
 }
 
+// The non-resident page loads its list when it is chosen, with "&Nuevo" as the default button
+// until the focus arrives on the main tab control.
+TEST_F(Ventana, NonResidentPageLoadsItsListAndMakesNuevoTheDefault) {
+    fixtura::DeclaracionGuardada(db());
+    fixtura::InsertaFila(db(), "F945NODOMIC",
+                         fixtura::Con(fixtura::Clave(fixtura::kRuc),
+                                      {{"Semana", 0}, {"tipo_doc", "1"}, {"nro_doc", "X-1"}, {"Beneficiario", "ACME"},
+                                       {"cod_pais", "9249"}, {"No_retencion", "12000"}, {"cnumero", "000000"}}));
+    ui::ModalHook hook;
+    hook.ThenAs<Frm943>([&](Frm943& f) {
+        auto& m = f.Modelo();
+        ui::DataGrid* g = f.Grid("dtaNoDomiciliados");
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(g->RowCount(), 0);
+        m.Tab("SSTab1").SetTab(5);
+        m.Tab("SSTab4").SetTab(3);
+        EXPECT_EQ(g->RowCount(), 1);
+        EXPECT_EQ(m.Campo("txtTotalNoSujeto").Texto(), "12,000");
+        EXPECT_EQ(m.HelpContextID, 1042);
+        auto* nuevo = dynamic_cast<ui::CommandButton*>(f.Widget("cmdNoDomic(0)"));
+        ASSERT_NE(nuevo, nullptr);
+        EXPECT_TRUE(nuevo->Default());
+        f.Tab("SSTab1")->OnGotFocus();
+        EXPECT_FALSE(nuevo->Default());
+        m.AlgunCambio = false;
+        f.CmdCancelar()->OnClick();
+    });
+    shell::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
+    EXPECT_TRUE(hook.Errors().empty());
+}
+
 // Pictures of every tab of a demo declaration.
 TEST_F(Ventana, PicturesOfEveryTab) {
     fixtura::DeclaracionGuardada(db());
