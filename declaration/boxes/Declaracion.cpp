@@ -687,19 +687,61 @@ void ValoresParam(DeclaracionModelo& m, jet::Database& db, const std::string& cl
 
 }  // namespace
 
+EstadoRei RecalculaRei(DeclaracionModelo& m, jet::Database& db, const std::string& ruc) {
+    const std::string filtro = " WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?";
+    const jet::Params p{ruc, Prog().gsPeriodo, Prog().gsFormulario};
+    auto tieneRei = [](const jet::Recordset& rs) {
+        return !Texto(rs["mto_rei_positi"]).empty() || !Texto(rs["mto_rei_negati"]).empty();
+    };
+    EstadoRei e;
+    {
+        jet::Recordset rs = Abre(db, "SELECT mto_rei_positi, mto_rei_negati,mto_act_saldo FROM TMPF941MINERIA " + filtro,
+                                 jet::dbOpenSnapshot, p);
+        double suma = 0;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            if (!tieneRei(rs)) continue;
+            e.mineria = true;
+            suma = vb::RoundHalfEven(suma + vb::Val(Texto(rs["mto_act_saldo"])));
+        }
+        rs.Close();
+        // Text(15) amounts cannot reach the ends of the 64-bit range; an exponent text could.
+        constexpr double kTope = 9.2e18;
+        e.actualizacionSaldo = static_cast<std::int64_t>(std::clamp(suma, -kTope, kTope));
+    }
+    {
+        jet::Recordset rs = Abre(db, "SELECT mto_rei_positi, mto_rei_negati FROM TMPF941HIDROCAR " + filtro,
+                                 jet::dbOpenSnapshot, p);
+        for (; !rs.Eof() && !e.hidrocarburos; rs.MoveNext())
+            if (tieneRei(rs)) e.hidrocarburos = true;
+        rs.Close();
+    }
+    Prog().gbReiMinHid = e.Alguno();
+    CampoTexto& c142 = m.TxtValor(142);
+    if (e.hidrocarburos) {
+        c142.SetLocked(false);
+        c142.SetEnabled(true);
+        c142.SetBackColor(kBlanco);
+    } else if (!e.mineria) {
+        c142.SetTexto("");
+        c142.SetLocked(false);
+        c142.SetEnabled(false);
+        c142.SetBackColor(kCaraBoton);
+    }
+    return e;
+}
+
 void Declaracion::LlenaRegimenes() {
     auto copia = [&](const char* base, bool ceros = false) {
         const std::string b = base;
         RellenaCopia({"TMP" + b, b, "H" + b, ceros});
     };
     copia("F941DISLEG");
+    const std::string filtro = " WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?";
+    const jet::Params pCarga{m_.sRucCarga, Prog().gsPeriodo, Prog().gsFormulario};
 
     // Mining concessions.
     copia("F941MINERIA");
     EnlazaLista("dtaMineria", "SELECT * FROM TMPF941MINERIA ");
-    const std::string filtro = " WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?";
-    const jet::Params pCarga{m_.sRucCarga, Prog().gsPeriodo, Prog().gsFormulario};
-    const jet::Params pRuc{m_.sRuc, Prog().gsPeriodo, Prog().gsFormulario};
     {
         jet::Recordset rs = Abre(db_,
             "SELECT sum(val(mto_sld_fa_fis & '')) as totalf , sum(val(mto_sld_fa_con & '')) as totalc, "
@@ -720,23 +762,6 @@ void Declaracion::LlenaRegimenes() {
         }
         rs.Close();
     }
-    auto tieneRei = [](const jet::Recordset& rs) {
-        return !Texto(rs["mto_rei_positi"]).empty() || !Texto(rs["mto_rei_negati"]).empty();
-    };
-    bool& rei = Prog().gbReiMinHid;
-    rei = false;
-    {
-        jet::Recordset rs = Abre(db_, "SELECT mto_rei_positi, mto_rei_negati,mto_act_saldo FROM TMPF941MINERIA " + filtro,
-                                 jet::dbOpenSnapshot, pRuc);
-        for (; !rs.Eof(); rs.MoveNext())
-            if (tieneRei(rs)) rei = true;
-        rs.Close();
-    }
-    if (!rei) {
-        m_.TxtValor(142).SetLocked(true);
-        m_.TxtValor(142).SetEnabled(false);
-        m_.TxtValor(142).SetBackColor(kCaraBoton);
-    }
 
     // Hydrocarbon contracts.
     copia("F941HIDROCAR");
@@ -748,24 +773,9 @@ void Declaracion::LlenaRegimenes() {
         else m_.Campo("txtTotalHidrocar").SetTexto(vb::FormatNumber(rs["totalh"].toDouble(), "###,###,###,##0"));
         rs.Close();
     }
-    {
-        jet::Recordset rs = Abre(db_, "SELECT mto_rei_positi, mto_rei_negati FROM TMPF941HIDROCAR " + filtro,
-                                 jet::dbOpenSnapshot, pRuc);
-        for (; !rs.Eof(); rs.MoveNext())
-            if (tieneRei(rs)) {
-                rei = true;
-                m_.TxtValor(142).SetLocked(false);
-                m_.TxtValor(142).SetEnabled(true);
-                m_.TxtValor(142).SetBackColor(kBlanco);
-            }
-        rs.Close();
-    }
-    if (!rei) {
-        m_.TxtValor(142).SetTexto("");
-        m_.TxtValor(142).SetLocked(false);
-        m_.TxtValor(142).SetEnabled(false);
-        m_.TxtValor(142).SetBackColor(kCaraBoton);
-    }
+
+    // The REI flag and box 142 from both tables (the amount of box 142 stays as loaded).
+    RecalculaRei(m_, db_, m_.sRuc);
     copia("F943ADMINH");
     copia("F943DEMINH");
 }

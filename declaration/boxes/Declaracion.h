@@ -7,6 +7,7 @@
 //
 // It works on a DeclaracionModelo and the open database. Every statement binds its values as
 // parameters; the SQL text goes into the shared SQL text gsSQL first.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -91,6 +92,26 @@ private:
     jet::Database& db_;
     std::string codigoRepLegal_;
 };
+
+// The inflation-adjustment (REI) amounts of the regime annexes of one declaration, from the
+// working copies TMPF941MINERIA and TMPF941HIDROCAR. A row carries a REI when its mto_rei_positi
+// or its mto_rei_negati is a text other than the empty one (Null counts as empty, "0" counts).
+struct EstadoRei {
+    bool mineria = false;         // some concession carries a REI
+    bool hidrocarburos = false;   // some block carries a REI
+    // Sum of mto_act_saldo (its numeric value; empty or Null is 0) over the concessions that carry
+    // a REI, each addition rounded to a whole number, halves to even.
+    std::int64_t actualizacionSaldo = 0;
+    bool Alguno() const { return mineria || hidrocarburos; }
+};
+
+// Reads both regime working copies of the taxpayer and sets gbReiMinHid and box 142 from both
+// together, as the loading and the annex lists do:
+//   - a block with a REI: box 142 unlocked, enabled, white, its text kept;
+//   - only concessions with a REI: box 142 left as it is;
+//   - no REI at all: box 142 emptied, unlocked, disabled, button face.
+// gbReiMinHid is true when either table has a REI row. Database errors reach the caller.
+EstadoRei RecalculaRei(DeclaracionModelo& m, jet::Database& db, const std::string& ruc);
 
 // Values of PARAM and the taxpayer register as the form's combos list them.
 std::string ItemContribuyente(const std::string& ruc, const std::string& nombre);

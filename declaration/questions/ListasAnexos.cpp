@@ -1,20 +1,260 @@
 // The hydrocarbon block and mining concession lists.
+#include "ListasAnexos.h"
+
+#include <algorithm>
+
 #include "Listas.h"
+#include "boxes/Declaracion.h"
+#include "shell/Programa.h"
+#include "ui/MsgBox.h"
+#include "vb/vb.h"
 
 namespace questions {
 
+namespace {
+
+using shell::Prog;
+
+// Amounts: format A leaves zero blank, format B shows it; negatives in parentheses.
+constexpr const char* kA = "###,###,###,###;(###,###,###,###)";
+constexpr const char* kB = "###,###,###,##0;(###,###,###,##0)";
+constexpr const char* kTotal = "###,###,###,##0";
+constexpr const char* kSaldo = "###,###,###,###";
+
+ColumnaLista Col(const char* caption, const char* campo, const char* formato = "", int ancho = 1600) {
+    return {caption, campo, formato, false, "", {}, ancho};
+}
+
+// Columns 0 to 17, the same on both grids but for the number and name of the block or concession.
+std::vector<ColumnaLista> Comunes(bool mineria) {
+    return {Col("nro_anexo", "nro_anexo", "", 900),
+            mineria ? Col("Nro. Código de Concesión o U.E.A.", "nro_concesion", "", 1800)
+                    : Col("N°de Lote en Exploración y Explotación", "nro_lote", "", 1800),
+            mineria ? Col("Nombre de la Concesión o U.E.A.", "des_activ_rel", "", 3000)
+                    : Col("Descripción de la Actividad Relacionada", "des_activ_rel", "", 3000),
+            Col("Fecha Firma Convenio", "fec_firma_conv", "", 1300),
+            Col("Fecha Vigencia Convenio", "fec_vigen_conv", "", 1300),
+            Col("Plazo de Duración", "num_plazo_dura", "", 1000),
+            Col("Total Activo", "mto_tot_activo", kA),
+            Col("Total Pasivo", "mto_tot_pasivo", kA),
+            Col("Total Patrimonio", "mto_tot_patrim", kA),
+            Col("Ventas Netas", "mto_vtas_netas", kA),
+            Col("Costo de Ventas", "mto_cost_vntas", kA),
+            Col("Otros Ingresos", "mto_otros_ingr", kA),
+            Col("REI Positivo", "mto_rei_positi", kA),
+            Col("REI Negativo", "mto_rei_negati", kA),
+            Col("Otros Gastos", "mto_otros_gast", kA),
+            Col("Distribución Legal de la Renta", "mto_dis_le_rta", kA),
+            Col("Resultado antes de Impto (Utilidad)", "mto_res_utilid", kB),
+            Col("Resultado antes de Impto (Pérdida)", "mto_res_perdid", kB)};
+}
+
+DefinicionLista Hidrocarburos() {
+    DefinicionLista d;
+    d.dataControl = "dtaHidrocarburos";
+    d.grid = "grdHidrocarburos";
+    d.botones = "cmdHidrocarburos";
+    d.columnas = Comunes(false);
+    d.columnas.insert(d.columnas.end(),
+                      {Col("Pérdida de otros contratos o actividades", "mto_per_ot_cnt", kA),
+                       Col("Adiciones", "mto_adiciones", kA),
+                       Col("Deducciones", "mto_deduccione", kA),
+                       Col("Total Renta Imponible", "mto_tot_renta", kA),
+                       Col("Total Pérdida", "mto_tot_perdida", kA),
+                       Col("Pérdida de Ejercicios Anteriores", "mto_per_ejer_a", kA),
+                       Col("Inversiones en la Amazonía", "mto_inv_amazon", kA),
+                       Col("Tasa del Impto a la Renta Aplicada (%)", "tasa_imp_renta", "", 1200),
+                       Col("Impuesto Mínimo a la Renta", "mto_imp_min_renta", kB),
+                       Col("Impuesto a la Renta", "mto_imp_renta", kB)});
+    d.clave = "frmDetalleHidrocarburos";
+    d.parametros = {"nro_anexo", "nro_lote"};
+    d.nulo = "nro_lote";
+    d.confirmacion = "Desea eliminar los datos del lote ?";
+    d.tabla = "TMPF941HIDROCAR";
+    d.condiciones = {{"nro_lote", CondicionClave::Tipo::Texto}};
+    d.sinFilas = "No existen lotes para eliminar.";
+    d.columnaSeleccion = "nro_anexo";
+    return d;
+}
+
+DefinicionLista Mineria() {
+    DefinicionLista d;
+    d.dataControl = "dtaMineria";
+    d.grid = "grdMineria";
+    d.botones = "cmdMineria";
+    d.columnas = Comunes(true);
+    d.columnas.insert(d.columnas.end(),
+                      {Col("Adiciones", "mto_adiciones", kA),
+                       Col("Deducciones", "mto_deduccione", kA),
+                       Col("Total Renta Imponible ó Pérdida", "mto_tot_renta", kB),
+                       Col("Pérdida de Ejercicios Anteriores", "mto_per_ejer_a", kA),
+                       Col("Inversiones en la Amazonía", "mto_inv_amazon", kA),
+                       Col("Tasa del Impto a la Renta Aplicada (%)", "tasa_imp_renta", "", 1200),
+                       Col("Impuesto Mínimo a la Renta", "mto_imp_min_renta", kB),
+                       Col("Impuesto a la Renta", "mto_imp_renta", kB),
+                       Col("Otros Créditos s/der.Devolución", "mto_crd_sd_dev", kA),
+                       Col("Saldo a favor del ejercicio anterior", "mto_sld_ej_ant", kA),
+                       Col("Pagos a Cuenta", "mto_pag_cuenta", kA),
+                       Col("Otros Créditos c/der.Devolución", "mto_crd_cd_dev", kA),
+                       Col("Sub-Total", "mto_sub_total", kA),
+                       Col("Pagos ITAN contra Imp. de Regularización", "mto_pagos_itan", kA),
+                       Col("Saldo de ITAN no aplicado", "mto_sld_itan_na", kA),
+                       Col("Saldo a Favor del Fisco", "mto_sld_fa_fis", kB),
+                       Col("Saldo a favor del Contribuyente", "mto_sld_fa_con", kB)});
+    d.clave = "frmDetalleMineras";
+    d.parametros = {"nro_anexo", "nro_concesion"};
+    d.nulo = "nro_concesion";
+    d.confirmacion = "Desea eliminar los datos de la concesión ?";
+    d.tabla = "TMPF941MINERIA";
+    d.condiciones = {{"nro_concesion", CondicionClave::Tipo::Texto}};
+    d.sinFilas = "No existen concesiones para eliminar.";
+    d.columnaSeleccion = "nro_anexo";
+    return d;
+}
+
+void ErrorSql(const jet::Error& e) {
+    ui::MsgBox("Error Número : " + std::to_string(e.Number()) + "\n" + e.Description(), ui::vbCritical,
+               "Error al Ejecutar Sentencia SQL");
+}
+
+std::string TextoDe(const vb::Variant& v) { return v.isNull() || v.isEmpty() ? std::string() : v.toText(); }
+
+}  // namespace
+
+std::string TextoConSigno(long long n) { return (n > 0 ? " " : "") + std::to_string(n); }
+
+ListaAnexos::ListaAnexos(decl::DeclaracionModelo& m, jet::Database& db, Regimen regimen)
+    : ListaDetalle(m, db, regimen == Regimen::Mineria ? Mineria() : Hidrocarburos()), regimen_(regimen) {}
+
+const std::string& ListaAnexos::ColumnaNumero() const { return def_.nulo; }
+
+std::string ListaAnexos::NumeroAnexoNuevo() const {
+    // The save numbers the annexes 1, 2, ... in the list's order, so on a freshly loaded list the
+    // highest number is the row count; a delete since then leaves a gap the count would reuse.
+    long long mayor = 0;
+    const int campo = datos_.FieldIndex("nro_anexo");
+    for (int fila = 0; campo >= 0 && fila < datos_.RowCount(); ++fila) {
+        const vb::Variant v = datos_.Value(fila, campo);
+        const double n = v.isNumeric() ? v.toDouble() : vb::Val(TextoDe(v));
+        mayor = std::max(mayor, static_cast<long long>(n));
+    }
+    return TextoConSigno(mayor);
+}
+
+std::vector<vb::Variant> ListaAnexos::Parametros(const std::string& anexo, const std::string& numero) const {
+    const bool rei = m_.Opcion("OptContMonExt").Valor(0);
+    std::vector<vb::Variant> p = {vb::Variant(anexo), vb::Variant(numero), vb::Variant(std::string(rei ? "1" : "0"))};
+    if (regimen_ == Regimen::Hidrocarburos) {
+        const bool otros =
+            vb::Val(m_.TxtValor(275).Texto()) > 0 || vb::Val(m_.TxtValor(276).Texto()) > 0;
+        p.emplace_back(std::string(otros ? "1" : "0"));
+    }
+    return p;
+}
+
+void ListaAnexos::Nuevo() {
+    Abre(1, Parametros(NumeroAnexoNuevo(), ""));
+    Refresca();
+    Recalcula();
+}
+
+void ListaAnexos::Modificar() {
+    if (RecordCount() < 1) {
+        Error(regimen_ == Regimen::Mineria ? "No existen concesiones para modificar." : "No existen lotes para modificar.");
+    } else if (!Valor(ColumnaNumero()).isNull()) {
+        Abre(2, Parametros(TextoDe(Valor("nro_anexo")), TextoDe(Valor(ColumnaNumero()))));
+        Refresca();
+    }
+    Recalcula();
+}
+
+void ListaAnexos::Eliminar() {
+    if (RecordCount() < 1) {
+        Error(def_.sinFilas);
+        Recalcula();
+        return;
+    }
+    // The block list asks no current row: its grid always has one while it has rows.
+    if (regimen_ == Regimen::Mineria && TextoColumna(0).empty()) {
+        Error("Tiene que seleccionar registro a eliminar.");
+        return;
+    }
+    if (!Confirma(def_.confirmacion)) return;
+    // Without a current row there is no number to delete by (rather than matching empty ones).
+    const vb::Variant numero = Valor(ColumnaNumero());
+    if (!numero.isNull()) Borra(TextoDe(numero));
+    Refresca();
+    Recalcula();
+}
+
+void ListaAnexos::Borra(const std::string& numero) {
+    // The additions and deductions carry no kind and the save renumbers nro_anexo: they belong to
+    // the annex by the block or concession number alone, so a block and a concession that share
+    // a number share these rows.
+    const std::string anexo = "Delete * from " + def_.tabla + " ";
+    const std::vector<std::pair<std::string, std::string>> sentencias = {
+        {anexo, ColumnaNumero()},
+        {"Delete * from TMPF943ADMINH ", "num_conc_lote"},
+        {"Delete * from TMPF943DEMINH ", "num_conc_lote"},
+    };
+    db_.BeginTrans();
+    try {
+        for (const auto& [cabeza, columna] : sentencias) {
+            jet::Params p;
+            const std::string sql = cabeza + FiltroDeclaracion(p) + " AND " + columna + "=?";
+            p.emplace_back(numero);
+            Prog().gsSQL = sql;
+            db_.Execute(sql, jet::dbFailOnError, p);
+        }
+        db_.CommitTrans();
+    } catch (const jet::Error& e) {
+        try {
+            db_.Rollback();
+        } catch (const jet::Error&) {
+        }
+        ErrorSql(e);
+    }
+}
+
+void ListaAnexos::Recalcula() {
+    const std::string filtro = " WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?";
+    const jet::Params p{m_.sRuc, Prog().gsPeriodo, Prog().gsFormulario};
+    auto total = [](const jet::Recordset& rs, const char* col, bool formato) {
+        const vb::Variant& v = rs[col];
+        if (v.isNull()) return std::string("0");
+        return formato ? vb::FormatNumber(v.toDouble(), kTotal) : vb::CStr(v.toDouble());
+    };
+    try {
+        if (regimen_ == Regimen::Hidrocarburos) {
+            Prog().gsSQL = "SELECT sum(val(mto_imp_renta & '')) as totalh FROM TMPF941HIDROCAR " + filtro;
+            jet::Recordset rs = db_.OpenRecordset(Prog().gsSQL, jet::dbOpenSnapshot, p);
+            m_.Campo("txtTotalHidrocar").SetTexto(rs.Eof() ? std::string("0") : total(rs, "totalh", true));
+            rs.Close();
+            decl::RecalculaRei(m_, db_, m_.sRuc);
+        } else {
+            Prog().gsSQL =
+                "SELECT sum(val(mto_sld_fa_fis & '')) as totalf , sum(val(mto_sld_fa_con & '')) as totalc, "
+                "sum(val(mto_sld_itan_na & '')) as totalsina FROM TMPF941MINERIA " + filtro;
+            jet::Recordset rs = db_.OpenRecordset(Prog().gsSQL, jet::dbOpenSnapshot, p);
+            const bool vacio = rs.Eof();
+            m_.Campo("txtSaldoFavorFisco").SetTexto(vacio ? std::string("0") : total(rs, "totalf", true));
+            m_.Campo("txtSaldoFavorContrib").SetTexto(vacio ? std::string("0") : total(rs, "totalc", true));
+            m_.Campo("txtTotalSaldoItanNoAplicado").SetTexto(vacio ? std::string("0") : total(rs, "totalsina", false));
+            rs.Close();
+            const decl::EstadoRei rei = decl::RecalculaRei(m_, db_, m_.sRuc);
+            // The updated balance of the concessions that carry a REI; a zero sum shows empty.
+            if (rei.mineria)
+                m_.TxtValor(142).SetTexto(vb::FormatNumber(static_cast<double>(rei.actualizacionSaldo), kSaldo));
+        }
+    } catch (const jet::Error& e) {
+        ErrorSql(e);
+    }
+}
+
 std::vector<std::unique_ptr<ListaDetalle>> ListasAnexos(decl::DeclaracionModelo& m, jet::Database& db) {
     std::vector<std::unique_ptr<ListaDetalle>> v;
-    DefinicionLista h;
-    h.dataControl = "dtaHidrocarburos";
-    h.grid = "grdHidrocarburos";
-    h.botones = "cmdHidrocarburos";
-    v.push_back(std::make_unique<ListaDetalle>(m, db, std::move(h)));
-    DefinicionLista mi;
-    mi.dataControl = "dtaMineria";
-    mi.grid = "grdMineria";
-    mi.botones = "cmdMineria";
-    v.push_back(std::make_unique<ListaDetalle>(m, db, std::move(mi)));
+    v.push_back(std::make_unique<ListaAnexos>(m, db, ListaAnexos::Regimen::Hidrocarburos));
+    v.push_back(std::make_unique<ListaAnexos>(m, db, ListaAnexos::Regimen::Mineria));
     return v;
 }
 
