@@ -5,7 +5,9 @@
 
 namespace entrada {
 
-enum class ColorAyuda { Negro, Azul };   // black; blue is RGB(0, 0, 192)
+// Black, blue (RGB 0, 0, 192), or the design colours the help line has until the first mouse
+// movement reaches it (dark blue for the first line, yellow for the second).
+enum class ColorAyuda { Negro, Azul, Diseno };
 constexpr unsigned kColorAzulVb = 0x00C00000u;   // the blue as a window colour value (&H00C00000)
 
 struct LineaAyuda {

@@ -1,12 +1,22 @@
 #include "EnlazaCasillas.h"
 
+#include <QEvent>
+#include <QFont>
+#include <QGroupBox>
+#include <QMouseEvent>
+#include <QObject>
+#include <QWidget>
+#include <functional>
 #include <memory>
+#include <set>
 
 #include "AyudaCasilla.h"
 #include "CamposIdentificacion.h"
 #include "EntradaCasilla.h"
 #include "shell/Programa.h"
 #include "boxes/DeclaracionModelo.h"
+#include "ui/Frame.h"
+#include "ui/Label.h"
 #include "ui/TextBox.h"
 #include "ui/Ui.h"
 #include "vb/vb.h"
@@ -67,6 +77,13 @@ void EnlazaCampos(const std::map<std::string, QWidget*>& campos, decl::Declaraci
         const CampoIdentificacion* c = CampoDe(nombre);
         auto* t = dynamic_cast<ui::TextBox*>(w);
         if (!c || !t) continue;
+        // The field's own limit, through the model so that the window and the model agree.
+        m->Campo(nombre).SetMaxLength(c->limite);
+        // Which ways of pasting the field blocks: the paste keys, the right button, both or none.
+        unsigned vias = 0;
+        if (c->teclasPegado) vias |= ui::EditBase::PasteByShiftInsert | ui::EditBase::PasteByMenuKey;
+        if (c->botonDerecho) vias |= ui::EditBase::PasteByRightButton;
+        t->SetBlockedPasteWays(vias);
         if (c->filtro != FiltroCampo::Ninguno) {
             const FiltroCampo filtro = c->filtro;
             t->OnKeyPress = [filtro, m](int& k) {
@@ -97,19 +114,118 @@ bool Seleccionado(decl::DeclaracionModelo& m, const char* grupo, int indice) {
     }
 }
 
-// The help line over a box: written into the model's fields TxtAyuda and TxtAyuda1; its colour
-// is kept beside them.
-void AyudaSobre(int n, decl::DeclaracionModelo& m, ColorAyuda& color) {
-    decl::CampoTexto& l1 = m.Campo("TxtAyuda");
-    decl::CampoTexto& l2 = m.Campo("TxtAyuda1");
+// The help line on the window: its two lines (labels at the bottom of the form) and the colour
+// they are written in. The texts live in the model's fields TxtAyuda and TxtAyuda1.
+struct LineaVentana {
+    ui::Label* linea1 = nullptr;
+    ui::Label* linea2 = nullptr;
+    ColorAyuda color = ColorAyuda::Diseno;
+};
+
+QColor ColorLinea(ColorAyuda c, bool primera) {
+    switch (c) {
+    case ColorAyuda::Negro: return QColor(0, 0, 0);
+    case ColorAyuda::Azul: return QColor(0, 0, 192);
+    case ColorAyuda::Diseno: break;
+    }
+    return primera ? QColor(0, 0, 128) : QColor(255, 255, 0);   // dark blue, yellow
+}
+
+void PintaLineas(const LineaVentana& v) {
+    if (v.linea1) v.linea1->SetForeColor(ColorLinea(v.color, true));
+    if (v.linea2) v.linea2->SetForeColor(ColorLinea(v.color, false));
+}
+
+void EscribeAyuda(const LineaAyuda& nueva, decl::DeclaracionModelo& m, LineaVentana& v) {
+    v.color = nueva.color;
+    PintaLineas(v);
+    m.Campo("TxtAyuda").SetTexto(nueva.linea1);
+    m.Campo("TxtAyuda1").SetTexto(nueva.linea2);
+}
+
+// Over box n.
+void AyudaSobre(int n, decl::DeclaracionModelo& m, LineaVentana& v) {
     const EstadoImpuesto imp{m.sCas(803), m.sCas(804), m.sCas(807), Seleccionado(m, "OptTipoCont", 1),
                              Seleccionado(m, "OptConvEstab", 1), Seleccionado(m, "OptDomiciliado", 0),
                              m.gsTasaRenta};
-    const LineaAyuda nueva =
-        AyudaCasilla(n, {l1.Texto(), l2.Texto(), color}, imp, m.Tab("SSTab1").Tab() == 5);
-    color = nueva.color;
-    l1.SetTexto(nueva.linea1);
-    l2.SetTexto(nueva.linea2);
+    const LineaAyuda actual{m.Campo("TxtAyuda").Texto(), m.Campo("TxtAyuda1").Texto(), v.color};
+    EscribeAyuda(AyudaCasilla(n, actual, imp, m.Tab("SSTab1").Tab() == 5), m, v);
+}
+
+// Over the form's background or one of the frames that carry the general instruction.
+void AyudaFondo(decl::DeclaracionModelo& m, LineaVentana& v) {
+    EscribeAyuda(AyudaGeneral(m.Tab("SSTab1").Tab() == 5), m, v);
+}
+
+// A label shows its text as it stands ("&" is not an access key here).
+std::string SinTeclaAcceso(const std::string& texto) {
+    std::string r;
+    for (char c : texto) {
+        if (c == '&') r += '&';
+        r += c;
+    }
+    return r;
+}
+
+// Binds a model field to a label of the help line: the label shows the field's text, in the
+// help line's font.
+void EnlazaLinea(decl::CampoTexto& campo, ui::Label* l) {
+    if (!l) return;
+    QFont f(QStringLiteral("MS Serif"));
+    f.setStyleHint(QFont::Serif);
+    f.setPointSizeF(8.25);
+    l->setFont(f);
+    l->SetTabStop(false);
+    campo.Vista = [l, &campo] { l->SetCaption(SinTeclaAcceso(campo.Texto())); };
+    campo.Vista();
+}
+
+// Mouse movement over the bare surface of a form or frame (not over one of its children, which
+// have their own handlers or none); a disabled surface gets no movement.
+class MovimientoSuperficie : public QObject {
+public:
+    MovimientoSuperficie(QObject* padre, std::function<void()> alMover)
+        : QObject(padre), alMover_(std::move(alMover)) {}
+
+    void Vigila(QWidget* w) {
+        if (!w) return;
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() != QEvent::MouseMove) return false;
+        auto* w = qobject_cast<QWidget*>(objeto);
+        if (!w || !w->isEnabled()) return false;
+        const auto* e = static_cast<QMouseEvent*>(evento);
+        if (w->childAt(e->position().toPoint()) == nullptr) alMover_();
+        return false;
+    }
+
+private:
+    std::function<void()> alMover_;
+};
+
+// The innermost frame that holds a widget.
+ui::Frame* MarcoDe(QWidget* w) {
+    for (QWidget* p = w ? w->parentWidget() : nullptr; p; p = p->parentWidget())
+        if (auto* f = dynamic_cast<ui::Frame*>(p)) return f;
+    return nullptr;
+}
+
+// The frames that show the general instruction: the frames of the box pages (each found as the
+// frame that holds one of its boxes: alquileres 5, assets 300, income tax 100, credits 123, debt
+// 137, liabilities 331, profit and loss 461, partners 1) and the frame "Rectificatoria".
+std::set<QWidget*> MarcosConAyuda(QWidget* formulario, const std::map<int, ui::TextBox*>& cajas) {
+    std::set<QWidget*> marcos;
+    for (int n : {5, 300, 100, 123, 137, 331, 461, 1})
+        if (auto it = cajas.find(n); it != cajas.end())
+            if (ui::Frame* f = MarcoDe(it->second)) marcos.insert(f);
+    if (formulario)
+        for (QGroupBox* g : formulario->findChildren<QGroupBox*>())
+            if (auto* f = dynamic_cast<ui::Frame*>(g); f && f->Caption() == "Rectificatoria") marcos.insert(f);
+    return marcos;
 }
 
 }  // namespace
@@ -118,12 +234,33 @@ void EnlazaCasillas(const std::map<int, ui::TextBox*>& cajas,
                     const std::map<std::string, QWidget*>& campos, decl::DeclaracionModelo& modelo) {
     decl::DeclaracionModelo* m = &modelo;
     EnlazaCampos(campos, m);
-    auto color = std::make_shared<ColorAyuda>(ColorAyuda::Negro);
+
+    // The help line: its labels, then the form's background and the frames that show the general
+    // instruction.
+    auto linea = std::make_shared<LineaVentana>();
+    auto etiqueta = [&campos](const char* nombre) -> ui::Label* {
+        const auto it = campos.find(nombre);
+        return it == campos.end() ? nullptr : dynamic_cast<ui::Label*>(it->second);
+    };
+    linea->linea1 = etiqueta("TxtAyuda");
+    linea->linea2 = etiqueta("TxtAyuda1");
+    EnlazaLinea(m->Campo("TxtAyuda"), linea->linea1);
+    EnlazaLinea(m->Campo("TxtAyuda1"), linea->linea2);
+    PintaLineas(*linea);
+    QWidget* formulario = linea->linea1 ? linea->linea1->window()
+                          : cajas.empty() ? nullptr : cajas.begin()->second->window();
+    if (formulario) {
+        auto* fondo = new MovimientoSuperficie(formulario, [m, linea] { AyudaFondo(*m, *linea); });
+        fondo->Vigila(formulario);
+        for (QWidget* marco : MarcosConAyuda(formulario, cajas)) fondo->Vigila(marco);
+    }
+
     for (const auto& [n, t] : cajas) {
         const int casilla = n;
         ui::TextBox* caja = t;
         t->OnKeyPress = [casilla, caja, m](int& k) { KeyPress(casilla, k, caja, *m); };
-        t->OnMouseMove = [casilla, m, color](int, int, float, float) { AyudaSobre(casilla, *m, *color); };
+        t->setMouseTracking(true);   // the help line follows the mouse without a button down
+        t->OnMouseMove = [casilla, m, linea](int, int, float, float) { AyudaSobre(casilla, *m, *linea); };
         t->OnDblClick = [casilla, caja, m] {
             if (!EsAsistida(casilla)) return;
             int k = kEnter;

@@ -46,6 +46,9 @@ TEST(Ayuda, UnchangedSecondLineAndBox610) {
     EXPECT_EQ(AyudaCasilla(610, l, kDomiciliado30, false), (LineaAyuda{"", "", ColorAyuda::Azul}));
     EXPECT_EQ(AyudaCasilla(610, AyudaGeneral(false), kDomiciliado30, false),
               (LineaAyuda{"", "", ColorAyuda::Negro}));
+    // The first movement over box 610 keeps the design colours.
+    EXPECT_EQ(AyudaCasilla(610, LineaAyuda{"", "", ColorAyuda::Diseno}, kDomiciliado30, false),
+              (LineaAyuda{"", "", ColorAyuda::Diseno}));
 }
 
 TEST(Ayuda, GeneralInstructionAndTab5) {

@@ -1,7 +1,17 @@
 // The box input through the declaration form's window (offscreen): typing, the edit and display
-// forms on focus, and an assistant opened from a box through the router.
+// forms on focus, an assistant opened from a box through the router, the identification fields,
+// pasting, and the help line following the mouse.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <filesystem>
 #include <map>
 
 #include "Fixtura.h"
@@ -9,7 +19,10 @@
 #include "shell/Enrutador.h"
 #include "ui/CommandButton.h"
 #include "ui/MsgBox.h"
+#include "ui/Frame.h"
+#include "ui/Label.h"
 #include "ui/TextBox.h"
+#include "vb/vb.h"
 
 namespace {
 
@@ -55,6 +68,68 @@ protected:
         EXPECT_TRUE(hook.Errors().empty());
     }
 };
+
+// A key as the user presses it (key down, key press, key up).
+void Tecla(QWidget* w, int tecla, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& texto = {}) {
+    QKeyEvent baja(QEvent::KeyPress, tecla, mods, texto);
+    QApplication::sendEvent(w, &baja);
+    QKeyEvent sube(QEvent::KeyRelease, tecla, mods, texto);
+    QApplication::sendEvent(w, &sube);
+}
+
+// The mouse moving over a widget with no button down, as the window system reports it: the
+// pointer goes to that point of the screen and the window under it gets the movement.
+void MueveRaton(QWidget* w, QPoint en) {
+    const QPoint destino = w->mapToGlobal(en);
+    if (QCursor::pos() == destino) QCursor::setPos(destino + QPoint(1, 0));
+    QCursor::setPos(destino);
+    QApplication::processEvents();
+}
+
+// A point of the widget's own surface, outside its children.
+QPoint Superficie(QWidget* w) {
+    for (int y = w->height() - 3; y > 0; y -= 4)
+        for (int x = w->width() - 3; x > 0; x -= 4)
+            if (!w->childAt(x, y)) return {x, y};
+    ADD_FAILURE() << "no bare point";
+    return {};
+}
+
+// The window's widget of a named field, found by the text the model gives it for a moment.
+template <class T>
+T* WidgetDe(decl::Frm943& f, const std::string& nombre) {
+    decl::CampoTexto& c = f.Modelo().Campo(nombre);
+    const std::string antes = c.Texto();
+    const bool cambio = f.Modelo().AlgunCambio;
+    c.SetTexto("Q7");
+    T* hallado = nullptr;
+    for (QWidget* w : f.findChildren<QWidget*>()) {
+        auto* t = dynamic_cast<T*>(w);
+        std::string texto;
+        if constexpr (std::is_same_v<T, ui::Label>) {
+            if (t) texto = t->Caption();
+        } else {
+            if (t) texto = t->Text();
+        }
+        if (t && texto == "Q7") {
+            EXPECT_EQ(hallado, nullptr) << nombre << " found twice";
+            hallado = t;
+        }
+    }
+    c.SetTexto(antes);
+    f.Modelo().AlgunCambio = cambio;
+    EXPECT_NE(hallado, nullptr) << nombre;
+    return hallado;
+}
+
+ui::Frame* MarcoDe(QWidget* w) {
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (auto* m = dynamic_cast<ui::Frame*>(p)) return m;
+    return nullptr;
+}
+
+const QColor kNegro(0, 0, 0), kAzul(0, 0, 192), kAzulOscuro(0, 0, 128), kAmarillo(255, 255, 0);
+const char* const kGeneral = "Anotar los importes en nuevos soles sin considerar c\u00e9ntimos.";
 
 }  // namespace
 
@@ -171,5 +246,227 @@ TEST_F(EntradaVentana, HelpLineFollowsTheMouse) {
         f.TxtValor(610)->OnMouseMove(0, 0, 0, 0);
         EXPECT_EQ(m.Campo("TxtAyuda").Texto(), "");
         EXPECT_EQ(m.Campo("TxtAyuda1").Texto(), "");
+    });
+}
+
+TEST_F(EntradaVentana, HelpLineOverBoxesBackgroundAndFrames) {
+    EnLaVentana([](decl::Frm943& f) {
+        auto& m = f.Modelo();
+        ui::Label* l1 = WidgetDe<ui::Label>(f, "TxtAyuda");
+        ui::Label* l2 = WidgetDe<ui::Label>(f, "TxtAyuda1");
+        ASSERT_TRUE(l1 && l2);
+        // Until the mouse reaches a handler: the design colours.
+        EXPECT_EQ(l1->ForeColor(), kAzulOscuro);
+        EXPECT_EQ(l2->ForeColor(), kAmarillo);
+        EXPECT_EQ(l1->font().family(), "MS Serif");
+
+        m.Tab("SSTab1").SetTab(2);
+        QApplication::processEvents();
+        // Over a box: its formula in blue, on the window's labels.
+        MueveRaton(f.TxtValor(111), {5, 5});
+        EXPECT_EQ(l1->Caption(), m.Campo("TxtAyuda").Texto());
+        EXPECT_EQ(l2->Caption(),
+                  "c111 =  - (Total saldo de P\u00e9rdidas al 31/12/2007 - c108)" + std::string(24, ' ') +
+                      "Si cas108 < cas106");
+        EXPECT_EQ(l1->ForeColor(), kAzul);
+        EXPECT_EQ(l2->ForeColor(), kAzul);
+        const std::filesystem::path capturas(ENTRADA_CAPTURAS);
+        std::filesystem::create_directories(capturas);
+        EXPECT_TRUE(f.grab().save(QString::fromStdString((capturas / "ayuda_casilla_111.png").string())));
+
+        // Over a label inside the income-tax frame: no handler there, the line stays.
+        ui::Frame* marco = MarcoDe(f.TxtValor(100));
+        ASSERT_NE(marco, nullptr);
+        QLabel* etiqueta = marco->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(etiqueta, nullptr);
+        MueveRaton(etiqueta, {3, 3});
+        EXPECT_EQ(l2->Caption().substr(0, 8), "c111 =  ");
+
+        // Over the bare frame: the general instruction in black.
+        MueveRaton(marco, Superficie(marco));
+        EXPECT_EQ(l1->Caption(), kGeneral);
+        EXPECT_EQ(l2->Caption(), "");
+        EXPECT_EQ(l1->ForeColor(), kNegro);
+        EXPECT_EQ(l2->ForeColor(), kNegro);
+        EXPECT_EQ(m.Campo("TxtAyuda").Texto(), kGeneral);
+
+        // The income-tax box by the questions, then the background of the form.
+        MueveRaton(f.TxtValor(113), {5, 5});
+        // The sample declaration answers the exoneration question "Si".
+        EXPECT_EQ(l1->Caption(), "c113 = 0");
+        EXPECT_EQ(l2->Caption(), "");
+        EXPECT_EQ(l1->ForeColor(), kAzul);
+        MueveRaton(&f, {2, 2});
+        EXPECT_EQ(l1->Caption(), kGeneral);
+        EXPECT_TRUE(f.grab().save(QString::fromStdString((capturas / "ayuda_general.png").string())));
+
+        // Box 610 blanks both lines and keeps their colour.
+        MueveRaton(f.TxtValor(610), {5, 5});
+        EXPECT_EQ(l1->Caption(), "");
+        EXPECT_EQ(l2->Caption(), "");
+        EXPECT_EQ(l1->ForeColor(), kNegro);
+
+        // A disabled frame gets no movement.
+        marco->setEnabled(false);
+        MueveRaton(marco, Superficie(marco));
+        EXPECT_EQ(l1->Caption(), "");
+        marco->setEnabled(true);
+
+        // The frame "Rectificatoria" carries the instruction too.
+        ui::Frame* rectifica = nullptr;
+        for (ui::Frame* c : f.findChildren<ui::Frame*>())
+            if (c->Caption() == "Rectificatoria") rectifica = c;
+        ASSERT_NE(rectifica, nullptr);
+        m.Tab("SSTab1").SetTab(0);
+        m.Tab("SSTab2").SetTab(0);
+        QApplication::processEvents();
+        const bool habilitado = rectifica->isEnabled();
+        rectifica->setEnabled(true);
+        MueveRaton(rectifica, Superficie(rectifica));
+        EXPECT_EQ(l1->Caption(), kGeneral);
+        rectifica->setEnabled(habilitado);
+
+        // With the complementary tab selected, the instruction is the one about mandatory
+        // information.
+        m.Tab("SSTab1").SetTab(5);
+        QApplication::processEvents();
+        MueveRaton(&f, {2, 2});
+        EXPECT_EQ(l1->Caption(), "El registro de esta informaci\u00f3n es de caracter obligatorio");
+        EXPECT_EQ(l2->Caption(), "en los conceptos que le correspondan.");
+        EXPECT_EQ(l2->ForeColor(), kNegro);
+        EXPECT_TRUE(f.grab().save(QString::fromStdString((capturas / "ayuda_complementaria.png").string())));
+    });
+}
+
+TEST_F(EntradaVentana, SecondPartOfTheOrderNumber) {
+    EnLaVentana([](decl::Frm943& f) {
+        auto& m = f.Modelo();
+        ui::TextBox* t = WidgetDe<ui::TextBox>(f, "TxtNumOrdenE(1)");
+        ui::TextBox* t0 = WidgetDe<ui::TextBox>(f, "TxtNumOrdenE(0)");
+        ASSERT_TRUE(t && t0);
+        EXPECT_EQ(t->MaxLength(), 2);
+        EXPECT_EQ(t0->MaxLength(), 10);
+        EXPECT_EQ(m.Campo("TxtNumOrdenE(1)").MaxLength(), 2);
+        m.Control("fraNOrden").SetEnabled(true);
+        m.Campo("TxtNumOrdenE(1)").SetEnabled(true);
+        ASSERT_TRUE(t->isEnabled());
+        m.Campo("TxtNumOrdenE(1)").SetTexto("");
+        m.AlgunCambio = false;
+        // A refused key changes nothing, so it marks nothing; the change handler does.
+        Tecla(t, Qt::Key_A, Qt::NoModifier, "a");
+        EXPECT_EQ(t->Text(), "");
+        EXPECT_FALSE(m.AlgunCambio);
+        for (const char* k : {"4", "-", "7", "9"}) Tecla(t, k[0], Qt::NoModifier, k);
+        EXPECT_EQ(t->Text(), "47");
+        EXPECT_EQ(m.Campo("TxtNumOrdenE(1)").Texto(), "47");
+        EXPECT_TRUE(m.AlgunCambio);
+        // The program's longer text is cut to the limit.
+        m.Campo("TxtNumOrdenE(1)").SetTexto("12345");
+        EXPECT_EQ(t->Text(), "12");
+    });
+}
+
+TEST_F(EntradaVentana, PastingByFieldAndBox) {
+    EnLaVentana([](decl::Frm943& f) {
+        auto& m = f.Modelo();
+        using W = ui::EditBase::PasteWay;
+        const unsigned teclas = W::PasteByShiftInsert | W::PasteByMenuKey;
+        const std::vector<std::pair<std::string, unsigned>> vias = {
+            {"TxtTelefono", teclas | W::PasteByRightButton},   {"txtNumRUC", W::PasteByRightButton},
+            {"TxtOfReg", teclas | W::PasteByRightButton},      {"TxtFicha", W::PasteByRightButton},
+            {"TxtFolio", teclas | W::PasteByRightButton},      {"TxtAsiento", teclas | W::PasteByRightButton},
+            {"TxtActFijAmazonia", teclas | W::PasteByRightButton},
+            {"TxtNombreA", teclas | W::PasteByRightButton},    {"TxtNombreN", teclas | W::PasteByRightButton},
+            {"txtApellidoRL", W::PasteByRightButton},          {"txtNombreRL", W::PasteByRightButton},
+            {"TxtNumOrdenE(0)", 0u},                           {"TxtNumOrdenE(1)", 0u},
+            {"TxtUbigeo", 0u},
+        };
+        for (const auto& [nombre, v] : vias) {
+            ui::TextBox* t = WidgetDe<ui::TextBox>(f, nombre);
+            ASSERT_NE(t, nullptr);
+            EXPECT_EQ(t->BlockedPasteWays(), v) << nombre;
+        }
+        EXPECT_TRUE(f.TxtValor(305)->BlockPaste());
+
+        // Shift+Insert: the register sheet pastes, the register office and a box do not; the
+        // clipboard is kept.
+        QApplication::clipboard()->setText("987");
+        struct Caso {
+            QWidget* w;
+            std::function<void()> habilita;
+            std::function<std::string()> texto;
+            std::string esperado;
+        };
+        ui::TextBox* ficha = WidgetDe<ui::TextBox>(f, "TxtFicha");
+        ui::TextBox* ofReg = WidgetDe<ui::TextBox>(f, "TxtOfReg");
+        ui::TextBox* caja = f.TxtValor(305);
+        const std::vector<Caso> casos = {
+            {ficha, [&] { m.Control("fraRegistros").SetEnabled(true); m.Campo("TxtFicha").SetEnabled(true); m.Campo("TxtFicha").SetTexto(""); },
+             [&] { return m.Campo("TxtFicha").Texto(); }, "987"},
+            {ofReg, [&] { m.Control("fraRegistros").SetEnabled(true); m.Campo("TxtOfReg").SetEnabled(true); m.Campo("TxtOfReg").SetTexto(""); },
+             [&] { return m.Campo("TxtOfReg").Texto(); }, ""},
+            {caja, [&] { m.Habcasilla(305); m.TxtValor(305).SetTexto(""); }, [&] { return m.TxtValor(305).Texto(); }, ""},
+        };
+        for (const auto& c : casos) {
+            c.habilita();
+            ASSERT_TRUE(c.w->isEnabled());
+            Tecla(c.w, Qt::Key_Insert, Qt::ShiftModifier);
+            EXPECT_EQ(c.texto(), c.esperado);
+            // The right button's menu never shows in these (it would wait for the user here).
+            QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(3, 3), c.w->mapToGlobal(QPoint(3, 3)));
+            QApplication::sendEvent(c.w, &menu);
+            EXPECT_EQ(QApplication::clipboard()->text(), "987");
+        }
+    });
+}
+
+TEST_F(EntradaVentana, Box291PointAndBox226DocumentKind) {
+    EnLaVentana([](decl::Frm943& f) {
+        auto& m = f.Modelo();
+        // Box 291: one decimal point; the refused second one does not mark the declaration.
+        m.Habcasilla(291);
+        m.TxtValor(291).SetTexto("");
+        ui::TextBox* c291 = f.TxtValor(291);
+        c291->OnGotFocus();
+        EXPECT_EQ(c291->MaxLength(), 6);
+        for (const char* k : {"1", "2", ".", "5"}) Tecla(c291, k[0], Qt::NoModifier, k);
+        EXPECT_EQ(c291->Text(), "12.5");
+        m.AlgunCambio = false;
+        Tecla(c291, '.', Qt::NoModifier, ".");
+        EXPECT_EQ(c291->Text(), "12.5");
+        EXPECT_FALSE(m.AlgunCambio);
+        Tecla(c291, 'a', Qt::NoModifier, "a");
+        EXPECT_EQ(c291->Text(), "12.5");
+        EXPECT_TRUE(m.AlgunCambio);
+
+        // Box 226 with a numeric document kind: letters dropped, the kind's length while focused.
+        decl::Lista& tipos = m.Combo("cboTipDocRepLegal");
+        int numerico = -1, blanco = -1;
+        for (int i = 0; i < tipos.ListCount(); ++i) {
+            const std::string& item = tipos.Items()[i];
+            if (vb::Trim(item).empty()) blanco = i;
+            else if (numerico < 0 && vb::Val(vb::Mid(item, 71, 1)) != 0 && vb::Val(vb::Mid(item, 68, 2)) > 0)
+                numerico = i;
+        }
+        ASSERT_GE(numerico, 0) << "no numeric document kind among " << tipos.ListCount() << " items";
+        tipos.SetListIndex(numerico);
+        const int largo = static_cast<int>(vb::Val(vb::Mid(tipos.Texto(), 68, 2)));
+        m.Habcasilla(226);
+        m.bCargando = true;   // no taxpayer-number check of the text on its way
+        m.TxtValor(226).SetTexto("");
+        m.bCargando = false;
+        ui::TextBox* c226 = f.TxtValor(226);
+        c226->OnGotFocus();
+        EXPECT_EQ(c226->MaxLength(), largo);
+        for (const char* k : {"a", "1", "b", "2"}) Tecla(c226, k[0], Qt::NoModifier, k);
+        EXPECT_EQ(c226->Text(), "12");
+        c226->OnLostFocus();
+        if (blanco >= 0) {
+            tipos.SetListIndex(blanco);
+            c226->OnGotFocus();
+            EXPECT_EQ(c226->MaxLength(), 8);
+            c226->OnLostFocus();
+        }
+        m.AlgunCambio = false;
     });
 }
