@@ -59,6 +59,7 @@ void InstallLook() {
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
     QFont::insertSubstitution("Arial", "Liberation Sans");
     QFont::insertSubstitution("Courier New", "Liberation Mono");
+    QFont::insertSubstitution("MS Serif", "Liberation Serif");
     if (QStyle* style = QStyleFactory::create("Fusion")) QApplication::setStyle(style);
     QFont font("MS Sans Serif");
     font.setPointSize(8);
