@@ -188,14 +188,15 @@ void ListaAnexos::Eliminar() {
 }
 
 void ListaAnexos::Borra(const std::string& numero) {
-    // The additions and deductions carry no kind and the save renumbers nro_anexo: they belong to
-    // the annex by the block or concession number alone, so a block and a concession that share
-    // a number share these rows.
+    // The additions, deductions and income distribution carry no kind and the save renumbers
+    // nro_anexo: they belong to the annex by the block or concession number alone, so a block and
+    // a concession that share a number share these rows.
     const std::string anexo = "Delete * from " + def_.tabla + " ";
     const std::vector<std::pair<std::string, std::string>> sentencias = {
         {anexo, ColumnaNumero()},
         {"Delete * from TMPF943ADMINH ", "num_conc_lote"},
         {"Delete * from TMPF943DEMINH ", "num_conc_lote"},
+        {"Delete * from TMPF941DISLEG ", "num_conc_lote"},
     };
     db_.BeginTrans();
     try {

@@ -40,8 +40,8 @@ private:
     // The router parameters: annex number, block or concession, the REI flag and (blocks) the
     // flag of losses of other contracts.
     std::vector<vb::Variant> Parametros(const std::string& anexo, const std::string& numero) const;
-    // The annex of that block or concession number with its additions and deductions, in one
-    // transaction; a failure undoes all three and shows the SQL error box.
+    // The annex of that block or concession number with its additions, deductions and income
+    // distribution, in one transaction; a failure undoes them all and shows the SQL error box.
     void Borra(const std::string& numero);
     const std::string& ColumnaNumero() const;
 

@@ -52,8 +52,10 @@ protected:
     void Anexo(const Regimen& r, int anexo, const std::string& numero, const Fila& mas = {}) {
         InsertaFila(db(), r.tabla, Con(Con(Clave(kRuc), {{"nro_anexo", anexo}, {r.numero, numero}}), mas));
     }
-    // One additions row and one deductions row of an annex.
+    // One additions, one deductions and one income-distribution row of an annex.
     void AdicionesYDeducciones(int anexo, const std::string& numero) {
+        InsertaFila(db(), "TMPF941DISLEG",
+                    Con(Clave(kRuc), {{"nro_anexo", anexo}, {"num_conc_lote", numero}, {"mto_tot", "3"}}));
         InsertaFila(db(), "TMPF943ADMINH",
                     Con(Clave(kRuc), {{"nro_anexo", anexo}, {"num_conc_lote", numero}, {"mto_adicion_tot", "10"}}));
         InsertaFila(db(), "TMPF943DEMINH",
@@ -62,7 +64,8 @@ protected:
     int Cuenta(const std::string& sql, const jet::Params& p = {}) { return fixtura::Cuenta(db(), sql, p); }
     int Vinculadas(const std::string& numero) {
         return Cuenta("SELECT * FROM TMPF943ADMINH WHERE num_conc_lote=?", {numero}) +
-               Cuenta("SELECT * FROM TMPF943DEMINH WHERE num_conc_lote=?", {numero});
+               Cuenta("SELECT * FROM TMPF943DEMINH WHERE num_conc_lote=?", {numero}) +
+               Cuenta("SELECT * FROM TMPF941DISLEG WHERE num_conc_lote=?", {numero});
     }
     // A click on the list as it stands in its table, whose annex form saves nothing.
     void Pulsa(const Regimen& r, int boton) {
@@ -278,7 +281,7 @@ TEST_F(ListasAnexos, EmptyListsSayThereIsNothingAndStillRecompute) {
     }
 }
 
-TEST_F(ListasAnexos, DeleteOfABlockWithAQuoteTakesItsAdditionsAndDeductionsOnly) {
+TEST_F(ListasAnexos, DeleteOfABlockWithAQuoteTakesItsAdditionsDeductionsAndDistributionOnly) {
     for (const Regimen* r : {&kHidro, &kMina}) {
         SCOPED_TRACE(r->dataControl);
         const char* monto = r == &kHidro ? "mto_imp_renta" : "mto_sld_fa_fis";
@@ -299,16 +302,16 @@ TEST_F(ListasAnexos, DeleteOfABlockWithAQuoteTakesItsAdditionsAndDeductionsOnly)
         EXPECT_EQ(L(*r).RecordCount(), 1);
         EXPECT_EQ(L(*r).Texto(r->numero), "B-2");
         EXPECT_EQ(Vinculadas("O'1"), 0);
-        EXPECT_EQ(Vinculadas("B-2"), 2);
+        EXPECT_EQ(Vinculadas("B-2"), 3);
         EXPECT_EQ(m->Campo(r == &kHidro ? "txtTotalHidrocar" : "txtSaldoFavorFisco").Texto(), "40");
-        for (const char* t : {r->tabla, "TMPF943ADMINH", "TMPF943DEMINH"}) db().Execute(std::string("DELETE * FROM ") + t);
+        for (const char* t : {r->tabla, "TMPF943ADMINH", "TMPF943DEMINH", "TMPF941DISLEG"}) db().Execute(std::string("DELETE * FROM ") + t);
     }
 }
 
-// Additions and deductions know only the block or concession number: deleting a block whose
-// number is also a concession's takes the concession's additions and deductions with it; the
-// concession itself and the rows of other numbers stay.
-TEST_F(ListasAnexos, BlockAndConcessionSharingANumberShareTheirAdditionsAndDeductions) {
+// Additions, deductions and income distribution know only the block or concession number:
+// deleting a block whose number is also a concession's takes the concession's rows of those
+// tables with it; the concession itself and the rows of other numbers stay.
+TEST_F(ListasAnexos, BlockAndConcessionSharingANumberShareTheirAdditionsDeductionsAndDistribution) {
     Anexo(kHidro, 1, "100");
     Anexo(kMina, 2, "100");
     Anexo(kMina, 1, "200");
@@ -323,14 +326,14 @@ TEST_F(ListasAnexos, BlockAndConcessionSharingANumberShareTheirAdditionsAndDeduc
     EXPECT_EQ(Cuenta("SELECT * FROM TMPF941HIDROCAR"), 0);
     EXPECT_EQ(Cuenta("SELECT * FROM TMPF941MINERIA WHERE nro_concesion='100'"), 1);
     EXPECT_EQ(Vinculadas("100"), 0);
-    EXPECT_EQ(Vinculadas("200"), 2);
+    EXPECT_EQ(Vinculadas("200"), 3);
 }
 
 TEST_F(ListasAnexos, AFailingDeleteUndoesTheWholeAnnexAndShowsTheSqlError) {
     Anexo(kMina, 1, "C-1");
     AdicionesYDeducciones(1, "C-1");
     L(kMina).Refresca();
-    // The last of the three deletes fails: the annex and its additions must stay.
+    // A later delete fails: the annex and its additions must stay.
     db().Execute("DROP TABLE TMPF943DEMINH");
     std::string esperado;
     try {
@@ -348,6 +351,7 @@ TEST_F(ListasAnexos, AFailingDeleteUndoesTheWholeAnnexAndShowsTheSqlError) {
     EXPECT_EQ(s.Last().icon, ui::vbCritical);
     EXPECT_EQ(Cuenta("SELECT * FROM TMPF941MINERIA"), 1);
     EXPECT_EQ(Cuenta("SELECT * FROM TMPF943ADMINH WHERE num_conc_lote='C-1'"), 1);
+    EXPECT_EQ(Cuenta("SELECT * FROM TMPF941DISLEG WHERE num_conc_lote='C-1'"), 1);
     EXPECT_EQ(L(kMina).RecordCount(), 1);
 }
 
