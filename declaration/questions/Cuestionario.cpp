@@ -502,22 +502,35 @@ void Cuestionario::ListaPregunta_Click(const ListaPregunta& l, int i) {
         for (int b = 0; b <= 2; ++b) m_.Control(std::string(l.botones) + "(" + std::to_string(b) + ")").SetEnabled(on);
         m_.Control(l.grid).SetEnabled(on);
     };
+    // The vehicles question also opens and closes boxes 876 and 877.
+    const bool autos = std::string_view(l.grupo) == "optAutos";
     // The extraordinary-losses answer marks the declaration changed.
     if ((i == 0 || i == 1) && std::string_view(l.grupo) == "OptPerdidaExtraord") Pasos(*this).Marca();
     if (i == 1) {
         lista(true);
+        if (autos) {
+            for (int n : {876, 877}) {
+                m_.TxtValor(n).SetEnabled(true);
+                m_.TxtValor(n).SetBackColor(kBlanco);
+            }
+        }
         return;
     }
     if (i != 0) return;
     auto it = m_.RecordSource.find(l.dataControl);
     if (it == m_.RecordSource.end() || it->second.empty()) return;
     bool hayFilas = false;
-    {
+    try {
         jet::Params valores;
         for (const std::string& v : m_.RecordParams[l.dataControl]) valores.emplace_back(v);
         jet::Recordset rs = db_.OpenRecordset(it->second, jet::dbOpenSnapshot, std::move(valores));
         hayFilas = !rs.Eof();
         rs.Close();
+    } catch (const jet::Error& e) {
+        // The list cannot be read: nothing is closed or deleted.
+        ui::MsgBox("Error Número : " + std::to_string(e.Number()) + "\n" + e.Description(), ui::vbCritical,
+                   "Error al Ejecutar Sentencia SQL");
+        return;
     }
     decl::GrupoOpciones& g = m_.Opcion(l.grupo);
     if (hayFilas) {
@@ -540,6 +553,13 @@ void Cuestionario::ListaPregunta_Click(const ListaPregunta& l, int i) {
         }
     }
     lista(false);
+    if (autos) {
+        for (int n : {876, 877}) {
+            m_.TxtValor(n).SetTexto("");
+            m_.TxtValor(n).SetEnabled(false);
+            m_.TxtValor(n).SetBackColor(decl::kBarraDesplaza);
+        }
+    }
 }
 
 // ---- shared with the save and the commands --------------------------------------------------------

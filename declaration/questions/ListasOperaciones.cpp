@@ -1,27 +1,366 @@
-// The financial-operation, partner, vehicle and distribution lists.
+// The financial-operation, partner, vehicle and distribution lists: the two operation lists that
+// share TMPF945OPERFIN (kind 1 administered for the declarant, kind 2 administered for third
+// parties), the hundred principal partners with their cap and import, the vehicles of categories
+// A2 to A4 (bound to the declaration key) and the dividend-distribution retentions with their
+// import. The vehicle and retention lists keep the edited row current after Modificar and mark the
+// declaration changed when the user moves their current row.
+#include <set>
+
+#include "Cuestionario.h"
 #include "Listas.h"
+#include "shell/Programa.h"
+#include "ui/MsgBox.h"
+#include "vb/vb.h"
 
 namespace questions {
 
 namespace {
-DefinicionLista Nombres(const char* dc, const char* grid, const char* botones, int n = 3) {
+
+using shell::Prog;
+using T = CondicionClave::Tipo;
+
+constexpr const char* kFecha = "dd/mm/yyyy";
+
+ColumnaLista Oculta(const char* campo, const char* caption = nullptr) {
+    return {caption ? caption : campo, campo, "", true, "", {}, 0};
+}
+ColumnaLista Col(const char* caption, const char* campo, int ancho, const char* formato = "",
+                 const char* valores = "") {
+    return {caption, campo, formato, false, valores, {}, ancho};
+}
+ColumnaLista ConItems(ColumnaLista c, std::vector<std::pair<std::string, std::string>> items) {
+    c.items = std::move(items);
+    return c;
+}
+
+// ---- financial operations ---------------------------------------------------------------------------
+
+// The value-list key of a grid's "indefinite term" column (the eleventh, by position), as the
+// loading fills it: "SI" for 9999 and "NO" for any other stored term.
+std::string ClavePlazo(const std::string& grid) { return grid + ".10"; }
+
+DefinicionLista Operaciones(int tipo) {
+    const bool uno = tipo == 1;
     DefinicionLista d;
-    d.dataControl = dc;
-    d.grid = grid;
-    d.botones = botones;
-    d.numBotones = n;
+    d.dataControl = uno ? "dtaOperAdministradas" : "dtaAdministradorOper";
+    d.grid = uno ? "grdOperAdministradas" : "grdAdmistOperaciones";
+    d.botones = uno ? "cmdOperAdminis" : "cmdAdministradorOper";
+    const std::string tipoDoc = d.grid + ".tip_documento";
+    const std::string plazo = ClavePlazo(d.grid);
+    d.columnas = {
+        Oculta("tip_doc_d"),
+        Oculta("Doc_id_d"),
+        Oculta("Periodo"),
+        Oculta("Formulario"),
+        Oculta("ind_tipo_oper"),
+        Oculta("correl_cont"),
+        Col(uno ? "Tipo de Documento del Administrador" : "Tipo de Documento del Administrado", "tip_documento", 1800,
+            "", tipoDoc.c_str()),
+        Col(uno ? "Número de Documento del Administrador" : "Número de Documento del Administrado", "num_documento",
+            1800),
+        Col(uno ? "Apellidos y Nombres o Razón Social del Administrador"
+                : "Apellidos y Nombres o Razón Social  del Administrado",
+            "des_nom_razon", 4000),
+        Col("Fecha de Contrato", "fec_contrato", 1500, kFecha),
+        Col(uno ? "Plazo de Duración Indefinido" : "Plazo de Duracion Indefinido", "plazo_durac", 1500, "",
+            plazo.c_str()),
+        // An indefinite term (9999) leaves the years blank.
+        ConItems(Col("Plazo de Duración (Años)", "plazo_durac", 1500), {{"9999", ""}}),
+    };
+    d.clave = "frmOperacFinancieras";
+    d.parametros = {"ind_tipo_oper", "correl_cont", "tip_documento", "num_documento"};
+    d.nulo = uno ? "correl_cont" : "";
+    d.confirmacion = "Desea eliminar los datos de la operacion ?";
+    d.tabla = "TMPF945OPERFIN";
+    d.condiciones = {{"ind_tipo_oper", T::Numero},
+                     {"correl_cont", T::Numero},
+                     {"tip_documento", T::Numero},
+                     {"num_documento", T::Texto}};
     return d;
 }
+
+class ListaOperaciones : public ListaDetalle {
+public:
+    // The form opens with the buttons closed until the list's question is answered "Si".
+    ListaOperaciones(decl::DeclaracionModelo& m, jet::Database& db, int tipo)
+        : ListaDetalle(m, db, Operaciones(tipo)), tipo_(tipo) {
+        for (int b = 0; b < def_.numBotones; ++b)
+            m_.Control(def_.botones + "(" + std::to_string(b) + ")").SetEnabled(false);
+    }
+
+protected:
+    void Nuevo() override {
+        const vb::Variant vacio{std::string()};
+        Abre(1, {vb::Variant(Tipo()), vacio, vacio, vacio});
+        ValoresPlazo();
+        Refresca();
+    }
+    void Modificar() override {
+        // Kind 1 tests its row's number for Null; kind 2 only whether the list has a row.
+        if (tipo_ == 1 ? Valor("correl_cont").isNull() : Fila() < 0) return;
+        Abre(2, {vb::Variant(Tipo()), vb::Variant(Texto("correl_cont")), vb::Variant(Texto("tip_documento")),
+                 vb::Variant(Texto("num_documento"))});
+        ValoresPlazo();
+        Refresca();
+    }
+
+private:
+    std::string Tipo() const { return std::to_string(tipo_); }
+
+    // The record form may have saved a term that no value item names yet: both operation grids
+    // get a "SI" / "NO" item for every term in the working copy (as the loading gives the stored
+    // ones), so the new row reads like the others.
+    void ValoresPlazo() {
+        std::set<std::string> terminos;
+        try {
+            jet::Recordset rs =
+                db_.OpenRecordset("SELECT DISTINCT plazo_durac FROM TMPF945OPERFIN", jet::dbOpenSnapshot);
+            while (!rs.Eof()) {
+                const vb::Variant v = rs.Field(0);
+                if (!v.isNull() && !v.isEmpty()) terminos.insert(v.toText());
+                rs.MoveNext();
+            }
+            rs.Close();
+        } catch (const jet::Error&) {
+            return;   // the refresh that follows reports the table
+        }
+        for (const char* grid : {"grdOperAdministradas", "grdAdmistOperaciones"}) {
+            auto& items = m_.ValoresColumna[ClavePlazo(grid)];
+            for (const std::string& t : terminos) {
+                bool hay = false;
+                for (const auto& it : items) hay = hay || vb::Val(it.valor) == vb::Val(t);
+                if (!hay) items.push_back({t, vb::Val(t) == 9999 ? "SI" : "NO"});
+            }
+        }
+    }
+
+    int tipo_;
+};
+
+// ---- partners ---------------------------------------------------------------------------------------
+
+DefinicionLista Socios() {
+    DefinicionLista d;
+    d.dataControl = "dtaSocios";
+    d.grid = "grdPricipalesSocios";
+    d.botones = "cmdSocios";
+    d.numBotones = 4;
+    d.columnas = {
+        Col("Tipo de socio, asociado, participacionista, otros", "tipo_socio", 2200, "",
+            "grdPricipalesSocios.tipo_socio"),
+        Col("Apellidos y Nombres, Denominación o Razón Social  ", "des_nom_razon", 3600),
+        Col("Tipo de Documento", "tipo_doc_socio", 1500, "", "grdPricipalesSocios.tipo_doc_socio"),
+        Col("Número de Documento", "nro_doc_socio", 1500),
+        Col("Fecha de Nacimiento", "fec_nac_socio", 1400, kFecha),
+        Col("País de Residencia", "cod_pais", 1800, "", "grdPricipalesSocios.cod_pais"),
+        Col("% de Participación sobre el capital", "porcentaje", 1500),
+        Col("Fecha en que se constituye como socio", "fec_cosnt_socio", 1700, kFecha),
+    };
+    d.clave = "frmDetalleSocios";
+    d.parametros = {"tipo_socio", "tipo_doc_socio", "nro_doc_socio"};
+    d.confirmacion = "Desea eliminar los datos del socio ?";
+    d.tabla = "TMPF945SOCIOS";
+    d.condiciones = {{"tipo_socio", T::Texto}, {"tipo_doc_socio", T::Numero}, {"nro_doc_socio", T::Texto}};
+    return d;
+}
+
+class ListaSocios : public ListaDetalle {
+public:
+    ListaSocios(decl::DeclaracionModelo& m, jet::Database& db) : ListaDetalle(m, db, Socios()) {}
+
+    static constexpr long kMaximo = 100;
+
+protected:
+    void Nuevo() override {
+        if (RecordCount() >= kMaximo) {
+            ui::MsgBox(" Solo deben registrarse los 100 principales socios. Estan registrados " +
+                           std::to_string(RecordCount()),
+                       ui::vbCritical, m_.Caption);
+            Refresca();
+            return;
+        }
+        ListaDetalle::Nuevo();
+    }
+    void Modificar() override {
+        if (RecordCount() == 0) {
+            ui::MsgBox(" No existen registros para modificar", ui::vbCritical, m_.Caption);
+            return;
+        }
+        Abre(2, ParametrosFila());
+        Refresca();
+    }
+    void Importar() override {
+        Abre(1, {vb::Variant(std::to_string(RecordCount()))}, "frmImportarSocios");
+        Refresca();
+    }
+};
+
+// ---- vehicles and retentions: the remembered row --------------------------------------------------
+
+// What the vehicle and retention lists share: Modificar and Eliminar first check that the list has
+// rows and a current row, Modificar remembers the edited row and makes it current again once the
+// list is re-read (any other action leaves the first row current), and the user's move of the
+// current row marks the declaration changed.
+class ListaConPosicion : public ListaDetalle {
+public:
+    using ListaDetalle::ListaDetalle;
+
+    void DblClick() override {
+        if (!m_.bHistorico) Click(1);
+    }
+    void RowColChange() override { m_.AlgunCambio = true; }
+
+protected:
+    // Runs first in every click.
+    virtual void Enlaza() {}
+    // The confirmation before a delete: true on Yes.
+    virtual bool ConfirmaBorrado() = 0;
+
+    void Nuevo() override {
+        Enlaza();
+        ListaDetalle::Nuevo();
+        Situa(0);
+    }
+    void Modificar() override {
+        Enlaza();
+        int posicion = 0;
+        if (RecordCount() == 0) {
+            Error("No existen datos para modificar.");
+        } else if (Texto(Seleccion()).empty()) {
+            Error("Tiene que seleccionar el registro a modificar.");
+            return;
+        } else {
+            posicion = Fila();
+            Abre(2, ParametrosFila());
+            Refresca();
+        }
+        Situa(posicion);
+    }
+    void Eliminar() override {
+        Enlaza();
+        if (RecordCount() == 0) {
+            Error("No existen datos para eliminar.");
+        } else if (Texto(Seleccion()).empty()) {
+            Error("Tiene que seleccionar registro a eliminar.");
+            return;
+        } else if (ConfirmaBorrado()) {
+            BorraFila();
+            Refresca();
+        }
+        Situa(0);
+    }
+
+    // Makes the row current without counting it as the user's move.
+    void Situa(int posicion) {
+        if (posicion < 0 || posicion >= RecordCount() || posicion == fila_) return;
+        refrescando_ = true;
+        fila_ = posicion;
+        if (Vista) Vista();
+        refrescando_ = false;
+    }
+
+private:
+    std::string Seleccion() const {
+        return def_.columnaSeleccion.empty() ? def_.columnas.front().campo : def_.columnaSeleccion;
+    }
+};
+
+DefinicionLista Vehiculos() {
+    DefinicionLista d;
+    d.dataControl = "dtaVehiculos";
+    d.grid = "grdVehiculos";
+    d.botones = "cmdVehiculos";
+    d.columnas = {
+        Col("Categoría de Vehículo", "cod_categ", 1500),
+        ConItems(Col("Centímetros Cúbicos (cc)", "cod_categ", 2200),
+                 {{"A2", "De 1,051 a 1,500 cc."}, {"A3", "De 1,501 a 2,000 cc."}, {"A4", "Mas de 2,000 cc."}}),
+        Col("Placa de Rodaje", "des_placa", 1500),
+        Col("Marca", "des_marca", 2500),
+        Col("Año de Adquisición", "anho_adquisic", 1400),
+        Col("Porcentaje de Depreciación Acumulado", "por_deprec", 1900, "###.00"),
+    };
+    d.clave = "frmDetVehiculos";
+    d.parametros = {"cod_categ", "des_placa"};
+    d.tabla = "TMPF945VEHIC";
+    d.condiciones = {{"cod_categ", T::Texto}, {"des_placa", T::Texto}};
+    return d;
+}
+
+class ListaVehiculos : public ListaConPosicion {
+public:
+    ListaVehiculos(decl::DeclaracionModelo& m, jet::Database& db) : ListaConPosicion(m, db, Vehiculos()) {}
+
+protected:
+    // A new declaration chooses its taxpayer after the lists were bound: every click binds the
+    // list to the taxpayer now chosen; the next refresh reads it.
+    void Enlaza() override {
+        if (m_.iAccion != 0) return;
+        const std::string sql =
+            "SELECT * FROM TMPF945VEHIC WHERE TIP_DOC_D=6 and DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?";
+        Prog().gsSQL = sql;
+        m_.RecordSource[def_.dataControl] = sql;
+        m_.RecordParams[def_.dataControl] = {m_.sRuc, Prog().gsPeriodo, Prog().gsFormulario};
+    }
+    bool ConfirmaBorrado() override { return Confirma("¿ Esta seguro de eliminar el registro ? ", true); }
+};
+
+DefinicionLista Distribucion() {
+    DefinicionLista d;
+    d.dataControl = "dtaDistribucionUtilidades";
+    d.grid = "grdDistribucion";
+    d.botones = "cmdDistribucion";
+    d.numBotones = 4;
+    d.columnas = {
+        Oculta("tip_doc_d"),
+        Oculta("Doc_id_d"),
+        Oculta("Periodo"),
+        Oculta("Formulario"),
+        Col("Tipo de Documento", "tipo_doc", 1500, "", "grdDistribucion.tipo_doc"),
+        Col("Número de Documento", "nro_doc", 1500),
+        Oculta("num_correlativo", "Correlativo"),
+        Col("Nombres o Razón Social", "des_nom_razon", 3600),
+        Col("Fecha de Acuerdo", "fec_dist_div", 1400, kFecha),
+        Col("Importe (Base Imponible)", "mto_imp_base", 1900, "###,###,###,##0.00"),
+        Col("Retención del 4.1%", "mto_retenc", 1700, "###,###,###,##0.00"),
+        Col("Fecha de Pago de la Utilidad Distribuida", "fec_pago", 1800, kFecha),
+    };
+    d.clave = "frmRetDistribucionUtil";
+    d.parametros = {"tipo_doc", "nro_doc", "num_correlativo"};
+    d.tabla = "TMPF943REDUIT";
+    d.condiciones = {{"tipo_doc", T::Numero}, {"nro_doc", T::Texto}, {"num_correlativo", T::Numero}};
+    return d;
+}
+
+class ListaDistribucion : public ListaConPosicion {
+public:
+    ListaDistribucion(decl::DeclaracionModelo& m, jet::Database& db) : ListaConPosicion(m, db, Distribucion()) {}
+
+protected:
+    void Nuevo() override {
+        // The record form reads three of the four parameters.
+        Abre(1, {vb::Variant(std::string()), vb::Variant(std::string()), vb::Variant(std::string()),
+                 vb::Variant(std::string())});
+        Refresca();
+        Situa(0);
+    }
+    void Importar() override {
+        Abre(0, {vb::Variant(std::string())}, "frmImportarU41");
+        Refresca();
+        Situa(0);
+    }
+    // Yes and No, no icon, Yes the default.
+    bool ConfirmaBorrado() override { return Confirma("¿ Esta seguro de eliminar el registro ? ", true, false); }
+};
+
 }  // namespace
 
 std::vector<std::unique_ptr<ListaDetalle>> ListasOperaciones(decl::DeclaracionModelo& m, jet::Database& db) {
     std::vector<std::unique_ptr<ListaDetalle>> v;
-    for (DefinicionLista d : {Nombres("dtaOperAdministradas", "grdOperAdministradas", "cmdOperAdminis"),
-                              Nombres("dtaAdministradorOper", "grdAdmistOperaciones", "cmdAdministradorOper"),
-                              Nombres("dtaSocios", "grdPricipalesSocios", "cmdSocios", 4),
-                              Nombres("dtaVehiculos", "grdVehiculos", "cmdVehiculos"),
-                              Nombres("dtaDistribucionUtilidades", "grdDistribucion", "cmdDistribucion", 4)})
-        v.push_back(std::make_unique<ListaDetalle>(m, db, std::move(d)));
+    v.push_back(std::make_unique<ListaOperaciones>(m, db, 1));
+    v.push_back(std::make_unique<ListaOperaciones>(m, db, 2));
+    v.push_back(std::make_unique<ListaSocios>(m, db));
+    v.push_back(std::make_unique<ListaVehiculos>(m, db));
+    v.push_back(std::make_unique<ListaDistribucion>(m, db));
     return v;
 }
 
