@@ -15,6 +15,8 @@ ListaDetalle::ListaDetalle(decl::DeclaracionModelo& m, jet::Database& db, Defini
     : m_(m), db_(db), def_(std::move(def)) {
     datos_.SetDatabase(&db_);
     datos_.SetReadOnly(true);
+    if (def_.cerradaAlAbrir)
+        for (int b = 0; b < def_.numBotones; ++b) m_.Control(def_.botones + "(" + std::to_string(b) + ")").SetEnabled(false);
 }
 
 ListaDetalle::~ListaDetalle() = default;

@@ -62,6 +62,8 @@ struct DefinicionLista {
     std::string sinFilas;              // Eliminar on an empty list shows this ("" no count check)
     std::string columnaSeleccion;      // the column Eliminar reads to see whether a row is
                                        // current ("" the first column)
+    bool cerradaAlAbrir = false;       // the buttons start disabled, until the list's question
+                                       // is answered "Si"
 };
 
 class ListaDetalle {

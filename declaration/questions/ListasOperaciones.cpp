@@ -76,17 +76,14 @@ DefinicionLista Operaciones(int tipo) {
                      {"correl_cont", T::Numero},
                      {"tip_documento", T::Numero},
                      {"num_documento", T::Texto}};
+    d.cerradaAlAbrir = true;
     return d;
 }
 
 class ListaOperaciones : public ListaDetalle {
 public:
-    // The form opens with the buttons closed until the list's question is answered "Si".
     ListaOperaciones(decl::DeclaracionModelo& m, jet::Database& db, int tipo)
-        : ListaDetalle(m, db, Operaciones(tipo)), tipo_(tipo) {
-        for (int b = 0; b < def_.numBotones; ++b)
-            m_.Control(def_.botones + "(" + std::to_string(b) + ")").SetEnabled(false);
-    }
+        : ListaDetalle(m, db, Operaciones(tipo)), tipo_(tipo) {}
 
 protected:
     void Nuevo() override {

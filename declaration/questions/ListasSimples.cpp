@@ -72,6 +72,7 @@ DefinicionLista Desmedros() {
                      {"num_documento", T::Texto},
                      {"id_juzg_paz", T::Texto},
                      {"num_corr_desm", T::Numero}};
+    d.cerradaAlAbrir = true;
     return d;
 }
 
@@ -98,6 +99,7 @@ DefinicionLista Mermas() {
                      {"num_inf_tecnico", T::Texto},
                      {"tip_documento", T::Numero},
                      {"num_documento", T::Texto}};
+    d.cerradaAlAbrir = true;
     return d;
 }
 
@@ -118,6 +120,7 @@ DefinicionLista Regalias() {
     d.confirmacion = "Desea eliminar los datos de la regalía ?";
     d.tabla = "TMPF945REGALIAS";
     d.condiciones = {{"tip_documento", T::Numero}, {"num_documento", T::Texto}, {"fec_contrato", T::Fecha}};
+    d.cerradaAlAbrir = true;
     return d;
 }
 
@@ -142,6 +145,7 @@ DefinicionLista PerdidasExtraord() {
     d.confirmacion = "Desea eliminar los datos de la pérdida extraordinaria ?";
     d.tabla = "TMPF945PEREXTRA";
     d.condiciones = {{"num_corr_perd", T::Numero}};
+    d.cerradaAlAbrir = true;
     return d;
 }
 

@@ -113,6 +113,16 @@ TEST_F(ListasSimples, GridsShowTheirColumnsInOrderWithTheKeyHidden) {
     }
 }
 
+TEST_F(ListasSimples, GatedListsStartClosedAndRentalsOpen) {
+    for (const CasoLista& c : Casos()) {
+        SCOPED_TRACE(c.dataControl);
+        const std::string botones = listas->Lista(c.dataControl).Def().botones;
+        const bool abierta = std::string(c.dataControl) == "dtaAlquileres";
+        for (int b = 0; b < 3; ++b) EXPECT_EQ(m->Control(botones + "(" + std::to_string(b) + ")").Enabled(), abierta);
+        EXPECT_TRUE(m->Control(listas->Lista(c.dataControl).Def().grid).Enabled());
+    }
+}
+
 TEST_F(ListasSimples, DeleteRemovesTheCurrentRowOnlyEvenWithAQuoteInItsKey) {
     for (const CasoLista& c : Casos()) {
         SCOPED_TRACE(c.dataControl);
