@@ -70,10 +70,14 @@ bool EjecutaSQL(std::string_view sql, const jet::Params& params) {
         Prog().goBaseDatos.Execute(sql, jet::dbInconsistent, params);
         return true;
     } catch (const jet::Error& e) {
-        ui::MsgBox(std::string(kTextoErrorNumero) + std::to_string(e.Number()) + "\n" + e.Description(),
-                   ui::vbCritical, kTituloSql);
+        MuestraErrorSQL(e);
         return false;
     }
+}
+
+void MuestraErrorSQL(const jet::Error& e) {
+    ui::MsgBox(std::string(kTextoErrorNumero) + std::to_string(e.Number()) + "\n" + e.Description(), ui::vbCritical,
+               kTituloSql);
 }
 
 namespace {

@@ -40,6 +40,10 @@ std::string MensajeConexion(const jet::Error& error);
 // icon, "Error al Ejecutar Sentencia SQL"); the result tells whether the statement ran.
 bool EjecutaSQL(std::string_view sql, const jet::Params& params = {});
 
+// The box of a failed statement: "Error Número : <n>", a line feed and the description, critical
+// icon, "Error al Ejecutar Sentencia SQL".
+void MuestraErrorSQL(const jet::Error& e);
+
 // The Tipo of the configured user's CLAVES row, "1" when there is none. "0" (every taxpayer) is
 // given only while KZ000.INI and its folder belong to the account running the program and no one
 // else may write them; otherwise the result is "1" and the lists keep to gsUsuario's taxpayers.

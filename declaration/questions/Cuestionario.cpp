@@ -1,6 +1,7 @@
 #include "Cuestionario.h"
 
 #include "Pasos.h"
+#include "shell/Configuracion.h"
 #include "ui/MsgBox.h"
 
 namespace questions {
@@ -528,8 +529,7 @@ void Cuestionario::ListaPregunta_Click(const ListaPregunta& l, int i) {
         rs.Close();
     } catch (const jet::Error& e) {
         // The list cannot be read: nothing is closed or deleted.
-        ui::MsgBox("Error Número : " + std::to_string(e.Number()) + "\n" + e.Description(), ui::vbCritical,
-                   "Error al Ejecutar Sentencia SQL");
+        shell::MuestraErrorSQL(e);
         return;
     }
     decl::GrupoOpciones& g = m_.Opcion(l.grupo);
@@ -586,8 +586,7 @@ bool EjecutaSQL(jet::Database& db, const std::string& sql, const jet::Params& p)
         db.Execute(sql, jet::dbInconsistent, p);
         return true;
     } catch (const jet::Error& e) {
-        ui::MsgBox("Error Número : " + std::to_string(e.Number()) + "\n" + e.Description(), ui::vbCritical,
-                   "Error al Ejecutar Sentencia SQL");
+        shell::MuestraErrorSQL(e);
         return false;
     }
 }

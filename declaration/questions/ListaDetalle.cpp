@@ -2,6 +2,7 @@
 
 #include "Cuestionario.h"
 #include "shell/Enrutador.h"
+#include "shell/Configuracion.h"
 #include "shell/Programa.h"
 #include "ui/MsgBox.h"
 #include "util/Utilitarios.h"
@@ -59,8 +60,7 @@ void ListaDetalle::Refresca() {
     } catch (const jet::Error& e) {
         datos_.SetRecordSource({});
         datos_.Refresh();
-        ui::MsgBox("Error Número : " + std::to_string(e.Number()) + "\n" + e.Description(), ui::vbCritical,
-                   "Error al Ejecutar Sentencia SQL");
+        shell::MuestraErrorSQL(e);
     }
     fila_ = datos_.RowCount() > 0 ? 0 : -1;
     col_ = 0;

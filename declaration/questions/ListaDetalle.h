@@ -36,6 +36,15 @@ struct ColumnaLista {
     int ancho = 1500;                  // twips
 };
 
+// A shown column and a hidden one (its caption the field's name unless given).
+inline ColumnaLista Columna(const char* caption, const char* campo, int ancho, const char* formato = "",
+                            const char* valores = "") {
+    return {caption, campo, formato, false, valores, {}, ancho};
+}
+inline ColumnaLista ColumnaOculta(const char* campo, const char* caption = nullptr) {
+    return {caption ? caption : campo, campo, "", true, "", {}, 0};
+}
+
 // A key condition of a list's delete: the column's value in the current row, bound.
 struct CondicionClave {
     enum class Tipo {

@@ -3,6 +3,7 @@
 
 #include "Listas.h"
 #include "shell/Enrutador.h"
+#include "shell/Configuracion.h"
 #include "shell/Programa.h"
 #include "ui/MsgBox.h"
 #include "ui/Ui.h"
@@ -26,18 +27,15 @@ DefinicionLista Definicion() {
     d.botones = "cmdNoDomic";
     // The handlers read the columns by position: 0 name, 2 address, 3 and 4 the document, 5 the
     // amount not subject to retention, 8 the country code.
-    auto col = [](const char* caption, const char* campo, int ancho, bool oculta = false) {
-        return ColumnaLista{caption, campo, "", oculta, "", {}, ancho};
-    };
-    d.columnas = {col("Beneficiario", "Beneficiario", 3000),
-                  col("País", "Pais", 1800),
-                  col("Dirección", "direccion", 3000),
-                  col("Tipo de Doc.", "tipo_doc", 1200),
-                  col("Nro. Documento", "nro_doc", 1600),
-                  col("Gasto anual (solo mayores a S/. 10,350) No sujeto a retención S/.", "No_retencion", 2400),
-                  col("Gasto anual (solo mayores a S/. 10,350) Sujeto a retención S/.", "retencion", 2400),
-                  col("Monto Retenido", "mto_retenido", 1600),
-                  col("País", "cod_pais", 0, true)};
+    d.columnas = {Columna("Beneficiario", "Beneficiario", 3000),
+                  Columna("País", "Pais", 1800),
+                  Columna("Dirección", "direccion", 3000),
+                  Columna("Tipo de Doc.", "tipo_doc", 1200),
+                  Columna("Nro. Documento", "nro_doc", 1600),
+                  Columna("Gasto anual (solo mayores a S/. 10,350) No sujeto a retención S/.", "No_retencion", 2400),
+                  Columna("Gasto anual (solo mayores a S/. 10,350) Sujeto a retención S/.", "retencion", 2400),
+                  Columna("Monto Retenido", "mto_retenido", 1600),
+                  ColumnaOculta("cod_pais", "País")};
     d.clave = "frmNoDomic";
     d.confirmacion =
         "Si Elimina los datos de No domiciliados eliminará también el detalle de Gastos. ¿Confirma que va a eliminar?";
@@ -45,10 +43,6 @@ DefinicionLista Definicion() {
     return d;
 }
 
-void ErrorSQL(const jet::Error& e) {
-    ui::MsgBox("Error Número : " + std::to_string(e.Number()) + "\n" + e.Description(), ui::vbCritical,
-               "Error al Ejecutar Sentencia SQL");
-}
 
 }  // namespace
 
@@ -154,7 +148,7 @@ void ListaNoDomic::TotalNoSujeto() {
         if (!rs.Eof()) total = vb::Format(rs.Field("NoRetencion"), "###,###,###,##0");
         rs.Close();
     } catch (const jet::Error& e) {
-        ErrorSQL(e);
+        shell::MuestraErrorSQL(e);
     }
     m_.Campo(kTotal).SetTexto(total);
     m_.AlgunCambio = true;
@@ -233,7 +227,7 @@ void ListaNoDomic::Eliminar() {
             } catch (const jet::Error&) {
             }
         }
-        ErrorSQL(e);
+        shell::MuestraErrorSQL(e);
     }
     Rellena();
 }

@@ -5,6 +5,7 @@
 
 #include "Listas.h"
 #include "boxes/Declaracion.h"
+#include "shell/Configuracion.h"
 #include "shell/Programa.h"
 #include "ui/MsgBox.h"
 #include "vb/vb.h"
@@ -21,32 +22,33 @@ constexpr const char* kB = "###,###,###,##0;(###,###,###,##0)";
 constexpr const char* kTotal = "###,###,###,##0";
 constexpr const char* kSaldo = "###,###,###,###";
 
-ColumnaLista Col(const char* caption, const char* campo, const char* formato = "", int ancho = 1600) {
-    return {caption, campo, formato, false, "", {}, ancho};
+// An amount column of the annex grids.
+ColumnaLista Monto(const char* caption, const char* campo, const char* formato) {
+    return Columna(caption, campo, 1600, formato);
 }
 
 // Columns 0 to 17, the same on both grids but for the number and name of the block or concession.
 std::vector<ColumnaLista> Comunes(bool mineria) {
-    return {Col("nro_anexo", "nro_anexo", "", 900),
-            mineria ? Col("Nro. Código de Concesión o U.E.A.", "nro_concesion", "", 1800)
-                    : Col("N°de Lote en Exploración y Explotación", "nro_lote", "", 1800),
-            mineria ? Col("Nombre de la Concesión o U.E.A.", "des_activ_rel", "", 3000)
-                    : Col("Descripción de la Actividad Relacionada", "des_activ_rel", "", 3000),
-            Col("Fecha Firma Convenio", "fec_firma_conv", "", 1300),
-            Col("Fecha Vigencia Convenio", "fec_vigen_conv", "", 1300),
-            Col("Plazo de Duración", "num_plazo_dura", "", 1000),
-            Col("Total Activo", "mto_tot_activo", kA),
-            Col("Total Pasivo", "mto_tot_pasivo", kA),
-            Col("Total Patrimonio", "mto_tot_patrim", kA),
-            Col("Ventas Netas", "mto_vtas_netas", kA),
-            Col("Costo de Ventas", "mto_cost_vntas", kA),
-            Col("Otros Ingresos", "mto_otros_ingr", kA),
-            Col("REI Positivo", "mto_rei_positi", kA),
-            Col("REI Negativo", "mto_rei_negati", kA),
-            Col("Otros Gastos", "mto_otros_gast", kA),
-            Col("Distribución Legal de la Renta", "mto_dis_le_rta", kA),
-            Col("Resultado antes de Impto (Utilidad)", "mto_res_utilid", kB),
-            Col("Resultado antes de Impto (Pérdida)", "mto_res_perdid", kB)};
+    return {Columna("nro_anexo", "nro_anexo", 900),
+            mineria ? Columna("Nro. Código de Concesión o U.E.A.", "nro_concesion", 1800)
+                    : Columna("N°de Lote en Exploración y Explotación", "nro_lote", 1800),
+            mineria ? Columna("Nombre de la Concesión o U.E.A.", "des_activ_rel", 3000)
+                    : Columna("Descripción de la Actividad Relacionada", "des_activ_rel", 3000),
+            Columna("Fecha Firma Convenio", "fec_firma_conv", 1300),
+            Columna("Fecha Vigencia Convenio", "fec_vigen_conv", 1300),
+            Columna("Plazo de Duración", "num_plazo_dura", 1000),
+            Monto("Total Activo", "mto_tot_activo", kA),
+            Monto("Total Pasivo", "mto_tot_pasivo", kA),
+            Monto("Total Patrimonio", "mto_tot_patrim", kA),
+            Monto("Ventas Netas", "mto_vtas_netas", kA),
+            Monto("Costo de Ventas", "mto_cost_vntas", kA),
+            Monto("Otros Ingresos", "mto_otros_ingr", kA),
+            Monto("REI Positivo", "mto_rei_positi", kA),
+            Monto("REI Negativo", "mto_rei_negati", kA),
+            Monto("Otros Gastos", "mto_otros_gast", kA),
+            Monto("Distribución Legal de la Renta", "mto_dis_le_rta", kA),
+            Monto("Resultado antes de Impto (Utilidad)", "mto_res_utilid", kB),
+            Monto("Resultado antes de Impto (Pérdida)", "mto_res_perdid", kB)};
 }
 
 DefinicionLista Hidrocarburos() {
@@ -56,16 +58,16 @@ DefinicionLista Hidrocarburos() {
     d.botones = "cmdHidrocarburos";
     d.columnas = Comunes(false);
     d.columnas.insert(d.columnas.end(),
-                      {Col("Pérdida de otros contratos o actividades", "mto_per_ot_cnt", kA),
-                       Col("Adiciones", "mto_adiciones", kA),
-                       Col("Deducciones", "mto_deduccione", kA),
-                       Col("Total Renta Imponible", "mto_tot_renta", kA),
-                       Col("Total Pérdida", "mto_tot_perdida", kA),
-                       Col("Pérdida de Ejercicios Anteriores", "mto_per_ejer_a", kA),
-                       Col("Inversiones en la Amazonía", "mto_inv_amazon", kA),
-                       Col("Tasa del Impto a la Renta Aplicada (%)", "tasa_imp_renta", "", 1200),
-                       Col("Impuesto Mínimo a la Renta", "mto_imp_min_renta", kB),
-                       Col("Impuesto a la Renta", "mto_imp_renta", kB)});
+                      {Monto("Pérdida de otros contratos o actividades", "mto_per_ot_cnt", kA),
+                       Monto("Adiciones", "mto_adiciones", kA),
+                       Monto("Deducciones", "mto_deduccione", kA),
+                       Monto("Total Renta Imponible", "mto_tot_renta", kA),
+                       Monto("Total Pérdida", "mto_tot_perdida", kA),
+                       Monto("Pérdida de Ejercicios Anteriores", "mto_per_ejer_a", kA),
+                       Monto("Inversiones en la Amazonía", "mto_inv_amazon", kA),
+                       Columna("Tasa del Impto a la Renta Aplicada (%)", "tasa_imp_renta", 1200),
+                       Monto("Impuesto Mínimo a la Renta", "mto_imp_min_renta", kB),
+                       Monto("Impuesto a la Renta", "mto_imp_renta", kB)});
     d.clave = "frmDetalleHidrocarburos";
     d.parametros = {"nro_anexo", "nro_lote"};
     d.nulo = "nro_lote";
@@ -84,23 +86,23 @@ DefinicionLista Mineria() {
     d.botones = "cmdMineria";
     d.columnas = Comunes(true);
     d.columnas.insert(d.columnas.end(),
-                      {Col("Adiciones", "mto_adiciones", kA),
-                       Col("Deducciones", "mto_deduccione", kA),
-                       Col("Total Renta Imponible ó Pérdida", "mto_tot_renta", kB),
-                       Col("Pérdida de Ejercicios Anteriores", "mto_per_ejer_a", kA),
-                       Col("Inversiones en la Amazonía", "mto_inv_amazon", kA),
-                       Col("Tasa del Impto a la Renta Aplicada (%)", "tasa_imp_renta", "", 1200),
-                       Col("Impuesto Mínimo a la Renta", "mto_imp_min_renta", kB),
-                       Col("Impuesto a la Renta", "mto_imp_renta", kB),
-                       Col("Otros Créditos s/der.Devolución", "mto_crd_sd_dev", kA),
-                       Col("Saldo a favor del ejercicio anterior", "mto_sld_ej_ant", kA),
-                       Col("Pagos a Cuenta", "mto_pag_cuenta", kA),
-                       Col("Otros Créditos c/der.Devolución", "mto_crd_cd_dev", kA),
-                       Col("Sub-Total", "mto_sub_total", kA),
-                       Col("Pagos ITAN contra Imp. de Regularización", "mto_pagos_itan", kA),
-                       Col("Saldo de ITAN no aplicado", "mto_sld_itan_na", kA),
-                       Col("Saldo a Favor del Fisco", "mto_sld_fa_fis", kB),
-                       Col("Saldo a favor del Contribuyente", "mto_sld_fa_con", kB)});
+                      {Monto("Adiciones", "mto_adiciones", kA),
+                       Monto("Deducciones", "mto_deduccione", kA),
+                       Monto("Total Renta Imponible ó Pérdida", "mto_tot_renta", kB),
+                       Monto("Pérdida de Ejercicios Anteriores", "mto_per_ejer_a", kA),
+                       Monto("Inversiones en la Amazonía", "mto_inv_amazon", kA),
+                       Columna("Tasa del Impto a la Renta Aplicada (%)", "tasa_imp_renta", 1200),
+                       Monto("Impuesto Mínimo a la Renta", "mto_imp_min_renta", kB),
+                       Monto("Impuesto a la Renta", "mto_imp_renta", kB),
+                       Monto("Otros Créditos s/der.Devolución", "mto_crd_sd_dev", kA),
+                       Monto("Saldo a favor del ejercicio anterior", "mto_sld_ej_ant", kA),
+                       Monto("Pagos a Cuenta", "mto_pag_cuenta", kA),
+                       Monto("Otros Créditos c/der.Devolución", "mto_crd_cd_dev", kA),
+                       Monto("Sub-Total", "mto_sub_total", kA),
+                       Monto("Pagos ITAN contra Imp. de Regularización", "mto_pagos_itan", kA),
+                       Monto("Saldo de ITAN no aplicado", "mto_sld_itan_na", kA),
+                       Monto("Saldo a Favor del Fisco", "mto_sld_fa_fis", kB),
+                       Monto("Saldo a favor del Contribuyente", "mto_sld_fa_con", kB)});
     d.clave = "frmDetalleMineras";
     d.parametros = {"nro_anexo", "nro_concesion"};
     d.nulo = "nro_concesion";
@@ -112,10 +114,6 @@ DefinicionLista Mineria() {
     return d;
 }
 
-void ErrorSql(const jet::Error& e) {
-    ui::MsgBox("Error Número : " + std::to_string(e.Number()) + "\n" + e.Description(), ui::vbCritical,
-               "Error al Ejecutar Sentencia SQL");
-}
 
 std::string TextoDe(const vb::Variant& v) { return v.isNull() || v.isEmpty() ? std::string() : v.toText(); }
 
@@ -213,7 +211,7 @@ void ListaAnexos::Borra(const std::string& numero) {
             db_.Rollback();
         } catch (const jet::Error&) {
         }
-        ErrorSql(e);
+        shell::MuestraErrorSQL(e);
     }
 }
 
@@ -248,7 +246,7 @@ void ListaAnexos::Recalcula() {
                 m_.TxtValor(142).SetTexto(vb::FormatNumber(static_cast<double>(rei.actualizacionSaldo), kSaldo));
         }
     } catch (const jet::Error& e) {
-        ErrorSql(e);
+        shell::MuestraErrorSQL(e);
     }
 }
 

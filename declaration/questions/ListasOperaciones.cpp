@@ -21,13 +21,6 @@ using T = CondicionClave::Tipo;
 
 constexpr const char* kFecha = "dd/mm/yyyy";
 
-ColumnaLista Oculta(const char* campo, const char* caption = nullptr) {
-    return {caption ? caption : campo, campo, "", true, "", {}, 0};
-}
-ColumnaLista Col(const char* caption, const char* campo, int ancho, const char* formato = "",
-                 const char* valores = "") {
-    return {caption, campo, formato, false, valores, {}, ancho};
-}
 ColumnaLista ConItems(ColumnaLista c, std::vector<std::pair<std::string, std::string>> items) {
     c.items = std::move(items);
     return c;
@@ -48,24 +41,24 @@ DefinicionLista Operaciones(int tipo) {
     const std::string tipoDoc = d.grid + ".tip_documento";
     const std::string plazo = ClavePlazo(d.grid);
     d.columnas = {
-        Oculta("tip_doc_d"),
-        Oculta("Doc_id_d"),
-        Oculta("Periodo"),
-        Oculta("Formulario"),
-        Oculta("ind_tipo_oper"),
-        Oculta("correl_cont"),
-        Col(uno ? "Tipo de Documento del Administrador" : "Tipo de Documento del Administrado", "tip_documento", 1800,
+        ColumnaOculta("tip_doc_d"),
+        ColumnaOculta("Doc_id_d"),
+        ColumnaOculta("Periodo"),
+        ColumnaOculta("Formulario"),
+        ColumnaOculta("ind_tipo_oper"),
+        ColumnaOculta("correl_cont"),
+        Columna(uno ? "Tipo de Documento del Administrador" : "Tipo de Documento del Administrado", "tip_documento", 1800,
             "", tipoDoc.c_str()),
-        Col(uno ? "Número de Documento del Administrador" : "Número de Documento del Administrado", "num_documento",
+        Columna(uno ? "Número de Documento del Administrador" : "Número de Documento del Administrado", "num_documento",
             1800),
-        Col(uno ? "Apellidos y Nombres o Razón Social del Administrador"
+        Columna(uno ? "Apellidos y Nombres o Razón Social del Administrador"
                 : "Apellidos y Nombres o Razón Social  del Administrado",
             "des_nom_razon", 4000),
-        Col("Fecha de Contrato", "fec_contrato", 1500, kFecha),
-        Col(uno ? "Plazo de Duración Indefinido" : "Plazo de Duracion Indefinido", "plazo_durac", 1500, "",
+        Columna("Fecha de Contrato", "fec_contrato", 1500, kFecha),
+        Columna(uno ? "Plazo de Duración Indefinido" : "Plazo de Duracion Indefinido", "plazo_durac", 1500, "",
             plazo.c_str()),
         // An indefinite term (9999) leaves the years blank.
-        ConItems(Col("Plazo de Duración (Años)", "plazo_durac", 1500), {{"9999", ""}}),
+        ConItems(Columna("Plazo de Duración (Años)", "plazo_durac", 1500), {{"9999", ""}}),
     };
     d.clave = "frmOperacFinancieras";
     d.parametros = {"ind_tipo_oper", "correl_cont", "tip_documento", "num_documento"};
@@ -143,15 +136,15 @@ DefinicionLista Socios() {
     d.botones = "cmdSocios";
     d.numBotones = 4;
     d.columnas = {
-        Col("Tipo de socio, asociado, participacionista, otros", "tipo_socio", 2200, "",
+        Columna("Tipo de socio, asociado, participacionista, otros", "tipo_socio", 2200, "",
             "grdPricipalesSocios.tipo_socio"),
-        Col("Apellidos y Nombres, Denominación o Razón Social  ", "des_nom_razon", 3600),
-        Col("Tipo de Documento", "tipo_doc_socio", 1500, "", "grdPricipalesSocios.tipo_doc_socio"),
-        Col("Número de Documento", "nro_doc_socio", 1500),
-        Col("Fecha de Nacimiento", "fec_nac_socio", 1400, kFecha),
-        Col("País de Residencia", "cod_pais", 1800, "", "grdPricipalesSocios.cod_pais"),
-        Col("% de Participación sobre el capital", "porcentaje", 1500),
-        Col("Fecha en que se constituye como socio", "fec_cosnt_socio", 1700, kFecha),
+        Columna("Apellidos y Nombres, Denominación o Razón Social  ", "des_nom_razon", 3600),
+        Columna("Tipo de Documento", "tipo_doc_socio", 1500, "", "grdPricipalesSocios.tipo_doc_socio"),
+        Columna("Número de Documento", "nro_doc_socio", 1500),
+        Columna("Fecha de Nacimiento", "fec_nac_socio", 1400, kFecha),
+        Columna("País de Residencia", "cod_pais", 1800, "", "grdPricipalesSocios.cod_pais"),
+        Columna("% de Participación sobre el capital", "porcentaje", 1500),
+        Columna("Fecha en que se constituye como socio", "fec_cosnt_socio", 1700, kFecha),
     };
     d.clave = "frmDetalleSocios";
     d.parametros = {"tipo_socio", "tipo_doc_socio", "nro_doc_socio"};
@@ -268,13 +261,13 @@ DefinicionLista Vehiculos() {
     d.grid = "grdVehiculos";
     d.botones = "cmdVehiculos";
     d.columnas = {
-        Col("Categoría de Vehículo", "cod_categ", 1500),
-        ConItems(Col("Centímetros Cúbicos (cc)", "cod_categ", 2200),
+        Columna("Categoría de Vehículo", "cod_categ", 1500),
+        ConItems(Columna("Centímetros Cúbicos (cc)", "cod_categ", 2200),
                  {{"A2", "De 1,051 a 1,500 cc."}, {"A3", "De 1,501 a 2,000 cc."}, {"A4", "Mas de 2,000 cc."}}),
-        Col("Placa de Rodaje", "des_placa", 1500),
-        Col("Marca", "des_marca", 2500),
-        Col("Año de Adquisición", "anho_adquisic", 1400),
-        Col("Porcentaje de Depreciación Acumulado", "por_deprec", 1900, "###.00"),
+        Columna("Placa de Rodaje", "des_placa", 1500),
+        Columna("Marca", "des_marca", 2500),
+        Columna("Año de Adquisición", "anho_adquisic", 1400),
+        Columna("Porcentaje de Depreciación Acumulado", "por_deprec", 1900, "###.00"),
     };
     d.clave = "frmDetVehiculos";
     d.parametros = {"cod_categ", "des_placa"};
@@ -308,18 +301,18 @@ DefinicionLista Distribucion() {
     d.botones = "cmdDistribucion";
     d.numBotones = 4;
     d.columnas = {
-        Oculta("tip_doc_d"),
-        Oculta("Doc_id_d"),
-        Oculta("Periodo"),
-        Oculta("Formulario"),
-        Col("Tipo de Documento", "tipo_doc", 1500, "", "grdDistribucion.tipo_doc"),
-        Col("Número de Documento", "nro_doc", 1500),
-        Oculta("num_correlativo", "Correlativo"),
-        Col("Nombres o Razón Social", "des_nom_razon", 3600),
-        Col("Fecha de Acuerdo", "fec_dist_div", 1400, kFecha),
-        Col("Importe (Base Imponible)", "mto_imp_base", 1900, "###,###,###,##0.00"),
-        Col("Retención del 4.1%", "mto_retenc", 1700, "###,###,###,##0.00"),
-        Col("Fecha de Pago de la Utilidad Distribuida", "fec_pago", 1800, kFecha),
+        ColumnaOculta("tip_doc_d"),
+        ColumnaOculta("Doc_id_d"),
+        ColumnaOculta("Periodo"),
+        ColumnaOculta("Formulario"),
+        Columna("Tipo de Documento", "tipo_doc", 1500, "", "grdDistribucion.tipo_doc"),
+        Columna("Número de Documento", "nro_doc", 1500),
+        ColumnaOculta("num_correlativo", "Correlativo"),
+        Columna("Nombres o Razón Social", "des_nom_razon", 3600),
+        Columna("Fecha de Acuerdo", "fec_dist_div", 1400, kFecha),
+        Columna("Importe (Base Imponible)", "mto_imp_base", 1900, "###,###,###,##0.00"),
+        Columna("Retención del 4.1%", "mto_retenc", 1700, "###,###,###,##0.00"),
+        Columna("Fecha de Pago de la Utilidad Distribuida", "fec_pago", 1800, kFecha),
     };
     d.clave = "frmRetDistribucionUtil";
     d.parametros = {"tipo_doc", "nro_doc", "num_correlativo"};

@@ -11,13 +11,8 @@ using T = CondicionClave::Tipo;
 constexpr const char* kMonto = "###,###,###,###";
 constexpr const char* kFecha = "dd/mm/yyyy";
 
-ColumnaLista Oculta(const char* campo) { return {campo, campo, "", true, "", {}, 0}; }
-ColumnaLista Col(const char* caption, const char* campo, int ancho, const char* formato = "",
-                 const char* valores = "") {
-    return {caption, campo, formato, false, valores, {}, ancho};
-}
 std::vector<ColumnaLista> ClaveDeclaracion() {
-    return {Oculta("Tip_doc_d"), Oculta("Doc_id_d"), Oculta("Periodo"), Oculta("Formulario")};
+    return {ColumnaOculta("Tip_doc_d"), ColumnaOculta("Doc_id_d"), ColumnaOculta("Periodo"), ColumnaOculta("Formulario")};
 }
 std::vector<ColumnaLista> Mas(std::vector<ColumnaLista> a, std::initializer_list<ColumnaLista> b) {
     a.insert(a.end(), b);
@@ -32,12 +27,12 @@ DefinicionLista Alquileres() {
     d.dataControl = "dtaAlquileres";
     d.grid = "grdAlquileres";
     d.botones = "cmdAlquileres";
-    d.columnas = {Oculta("tip_doc_d"), Oculta("doc_id_d"), Oculta("periodo"),
-                  Col("Apellidos y nombres, denominación o razón social del que le alquila  o sub-alquila los bienes",
+    d.columnas = {ColumnaOculta("tip_doc_d"), ColumnaOculta("doc_id_d"), ColumnaOculta("periodo"),
+                  Columna("Apellidos y nombres, denominación o razón social del que le alquila  o sub-alquila los bienes",
                       "des_nom_razon", 5200),
-                  Col("Tipo de Documento", "tipo_doc", 1800, "", "grdAlquileres.tipo_doc"),
-                  Col("Número de Documento", "nro_doc", 1800),
-                  Col("Monto  anual del alquiler (S/.)", "mto_alquiler", 2200, kMonto)};
+                  Columna("Tipo de Documento", "tipo_doc", 1800, "", "grdAlquileres.tipo_doc"),
+                  Columna("Número de Documento", "nro_doc", 1800),
+                  Columna("Monto  anual del alquiler (S/.)", "mto_alquiler", 2200, kMonto)};
     d.clave = "frmDetalleAlquileres";
     d.parametros = {"tipo_doc", "nro_doc"};
     d.nulo = "tipo_doc";
@@ -54,14 +49,14 @@ DefinicionLista Desmedros() {
     d.grid = "grdDesmedros";
     d.botones = "cmdDesmedros";
     d.columnas = Mas(ClaveDeclaracion(),
-                     {Oculta("num_corr_desm"),
-                      Col("Destrucción efectuada ante", "ind_destruccion", 1800, "", "grdDesmedros.ind_destruccion"),
-                      Col("Tipo Documento", "tip_documento", 1500, "", "grdDesmedros.tip_documento"),
-                      Col("Número Documento", "num_documento", 1500), Col("Apellidos y nombres", "des_ape_nom", 3000),
-                      Col("Identificación Juzgado de Paz", "id_juzg_paz", 2000),
-                      Col("Fecha de comunicación previa a KOVRA ", "fec_com_kovra", 1700, kFecha),
-                      Col("Fecha de destrucción", "fec_destruccion", 1500, kFecha),
-                      Col("Importe del Desmedro en S/. ", "mto_desmedro", 1800, kMonto)});
+                     {ColumnaOculta("num_corr_desm"),
+                      Columna("Destrucción efectuada ante", "ind_destruccion", 1800, "", "grdDesmedros.ind_destruccion"),
+                      Columna("Tipo Documento", "tip_documento", 1500, "", "grdDesmedros.tip_documento"),
+                      Columna("Número Documento", "num_documento", 1500), Columna("Apellidos y nombres", "des_ape_nom", 3000),
+                      Columna("Identificación Juzgado de Paz", "id_juzg_paz", 2000),
+                      Columna("Fecha de comunicación previa a KOVRA ", "fec_com_kovra", 1700, kFecha),
+                      Columna("Fecha de destrucción", "fec_destruccion", 1500, kFecha),
+                      Columna("Importe del Desmedro en S/. ", "mto_desmedro", 1800, kMonto)});
     d.clave = "frmDetalleDesmedros";
     d.parametros = {"ind_destruccion", "tip_documento", "num_documento", "id_juzg_paz", "num_corr_desm"};
     d.nulo = "tip_documento";
@@ -82,14 +77,14 @@ DefinicionLista Mermas() {
     d.grid = "grdMermas";
     d.botones = "cmdMermas";
     d.columnas = Mas(ClaveDeclaracion(),
-                     {Col("Informe Técnico Elaborado por ", "ind_inf_tecnico", 2000, "", "grdMermas.ind_inf_tecnico"),
-                      Col("Número de Informe Técnico", "num_inf_tecnico", 1700),
-                      Col("Fecha de Informe Técnico", "fec_inf_tecnico", 1500, kFecha),
-                      Col("Tipo de Documento", "tip_documento", 1500, "", "grdMermas.tip_documento"),
-                      Col("Número de Documento", "num_documento", 1500),
-                      Col("Apellidos y Nombres o Razón Social", "des_nom_razon", 3000),
-                      Col("N° Coleg. Profesional", "num_colegiatura", 1400),
-                      Col("Importe de la Merma en S/. ", "mto_merma", 1800, kMonto)});
+                     {Columna("Informe Técnico Elaborado por ", "ind_inf_tecnico", 2000, "", "grdMermas.ind_inf_tecnico"),
+                      Columna("Número de Informe Técnico", "num_inf_tecnico", 1700),
+                      Columna("Fecha de Informe Técnico", "fec_inf_tecnico", 1500, kFecha),
+                      Columna("Tipo de Documento", "tip_documento", 1500, "", "grdMermas.tip_documento"),
+                      Columna("Número de Documento", "num_documento", 1500),
+                      Columna("Apellidos y Nombres o Razón Social", "des_nom_razon", 3000),
+                      Columna("N° Coleg. Profesional", "num_colegiatura", 1400),
+                      Columna("Importe de la Merma en S/. ", "mto_merma", 1800, kMonto)});
     d.clave = "frmDetalleMermas";
     d.parametros = {"ind_inf_tecnico", "num_inf_tecnico", "tip_documento", "num_documento"};
     d.nulo = "tip_documento";
@@ -109,11 +104,11 @@ DefinicionLista Regalias() {
     d.grid = "grdRegalias";
     d.botones = "cmdRegalias";
     d.columnas = Mas(ClaveDeclaracion(),
-                     {Col("Fecha de Contrato", "fec_contrato", 1500, kFecha),
-                      Col("Tipo Doc.", "tip_documento", 1500, "", "grdRegalias.tip_documento"),
-                      Col("Número Documento", "num_documento", 1700),
-                      Col("Nombre del Beneficiario Domiciliado", "des_ape_nom", 4500),
-                      Col("Monto Devengado (S/.)", "mto_regalia", 2000, kMonto)});
+                     {Columna("Fecha de Contrato", "fec_contrato", 1500, kFecha),
+                      Columna("Tipo Doc.", "tip_documento", 1500, "", "grdRegalias.tip_documento"),
+                      Columna("Número Documento", "num_documento", 1700),
+                      Columna("Nombre del Beneficiario Domiciliado", "des_ape_nom", 4500),
+                      Columna("Monto Devengado (S/.)", "mto_regalia", 2000, kMonto)});
     d.clave = "frmDetalleRegalias";
     d.parametros = {"tip_documento", "num_documento", "fec_contrato"};
     d.nulo = "tip_documento";
@@ -131,14 +126,14 @@ DefinicionLista PerdidasExtraord() {
     d.botones = "cmdPerdidasExtraord";
     d.columnas =
         Mas(ClaveDeclaracion(),
-            {Oculta("num_corr_perd"), Col("Fecha de la Pérdida Extraordinaria", "fec_perd_extra", 1600, kFecha),
+            {ColumnaOculta("num_corr_perd"), Columna("Fecha de la Pérdida Extraordinaria", "fec_perd_extra", 1600, kFecha),
              SiNo("¿La Pérdida está cubierta por indemnizaciones o seguros?", "ind_perd_cub"),
              SiNo("¿Es inútil ejercitar acción judicial por el hecho delictuoso?", "ind_hech_inut"),
              SiNo("¿El hecho delictuoso ha sido probado judicialmente?", "ind_hech_delic"),
-             Col("Fecha de Resolución Judicial", "fec_res_judic", 1600, kFecha),
-             Col("Identificación del Juzgado", "ind_ident_juz", 2000, "", "grdPerdidasExtraord.ind_ident_juz"),
-             Col("Monto Pérdida por Caso Fortuito o Fuerza Mayor", "mto_caso_fort", 2000, kMonto),
-             Col("Monto por Delitos Cometidos por Dependientes o Terceros", "mto_del_comet", 2000, kMonto)});
+             Columna("Fecha de Resolución Judicial", "fec_res_judic", 1600, kFecha),
+             Columna("Identificación del Juzgado", "ind_ident_juz", 2000, "", "grdPerdidasExtraord.ind_ident_juz"),
+             Columna("Monto Pérdida por Caso Fortuito o Fuerza Mayor", "mto_caso_fort", 2000, kMonto),
+             Columna("Monto por Delitos Cometidos por Dependientes o Terceros", "mto_del_comet", 2000, kMonto)});
     d.clave = "frmPerdidasExtraord";
     d.parametros = {"num_corr_perd"};
     d.nulo = "num_corr_perd";

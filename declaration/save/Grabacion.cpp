@@ -6,6 +6,7 @@
 #include "rules/Reglas.h"
 #include "schema/ControlValue.h"
 #include "schema/Tables.h"
+#include "shell/Configuracion.h"
 #include "shell/Programa.h"
 #include "shell/shared/Parametros.h"
 #include "ui/MsgBox.h"
@@ -18,7 +19,6 @@ namespace {
 
 using shell::Prog;
 
-constexpr const char* kTituloError = "Error al Ejecutar Sentencia SQL";
 constexpr const char* kClaveDet = " WHERE DOC_ID_D=? AND TIP_DOC_D=6 AND PERIODO=? AND FORMULARIO=?";
 constexpr const char* kClaveTrabajo = " WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?";
 
@@ -138,8 +138,7 @@ bool Grabacion::CmdGrabar_Click() {
         m_.giEstadoDecl = estadoPrevio;
         Devuelve(m_, foto);
         m_.AlgunCambio = true;
-        ui::MsgBox("Error Número : " + std::to_string(e.Number()) + "\n" + e.Description(), ui::vbCritical,
-                   std::string(kTituloError));
+        shell::MuestraErrorSQL(e);
         return false;
     }
     Avisos();
@@ -207,8 +206,7 @@ bool Grabacion::Historico() {
         db_.CommitTrans();
     } catch (const jet::Error& e) {
         db_.Rollback();
-        ui::MsgBox("Error Número : " + std::to_string(e.Number()) + "\n" + e.Description(), ui::vbCritical,
-                   std::string(kTituloError));
+        shell::MuestraErrorSQL(e);
         return false;
     }
     ui::MsgBox("El número de orden fue registrado satisfactoriamente.", ui::vbExclamation, std::string("Mensaje"));
