@@ -262,6 +262,45 @@ TEST_F(Ventana, NonResidentPageLoadsItsListAndMakesNuevoTheDefault) {
 // Pictures of every tab of a demo declaration.
 TEST_F(Ventana, PicturesOfEveryTab) {
     fixtura::DeclaracionGuardada(db());
+    // A row in every complementary list, and each list's question answered "Si".
+    using fixtura::Clave;
+    using fixtura::Con;
+    using fixtura::InsertaFila;
+    const std::string r = fixtura::kRuc;
+    const vb::Variant fecha(*vb::ParseDate("15/03/2007"));
+    InsertaFila(db(), "F945ALQUILER", Con(Clave(r), {{"tipo_doc", 6}, {"nro_doc", "20100000001"},
+                                                      {"des_nom_razon", "INMOBILIARIA DEL CENTRO S.A."},
+                                                      {"mto_alquiler", "120000"}, {"cNumero", "000000"}}));
+    InsertaFila(db(), "F945MERMAS", Con(Clave(r), {{"ind_inf_tecnico", 1}, {"num_inf_tecnico", "IT-2007-01"},
+                                                    {"fec_inf_tecnico", fecha}, {"tip_documento", 6},
+                                                    {"num_documento", "20100000002"}, {"des_nom_razon", "PERITOS SAC"},
+                                                    {"mto_merma", "7500"}, {"cNumero", "000000"}}));
+    InsertaFila(db(), "F945REGALIAS", Con(Clave(r), {{"tip_documento", 6}, {"num_documento", "20100000003"},
+                                                      {"fec_contrato", fecha}, {"des_ape_nom", "AUTORES UNIDOS SA"},
+                                                      {"mto_regalia", "8000"}, {"cNumero", "000000"}}));
+    InsertaFila(db(), "F945PEREXTRA", Con(Clave(r), {{"num_corr_perd", 1}, {"fec_perd_extra", fecha},
+                                                      {"ind_perd_cub", "1"}, {"ind_hech_inut", "0"},
+                                                      {"ind_hech_delic", "0"}, {"mto_caso_fort", "30000"},
+                                                      {"cNumero", "000000"}}));
+    InsertaFila(db(), "F945VEHIC", Con(Clave(r), {{"semana", 0}, {"cod_categ", "A3"}, {"des_placa", "AQB-123"},
+                                                   {"des_marca", "TOYOTA"}, {"anho_adquisic", "2005"},
+                                                   {"por_deprec", "40"}, {"cNumero", "000000"}}));
+    InsertaFila(db(), "F943REDUIT", Con(Clave(r), {{"tipo_doc", 1}, {"nro_doc", "41256378"}, {"num_correlativo", 1},
+                                                    {"tipo_des", "1"}, {"des_apellido_p", "QUISPE"},
+                                                    {"des_apellido_m", "MAMANI"}, {"des_nombres", "ROSA"},
+                                                    {"fec_dist_div", fecha}, {"mto_imp_base", "10000"},
+                                                    {"mto_retenc", "410"}, {"fec_pago", fecha}, {"cNumero", "000000"}}));
+    InsertaFila(db(), "F945NODOMIC", Con(Clave(r), {{"Semana", 0}, {"tipo_doc", "7"}, {"nro_doc", "X1234567"},
+                                                     {"Beneficiario", "ACME CONSULTING LLC"}, {"cod_pais", "9249"},
+                                                     {"direccion", "5TH AVENUE 100"}, {"No_retencion", "25000"},
+                                                     {"retencion", "0"}, {"mto_retenido", "0"}, {"cnumero", "000000"}}));
+    InsertaFila(db(), "F941HIDROCAR", Con(Clave(r), {{"nro_anexo", 1}, {"nro_lote", "Z-2B"},
+                                                      {"des_activ_rel", "EXPLOTACION LOTE Z-2B"},
+                                                      {"mto_imp_renta", "45000"}, {"cNumero", "000000"}}));
+    db().Execute("UPDATE DET SET i_valor='1' WHERE casilla='895'", jet::dbFailOnError);
+    for (const char* c : {"873", "874", "875", "827", "218", "219", "829"})
+        InsertaFila(db(), "DET", Con(Clave(r), {{"casilla", c}, {"i_valor", "1"}, {"idcasilla", "01"},
+                                               {"cNumero", "000000"}}));
     ui::ModalHook hook;
     hook.ThenAs<Frm943>([&](Frm943& f) {
         auto& m = f.Modelo();
@@ -286,6 +325,12 @@ TEST_F(Ventana, PicturesOfEveryTab) {
                 for (int j = 0; j < 10; ++j) {
                     m.Tab("SSTab4").SetTab(j);
                     Guarda(f, "frm943_5_" + std::to_string(j));
+                }
+                for (const char* t : {"SSTab6", "SSTab7"}) {
+                    m.Tab("SSTab4").SetTab(std::string(t) == "SSTab6" ? 7 : 8);
+                    m.Tab(t).SetTab(1);
+                    Guarda(f, std::string("frm943_5_") + t + "_1");
+                    m.Tab(t).SetTab(0);
                 }
             } else {
                 Guarda(f, std::string("frm943_") + std::to_string(i) + "_" + n1[i]);
