@@ -365,9 +365,10 @@ void Frm943::enlazaRejilla(ui::DataGrid& g, questions::ListaDetalle& l) {
         }
     };
     g.SetDataSource(&l.Datos());
+    // The data control's refresh has already reloaded the grid: the list's view only brings the
+    // value lists up to date and shows its current row.
     l.Vista = [&g, &l, valores] {
         valores();
-        g.Refresh();
         if (l.Fila() >= 0 && g.Row() != l.Fila()) g.SetRow(l.Fila());
     };
     g.OnRowColChange = [&g, &l](int, int) { l.MueveA(g.Row(), g.Col()); };

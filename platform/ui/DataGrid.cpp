@@ -145,6 +145,7 @@ void DataGrid::Refresh() { sourceChanged(); }
 
 // The header is as tall as its longest wrapped caption needs, up to four lines.
 void DataGrid::fitHeader() {
+    headerDirty_ = false;
     QHeaderView* h = horizontalHeader();
     const QFontMetrics fm(h->font());
     int lines = 1;
@@ -159,7 +160,10 @@ void DataGrid::fitHeader() {
 }
 
 void DataGrid::columnsChanged() {
-    fitHeader();
+    // Measuring wrapped captions costs text layout: done now only for a grid on screen, else when
+    // it is shown or reloaded.
+    headerDirty_ = true;
+    if (isVisible()) fitHeader();
     model_->reset();
     for (int i = 0; i < ColumnCount(); ++i) {
         const GridColumn& c = *columns_[static_cast<size_t>(i)];
@@ -171,8 +175,13 @@ void DataGrid::columnsChanged() {
     moving_ = false;
 }
 
+void DataGrid::showEvent(QShowEvent* e) {
+    if (headerDirty_) fitHeader();
+    QTableView::showEvent(e);
+}
+
 void DataGrid::sourceChanged() {
-    fitHeader();
+    if (headerDirty_) fitHeader();
     moving_ = true;
     model_->reset();
     for (int i = 0; i < ColumnCount(); ++i) {

@@ -66,6 +66,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     class Model;
@@ -82,6 +83,7 @@ private:
     bool allowAdd_ = false, allowUpdate_ = false, allowDelete_ = false;
     int row_ = -1, col_ = -1;
     bool moving_ = false;
+    bool headerDirty_ = true;
 };
 
 }  // namespace ui
