@@ -362,7 +362,18 @@ TEST_F(Carga, SentDeclarationLoadsItsSubmissionOnlyReadOnlyAndWritesNoStoredRow)
     EXPECT_FALSE(m.Control("CmdValidar").Enabled());
     EXPECT_FALSE(m.TxtValor(113).Enabled());
     EXPECT_FALSE(m.Opcion("OptMermas").Enabled(1));
-    EXPECT_FALSE(m.Control("cmdSocios(3)").Enabled());
+    // Every complementary list's buttons and every list question are closed.
+    for (auto [botones, cuantos] : std::initializer_list<std::pair<const char*, int>>{
+             {"cmdAlquileres", 3}, {"cmdDesmedros", 3}, {"cmdMermas", 3}, {"cmdRegalias", 3},
+             {"cmdPerdidasExtraord", 3}, {"cmdOperAdminis", 3}, {"cmdAdministradorOper", 3}, {"cmdSocios", 4},
+             {"cmdVehiculos", 3}, {"cmdDistribucion", 4}, {"cmdNoDomic", 3}, {"cmdHidrocarburos", 3},
+             {"cmdMineria", 3}})
+        for (int i = 0; i < cuantos; ++i)
+            EXPECT_FALSE(m.Control(std::string(botones) + "(" + std::to_string(i) + ")").Enabled()) << botones << i;
+    for (const char* g : {"OptMermas", "OptDesmedros", "OptRegalias", "OptPerdidaExtraord", "OptOperFinAdmin",
+                          "OptOperAdminFin", "optAutos"})
+        for (int i : {0, 1}) EXPECT_FALSE(m.Opcion(g).Enabled(i)) << g << i;
+    EXPECT_FALSE(m.Control("fraAlquileres").Enabled());
     EXPECT_FALSE(m.Campo("TxtTelefono").Enabled());
     // ITF answered "No": its boxes are emptied and closed.
     EXPECT_EQ(m.TxtValor(155).Texto(), "");
