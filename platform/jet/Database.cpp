@@ -371,7 +371,6 @@ void Database::Execute(std::string_view sql, int options, const Params& params) 
         copy->kind = kind;
         copy->alias = &prepared;
         cs = c.cache.emplace(key, std::move(copy)).first->second.get();
-        cs->kind = kind;
     }
     CachedStmt& run = cs->alias ? *cs->alias : *cs;
     sqlite3_stmt* st = run.stmt;

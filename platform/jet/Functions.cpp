@@ -1,6 +1,7 @@
 // The SQL functions, the text collation and the Like matching of the engine, over the number and
 // text rules of vb.
 #include <cmath>
+#include <memory>
 
 #include "Internal.h"
 
@@ -321,9 +322,18 @@ bool likeMatch(const std::u32string& p, std::size_t pi, const std::u32string& s,
 
 void fnLike(sqlite3_context* c, int, sqlite3_value** argv) {
     if (isNull(argv[0]) || isNull(argv[1])) { sqlite3_result_null(c); return; }
-    const std::u32string p = decode(vb::UCase(textArg(argv[0])));
+    // A pattern written in the statement or bound to it is decoded once for all its rows: SQLite
+    // keeps it beside the argument while the argument stays the same.
+    const auto* pattern = static_cast<const std::u32string*>(sqlite3_get_auxdata(c, 0));
+    std::unique_ptr<std::u32string> decoded;
+    if (!pattern) {
+        decoded = std::make_unique<std::u32string>(decode(vb::UCase(textArg(argv[0]))));
+        pattern = decoded.get();
+    }
     const std::u32string s = decode(vb::UCase(textArg(argv[1])));
-    sqlite3_result_int(c, likeMatch(p, 0, s, 0) ? 1 : 0);
+    sqlite3_result_int(c, likeMatch(*pattern, 0, s, 0) ? 1 : 0);
+    if (decoded)
+        sqlite3_set_auxdata(c, 0, decoded.release(), [](void* p) { delete static_cast<std::u32string*>(p); });
 }
 
 int collateText(void*, int la, const void* a, int lb, const void* b) {

@@ -87,6 +87,10 @@ struct CachedStmt {
     bool metaReady = false;
     Stmt kind = Stmt::Other;
     CachedStmt* alias = nullptr;        // an entry by the caller's text, pointing at the prepared one
+    // An entry by the caller's text of a record set: its SQLite text and, for a dynaset over one
+    // table, that table's name.
+    std::string recordsetSql, recordsetTable;
+    bool recordsetUpdatable = false;
 };
 
 void BindAll(sqlite3* db, sqlite3_stmt* st, const Params& params);

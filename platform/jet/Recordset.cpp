@@ -163,7 +163,7 @@ void Recordset::Impl::load() {
             writable[static_cast<std::size_t>(i)] = !cs->originColumn[static_cast<std::size_t>(i)].empty() &&
                 vb::EqualsNoCase(cs->originTable[static_cast<std::size_t>(i)], baseTable);
     }
-    const std::vector<ReadKind> kinds = cs->kinds;
+    const std::vector<ReadKind>& kinds = cs->kinds;   // no statement is prepared while reading
 
     releaseRows();
     rowids.clear();
@@ -445,10 +445,10 @@ Recordset Database::OpenRecordset(std::string_view sql, int type, const Params& 
     impl->conn = d_;
     impl->params = params;
     if (auto it = c.cache.find(key); it != c.cache.end()) {
-        CachedStmt& alias = *it->second;
-        impl->sql = alias.originTable.empty() ? std::string() : alias.originTable[0];
-        impl->updatable = alias.kind == Stmt::Update;
-        impl->baseTable = alias.originColumn.empty() ? std::string() : alias.originColumn[0];
+        const CachedStmt& memo = *it->second;
+        impl->sql = memo.recordsetSql;
+        impl->updatable = memo.recordsetUpdatable;
+        impl->baseTable = memo.recordsetTable;
     } else {
         std::vector<Token> t = Tokenize(sql);
         while (!t.empty() && t.back().kind == Tok::Semicolon) t.pop_back();
@@ -494,9 +494,9 @@ Recordset Database::OpenRecordset(std::string_view sql, int type, const Params& 
         }
         // remember the rewriting under the caller's text
         auto memo = std::make_unique<CachedStmt>();
-        memo->originTable = {impl->sql};
-        memo->originColumn = {impl->baseTable};
-        memo->kind = single ? Stmt::Update : Stmt::Select;
+        memo->recordsetSql = impl->sql;
+        memo->recordsetTable = impl->baseTable;
+        memo->recordsetUpdatable = single;
         c.cache.emplace(key, std::move(memo));
     }
     if (impl->updatable)

@@ -155,8 +155,6 @@ bool concatBoundary(const Token& t) {
     }
 }
 
-void rewriteRange(std::vector<Token>& t, std::size_t from, std::size_t to, std::size_t& newTo);
-
 // Rewrites the & chains of one parenthesis level [from, to), the inner levels first.
 void rewriteLevel(std::vector<Token>& t, std::size_t from, std::size_t& to) {
     // inner groups
@@ -220,11 +218,6 @@ void rewriteLevel(std::vector<Token>& t, std::size_t from, std::size_t& to) {
         chunk = i + 1;
     }
 }
-
-void rewriteRange(std::vector<Token>& t, std::size_t from, std::size_t to, std::size_t& newTo) {
-    newTo = to;
-    rewriteLevel(t, from, newTo);
-}
 }  // namespace
 
 void RewriteConcat(std::vector<Token>& tokens) {
@@ -232,8 +225,8 @@ void RewriteConcat(std::vector<Token>& tokens) {
     for (const Token& t : tokens)
         if (t.kind == Tok::Op && t.text == "&") { any = true; break; }
     if (!any) return;
-    std::size_t to = 0;
-    rewriteRange(tokens, 0, tokens.size(), to);
+    std::size_t to = tokens.size();
+    rewriteLevel(tokens, 0, to);
 }
 
 std::string Render(const std::vector<Token>& tokens) {
@@ -306,10 +299,9 @@ std::optional<vb::Date> ToDate(const vb::Variant& v) {
         if (s.size() == 10) return vb::ParseDate(s);
         if (s.size() == 19 && s[10] == ' ') {
             auto d = vb::ParseDate(s.substr(0, 10));
-            vb::Date t;
-            if (d && ParseCanonicalDate("2000-01-01 " + s.substr(11))) {
-                auto tt = *ParseCanonicalDate("2000-01-01 " + s.substr(11));
-                d->hour = tt.hour; d->minute = tt.minute; d->second = tt.second;
+            if (!d) return std::nullopt;
+            if (const auto t = ParseCanonicalDate("2000-01-01 " + s.substr(11))) {
+                d->hour = t->hour; d->minute = t->minute; d->second = t->second;
                 return d;
             }
         }
