@@ -123,8 +123,16 @@ GridColumn& DataGrid::Column(std::string_view dataField) {
 }
 
 int DataGrid::fieldOf(int col) const {
-    if (!source_ || col < 0 || col >= ColumnCount()) return -1;
-    return source_->FieldIndex(columns_[static_cast<size_t>(col)]->DataField());
+    if (!source_ || col < 0 || col >= static_cast<int>(fields_.size())) return -1;
+    return fields_[static_cast<size_t>(col)];
+}
+
+// The field of each column, looked up by name once per change of the columns or of the source's
+// rows (a source tells its grids whenever its fields may have changed), not once per cell drawn.
+void DataGrid::bindFields() {
+    fields_.resize(columns_.size());
+    for (size_t i = 0; i < columns_.size(); ++i)
+        fields_[i] = source_ ? source_->FieldIndex(columns_[i]->DataField()) : -1;
 }
 
 void DataGrid::SetDataSource(RowSource* source) {
@@ -160,6 +168,7 @@ void DataGrid::fitHeader() {
 }
 
 void DataGrid::columnsChanged() {
+    bindFields();
     // Measuring wrapped captions costs text layout: done now only for a grid on screen, else when
     // it is shown or reloaded.
     headerDirty_ = true;
@@ -181,6 +190,7 @@ void DataGrid::showEvent(QShowEvent* e) {
 }
 
 void DataGrid::sourceChanged() {
+    bindFields();
     if (headerDirty_) fitHeader();
     moving_ = true;
     model_->reset();

@@ -72,11 +72,13 @@ private:
     class Model;
     friend class Model;
     int fieldOf(int col) const;
+    void bindFields();
     void sourceChanged();
     void columnsChanged();
     void fitHeader();
     void currentMoved(int row, int col);
     std::vector<std::unique_ptr<GridColumn>> columns_;
+    std::vector<int> fields_;   // each column's field in the source (-1: none), kept by bindFields
     RowSource* source_ = nullptr;
     int listenId_ = 0;
     Model* model_;
