@@ -20,6 +20,10 @@ struct Termino {
     Signo signo;
 };
 
+std::int64_t Aporte(std::int64_t v, Signo signo) {
+    return signo == Signo::ConSigno ? v : signo == Signo::MasAbs ? Abs(v) : -Abs(v);
+}
+
 std::vector<Termino> Rangos(std::initializer_list<std::pair<int, int>> rangos, Signo signo) {
     std::vector<Termino> v;
     for (auto [a, b] : rangos)
@@ -89,8 +93,7 @@ void MotorCalculo::Total(int indice) {
     std::int64_t n = 0;
     for (const Termino& x : t.terminos) {
         vacio = vacio && Vacia(x.casilla);
-        const std::int64_t v = N(x.casilla);
-        n += x.signo == Signo::ConSigno ? v : x.signo == Signo::MasAbs ? Abs(v) : -Abs(v);
+        n += Aporte(N(x.casilla), x.signo);
     }
     if (t.vacioSiTodoVacio && vacio) return Escribe(t.resultado, "");
     Escribe(t.resultado, Formato(n, t.formato));
@@ -99,10 +102,7 @@ void MotorCalculo::Total(int indice) {
 void MotorCalculo::Par(int indice) {
     const Eslabon& e = Cadena()[static_cast<std::size_t>(indice)];
     std::int64_t n = 0;
-    for (const Termino& x : e.terminos) {
-        const std::int64_t v = N(x.casilla);
-        n += x.signo == Signo::ConSigno ? v : x.signo == Signo::MasAbs ? Abs(v) : -Abs(v);
-    }
+    for (const Termino& x : e.terminos) n += Aporte(N(x.casilla), x.signo);
     const bool ganancia = e.ceroEsGanancia ? n >= 0 : n > 0;
     Escribe(e.ganancia, ganancia ? Formato(n, kPlano) : std::string("0"));
     if (e.perdida != 0) Escribe(e.perdida, ganancia ? std::string("(0)") : Formato(Abs(n), kDeductivo));

@@ -255,13 +255,7 @@ void MotorCalculo::Calcular505_138y139() {
     } else if (Convenio()) {
         Apertura144();
         if (e > 0) {
-            Escribe(138, "0");
-            r = Formato(Abs(e), kPlano);
-            Escribe(139, r);
-            if (AbreSiRenta()) {
-                Abre(141);
-                Abre(145);
-            }
+            r = SaldoDesdeE(e);
         } else {
             const std::string eleccion = T(137);
             if (eleccion == "2")
