@@ -6,16 +6,13 @@
 
 #include <string>
 
-#include "TempInstallation.h"
+#include "Declaracion2007.h"
 #include "boxes/DeclaracionModelo.h"
 #include "rules/Reglas.h"
-#include "shell/Programa.h"
 
 namespace {
 
-constexpr const char* kRuc = "20100066603";
-
-void Inserta(jet::Database& db, const std::string& sql, const jet::Params& p) { db.Execute(sql, jet::dbFailOnError, p); }
+using namespace bench;
 
 void Llena(jet::Database& db, decl::DeclaracionModelo& m) {
     for (int i = 0; i < 200; ++i)
@@ -24,15 +21,9 @@ void Llena(jet::Database& db, decl::DeclaracionModelo& m) {
                 "cuenta_bal_a, cuenta_bal_p, cnumero) VALUES (?, '100', '100', '50', '50', '10', '10', '000000')",
                 {std::to_string(1000 + i)});
     for (int i = 0; i < 100; ++i)
-        Inserta(db,
-                "INSERT INTO TMPF945SOCIOS (tip_doc_d, doc_id_d, periodo, formulario, tipo_socio, tipo_doc_socio, "
-                "nro_doc_socio, des_nom_razon, porcentaje) VALUES (6, ?, '2007', '0941', '01', 6, ?, 'SOCIO', '1')",
-                {kRuc, std::to_string(10000000000LL + i)});
+        InsertaSocio(db, i);
     for (int i = 0; i < 50; ++i) {
-        Inserta(db,
-                "INSERT INTO TMPF945CASEF (tip_doc_d, doc_id_d, periodo, formulario, semana, casilla, tipo_doc, nro_doc, "
-                "tipo_des, saldo) VALUES (6, ?, '2007', '0941', 0, '301', 6, ?, '2', '50000')",
-                {kRuc, std::to_string(20000000000LL + i)});
+        InsertaDetalle301(db, i);
         Inserta(db,
                 "INSERT INTO TMPF943DONAC (tip_doc_d, doc_id_d, periodo, formulario, tip_documento, num_documento, "
                 "des_nom_razon, fec_donacion, mto_donacion) VALUES (6, ?, '2007', '0941', 6, ?, 'X', '2007-03-01 00:00:00', '1')",
@@ -79,10 +70,7 @@ void Llena(jet::Database& db, decl::DeclaracionModelo& m) {
 void BM_ValidaDeclaracion(benchmark::State& state) {
     testsupport::TempInstallation inst({.taxdbup = true, .demoTaxpayers = false});
     jet::Database db = inst.OpenDatabase();
-    shell::Prog().gsPeriodo = "2007";
-    shell::Prog().gsFormulario = "0941";
-    shell::Prog().gsSysPath = inst.SysPath();
-    if (!shell::Prog().gsSysPath.empty() && shell::Prog().gsSysPath.back() != '/') shell::Prog().gsSysPath += '/';
+    EstadoDeclaracion(inst);
     decl::DeclaracionModelo modelo;
     Llena(db, modelo);
     std::size_t lineas = 0;

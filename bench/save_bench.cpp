@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "TempInstallation.h"
+#include "Declaracion2007.h"
 #include "boxes/Declaracion.h"
 #include "boxes/DeclaracionModelo.h"
 #include "calc/MotorCalculo.h"
@@ -16,20 +16,12 @@
 
 namespace {
 
-constexpr const char* kRuc = "20100066603";
-
-void Inserta(jet::Database& db, const std::string& sql, const jet::Params& p) { db.Execute(sql, jet::dbFailOnError, p); }
+using namespace bench;
 
 void Llena(jet::Database& db, decl::DeclaracionModelo& m) {
     for (int i = 0; i < 1000; ++i) {
-        Inserta(db,
-                "INSERT INTO TMPF945SOCIOS (tip_doc_d, doc_id_d, periodo, formulario, tipo_socio, tipo_doc_socio, "
-                "nro_doc_socio, des_nom_razon, porcentaje) VALUES (6, ?, '2007', '0941', '01', 6, ?, 'SOCIO', '1')",
-                {kRuc, std::to_string(10000000000LL + i)});
-        Inserta(db,
-                "INSERT INTO TMPF945CASEF (tip_doc_d, doc_id_d, periodo, formulario, semana, casilla, tipo_doc, nro_doc, "
-                "tipo_des, saldo) VALUES (6, ?, '2007', '0941', 0, '301', 6, ?, '2', '50000')",
-                {kRuc, std::to_string(20000000000LL + i)});
+        InsertaSocio(db, i);
+        InsertaDetalle301(db, i);
     }
     m.iAccion = 1;
     m.sRuc = kRuc;
@@ -47,10 +39,7 @@ void Llena(jet::Database& db, decl::DeclaracionModelo& m) {
 void BM_Grabar(benchmark::State& state) {
     testsupport::TempInstallation inst({.taxdbup = true, .demoTaxpayers = false});
     jet::Database db = inst.OpenDatabase();
-    shell::Prog().gsPeriodo = "2007";
-    shell::Prog().gsFormulario = "0941";
-    shell::Prog().gsSysPath = inst.SysPath();
-    if (!shell::Prog().gsSysPath.empty() && shell::Prog().gsSysPath.back() != '/') shell::Prog().gsSysPath += '/';
+    EstadoDeclaracion(inst);
     shell::Prog().goUtil = std::make_unique<util::Utilitarios>();
     ui::MsgBoxScript cajas;
     decl::DeclaracionModelo modelo;
