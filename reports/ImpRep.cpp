@@ -54,12 +54,21 @@ std::string ImpRep::Condicion(jet::Params& params) const {
     return sql;
 }
 
-long ImpRep::Cuenta(std::string_view tabla, std::string_view extra, const jet::Params& extraParams) const {
+jet::Recordset ImpRep::Consulta(std::string_view seleccion, std::string_view tabla, std::string_view extra,
+                                const jet::Params& extraParams) const {
     jet::Params params;
-    std::string sql = "SELECT count(*) as NumReg FROM " + Tabla(tabla) + Condicion(params);
+    std::string sql = std::string(seleccion) + Tabla(tabla) + Condicion(params);
     sql += extra;
     params.insert(params.end(), extraParams.begin(), extraParams.end());
-    jet::Recordset rs = db.OpenRecordset(sql, jet::dbOpenSnapshot, params);
+    return db.OpenRecordset(sql, jet::dbOpenSnapshot, params);
+}
+
+jet::Recordset ImpRep::Filas(std::string_view tabla, std::string_view extra, const jet::Params& extraParams) const {
+    return Consulta("SELECT * FROM ", tabla, extra, extraParams);
+}
+
+long ImpRep::Cuenta(std::string_view tabla, std::string_view extra, const jet::Params& extraParams) const {
+    jet::Recordset rs = Consulta("SELECT count(*) as NumReg FROM ", tabla, extra, extraParams);
     long n = rs.Eof() ? 0 : static_cast<long>(rs["NumReg"].toDouble());
     rs.Close();
     return n;
@@ -99,10 +108,7 @@ std::int16_t A16(long n) {
 
 // The value of box 819 as the declaration's rows hold it.
 std::string Casilla819(ImpRep& r) {
-    jet::Params params;
-    const std::string sql = "SELECT i_valor FROM " + r.Tabla("DET") + r.Condicion(params) + " AND Casilla=?";
-    params.push_back("819");
-    jet::Recordset rs = r.db.OpenRecordset(sql, jet::dbOpenSnapshot, params);
+    jet::Recordset rs = r.Filas("DET", " AND Casilla=?", {"819"});
     std::string v = rs.Eof() ? std::string() : rs["i_valor"].toText();
     rs.Close();
     return vb::Trim(v);
@@ -181,14 +187,11 @@ void CargaValoresDeclaracion(ImpRep& r) {
         const std::string sql = "Select * from HCAB" + r.Condicion(params);
         jet::Recordset rs = r.db.OpenRecordset(sql, jet::dbOpenSnapshot, params);
         if (!rs.Eof()) {
-            const vb::Variant& v = rs["norden"];
-            r.gsNordenRep = v.isNull() || v.isEmpty() ? std::string() : v.toText();
+            r.gsNordenRep = rs["norden"].toText();
         }
         rs.Close();
     }
-    jet::Params params;
-    const std::string sql = "SELECT * FROM " + r.Tabla("DET") + r.Condicion(params) + " ORDER BY Casilla";
-    jet::Recordset rs = r.db.OpenRecordset(sql, jet::dbOpenSnapshot, params);
+    jet::Recordset rs = r.Filas("DET", " ORDER BY Casilla");
     for (; !rs.Eof(); rs.MoveNext()) {
         double n = 0;
         // Rows whose number is not a box of the form (0, negative, 900 or more, not a number) are
@@ -196,8 +199,7 @@ void CargaValoresDeclaracion(ImpRep& r) {
         if (!vb::ReadsAsNumber(vb::Trim(rs["Casilla"].toText()), &n)) continue;
         const double redondo = vb::RoundHalfEven(n);
         if (redondo < 1 || redondo >= 900) continue;
-        const vb::Variant& v = rs["i_valor"];
-        std::string texto = v.isNull() || v.isEmpty() ? std::string() : v.toText();
+        std::string texto = rs["i_valor"].toText();
         const int casilla = static_cast<int>(redondo);
         if (casilla == 28) r.gsTelefonoRep = texto;
         r.AsignaValor(casilla, std::move(texto));

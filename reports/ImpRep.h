@@ -89,8 +89,13 @@ public:
     // Rows of the declaration in the table (history version when sent), with an extra condition
     // and its values.
     long Cuenta(std::string_view tabla, std::string_view extra = {}, const jet::Params& extraParams = {}) const;
+    // "SELECT * FROM " the table (history version when sent), the declaration key and the extra
+    // condition (or ordering) with its values, as a snapshot.
+    jet::Recordset Filas(std::string_view tabla, std::string_view extra = {}, const jet::Params& extraParams = {}) const;
 
 private:
+    jet::Recordset Consulta(std::string_view seleccion, std::string_view tabla, std::string_view extra,
+                            const jet::Params& extraParams) const;
     std::array<std::string, 900> valores_;
 };
 

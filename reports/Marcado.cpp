@@ -157,13 +157,6 @@ std::string_view Token(std::string_view linea, std::size_t& resto) {
     return linea;
 }
 
-std::string TrimBlancos(std::string_view s) {
-    std::size_t a = 0, b = s.size();
-    while (a < b && s[a] == ' ') ++a;
-    while (b > a && s[b - 1] == ' ') --b;
-    return std::string(s.substr(a, b - a));
-}
-
 // The fields after the record word: each ends before the next "|" (a missing one is empty).
 std::vector<std::string_view> Campos(std::string_view resto, std::size_t cuantos) {
     std::vector<std::string_view> campos;
@@ -194,7 +187,7 @@ std::string ValorTag(std::string_view resto, std::string_view cierre) {
 
 std::string PrimerToken(std::string_view linea) {
     std::size_t resto = 0;
-    return TrimBlancos(Token(linea, resto));
+    return vb::Trim(Token(linea, resto));
 }
 
 int LeeNumero(std::string_view campo) {
@@ -226,7 +219,7 @@ long long LeeColor(std::string_view valor) {
 Item LeeLinea(std::string_view linea) {
     Item item;
     std::size_t inicio = 0;
-    const std::string token = TrimBlancos(Token(linea, inicio));
+    const std::string token = vb::Trim(Token(linea, inicio));
     const std::string_view resto = linea.substr(inicio);
     if (token == "<!font!>") {
         item.clase = Clase::Fuente;
@@ -236,17 +229,17 @@ Item LeeLinea(std::string_view linea) {
         item.valor = ValorTag(resto, "<!/nHojas!>");
     } else if (token == "<!Color!>") {
         item.clase = Clase::Color;
-        item.valor = TrimBlancos(ValorTag(resto, "<!/Color!>"));
+        item.valor = vb::Trim(ValorTag(resto, "<!/Color!>"));
     } else if (token == "<!Orientacion!>") {
         item.clase = Clase::Orientacion;
-        item.valor = TrimBlancos(ValorTag(resto, "<!/Orientacion!>"));
+        item.valor = vb::Trim(ValorTag(resto, "<!/Orientacion!>"));
     } else if (token == "pPos" || token == "pPosVerti") {
         item.clase = token == "pPos" ? Clase::Pos : Clase::PosVerti;
         const auto c = Campos(resto, 6);
         item.x = LeeNumero(c[0]);
         item.y = LeeNumero(c[1]);
         item.texto = std::string(c[2]);
-        item.negrita = vb::EqualsNoCase(TrimBlancos(c[3]), "True");
+        item.negrita = vb::EqualsNoCase(vb::Trim(c[3]), "True");
         item.tamano = LeeNumero(c[4]);
         item.hoja = LeeNumero(c[5]);
     } else if (token == "pCuadro") {

@@ -26,9 +26,8 @@ std::string Fila(const jet::Recordset& rs) {
     std::string linea;
     for (int i = 0; i < rs.FieldCount(); ++i) {
         if (EsClave(rs.FieldName(i))) continue;
-        const vb::Variant& v = rs[i];
         if (!linea.empty()) linea += "  ";
-        linea += v.isNull() || v.isEmpty() ? std::string() : vb::Trim(v.toText());
+        linea += vb::Trim(rs[i].toText());
     }
     return vb::Left(linea, 110);
 }
@@ -126,10 +125,7 @@ private:
     // `menos` rows. Each further page starts with its page break (and the landscape tag).
     static void Filas(ImpRep& r, const std::string& tabla, const std::string& extra, const jet::Params& extraParams,
                       int porHoja, int menos, const std::string& titulo, bool horizontal, int tope = 0) {
-        jet::Params params;
-        std::string sql = "SELECT * FROM " + r.Tabla(tabla) + r.Condicion(params) + extra;
-        params.insert(params.end(), extraParams.begin(), extraParams.end());
-        jet::Recordset rs = r.db.OpenRecordset(sql, jet::dbOpenSnapshot, params);
+        jet::Recordset rs = r.Filas(tabla, extra, extraParams);
         int enHoja = 0;
         int capacidad = porHoja - menos;
         int escritas = 0;
@@ -147,9 +143,7 @@ private:
         rs.Close();
     }
     static void PorFila(ImpRep& r, const std::string& tabla, const std::string& titulo) {
-        jet::Params params;
-        jet::Recordset rs = r.db.OpenRecordset("SELECT * FROM " + r.Tabla(tabla) + r.Condicion(params),
-                                               jet::dbOpenSnapshot, params);
+        jet::Recordset rs = r.Filas(tabla);
         for (; !rs.Eof(); rs.MoveNext()) {
             Pagina(r, titulo);
             r.EscribePos(kX, kYFilas, Fila(rs), false, 8, r.giHojaRep);

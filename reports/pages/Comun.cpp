@@ -1,5 +1,6 @@
 // Texts of values and the parameter look-ups the pages share.
 #include "reports/pages/Paginas.h"
+#include "shell/shared/Parametros.h"
 #include "util/Utilitarios.h"
 #include "vb/vb.h"
 
@@ -31,30 +32,14 @@ std::string Importe(const std::string& valor) {
 
 std::string SiNo(const std::string& valor) { return valor == "1" ? "SI" : "NO"; }
 
-std::string LeerParam(jet::Database& db, const std::string& numero, const std::string& argumento, int longitud,
-                      int inicio) {
-    jet::Recordset rs = db.OpenRecordset("SELECT Funcion FROM Param WHERE Numero = ? AND Argumento = ?",
-                                         jet::dbOpenSnapshot, {numero, argumento});
-    std::string res = rs.Eof() ? std::string() : vb::Mid(rs["Funcion"].toText(), inicio, longitud);
-    rs.Close();
-    if (numero == "044" && vb::Trim(res) == "OTROS") res.clear();
-    return res;
-}
-
-std::string NombreDepartamento(jet::Database& db, const std::string& ubigeo) {
-    return vb::Trim(LeerParam(db, "030", vb::Left(ubigeo, 2), 25, 1));
-}
-std::string NombreProvincia(jet::Database& db, const std::string& ubigeo) {
-    return vb::Trim(LeerParam(db, "031", vb::Left(ubigeo, 4), 30, 1));
-}
-std::string NombreDistrito(jet::Database& db, const std::string& ubigeo) {
-    return vb::Trim(LeerParam(db, "001", ubigeo, 30, 1));
-}
+std::string NumeroCasilla(int casilla) { return vb::FormatNumber(casilla, "000"); }
 
 std::string DescripcionUbigeo(jet::Database& db, const std::string& ubigeo) {
     if (vb::Trim(ubigeo).empty()) return {};
-    return vb::Trim(NombreDepartamento(db, ubigeo)) + " - " + vb::Trim(vb::Left(NombreProvincia(db, ubigeo), 25)) +
-           " - " + vb::Trim(NombreDistrito(db, ubigeo));
+    // The province: its first 30 characters trimmed, then cut to 25.
+    const std::string provincia = vb::Trim(shell::LeerParam(db, "031", vb::Left(ubigeo, 4), 30, 1));
+    return shell::NombreDepartamento(db, ubigeo) + " - " + vb::Trim(vb::Left(provincia, 25)) + " - " +
+           shell::NombreDistrito(db, ubigeo);
 }
 
 std::string NombreTipoDoc(jet::Database& db, const std::string& codigo) {
@@ -77,24 +62,17 @@ std::string NombreTipoDoc(jet::Database& db, const std::string& codigo) {
 }
 
 std::string NombreBanco(jet::Database& db, const std::string& banco) {
-    jet::Recordset rs = db.OpenRecordset("SELECT Funcion FROM PARAM WHERE Numero = ? AND Argumento = ?",
-                                         jet::dbOpenSnapshot, {"004", banco});
-    std::string res = rs.Eof() ? std::string() : vb::Trim(vb::Mid(rs["Funcion"].toText(), 38, 12));
-    rs.Close();
-    return res;
+    return vb::Trim(shell::LeerParam(db, "004", banco, 12, 38));
 }
 
 bool LeeDatosPago(ImpRep& r) {
     r.gbHistoricoRep = r.decl.historico;
-    jet::Params params;
-    const std::string sql = "SELECT * FROM " + r.Tabla("CAB") + r.Condicion(params);
-    jet::Recordset rs = r.db.OpenRecordset(sql, jet::dbOpenSnapshot, params);
+    jet::Recordset rs = r.Filas("CAB");
     if (!rs.Eof()) {
         const vb::Variant& banco = rs["bcolibrad"];
         if (!banco.isNull() && banco.toText() != " ") {
             r.gsBancoRep = banco.toText();
-            const vb::Variant& cheque = rs["nrocheque"];
-            r.gsChequeRep = cheque.isNull() ? std::string() : cheque.toText();
+            r.gsChequeRep = rs["nrocheque"].toText();
         }
     }
     rs.Close();

@@ -1,7 +1,5 @@
 // Page 2: determination of the income tax, credits, tax debt with the balance block and the form
 // of payment, and the ITF.
-#include <cstdio>
-
 #include "reports/pages/Paginas.h"
 #include "vb/vb.h"
 
@@ -19,12 +17,6 @@ struct Fila {
     int casilla = 0;      // one-column rows; income-tax column of a debt row
     int casillaItf = 0;   // ITF column of a debt row
 };
-
-std::string Tres(int casilla) {
-    char b[8];
-    std::snprintf(b, sizeof b, "%03d", casilla);
-    return b;
-}
 
 // Rows 0 to 34 (before the heading of section 4; row 14, box 610, has a rule of its own).
 const std::vector<Fila>& FilasDeterminacion() {
@@ -124,7 +116,7 @@ int EscribeFila(ImpRep& r, const Fila& f, int t) {
         }
         r.EscribePos(300, y, f.rotulo, false, 8, kHoja);
         r.EscribeCuadro(150, t, 11000, t + 270, kHoja);
-        r.EscribePos(8550, y, Tres(f.casilla), false, 8, kHoja);
+        r.EscribePos(8550, y, NumeroCasilla(f.casilla), false, 8, kHoja);
         r.EscribeCuadro(8500, t, 8900, t + 270, kHoja);
         r.EscribePos(9000, y, Importe(r.Valor(f.casilla)), false, 8, kHoja);
         r.EscribeCuadro(8900, t, 11000, t + 270, kHoja);
@@ -134,12 +126,12 @@ int EscribeFila(ImpRep& r, const Fila& f, int t) {
         const bool negrita = f.clase == Clase::DeudaNegrita;
         r.EscribePos(negrita ? 3300 : 300, y, f.rotulo, negrita, 8, kHoja);
         r.EscribeCuadro(150, t, 11000, t + 270, kHoja);
-        r.EscribePos(6050, y, Tres(f.casilla), false, 8, kHoja);
+        r.EscribePos(6050, y, NumeroCasilla(f.casilla), false, 8, kHoja);
         r.EscribeCuadro(8500, t, 8900, t + 270, kHoja);
         r.EscribePos(6500, y, Importe(r.Valor(f.casilla)), false, 8, kHoja);
         r.EscribeCuadro(8900, t, 11000, t + 270, kHoja);
         if (f.casillaItf) {
-            r.EscribePos(8550, y, Tres(f.casillaItf), false, 8, kHoja);
+            r.EscribePos(8550, y, NumeroCasilla(f.casillaItf), false, 8, kHoja);
             r.EscribePos(9000, y, Importe(r.Valor(f.casillaItf)), false, 8, kHoja);
         }
         break;

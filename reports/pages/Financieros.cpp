@@ -1,6 +1,4 @@
 // Pages 0 and 1: the title block and the balance sheet; the equity and the income statement.
-#include <cstdio>
-
 #include "reports/pages/Paginas.h"
 #include "vb/vb.h"
 
@@ -8,19 +6,13 @@ namespace reports::paginas {
 
 namespace {
 
-std::string Tres(int casilla) {
-    char b[8];
-    std::snprintf(b, sizeof b, "%03d", casilla);
-    return b;
-}
-
 // A row: caption (150-6000), box number (6000-6400), amount (6400-8500); texts at y, boxes from
 // y - 50, 270 high.
 void FilaImporte(ImpRep& r, const FilaFinanciera& f, int hoja) {
     const int t = f.y - 50;
     r.EscribePos(300, f.y, f.rotulo, false, 8, hoja);
     r.EscribeCuadro(150, t, 6000, t + 270, hoja);
-    r.EscribePos(6050, f.y, Tres(f.casilla), false, 8, hoja);
+    r.EscribePos(6050, f.y, NumeroCasilla(f.casilla), false, 8, hoja);
     r.EscribeCuadro(6000, t, 6400, t + 270, hoja);
     r.EscribePos(6500, f.y, Importe(r.Valor(f.casilla)), false, 8, hoja);
     r.EscribeCuadro(6400, t, 8500, t + 270, hoja);

@@ -1,6 +1,4 @@
 // Page 3: identification of the declaration; from page 4 the donation list when box 819 is "1".
-#include <cstdio>
-
 #include "reports/pages/Paginas.h"
 #include "vb/vb.h"
 
@@ -57,12 +55,6 @@ const std::vector<Fila>& FilasIdentificacion() {
     return filas;
 }
 
-std::string Tres(int casilla) {
-    char b[8];
-    std::snprintf(b, sizeof b, "%03d", casilla);
-    return b;
-}
-
 std::string Respuesta(Clase c, const std::string& v) {
     switch (c) {
     case Clase::SiNo: return SiNo(v);
@@ -90,7 +82,7 @@ void EscribeFila(ImpRep& r, const Fila& f, int t, int hoja) {
         r.EscribeCuadro(8900, t, 11000, t + 270, hoja);
         break;
     case Clase::Valor:
-        r.EscribePos(8550, y, Tres(f.casilla), false, 8, hoja);
+        r.EscribePos(8550, y, NumeroCasilla(f.casilla), false, 8, hoja);
         r.EscribeCuadro(8500, t, 8900, t + 270, hoja);
         r.EscribePos(9000, y, AlineaDerecha(v, 16), false, 8, hoja);
         r.EscribeCuadro(8900, t, 11000, t + 270, hoja);
@@ -122,12 +114,8 @@ void CabeceraDonaciones(ImpRep& r, int h) {
     r.EscribeCuadro(9350, 570, 11000, 1380, h);
 }
 
-std::string Texto(const vb::Variant& v) { return v.isNull() || v.isEmpty() ? std::string() : v.toText(); }
-
 void Donaciones(ImpRep& r) {
-    jet::Params params;
-    const std::string sql = "SELECT * FROM " + r.Tabla("F943DONAC") + r.Condicion(params);
-    jet::Recordset rs = r.db.OpenRecordset(sql, jet::dbOpenSnapshot, params);
+    jet::Recordset rs = r.Filas("F943DONAC");
     std::int16_t h = 4;
     r.EscribePos(0, 0, kNuevaHoja, false, 8, h);
     CabeceraDonaciones(r, h);
@@ -142,13 +130,13 @@ void Donaciones(ImpRep& r) {
         }
         const int t = 1110 + 270 * enHoja;
         const int y = t + 50;
-        r.EscribePos(250, y, AlineaDerecha(Texto(rs["num_documento"]), 12), false, 8, h);
+        r.EscribePos(250, y, AlineaDerecha(rs["num_documento"].toText(), 12), false, 8, h);
         r.EscribeCuadro(150, t, 9350, t + 270, h);
-        r.EscribePos(2200, y, Texto(rs["des_nom_razon"]), false, 8, h);
+        r.EscribePos(2200, y, rs["des_nom_razon"].toText(), false, 8, h);
         r.EscribeCuadro(2000, t, 7800, t + 270, h);
         r.EscribePos(7900, y, AlineaDerecha(vb::Format(rs["fec_donacion"], "dd/mm/yyyy"), 12), false, 8, h);
         r.EscribeCuadro(7800, t, 9350, t + 270, h);
-        r.EscribePos(9400, y, AlineaDerecha(Texto(rs["mto_donacion"]), 12), false, 8, h);
+        r.EscribePos(9400, y, AlineaDerecha(rs["mto_donacion"].toText(), 12), false, 8, h);
         r.EscribeCuadro(9350, t, 11000, t + 270, h);
         ++enHoja;
     }

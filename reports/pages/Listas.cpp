@@ -1,5 +1,6 @@
 // The detail lists of the complementary information: one engine, one description per list.
 #include "reports/pages/Paginas.h"
+#include "shell/shared/Parametros.h"
 #include "vb/vb.h"
 
 namespace reports::paginas {
@@ -7,8 +8,6 @@ namespace reports::paginas {
 namespace {
 
 constexpr int kTamano = 8;
-
-std::string Texto(const vb::Variant& v) { return v.isNull() || v.isEmpty() ? std::string() : v.toText(); }
 
 std::string Ajusta(const Columna& c, const std::string& texto) {
     return c.alinea == Alinea::Izquierda ? AlineaIzquierda(texto, c.ancho) : AlineaDerecha(texto, c.ancho);
@@ -22,27 +21,19 @@ void EscribeColumnas(ImpRep& r, const jet::Recordset& rs, const std::vector<Colu
     }
 }
 
-// Title, frame and column headings at the positions given.
-void Cabecera(ImpRep& r, const DescripcionLista& l, int caja, int y) {
+// Title, frame and column headings at the top of a page.
+void Cabecera(ImpRep& r, const DescripcionLista& l) {
     const int h = r.giHojaRep;
-    r.EscribePos(250, y - 270, l.titulo, false, kTamano, h);
-    for (const Marco& m : l.marcos) r.EscribeCuadro(m.x1, caja, m.x2, caja + 540, h);
-    for (const Rotulo& t : l.rotulos) r.EscribePos(t.x, y + 270 * t.linea, t.texto, false, kTamano, h);
-}
-
-jet::Recordset Consulta(ImpRep& r, const char* tabla, const std::string& filtro, const jet::Params& valores,
-                        const std::string& orden = {}) {
-    jet::Params params;
-    std::string sql = "SELECT * FROM " + r.Tabla(tabla) + r.Condicion(params) + filtro + orden;
-    params.insert(params.end(), valores.begin(), valores.end());
-    return r.db.OpenRecordset(sql, jet::dbOpenSnapshot, params);
+    r.EscribePos(250, 80, l.titulo, false, kTamano, h);
+    for (const Marco& m : l.marcos) r.EscribeCuadro(m.x1, 300, m.x2, 840, h);
+    for (const Rotulo& t : l.rotulos) r.EscribePos(t.x, 350 + 270 * t.linea, t.texto, false, kTamano, h);
 }
 
 std::string Indicador(const std::string& v) { return v == "1" ? "SI" : v == "0" ? "NO" : "  "; }
 
 Transforma IndicadorDe(const char* campo) {
     return [campo](const jet::Recordset& rs, ImpRep&) -> std::optional<std::string> {
-        return Indicador(Texto(rs[campo]));
+        return Indicador(rs[campo].toText());
     };
 }
 
@@ -50,22 +41,23 @@ Transforma Param(const char* campo, const char* numero, int longitud, bool nuloV
     return [=](const jet::Recordset& rs, ImpRep& r) -> std::optional<std::string> {
         const vb::Variant& v = rs[campo];
         if (nuloVacio && v.isNull()) return std::string();
-        std::string s = LeerParam(r.db, numero, Texto(v), longitud, 1);
+        std::string s = shell::LeerParam(r.db, numero, v.toText(), longitud, 1);
         return primeros ? vb::Left(s, primeros) : s;
     };
 }
 
 Transforma Fija(std::function<std::string(const std::string&)> f, const char* campo) {
     return [f = std::move(f), campo](const jet::Recordset& rs, ImpRep&) -> std::optional<std::string> {
-        return f(Texto(rs[campo]));
+        return f(rs[campo].toText());
     };
 }
 
 // The name of a dividend's beneficiary: a natural person's surnames and names, else the company.
 std::optional<std::string> NombreRetencion(const jet::Recordset& rs, ImpRep&) {
-    std::string n = vb::Trim(Texto(rs["tipo_des"])) == "1"
-                        ? Texto(rs["des_apellido_p"]) + " " + Texto(rs["des_apellido_m"]) + " " + Texto(rs["des_nombres"])
-                        : Texto(rs["des_razon"]);
+    std::string n = vb::Trim(rs["tipo_des"].toText()) == "1"
+                        ? rs["des_apellido_p"].toText() + " " + rs["des_apellido_m"].toText() + " " +
+                              rs["des_nombres"].toText()
+                        : rs["des_razon"].toText();
     return vb::Left(n, 23);
 }
 
@@ -86,13 +78,13 @@ std::vector<Marco> DesdeIzquierda(std::initializer_list<int> bordes) {
 }  // namespace
 
 Transforma Valor(const char* campo) {
-    return [campo](const jet::Recordset& rs, ImpRep&) -> std::optional<std::string> { return Texto(rs[campo]); };
+    return [campo](const jet::Recordset& rs, ImpRep&) -> std::optional<std::string> { return rs[campo].toText(); };
 }
 Transforma ValorNoNulo(const char* campo) {
     return [campo](const jet::Recordset& rs, ImpRep&) -> std::optional<std::string> {
         const vb::Variant& v = rs[campo];
         if (v.isNull()) return std::nullopt;
-        return Texto(v);
+        return v.toText();
     };
 }
 Transforma Fecha(const char* campo) {
@@ -114,7 +106,7 @@ Transforma PatronNoNulo(const char* campo, const char* patron) {
 }
 Transforma TipoDoc(const char* campo) {
     return [campo](const jet::Recordset& rs, ImpRep& r) -> std::optional<std::string> {
-        return NombreTipoDoc(r.db, Texto(rs[campo]));
+        return NombreTipoDoc(r.db, rs[campo].toText());
     };
 }
 Transforma Primeros(int n, Transforma t) {
@@ -302,18 +294,14 @@ const std::vector<DescripcionLista>& Listas() {
 
 void ImprimeLista(ImpRep& r, const DescripcionLista& l) {
     if (l.bandera && !(r.listas.*l.bandera)) return;
-    int y = 350;
-    int caja = 300;
+    int y = 0;
     auto nuevaPagina = [&] {
         r.NuevaHoja();
-        y = 350;
-        caja = 300;
-        Cabecera(r, l, caja, y);
-        y += 270;
-        caja += 270;
+        Cabecera(r, l);
+        y = 620;   // below the two heading lines
     };
     nuevaPagina();
-    jet::Recordset rs = Consulta(r, l.tabla, l.filtro, l.valores);
+    jet::Recordset rs = r.Filas(l.tabla, l.filtro, l.valores);
     int enHoja = 0;
     for (; !rs.Eof(); rs.MoveNext()) {
         if (++enHoja > l.filasPorHoja) {
@@ -321,7 +309,6 @@ void ImprimeLista(ImpRep& r, const DescripcionLista& l) {
             enHoja = 1;
         }
         y += 270;
-        caja += 270;
         EscribeColumnas(r, rs, l.columnas, y, 0);
     }
     rs.Close();
@@ -369,7 +356,7 @@ void ImprimeNoDomiciliados(ImpRep& r) {
         {7500, 15, Alinea::Derecha, Patron("No_retencion", "###,###,###,###"), 1},
     };
     int y = 1970;
-    jet::Recordset rs = Consulta(r, "F945NODOMIC", {}, {}, " ORDER BY BENEFICIARIO");
+    jet::Recordset rs = r.Filas("F945NODOMIC", " ORDER BY BENEFICIARIO");
     int n = 0;
     double total = 0;
     for (; !rs.Eof(); rs.MoveNext()) {

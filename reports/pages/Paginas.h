@@ -32,14 +32,10 @@ std::string CompletaBlancos(const std::string& texto, int ancho);
 // "SI" for exactly "1", "NO" otherwise.
 std::string SiNo(const std::string& valor);
 
-// ---- parameter look-ups --------------------------------------------------------------------
-// Characters inicio.. (longitud of them) of the Funcion of PARAM (numero, argumento), not
-// trimmed; "" without a row; for "044" a result that trims to "OTROS" is "".
-std::string LeerParam(jet::Database& db, const std::string& numero, const std::string& argumento, int longitud,
-                      int inicio);
-std::string NombreDepartamento(jet::Database& db, const std::string& ubigeo);
-std::string NombreProvincia(jet::Database& db, const std::string& ubigeo);
-std::string NombreDistrito(jet::Database& db, const std::string& ubigeo);
+// A box number as the pages print it: three digits ("028").
+std::string NumeroCasilla(int casilla);
+
+// ---- parameter look-ups (the catalogue reads themselves are shell's, Parametros.h) ---------
 // Department, first 25 of the province and district of a place code joined by " - "; "" for an
 // empty code.
 std::string DescripcionUbigeo(jet::Database& db, const std::string& ubigeo);

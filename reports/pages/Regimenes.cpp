@@ -1,7 +1,5 @@
 // The regimes and general information page, and the complementary information that follows it:
 // the non-domiciled list, the detail lists and the vehicle table.
-#include <cstdio>
-
 #include "reports/pages/Paginas.h"
 #include "vb/vb.h"
 
@@ -68,12 +66,6 @@ const std::vector<Fila>& FilasRegimenes() {
     return filas;
 }
 
-std::string Tres(int casilla) {
-    char b[8];
-    std::snprintf(b, sizeof b, "%03d", casilla);
-    return b;
-}
-
 void EscribeFila(ImpRep& r, const Fila& f, int t, int hoja) {
     const int y = t + 50;
     const bool negrita = f.clase == Clase::Encabezado || f.clase == Clase::Seccion;
@@ -91,7 +83,7 @@ void EscribeFila(ImpRep& r, const Fila& f, int t, int hoja) {
     case Clase::Valor:
     case Clase::Fecha:
     case Clase::Zona: {
-        r.EscribePos(8550, y, Tres(f.casilla), false, 8, hoja);
+        r.EscribePos(8550, y, NumeroCasilla(f.casilla), false, 8, hoja);
         r.EscribeCuadro(8500, t, 8900, t + 270, hoja);
         if (f.clase == Clase::Valor) {
             r.EscribePos(9000, y, AlineaDerecha(v, 16), false, 8, hoja);

@@ -8,8 +8,6 @@ namespace {
 
 constexpr int kTamano = 7;
 
-std::string Texto(const vb::Variant& v) { return v.isNull() || v.isEmpty() ? std::string() : v.toText(); }
-
 void CabeceraTablaHorizontal(ImpRep& r, int hoja, int y) {
     r.EscribePos(300, y, "Categoría", true, kTamano, hoja);
     r.EscribePos(4400, y, "Placa", true, kTamano, hoja);
@@ -19,10 +17,10 @@ void CabeceraTablaHorizontal(ImpRep& r, int hoja, int y) {
 }
 
 void DetalleTablaHorizontal(ImpRep& r, int hoja, int y, const jet::Recordset& rs) {
-    r.EscribePos(300, y, RellenaTexto(DescripcionCategoriaVehiculo(Texto(rs["cod_categ"])), 17), false, kTamano, hoja);
-    r.EscribePos(4400, y, RellenaTexto(Texto(rs["des_placa"]), 20), false, kTamano, hoja);
-    r.EscribePos(7300, y, RellenaTexto(Texto(rs["des_marca"]), 40), false, kTamano, hoja);
-    r.EscribePos(10100, y, RellenaTexto(Texto(rs["anho_adquisic"]), 4), false, kTamano, hoja);
+    r.EscribePos(300, y, RellenaTexto(DescripcionCategoriaVehiculo(rs["cod_categ"].toText()), 17), false, kTamano, hoja);
+    r.EscribePos(4400, y, RellenaTexto(rs["des_placa"].toText(), 20), false, kTamano, hoja);
+    r.EscribePos(7300, y, RellenaTexto(rs["des_marca"].toText(), 40), false, kTamano, hoja);
+    r.EscribePos(10100, y, RellenaTexto(rs["anho_adquisic"].toText(), 4), false, kTamano, hoja);
     r.EscribePos(13200, y, CompletaBlancos(vb::Format(rs["por_deprec"], "###,##0.00"), 15), false, kTamano, hoja);
 }
 
@@ -43,9 +41,7 @@ void ImprimeTablaHorizontal(ImpRep& r, const std::string& tabla, const std::stri
     const char* fija = vb::EqualsNoCase(tabla, "F945VEHIC") ? "F945VEHIC" : nullptr;
     if (!fija) throw jet::Error(5, "Tabla no prevista: " + tabla);
     InicioHoja(r, titulo, hoja, false);
-    jet::Params params;
-    const std::string sql = "SELECT * FROM " + r.Tabla(fija) + r.Condicion(params);
-    jet::Recordset rs = r.db.OpenRecordset(sql, jet::dbOpenSnapshot, params);
+    jet::Recordset rs = r.Filas(fija);
     if (rs.Eof()) {
         rs.Close();
         r.giHojaRep = hoja;
