@@ -77,6 +77,11 @@ bool VXQUbigeo::offered(const Place& d) const {
     return false;
 }
 
+bool VXQUbigeo::offersDistrictUnder(const std::string& code) const {
+    return std::any_of(dists_.begin(), dists_.end(),
+                       [&](const Place& d) { return d.code.rfind(code, 0) == 0 && offered(d); });
+}
+
 void VXQUbigeo::SetSelamazonia(std::string_view v) { selAmazonia_ = std::string(v); rebuild(); }
 void VXQUbigeo::SetSelfrontera(std::string_view v) { selFrontera_ = std::string(v); rebuild(); }
 void VXQUbigeo::SetRegionamazonia(std::string_view v) { regionAmazonia_ = std::string(v); rebuild(); }
@@ -91,9 +96,7 @@ void VXQUbigeo::fillDepartments() {
     cboDep_->Clear();
     depCodes_.clear();
     for (const Place& dep : deps_) {
-        const bool any = std::any_of(dists_.begin(), dists_.end(),
-                                     [&](const Place& d) { return d.code.rfind(dep.code, 0) == 0 && offered(d); });
-        if (!any) continue;
+        if (!offersDistrictUnder(dep.code)) continue;
         depCodes_.push_back(dep.code);
         cboDep_->AddItem(dep.name);
     }
@@ -106,10 +109,7 @@ void VXQUbigeo::fillProvinces() {
     const std::string dep = chosen(*cboDep_, depCodes_);
     if (!dep.empty()) {
         for (const Place& p : provs_) {
-            if (p.code.rfind(dep, 0) != 0) continue;
-            const bool any = std::any_of(dists_.begin(), dists_.end(),
-                                         [&](const Place& d) { return d.code.rfind(p.code, 0) == 0 && offered(d); });
-            if (!any) continue;
+            if (p.code.rfind(dep, 0) != 0 || !offersDistrictUnder(p.code)) continue;
             provCodes_.push_back(p.code);
             cboProv_->AddItem(p.name);
         }

@@ -62,6 +62,7 @@ protected:
 private:
     struct Place { std::string code, name, maskA, maskB; };
     bool offered(const Place& district) const;
+    bool offersDistrictUnder(const std::string& code) const;   // of a department or a province
     const Place* province(const std::string& code) const;
     void rebuild();   // keeps the chosen place when still offered
     void fillDepartments();
