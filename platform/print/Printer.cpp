@@ -1,34 +1,22 @@
 #include "print/Printer.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
+#include <initializer_list>
 #include <mutex>
+
+#include "vb/vb.h"
 
 namespace print {
 
-namespace {
-
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
-std::string TrimBlanks(std::string_view s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    const auto last = s.find_last_not_of(' ');
-    return std::string(s.substr(first, last - first + 1));
-}
-
-}  // namespace
-
 std::string MapFontFamily(std::string_view name) {
-    const std::string key = Lower(TrimBlanks(name));
-    if (key == "courier new" || key == "courier") return "Liberation Mono";
-    if (key == "arial" || key == "ms sans serif") return "Liberation Sans";
-    if (key == "times new roman" || key == "ms serif") return "Liberation Serif";
+    const std::string key = vb::Trim(name);
+    auto is = [&](std::initializer_list<std::string_view> names) {
+        return std::any_of(names.begin(), names.end(), [&](std::string_view n) { return vb::EqualsNoCase(key, n); });
+    };
+    if (is({"courier new", "courier"})) return "Liberation Mono";
+    if (is({"arial", "ms sans serif"})) return "Liberation Sans";
+    if (is({"times new roman", "ms serif"})) return "Liberation Serif";
     return std::string(name);
 }
 
