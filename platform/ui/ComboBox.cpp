@@ -114,7 +114,6 @@ void ComboBox::SetText(std::string_view text) {
     }
     if (t == lineEdit()->text()) return;
     settingByCode_ = true;
-    lineEdit()->setText(t);
     listIndex_ = findText(t, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (listIndex_ >= 0) setCurrentIndex(listIndex_);
     lineEdit()->setText(t);

@@ -112,14 +112,13 @@ void EditBase::keyPressEvent(QKeyEvent* e) {
         e->accept();
         return;
     }
-    int keyCode = VbKeyCode(*e);
-    int shift = VbShift(e->modifiers());
-    if (OnKeyDown && keyCode != 0) {
+    const int vk = VbKeyCode(*e);
+    const int sh = VbShift(e->modifiers());
+    if (OnKeyDown && vk != 0) {
+        int keyCode = vk, shift = sh;   // the handler may change them; the keys below act as typed
         OnKeyDown(keyCode, shift);
         if (keyCode == 0) { e->accept(); return; }
     }
-    const int vk = VbKeyCode(*e);
-    const int sh = VbShift(e->modifiers());
     if (vk == vbKeyContextMenu) { e->accept(); if (!blocked(PasteByMenuKey)) contextMenuEvent(nullptr); return; }
     if (vk == vbKeyInsert && sh == vbShiftMask) { e->accept(); if (!blocked(PasteByShiftInsert)) PasteFromClipboard(); return; }
     if (vk == vbKeyInsert && sh == vbCtrlMask) { e->accept(); CopySelection(); return; }
