@@ -18,8 +18,6 @@ namespace {
 
 using shell::Prog;
 
-std::string Texto(const vb::Variant& v) { return v.isNull() || v.isEmpty() ? std::string() : v.toText(); }
-
 jet::Recordset Abre(jet::Database& db, const std::string& sql, int tipo, const jet::Params& p = {}) {
     Prog().gsSQL = sql;
     return db.OpenRecordset(sql, tipo, p);
@@ -219,7 +217,7 @@ bool Declaracion::CargaDeclaracion() {
         jet::Recordset rs = Abre(db_, sql, jet::dbOpenDynaset, p);
         std::vector<std::pair<std::string, std::string>> filas;
         while (!rs.Eof()) {
-            filas.emplace_back(Texto(rs["Casilla"]), vb::Trim(Texto(rs["i_valor"])));
+            filas.emplace_back(rs["Casilla"].toText(), vb::Trim(rs["i_valor"].toText()));
             rs.MoveNext();
         }
         rs.Close();
@@ -234,8 +232,8 @@ bool Declaracion::CargaDeclaracion() {
                              : jet::Params{rucCab, Prog().gsPeriodo, Prog().gsFormulario};
     jet::Recordset rc = Abre(db_, cab, jet::dbOpenSnapshot, pc);
     if (!rc.Eof()) {
-        if (!rc["bcolibrad"].isNull()) m_.FormaDePagoVXQ1.banco = Texto(rc["bcolibrad"]);
-        m_.FormaDePagoVXQ1.numcheque = vb::Trim(Texto(rc["nrocheque"]));
+        if (!rc["bcolibrad"].isNull()) m_.FormaDePagoVXQ1.banco = rc["bcolibrad"].toText();
+        m_.FormaDePagoVXQ1.numcheque = vb::Trim(rc["nrocheque"].toText());
     }
     rc.Close();
     return hay;
@@ -245,11 +243,28 @@ bool Declaracion::CargaDeclaracion() {
 
 bool Declaracion::GrabaCasillaDet(const std::string& casilla, const vb::Variant& valor, const std::string& ruc,
                                   const std::string& periodo) {
-    const std::string r = vb::Trim(ruc), per = vb::Trim(periodo);
     if (valor.isNull()) return false;
-    const std::string texto = Texto(valor);
+    const std::string texto = valor.toText();
     if (vb::Trim(texto).empty() || texto == "\t" || texto == "\n" || texto == "\r" || vb::Trim(texto) == "________")
         return false;
+    static const char* tal[] = {"015", "209", "211", "212", "221", "224", "225", "226", "245", "247", "248", "249",
+                                "250", "251", "252", "253", "254", "610", "721", "812", "871"};
+    std::string guardado;
+    if (std::any_of(std::begin(tal), std::end(tal), [&](const char* c) { return casilla == c; })) {
+        guardado = texto;
+    } else if (casilla == "291") {
+        guardado = vb::FormatText(texto, "##0.00");
+    } else {
+        guardado = vb::FormatText(texto, "###########0");
+    }
+    EscribeCasillaDet(casilla, guardado, ruc, periodo);
+    if (casilla == "291") m_.TxtValor(291).SetTexto(guardado);
+    return true;
+}
+
+void Declaracion::EscribeCasillaDet(const std::string& casilla, const std::string& valor, const std::string& ruc,
+                                   const std::string& periodo) {
+    const std::string r = vb::Trim(ruc), per = vb::Trim(periodo);
     jet::Recordset rs = Abre(db_,
         "SELECT * FROM DET WHERE DOC_ID_D=? AND TIP_DOC_D=6 AND PERIODO=? AND FORMULARIO=? AND CASILLA=?",
         jet::dbOpenDynaset, {r, per, Prog().gsFormulario, casilla});
@@ -263,24 +278,12 @@ bool Declaracion::GrabaCasillaDet(const std::string& casilla, const vb::Variant&
     } else {
         rs.Edit();
     }
-    static const char* tal[] = {"015", "209", "211", "212", "221", "224", "225", "226", "245", "247", "248", "249",
-                                "250", "251", "252", "253", "254", "610", "721", "812", "871"};
-    std::string guardado;
-    if (std::any_of(std::begin(tal), std::end(tal), [&](const char* c) { return casilla == c; })) {
-        guardado = texto;
-    } else if (casilla == "291") {
-        guardado = vb::FormatText(texto, "##0.00");
-    } else {
-        guardado = vb::FormatText(texto, "###########0");
-    }
-    rs.SetField("i_valor", guardado);
+    rs.SetField("i_valor", valor);
     const int n = NumeroCasilla(casilla);
     rs.SetField("idcasilla", (n == 180 || n == 181) ? "05" : "01");
     rs.SetField("cNumero", schema::CalculaCNumero(rs, 6));
     rs.Update();
     rs.Close();
-    if (casilla == "291") m_.TxtValor(291).SetTexto(guardado);
-    return true;
 }
 
 // ---- combos --------------------------------------------------------------------------------------
@@ -290,7 +293,7 @@ void Declaracion::CargaComboRuc() {
     jet::Recordset rs = Abre(db_, c.sql, jet::dbOpenSnapshot, c.params);
     Lista& l = m_.Combo("CmbRuc");
     while (!rs.Eof()) {
-        l.AddItem(ItemContribuyente(Texto(rs[1]), Texto(rs[3])));
+        l.AddItem(ItemContribuyente(rs[1].toText(), rs[3].toText()));
         rs.MoveNext();
     }
     rs.Close();
@@ -301,7 +304,7 @@ void Declaracion::CargaComboZona() {
     Lista& l = m_.Combo("CmbZona");
     l.AddItem(std::string(115, ' '));
     while (!rs.Eof()) {
-        l.AddItem(ItemZona(Texto(rs["funcion"]), Texto(rs["argumento"])));
+        l.AddItem(ItemZona(rs["funcion"].toText(), rs["argumento"].toText()));
         rs.MoveNext();
     }
     rs.Close();
@@ -312,9 +315,9 @@ void Declaracion::CargaTipoDocDistribucion() {
                              jet::dbOpenDynaset);
     auto& items = m_.ValoresColumna["grdDistribucion.tipo_doc"];
     while (!rs.Eof()) {
-        const std::string f = Texto(rs["funcion"]);
+        const std::string f = rs["funcion"].toText();
         if (vb::Mid(f, 88, 1) == "1")
-            items.push_back({TextoNumero(vb::Val(Texto(rs["argumento"]))), vb::Mid(f, 32, 12)});
+            items.push_back({TextoNumero(vb::Val(rs["argumento"].toText())), vb::Mid(f, 32, 12)});
         rs.MoveNext();
     }
     rs.Close();
@@ -627,11 +630,11 @@ void Declaracion::RellenaCopiaEnTransaccion(const Copia& c) {
             if (vb::EqualsNoCase(col, "cnumero")) continue;
             if (compuesto && vb::EqualsNoCase(col, "des_nom_razon")) {
                 std::string nombre;
-                if (Texto(src["tipo_des"]) == "0") {
-                    nombre = Texto(src["des_razon"]);
+                if (src["tipo_des"].toText() == "0") {
+                    nombre = src["des_razon"].toText();
                 } else {
-                    nombre = vb::Left(Texto(src["des_apellido_p"]) + " " + Texto(src["des_apellido_m"]) + ", " +
-                                          Texto(src["des_nombres"]),
+                    nombre = vb::Left(src["des_apellido_p"].toText() + " " + src["des_apellido_m"].toText() + ", " +
+                                          src["des_nombres"].toText(),
                                       60);
                 }
                 dst.SetField(col, nombre);
@@ -639,7 +642,7 @@ void Declaracion::RellenaCopiaEnTransaccion(const Copia& c) {
             }
             if (desmedros && vb::EqualsNoCase(col, "id_juzg_paz")) {
                 const vb::Variant& ind = src["ind_destruccion"];
-                const bool juez = !ind.isNull() && !ind.isEmpty() && vb::Val(ind.toText()) == 2;
+                const bool juez = vb::Val(ind.toText()) == 2;
                 dst.SetField(col, juez ? src[col] : vb::Variant(std::string()));
                 continue;
             }
@@ -651,10 +654,10 @@ void Declaracion::RellenaCopiaEnTransaccion(const Copia& c) {
             dst.SetField(col, src[col]);
         }
         if (operfin) {
-            const auto plazo = static_cast<std::int16_t>(vb::RoundHalfEven(vb::Val(Texto(src["plazo_durac"]))));
+            const auto plazo = static_cast<std::int16_t>(vb::RoundHalfEven(vb::Val(src["plazo_durac"].toText())));
             const shell::ValorLista v = shell::ValorSiNo(plazo);
             for (const char* g : {"grdOperAdministradas.10", "grdAdmistOperaciones.10"})
-                m_.ValoresColumna[g].push_back({Texto(v.valor), v.texto});
+                m_.ValoresColumna[g].push_back({v.valor.toText(), v.texto});
         }
         if (def->IndexOf("cnumero") >= 0) dst.SetField("cNumero", c.ceros ? vb::Variant("000000") : src["cNumero"]);
         dst.Update();
@@ -685,13 +688,44 @@ void ValoresParam(DeclaracionModelo& m, jet::Database& db, const std::string& cl
     for (const auto& x : shell::ValoresParam(db, numero, inicio, longitud, numericos)) v.push_back({x.valor.toText(), x.texto});
 }
 
+// The declaration key of a regime working copy's queries, and its values.
+constexpr const char* kFiltroRegimen = " WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?";
+jet::Params ClaveRegimen(const std::string& ruc) { return {ruc, Prog().gsPeriodo, Prog().gsFormulario}; }
+
+// A page total: the sum, "0" when it is Null.
+std::string Total(const jet::Recordset& rs, const char* columna, bool formato) {
+    const vb::Variant& v = rs[columna];
+    if (v.isNull()) return "0";
+    return formato ? vb::FormatNumber(v.toDouble(), "###,###,###,##0") : TextoNumero(v.toDouble());
+}
+
 }  // namespace
 
+void TotalHidrocarburos(DeclaracionModelo& m, jet::Database& db, const std::string& ruc) {
+    jet::Recordset rs = Abre(db, std::string("SELECT sum(val(mto_imp_renta & '')) as totalh FROM TMPF941HIDROCAR ") +
+                                     kFiltroRegimen,
+                             jet::dbOpenSnapshot, ClaveRegimen(ruc));
+    m.Campo("txtTotalHidrocar").SetTexto(rs.Eof() ? std::string("0") : Total(rs, "totalh", true));
+    rs.Close();
+}
+
+void TotalesMineria(DeclaracionModelo& m, jet::Database& db, const std::string& ruc) {
+    jet::Recordset rs = Abre(db,
+        std::string("SELECT sum(val(mto_sld_fa_fis & '')) as totalf , sum(val(mto_sld_fa_con & '')) as totalc, "
+                    "sum(val(mto_sld_itan_na & '')) as totalsina FROM TMPF941MINERIA ") + kFiltroRegimen,
+        jet::dbOpenSnapshot, ClaveRegimen(ruc));
+    const bool vacio = rs.Eof();
+    m.Campo("txtSaldoFavorFisco").SetTexto(vacio ? std::string("0") : Total(rs, "totalf", true));
+    m.Campo("txtSaldoFavorContrib").SetTexto(vacio ? std::string("0") : Total(rs, "totalc", true));
+    m.Campo("txtTotalSaldoItanNoAplicado").SetTexto(vacio ? std::string("0") : Total(rs, "totalsina", false));
+    rs.Close();
+}
+
 EstadoRei RecalculaRei(DeclaracionModelo& m, jet::Database& db, const std::string& ruc) {
-    const std::string filtro = " WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?";
-    const jet::Params p{ruc, Prog().gsPeriodo, Prog().gsFormulario};
+    const std::string filtro = kFiltroRegimen;
+    const jet::Params p = ClaveRegimen(ruc);
     auto tieneRei = [](const jet::Recordset& rs) {
-        return !Texto(rs["mto_rei_positi"]).empty() || !Texto(rs["mto_rei_negati"]).empty();
+        return !rs["mto_rei_positi"].toText().empty() || !rs["mto_rei_negati"].toText().empty();
     };
     EstadoRei e;
     {
@@ -701,7 +735,7 @@ EstadoRei RecalculaRei(DeclaracionModelo& m, jet::Database& db, const std::strin
         for (; !rs.Eof(); rs.MoveNext()) {
             if (!tieneRei(rs)) continue;
             e.mineria = true;
-            suma = vb::RoundHalfEven(suma + vb::Val(Texto(rs["mto_act_saldo"])));
+            suma = vb::RoundHalfEven(suma + vb::Val(rs["mto_act_saldo"].toText()));
         }
         rs.Close();
         // Text(15) amounts cannot reach the ends of the 64-bit range; an exponent text could.
@@ -736,43 +770,16 @@ void Declaracion::LlenaRegimenes() {
         RellenaCopia({"TMP" + b, b, "H" + b, ceros});
     };
     copia("F941DISLEG");
-    const std::string filtro = " WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?";
-    const jet::Params pCarga{m_.sRucCarga, Prog().gsPeriodo, Prog().gsFormulario};
 
     // Mining concessions.
     copia("F941MINERIA");
     EnlazaLista("dtaMineria", "SELECT * FROM TMPF941MINERIA ");
-    {
-        jet::Recordset rs = Abre(db_,
-            "SELECT sum(val(mto_sld_fa_fis & '')) as totalf , sum(val(mto_sld_fa_con & '')) as totalc, "
-            "sum(val(mto_sld_itan_na & '')) as totalsina FROM TMPF941MINERIA " + filtro,
-            jet::dbOpenSnapshot, pCarga);
-        if (rs.Eof()) {
-            for (const char* c : {"txtSaldoFavorFisco", "txtSaldoFavorContrib", "txtTotalSaldoItanNoAplicado"})
-                m_.Campo(c).SetTexto("0");
-        } else {
-            auto total = [&](const char* col, bool formato) {
-                const vb::Variant& v = rs[col];
-                if (v.isNull()) return std::string("0");
-                return formato ? vb::FormatNumber(v.toDouble(), "###,###,###,##0") : TextoNumero(v.toDouble());
-            };
-            m_.Campo("txtSaldoFavorFisco").SetTexto(total("totalf", true));
-            m_.Campo("txtSaldoFavorContrib").SetTexto(total("totalc", true));
-            m_.Campo("txtTotalSaldoItanNoAplicado").SetTexto(total("totalsina", false));
-        }
-        rs.Close();
-    }
+    TotalesMineria(m_, db_, m_.sRucCarga);
 
     // Hydrocarbon contracts.
     copia("F941HIDROCAR");
     EnlazaLista("dtaHidrocarburos", "SELECT * FROM TMPF941HIDROCAR ");
-    {
-        jet::Recordset rs = Abre(db_, "SELECT sum(val(mto_imp_renta & '')) as totalh FROM TMPF941HIDROCAR " + filtro,
-                                 jet::dbOpenSnapshot, pCarga);
-        if (rs.Eof() || rs["totalh"].isNull()) m_.Campo("txtTotalHidrocar").SetTexto("0");
-        else m_.Campo("txtTotalHidrocar").SetTexto(vb::FormatNumber(rs["totalh"].toDouble(), "###,###,###,##0"));
-        rs.Close();
-    }
+    TotalHidrocarburos(m_, db_, m_.sRucCarga);
 
     // The REI flag and box 142 from both tables (the amount of box 142 stays as loaded).
     RecalculaRei(m_, db_, m_.sRuc);
@@ -792,7 +799,7 @@ void Declaracion::LlenaBalance() {
         for (; !cuentas.Eof(); cuentas.MoveNext()) {
             dst.AddNew();
             dst.SetField("Codigo", cuentas["Codigo"]);
-            dst.SetField("Descrip", vb::Left(vb::Trim(Texto(cuentas["Descrip"])), 80));
+            dst.SetField("Descrip", vb::Left(vb::Trim(cuentas["Descrip"].toText()), 80));
             dst.Update();
         }
         cuentas.Close();
@@ -804,9 +811,9 @@ void Declaracion::LlenaBalance() {
         sql += " and Codigo<>'891'";
         jet::Recordset src = Abre(db_, sql, jet::dbOpenSnapshot, p);
         for (; !src.Eof(); src.MoveNext()) {
-            const std::string codigo = Texto(src["Codigo"]);
+            const std::string codigo = src["Codigo"].toText();
             jet::Recordset w = Abre(db_, "SELECT * FROM TMPF945BALANCE WHERE CODIGO = ?", jet::dbOpenDynaset, {codigo});
-            if (!w.Eof() && Texto(w["Codigo"]) == codigo) {
+            if (!w.Eof() && w["Codigo"].toText() == codigo) {
                 w.Edit();
                 for (const char* c : montos) w.SetField(c, src[c]);
                 w.Update();
@@ -946,7 +953,7 @@ void Declaracion::Form_Load() {
         jet::Recordset rs = Abre(db_,
             "SELECT NORDEN FROM HCAB WHERE DOC_ID_D=? AND TIP_DOC_D=6 AND PERIODO=? AND FORMULARIO=? AND CORREL=?",
             jet::dbOpenSnapshot, {m_.sRuc, Prog().gsPeriodo, Prog().gsFormulario, m_.sCorrel});
-        std::string norden = rs.Eof() ? std::string() : vb::Trim(Texto(rs["NORDEN"]));
+        std::string norden = rs.Eof() ? std::string() : vb::Trim(rs["NORDEN"].toText());
         rs.Close();
         if (norden == "0") norden.clear();
         m_.Campo("TxtNumOrdenE(0)").SetTexto(norden);
@@ -1057,7 +1064,7 @@ bool Declaracion::CmdCancelar_Click() {
             jet::Recordset rs = Abre(db_,
                 "SELECT * FROM DET WHERE DOC_ID_D=? AND TIP_DOC_D=6 AND PERIODO=? AND FORMULARIO=? AND CASILLA='113'",
                 jet::dbOpenSnapshot, {r, per, form});
-            if (!rs.Eof()) s = vb::FormatText(Texto(rs["i_valor"]), "###########0");
+            if (!rs.Eof()) s = vb::FormatText(rs["i_valor"].toText(), "###########0");
             rs.Close();
         }
         if (s != v) {
@@ -1090,7 +1097,7 @@ bool Declaracion::CmdCancelar_Click() {
     {
         jet::Recordset rs = Abre(db_, "SELECT * FROM CAB WHERE DOC_ID_D=? AND TIP_DOC_D=6 AND PERIODO=? AND FORMULARIO=?",
                                  jet::dbOpenSnapshot, {r2, per, form});
-        provisional = !rs.Eof() && Texto(rs["cNumero"]) == "0";
+        provisional = !rs.Eof() && rs["cNumero"].toText() == "0";
         rs.Close();
     }
     if (provisional) {

@@ -44,6 +44,11 @@ public:
     bool CargaDeclaracion();
     bool GrabaCasillaDet(const std::string& casilla, const vb::Variant& valor, const std::string& ruc,
                          const std::string& periodo);
+    // The DET row of one box of the declaration of ruc and periodo (both trimmed) added or
+    // edited with i_valor exactly as given, its idcasilla ("05" for boxes 180 and 181, else "01")
+    // and cNumero: the row GrabaCasillaDet writes once it has formatted the value.
+    void EscribeCasillaDet(const std::string& casilla, const std::string& valor, const std::string& ruc,
+                           const std::string& periodo);
 
     // ---- opening ---------------------------------------------------------------------------------
     // Everything of the form's load that is not placing the window, in its order. Database errors
@@ -112,6 +117,14 @@ struct EstadoRei {
 //   - no REI at all: box 142 emptied, unlocked, disabled, button face.
 // gbReiMinHid is true when either table has a REI row. Database errors reach the caller.
 EstadoRei RecalculaRei(DeclaracionModelo& m, jet::Database& db, const std::string& ruc);
+
+// The page totals of the regime lists from the taxpayer's working copies, as the loading and the
+// lists' recomputation write them: txtTotalHidrocar (the sum of mto_imp_renta), and
+// txtSaldoFavorFisco, txtSaldoFavorContrib and txtTotalSaldoItanNoAplicado (the sums of
+// mto_sld_fa_fis, mto_sld_fa_con and, without thousands separators, mto_sld_itan_na); a Null sum
+// is "0". Database errors reach the caller.
+void TotalHidrocarburos(DeclaracionModelo& m, jet::Database& db, const std::string& ruc);
+void TotalesMineria(DeclaracionModelo& m, jet::Database& db, const std::string& ruc);
 
 // Values of PARAM and the taxpayer register as the form's combos list them.
 std::string ItemContribuyente(const std::string& ruc, const std::string& nombre);

@@ -1030,7 +1030,7 @@ Frm943Hijo::~Frm943Hijo() = default;
 
 void Frm943Hijo::Asigna(std::string_view propiedad, const vb::Variant& valor) {
     DeclaracionModelo& m = form_->Modelo();
-    const std::string texto = valor.isNull() || valor.isEmpty() ? std::string() : valor.toText();
+    const std::string texto = valor.toText();
     if (propiedad == "iAccion") m.iAccion = static_cast<std::int16_t>(valor.toDouble());
     else if (propiedad == "sRuc") m.sRuc = vb::Trim(texto);
     else if (propiedad == "sRazon") m.sRazon = texto;

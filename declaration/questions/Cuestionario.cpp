@@ -483,8 +483,7 @@ void Cuestionario::OptReorganizacion_Click(int i) {
         p.Labels({63, 64, 65}, true);
     } else if (i == 0) {
         p.Cierra(278);
-        shell::Prog().gsSQL = "Delete * FROM TMPF945DETVAR WHERE casilla='278'";
-        EjecutaSQL(db_, shell::Prog().gsSQL);
+        EjecutaSQL(db_, "Delete * FROM TMPF945DETVAR WHERE casilla='278'");
         fecha.SetEnabled(false);
         fecha.SetBackColor(kCaraBoton);
         fecha.SetTexto("__/__/____");
@@ -542,7 +541,6 @@ void Cuestionario::ListaPregunta_Click(const ListaPregunta& l, int i) {
         std::string sql = std::string("DELETE * FROM ") + l.tabla +
                           " WHERE TIP_DOC_D=6 and DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?";
         if (*l.condicion) sql += std::string(" ") + l.condicion;
-        shell::Prog().gsSQL = sql;
         const bool ok = EjecutaSQL(db_, sql, {m_.sRuc, shell::Prog().gsPeriodo, shell::Prog().gsFormulario});
         if (m_.OnEnlaza) m_.OnEnlaza(l.dataControl);
         if (!ok) {
@@ -575,13 +573,14 @@ bool ItfRequerido(const decl::DeclaracionModelo& m) {
 bool DonacionesSeBorran(const decl::DeclaracionModelo& m) { return !m.Opcion("OptDonaciones").Valor(1); }
 
 bool BorraDonacionesGuardadas(jet::Database& db, const std::string& ruc) {
-    shell::Prog().gsSQL =
-        "DELETE * FROM DET WHERE DOC_ID_D=? AND TIP_DOC_D=6 AND PERIODO=? AND FORMULARIO=?"
-        " AND ((VAL(CASILLA) >= 250 and  VAL(CASILLA) <= 264) OR  (VAL(CASILLA) >= 510 and  VAL(CASILLA) <= 519))";
-    return EjecutaSQL(db, shell::Prog().gsSQL, {ruc, shell::Prog().gsPeriodo, shell::Prog().gsFormulario});
+    return EjecutaSQL(db,
+                      "DELETE * FROM DET WHERE DOC_ID_D=? AND TIP_DOC_D=6 AND PERIODO=? AND FORMULARIO=?"
+                      " AND ((VAL(CASILLA) >= 250 and  VAL(CASILLA) <= 264) OR  (VAL(CASILLA) >= 510 and  VAL(CASILLA) <= 519))",
+                      {ruc, shell::Prog().gsPeriodo, shell::Prog().gsFormulario});
 }
 
 bool EjecutaSQL(jet::Database& db, const std::string& sql, const jet::Params& p) {
+    shell::Prog().gsSQL = sql;
     try {
         db.Execute(sql, jet::dbInconsistent, p);
         return true;

@@ -138,8 +138,9 @@ bool BorraDonacionesGuardadas(jet::Database& db, const std::string& ruc);
 // The answer boxes as the save writes them from the buttons ("" = no row), box number -> text.
 std::vector<std::pair<int, std::string>> RespuestasAGrabar(const decl::DeclaracionModelo& m);
 
-// Runs an action statement with its values bound; a failure shows "Error Número : n", a line
-// feed and the description (critical icon, "Error al Ejecutar Sentencia SQL") and returns false.
+// Runs an action statement with its values bound, its text first in gsSQL; a failure shows
+// "Error Número : n", a line feed and the description (critical icon, "Error al Ejecutar
+// Sentencia SQL") and returns false.
 bool EjecutaSQL(jet::Database& db, const std::string& sql, const jet::Params& p = {});
 
 }  // namespace questions

@@ -153,7 +153,6 @@ bool ListaDetalle::BorraFila() {
     jet::Params p;
     std::string sql = "Delete * from " + def_.tabla + FiltroDeclaracion(p);
     CondicionesFila(def_.condiciones, sql, p);
-    Prog().gsSQL = sql;
     return EjecutaSQL(db_, sql, p);
 }
 

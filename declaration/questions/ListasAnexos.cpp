@@ -19,7 +19,6 @@ using shell::Prog;
 // Amounts: format A leaves zero blank, format B shows it; negatives in parentheses.
 constexpr const char* kA = "###,###,###,###;(###,###,###,###)";
 constexpr const char* kB = "###,###,###,##0;(###,###,###,##0)";
-constexpr const char* kTotal = "###,###,###,##0";
 constexpr const char* kSaldo = "###,###,###,###";
 
 // An amount column of the annex grids.
@@ -114,9 +113,6 @@ DefinicionLista Mineria() {
     return d;
 }
 
-
-std::string TextoDe(const vb::Variant& v) { return v.isNull() || v.isEmpty() ? std::string() : v.toText(); }
-
 }  // namespace
 
 std::string TextoConSigno(long long n) { return (n > 0 ? " " : "") + std::to_string(n); }
@@ -133,7 +129,7 @@ std::string ListaAnexos::NumeroAnexoNuevo() const {
     const int campo = datos_.FieldIndex("nro_anexo");
     for (int fila = 0; campo >= 0 && fila < datos_.RowCount(); ++fila) {
         const vb::Variant v = datos_.Value(fila, campo);
-        const double n = v.isNumeric() ? v.toDouble() : vb::Val(TextoDe(v));
+        const double n = v.isNumeric() ? v.toDouble() : vb::Val(v.toText());
         mayor = std::max(mayor, static_cast<long long>(n));
     }
     return TextoConSigno(mayor);
@@ -160,7 +156,7 @@ void ListaAnexos::Modificar() {
     if (RecordCount() < 1) {
         Error(regimen_ == Regimen::Mineria ? "No existen concesiones para modificar." : "No existen lotes para modificar.");
     } else if (!Valor(ColumnaNumero()).isNull()) {
-        Abre(2, Parametros(TextoDe(Valor("nro_anexo")), TextoDe(Valor(ColumnaNumero()))));
+        Abre(2, Parametros(Valor("nro_anexo").toText(), Valor(ColumnaNumero()).toText()));
         Refresca();
     }
     Recalcula();
@@ -180,7 +176,7 @@ void ListaAnexos::Eliminar() {
     if (!Confirma(def_.confirmacion)) return;
     // Without a current row there is no number to delete by (rather than matching empty ones).
     const vb::Variant numero = Valor(ColumnaNumero());
-    if (!numero.isNull()) Borra(TextoDe(numero));
+    if (!numero.isNull()) Borra(numero.toText());
     Refresca();
     Recalcula();
 }
@@ -216,30 +212,12 @@ void ListaAnexos::Borra(const std::string& numero) {
 }
 
 void ListaAnexos::Recalcula() {
-    const std::string filtro = " WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?";
-    const jet::Params p{m_.sRuc, Prog().gsPeriodo, Prog().gsFormulario};
-    auto total = [](const jet::Recordset& rs, const char* col, bool formato) {
-        const vb::Variant& v = rs[col];
-        if (v.isNull()) return std::string("0");
-        return formato ? vb::FormatNumber(v.toDouble(), kTotal) : vb::CStr(v.toDouble());
-    };
     try {
         if (regimen_ == Regimen::Hidrocarburos) {
-            Prog().gsSQL = "SELECT sum(val(mto_imp_renta & '')) as totalh FROM TMPF941HIDROCAR " + filtro;
-            jet::Recordset rs = db_.OpenRecordset(Prog().gsSQL, jet::dbOpenSnapshot, p);
-            m_.Campo("txtTotalHidrocar").SetTexto(rs.Eof() ? std::string("0") : total(rs, "totalh", true));
-            rs.Close();
+            decl::TotalHidrocarburos(m_, db_, m_.sRuc);
             decl::RecalculaRei(m_, db_, m_.sRuc);
         } else {
-            Prog().gsSQL =
-                "SELECT sum(val(mto_sld_fa_fis & '')) as totalf , sum(val(mto_sld_fa_con & '')) as totalc, "
-                "sum(val(mto_sld_itan_na & '')) as totalsina FROM TMPF941MINERIA " + filtro;
-            jet::Recordset rs = db_.OpenRecordset(Prog().gsSQL, jet::dbOpenSnapshot, p);
-            const bool vacio = rs.Eof();
-            m_.Campo("txtSaldoFavorFisco").SetTexto(vacio ? std::string("0") : total(rs, "totalf", true));
-            m_.Campo("txtSaldoFavorContrib").SetTexto(vacio ? std::string("0") : total(rs, "totalc", true));
-            m_.Campo("txtTotalSaldoItanNoAplicado").SetTexto(vacio ? std::string("0") : total(rs, "totalsina", false));
-            rs.Close();
+            decl::TotalesMineria(m_, db_, m_.sRuc);
             const decl::EstadoRei rei = decl::RecalculaRei(m_, db_, m_.sRuc);
             // The updated balance of the concessions that carry a REI; a zero sum shows empty.
             if (rei.mineria)

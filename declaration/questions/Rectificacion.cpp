@@ -138,8 +138,7 @@ void Cuestionario::OptITF_Click(int i) {
 
 namespace {
 void BorraActa(jet::Database& db, const char* condicion) {
-    shell::Prog().gsSQL = std::string("Delete * FROM TMPACTA") + condicion;
-    EjecutaSQL(db, shell::Prog().gsSQL);
+    EjecutaSQL(db, std::string("Delete * FROM TMPACTA") + condicion);
 }
 }  // namespace
 

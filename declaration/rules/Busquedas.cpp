@@ -18,8 +18,6 @@ Estado& EstadoReglas() {
 
 namespace {
 
-std::string Texto(const vb::Variant& v) { return v.isNull() || v.isEmpty() ? std::string() : v.toText(); }
-
 // The amount of the latest parameter row of `numero` whose date is not after the year's end.
 std::string BuscaParametro(jet::Database& db, std::string_view numero, std::string_view alias, std::string_view anno) {
     Prog().gsSQL = "SELECT MID(ARGUMENTO,1,4) AS PER, trim(FUNCION) AS " + std::string(alias) +
@@ -30,7 +28,7 @@ std::string BuscaParametro(jet::Database& db, std::string_view numero, std::stri
     bool hay = false;
     for (; !rs.Eof(); rs.MoveNext()) {
         hay = true;
-        valor = Texto(rs[alias]);
+        valor = rs[alias].toText();
     }
     rs.Close();
     if (!hay) return {};
@@ -74,7 +72,7 @@ bool ExisteCasillaDet(jet::Database& db, std::string_view casilla, std::string_v
 
 std::string LeeCasillaDet(jet::Database& db, std::string_view casilla, std::string_view ruc, std::string_view periodo) {
     jet::Recordset rs = AbreCasillaDet(db, casilla, ruc, periodo);
-    std::string valor = rs.Eof() ? std::string() : Texto(rs["i_valor"]);
+    std::string valor = rs.Eof() ? std::string() : rs["i_valor"].toText();
     rs.Close();
     ui::SetScreenMousePointer(0);
     return valor;
@@ -86,7 +84,7 @@ bool BalanceConDatos(jet::Database& db) {
     bool datos = false;
     for (; !rs.Eof() && !datos; rs.MoveNext())
         for (const char* c : {"saldos_ini_d", "saldos_ini_h", "mov_ejerci_d", "mov_ejerci_h", "tran_cance_d", "tran_cance_h"})
-            if (!Texto(rs[c]).empty()) datos = true;
+            if (!rs[c].toText().empty()) datos = true;
     rs.Close();
     return datos;
 }
@@ -97,7 +95,7 @@ std::vector<vb::Currency> CalcularTotalesBalance(jet::Database& db) {
     jet::Recordset rs = db.OpenRecordset(Prog().gsSQL, jet::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext())
         for (std::size_t k = 0; k < kColumnasBalance.size(); ++k)
-            t[k] += vb::Currency::fromDouble(vb::Val(Texto(rs[kColumnasBalance[k]])));
+            t[k] += vb::Currency::fromDouble(vb::Val(rs[kColumnasBalance[k]].toText()));
     rs.Close();
     return t;
 }

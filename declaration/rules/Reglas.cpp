@@ -417,8 +417,7 @@ const Regla kEstados[] = {
              }
              for (; !falla && !rs.Eof(); rs.MoveNext()) {
                  double saldo = 0;
-                 const vb::Variant& v = rs["saldo"];
-                 NoNumero(v.isNull() ? std::string() : v.toText(), &saldo);   // no number reads 0
+                 NoNumero(rs["saldo"].toText(), &saldo);   // no number reads 0
                  if (saldo < 3 * uit) falla = true;
              }
          }

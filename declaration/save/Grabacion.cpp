@@ -26,8 +26,6 @@ constexpr const char* kClaveTrabajo = " WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND
 constexpr int kRangos[][2] = {{202, 204}, {250, 264}, {318, 319}, {321, 324}, {395, 397}, {495, 497},
                               {510, 554}, {555, 559}, {594, 597}, {655, 659}, {694, 697}, {881, 890}};
 
-std::string Texto(const vb::Variant& v) { return v.isNull() || v.isEmpty() ? std::string() : v.toText(); }
-
 bool EsItf(int n) { return (n >= 155 && n <= 165) || n == 565 || n == 181; }
 
 
@@ -400,25 +398,7 @@ void Grabacion::GrabaCasillas() {
 // ---- system boxes ----------------------------------------------------------------------------------------
 
 void Grabacion::GrabaCasillaTal(const std::string& casilla, const std::string& valor, const std::string& ruc) {
-    if (vb::Trim(valor).empty()) return;
-    Prog().gsSQL = std::string("SELECT * FROM DET") + kClaveDet + " AND CASILLA=?";
-    jet::Recordset rs = db_.OpenRecordset(Prog().gsSQL, jet::dbOpenDynaset,
-                                          {vb::Trim(ruc), Prog().gsPeriodo, Prog().gsFormulario, casilla});
-    if (rs.Eof()) {
-        rs.AddNew();
-        rs.SetField("Doc_id_d", vb::Trim(ruc));
-        rs.SetField("TIP_DOC_D", 6);
-        rs.SetField("periodo", Prog().gsPeriodo);
-        rs.SetField("Formulario", Prog().gsFormulario);
-        rs.SetField("Casilla", casilla);
-    } else {
-        rs.Edit();
-    }
-    rs.SetField("i_valor", valor);
-    rs.SetField("idcasilla", "01");
-    rs.SetField("cNumero", schema::CalculaCNumero(rs, 6));
-    rs.Update();
-    rs.Close();
+    if (!vb::Trim(valor).empty()) d_.EscribeCasillaDet(casilla, valor, ruc, Prog().gsPeriodo);
 }
 
 void Grabacion::CasillasSistema() {
@@ -544,7 +524,7 @@ void Grabacion::PagosMensuales() {
         Prog().gsSQL = "SELECT * FROM TMPACTA ";
         jet::Recordset t = db_.OpenRecordset(Prog().gsSQL, jet::dbOpenSnapshot);
         for (; !t.Eof(); t.MoveNext()) {
-            const std::string mes = Texto(t["per_pag"]), tipo = Texto(t["tipo_asist"]);
+            const std::string mes = t["per_pag"].toText(), tipo = t["tipo_asist"].toText();
             Prog().gsSQL = std::string("SELECT * FROM ACTA") + kClaveTrabajo + " AND PER_PAG =? AND TIPO_ASIST =? ";
             jet::Recordset a = db_.OpenRecordset(Prog().gsSQL, jet::dbOpenDynaset, {ruc_, per, form, mes, tipo});
             if (a.Eof()) {
@@ -559,12 +539,12 @@ void Grabacion::PagosMensuales() {
                 a.Edit();
             }
             for (const char* c : {"saluti", "compen", "otrcre", "pago_r", "pago_iean", "pago_iean_r"})
-                a.SetField(c, Texto(t[c]));
+                a.SetField(c, t[c].toText());
             a.SetField("factor", t["factor"]);
             a.SetField("cNumero", schema::CalculaCNumero(a, 5));
             a.Update();
             a.Close();
-            if (tipo == "4") suma = vb::RoundHalfEven(suma + vb::Val(Texto(t["pago_iean_r"])), 0);
+            if (tipo == "4") suma = vb::RoundHalfEven(suma + vb::Val(t["pago_iean_r"].toText()), 0);
         }
         t.Close();
     }
@@ -583,7 +563,7 @@ std::string Grabacion::ExcesoAnexos() {
         const std::string w = std::string("TMP") + t;
         Prog().gsSQL = "SELECT COUNT(*) AS n FROM " + w;
         jet::Recordset rs = db_.OpenRecordset(Prog().gsSQL, jet::dbOpenSnapshot);
-        const double n = rs.Eof() ? 0 : vb::Val(Texto(rs[0]));
+        const double n = rs.Eof() ? 0 : vb::Val(rs[0].toText());
         rs.Close();
         if (n > kMaxAnexos)
             return "La tabla " + w + " tiene " + std::to_string(static_cast<long long>(n)) +
@@ -620,8 +600,8 @@ void Grabacion::Copia(const std::string& tabla, bool copia, bool anexos) {
             else if (anexos && col == "nro_anexo") s.SetField(c.name, anexo);
             else if (col == "indica" && tabla == "F945BALANCE") continue;
             else if (esDesmedros && col == "id_juzg_paz")
-                s.SetField(c.name, vb::Val(Texto(w["ind_destruccion"])) == 2 ? w["id_juzg_paz"] : vb::Variant(std::string("1")));
-            else if (esRtaExt && col == "casilla") s.SetField(c.name, vb::Val(Texto(w["casilla"])));
+                s.SetField(c.name, vb::Val(w["ind_destruccion"].toText()) == 2 ? w["id_juzg_paz"] : vb::Variant(std::string("1")));
+            else if (esRtaExt && col == "casilla") s.SetField(c.name, vb::Val(w["casilla"].toText()));
             else if (trabajo->Find(c.name)) s.SetField(c.name, w[c.name]);
         }
         s.SetField("cNumero", schema::CalculaCNumero(s, n));
