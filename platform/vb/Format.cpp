@@ -3,12 +3,12 @@
 // Every number is turned into an exact decimal digit string before it is rounded or shown, so
 // that halves round as the user sees them (2.675 to two decimals is 2.68, 1.005 is 1.01) and
 // a number typed with more digits than a double carries keeps all of them when formatted.
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
-#include <vector>
 
 #include "vb.h"
 
@@ -51,6 +51,17 @@ Decimal fromDigits(bool negative, const std::string& digits, long point) {
     return d;
 }
 
+// The fifteen significant digits of a positive finite number, appended to `digits`, and the
+// exponent of the first one (1234.5 gives "123450000000000" and 3).
+long significantDigits(double a, std::string& digits) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.14e", a);   // d.dddddddddddddde+XX
+    const char* p = buf;
+    for (; *p && *p != 'e'; ++p)
+        if (isDigit(*p)) digits += *p;
+    return std::strtol(p + 1, nullptr, 10);
+}
+
 // The decimal form of a double: fifteen significant digits (the precision of the original
 // platform's conversions, which hides binary noise such as 2.6749999999999998), except for
 // magnitudes of 1e15 and above, which keep every digit the double holds.
@@ -59,13 +70,8 @@ Decimal toDecimal(double v) {
     const bool negative = v < 0;
     const double a = std::fabs(v);
     if (a < 1e15) {
-        char buf[40];
-        std::snprintf(buf, sizeof buf, "%.14e", a);   // d.dddddddddddddde+XX
         std::string digits;
-        const char* p = buf;
-        for (; *p && *p != 'e'; ++p)
-            if (isDigit(*p)) digits += *p;
-        const long exp = std::strtol(p + 1, nullptr, 10);
+        const long exp = significantDigits(a, digits);
         return fromDigits(negative, digits, exp + 1);
     }
     char buf[400];
@@ -262,24 +268,25 @@ std::string formatSection(const Decimal& d, const Section& s) {
 }
 
 std::string formatDecimal(Decimal d, std::string_view format) {
-    std::vector<Section> sections;
+    std::array<Section, 4> sections;
+    std::size_t count = 0;
     for (std::size_t start = 0;;) {
         const auto semi = format.find(';', start);
-        sections.push_back(makeSection(format.substr(start, semi == std::string_view::npos ? std::string_view::npos : semi - start)));
-        if (semi == std::string_view::npos || sections.size() == 4) break;
+        sections[count++] = makeSection(format.substr(start, semi == std::string_view::npos ? std::string_view::npos : semi - start));
+        if (semi == std::string_view::npos || count == sections.size()) break;
         start = semi + 1;
     }
     const Section* s = &sections[0];
     bool minus = false;
     if (d.negative) {
-        if (sections.size() >= 2 && !sections[1].text.empty()) s = &sections[1];
+        if (count >= 2 && !sections[1].text.empty()) s = &sections[1];
         else minus = true;
     }
     roundDecimal(d, s->decimals);
     if (d.isZero()) {
         // A value that shows as zero takes the zero section, else the first one, without sign.
         minus = false;
-        s = (sections.size() >= 3 && !sections[2].text.empty()) ? &sections[2] : &sections[0];
+        s = (count >= 3 && !sections[2].text.empty()) ? &sections[2] : &sections[0];
         d = Decimal{};
     }
     std::string out = formatSection(d, *s);
@@ -292,13 +299,8 @@ std::string shortText(double value, bool leadingZero) {
     const double a = std::fabs(value);
     if (!std::isfinite(a)) return "0";
     if (a == 0) return "0";
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.14e", a);
     std::string mant;
-    const char* p = buf;
-    for (; *p && *p != 'e'; ++p)
-        if (isDigit(*p)) mant += *p;
-    long exp = std::strtol(p + 1, nullptr, 10);
+    const long exp = significantDigits(a, mant);
     const auto last = mant.find_last_not_of('0');
     mant.erase(last + 1);
     if (exp >= 15 || exp < -4) {
