@@ -13,11 +13,9 @@ std::string CalculaCNumero(const jet::Recordset& record, int n) {
     const int count = record.FieldCount();
     std::vector<vb::Variant> row;
     row.reserve(static_cast<std::size_t>(std::max(count, n)));
-    // Field n - 1 is read even when it lies past the last field, so that the layer reports the
-    // missing field as it reports any other.
+    // Fields up to n - 1 are read even past the last field, so that the layer reports the missing
+    // field as it reports any other.
     for (int i = 0; i < count || i < n; ++i) row.push_back(record.Field(i));
-    if (static_cast<int>(row.size()) > count)
-        throw jet::Error(jet::errItemNotFound, "Elemento no encontrado en esta colección.");
     return CalculaCNumero(row, n);
 }
 

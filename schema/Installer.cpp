@@ -28,28 +28,6 @@ std::string Describe(const jet::Params& params) {
     return out;
 }
 
-// The path of a file named by a fixed name: each part that does not exist as written is looked
-// for without regard to case among the entries of its folder.
-fs::path FindWithoutCase(const fs::path& path) {
-    std::error_code ec;
-    if (fs::exists(path, ec)) return path;
-    fs::path found = path.root_path();
-    for (const auto& part : path.relative_path()) {
-        fs::path next = found / part;
-        if (!fs::exists(next, ec)) {
-            const std::string wanted = vb::UCase(part.string());
-            for (const auto& entry : fs::directory_iterator(found.empty() ? fs::path(".") : found, ec)) {
-                if (vb::UCase(entry.path().filename().string()) == wanted) {
-                    next = found / entry.path().filename();
-                    break;
-                }
-            }
-        }
-        found = next;
-    }
-    return found;
-}
-
 // A number of the submission list, read as the original platform converts a text to a number
 // (blanks around it allowed); a Byte rounds halves to even and must lie from 0 to 255.
 double ReadNumber(std::string_view field) {
@@ -65,6 +43,12 @@ int ReadByte(std::string_view field) {
     return static_cast<int>(rounded);
 }
 
+// The line a failed statement leaves in the log: its error, its text and the values bound to it.
+std::string FailedStatement(const jet::Error& e, std::string_view sql, const jet::Params& params) {
+    return "Error " + std::to_string(e.Number()) + ": " + e.Description() + " | Sentencia: " + std::string(sql) +
+           (params.empty() ? "" : " | Valores: " + Describe(params));
+}
+
 bool SameKey(const std::vector<std::string>& a, const std::vector<std::string>& b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
@@ -73,6 +57,26 @@ bool SameKey(const std::vector<std::string>& a, const std::vector<std::string>& 
 }
 
 }  // namespace
+
+// ---- files named without regard to case ----------------------------------------------------------
+
+fs::path EntryWithoutCase(const fs::path& folder, const fs::path& name) {
+    std::error_code ec;
+    const fs::path asWritten = folder / name;
+    if (fs::exists(asWritten, ec)) return asWritten;
+    const std::string wanted = vb::UCase(name.string());
+    for (const auto& entry : fs::directory_iterator(folder.empty() ? fs::path(".") : folder, ec))
+        if (vb::UCase(entry.path().filename().string()) == wanted) return folder / entry.path().filename();
+    return asWritten;
+}
+
+fs::path FindWithoutCase(const fs::path& path) {
+    std::error_code ec;
+    if (fs::exists(path, ec)) return path;
+    fs::path found = path.root_path();
+    for (const auto& part : path.relative_path()) found = EntryWithoutCase(found, part);
+    return found;
+}
 
 // ---- log ---------------------------------------------------------------------------------------
 
@@ -180,8 +184,7 @@ bool Installer::Exists(std::string_view sql, const jet::Params& params) {
         rs.Close();
         return found;
     } catch (const jet::Error& e) {
-        log_.Write("Error " + std::to_string(e.Number()) + ": " + e.Description() + " | Sentencia: " +
-                   std::string(sql) + " | Valores: " + Describe(params));
+        log_.Write(FailedStatement(e, sql, params));
         throw InstallStop(e.Number(), e.Description());
     }
 }
@@ -194,8 +197,7 @@ bool Installer::EjecutaSql(std::string_view sql, const jet::Params& params) {
         return true;
     } catch (const jet::Error& e) {
         ++result_.failedStatements;
-        log_.Write("Error " + std::to_string(e.Number()) + ": " + e.Description() + " | Sentencia: " +
-                   std::string(sql) + (params.empty() ? "" : " | Valores: " + Describe(params)));
+        log_.Write(FailedStatement(e, sql, params));
         return false;
     }
 }
@@ -388,17 +390,16 @@ void Installer::CargaDatosIniciales() {
 // ---- credit rows ---------------------------------------------------------------------------------
 
 void Installer::RenumeraCreditos() {
+    constexpr std::string_view kMove = "UPDATE F945CREDITOS SET CASILLA=? WHERE FORMULARIO=? AND Casilla =?";
     const std::pair<std::string_view, std::string_view> moves[] = {{"103", "546"}, {"105", "554"}};
     for (const auto& [from, to] : moves) {
+        const jet::Params params{to, kFormulario, from};
         try {
             // Rows that would repeat the key of an existing row are left out; the others move.
-            db_.Execute("UPDATE F945CREDITOS SET CASILLA=? WHERE FORMULARIO=? AND Casilla =?",
-                        jet::dbInconsistent, {to, kFormulario, from});
+            db_.Execute(kMove, jet::dbInconsistent, params);
         } catch (const jet::Error& e) {
             ++result_.failedStatements;
-            log_.Write("Error " + std::to_string(e.Number()) + ": " + e.Description() +
-                       " | Sentencia: UPDATE F945CREDITOS SET CASILLA=? WHERE FORMULARIO=? AND Casilla =?"
-                       " | Valores: \"" + std::string(to) + "\", \"0941\", \"" + std::string(from) + "\"");
+            log_.Write(FailedStatement(e, kMove, params));
             continue;
         }
         try {

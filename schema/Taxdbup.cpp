@@ -13,22 +13,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool ExistsWithoutCase(const fs::path& file) {
-    std::error_code ec;
-    if (fs::exists(file, ec)) return true;
-    const std::string wanted = vb::UCase(file.filename().string());
-    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
-    for (const auto& entry : fs::directory_iterator(folder, ec))
-        if (vb::UCase(entry.path().filename().string()) == wanted) return true;
-    return false;
-}
-
 // Opens the shared database: DBPath followed by DBName, as every program of the family opens it,
 // once the workgroup file of the installation is found. Shows the connection message and returns
 // a closed database on failure.
 jet::Database OpenDatabase(const std::string& sysPath) {
     try {
-        if (!ExistsWithoutCase(fs::path(sysPath + kWorkgroupFile)))
+        const fs::path workgroup(sysPath + kWorkgroupFile);
+        std::error_code ec;
+        if (!fs::exists(EntryWithoutCase(workgroup.parent_path(), workgroup.filename()), ec))
             throw jet::Error(kErrWorkgroupMissing,
                              "No se puede iniciar la aplicación. Falta el archivo de información del "
                              "grupo de trabajo o está abierto exclusivamente por otro usuario.");
