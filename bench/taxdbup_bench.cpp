@@ -9,6 +9,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "Instalacion.h"
 #include "jet/Jet.h"
 #include "schema/Tables.h"
 #include "schema/Taxdbup.h"
@@ -43,12 +44,7 @@ struct Installation {
         fresh = root / "fresh.db";
         updated = root / "updated.db";
         jet::Database db = jet::Database::Create(fresh.string());
-        for (const schema::TableDef& t : schema::All()) {
-            if (t.origin != schema::Origin::Base) continue;
-            db.Execute(schema::CreateSql(t), jet::dbFailOnError);
-            for (const schema::Column& c : t.columns)
-                if (c.allowZeroLength) db.SetAllowZeroLength(t.name, c.name, true);
-        }
+        family::CreaTablasBase(db);
         db.Close();
         fs::copy_file(fresh, database, fs::copy_options::overwrite_existing);
         if (schema::RunTaxdbup() != 0) throw std::runtime_error("taxdbup failed");

@@ -10,8 +10,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "Instalacion.h"
 #include "schema/Installer.h"
-#include "schema/Tables.h"
 
 namespace schema_test {
 namespace fs = std::filesystem;
@@ -87,12 +87,7 @@ const fs::path& BaseTemplate() {
     if (t.base.empty()) {
         const fs::path file = t.folder / "base.db";
         jet::Database db = jet::Database::Create(file.string());
-        for (const schema::TableDef& table : schema::All()) {
-            if (table.origin != schema::Origin::Base) continue;
-            db.Execute(schema::CreateSql(table), jet::dbFailOnError);
-            for (const schema::Column& c : table.columns)
-                if (c.allowZeroLength) db.SetAllowZeroLength(table.name, c.name, true);
-        }
+        family::CreaTablasBase(db);
         db.Close();
         t.base = file;
     }
