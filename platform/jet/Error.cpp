@@ -79,6 +79,14 @@ std::string stripMain(std::string s) {
     if (s.rfind("main.", 0) == 0) s.erase(0, 5);
     return s;
 }
+
+// The layer's own errors travel through SQLite as "jet:<number>:<argument>" (a rule's constraint
+// name, a trigger's RAISE, a function's error); raises the one the text names from `at`.
+[[noreturn]] void raiseNamed(const std::string& text, std::size_t at = 0) {
+    const auto colon = text.find(':', at + 4);
+    Raise(std::atoi(text.substr(at + 4, colon - at - 4).c_str()),
+          colon == std::string::npos ? std::string() : text.substr(colon + 1));
+}
 }  // namespace
 
 void RaiseSqlite(sqlite3* db, int rc, Stmt kind) {
@@ -88,11 +96,7 @@ void RaiseSqlite(sqlite3* db, int rc, Stmt kind) {
         // constraints named "jet:<number>:<table.field>"
         std::string name = after(msg, "CHECK constraint failed: ");
         if (!name.empty()) {
-            if (name.rfind("jet:", 0) == 0) {
-                const auto colon = name.find(':', 4);
-                const int number = std::atoi(name.substr(4, colon - 4).c_str());
-                Raise(number, colon == std::string::npos ? std::string() : name.substr(colon + 1));
-            }
+            if (name.rfind("jet:", 0) == 0) raiseNamed(name);
             Raise(errTypeConversion);
         }
         if (msg.find("UNIQUE constraint failed") != std::string::npos ||
@@ -127,12 +131,7 @@ void RaiseSqlite(sqlite3* db, int rc, Stmt kind) {
             }
             Raise(errRequired, name);
         }
-        if (msg.find("jet:") != std::string::npos) {   // RAISE() from a trigger
-            const auto p = msg.find("jet:");
-            const auto colon = msg.find(':', p + 4);
-            Raise(std::atoi(msg.substr(p + 4, colon - p - 4).c_str()),
-                  colon == std::string::npos ? std::string() : msg.substr(colon + 1));
-        }
+        if (const auto p = msg.find("jet:"); p != std::string::npos) raiseNamed(msg, p);   // RAISE() from a trigger
         Raise(errDuplicateKey);
     }
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) Raise(errLocked);
@@ -140,11 +139,7 @@ void RaiseSqlite(sqlite3* db, int rc, Stmt kind) {
     if (primary == SQLITE_IOERR || primary == SQLITE_FULL || primary == SQLITE_CANTOPEN) Raise(errDisk);
     if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) Raise(errBadFormat, db ? sqlite3_db_filename(db, "main") : "");
     // a function's own error: "jet:<number>:<arg>"
-    if (msg.rfind("jet:", 0) == 0) {
-        const auto colon = msg.find(':', 4);
-        Raise(std::atoi(msg.substr(4, colon - 4).c_str()),
-              colon == std::string::npos ? std::string() : msg.substr(colon + 1));
-    }
+    if (msg.rfind("jet:", 0) == 0) raiseNamed(msg);
     if (auto t = after(msg, "no such table: "); !t.empty()) Raise(errTableNotFound, stripMain(t));
     if (msg.find("no such column") != std::string::npos) Raise(errTooFewParameters, "1");
     if (auto f = after(msg, "no such function: "); !f.empty()) Raise(errUndefinedFunction, f);
