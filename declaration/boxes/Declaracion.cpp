@@ -349,9 +349,7 @@ void Declaracion::CmbRuc_Click() {
     if (existe) {
         m_.Tab("SSTab1").SetTab(0);
         m_.sPermiteNueva = "N";
-        ui::MsgBox("La declaración que desea registrar ya existe, elija la opción modificar declaración o elija otro "
-                   "contribuyente.",
-                   ui::vbCritical | ui::vbOKOnly, m_.Caption);
+        ui::MsgBox(kDeclaracionExiste, ui::vbCritical | ui::vbOKOnly, m_.Caption);
         m_.PideFoco("CmbRuc");
         m_.sRuc.clear();
         return;
@@ -498,7 +496,7 @@ void Declaracion::pCargaIdent(int accion) {
     {
         const std::string v = SinBlancos(m_.sCas(895));
         auto cierraVehiculos = [&] {
-            for (int i = 0; i < 3; ++i) m_.Control("cmdVehiculos(" + std::to_string(i) + ")").SetEnabled(false);
+            m_.HabilitaBotones("cmdVehiculos", 3, false);
             m_.Control("grdVehiculos").SetEnabled(false);
             for (int n : {876, 877}) {
                 m_.TxtValor(n).SetTexto("");
@@ -1013,14 +1011,10 @@ void Declaracion::BloqueaHistorico1() {
     m_.Combo("cboTipDocRepLegal").SetEnabled(false);
     m_.Campo("txtApellidoRL").SetEnabled(false);
     m_.Campo("txtNombreRL").SetEnabled(false);
-    auto botones = [&](const std::string& nombre, int hasta) {
-        for (int i = 0; i <= hasta; ++i) m_.Control(nombre + "(" + std::to_string(i) + ")").SetEnabled(false);
-    };
-    botones("cmdNoDomic", 2);
-    botones("cmdVehiculos", 2);
-    botones("cmdDistribucion", 3);
-    botones("cmdHidrocarburos", 2);
-    botones("cmdMineria", 2);
+    for (auto [nombre, cuantos] : {std::pair{"cmdNoDomic", 3}, std::pair{"cmdVehiculos", 3},
+                                   std::pair{"cmdDistribucion", 4}, std::pair{"cmdHidrocarburos", 3},
+                                   std::pair{"cmdMineria", 3}})
+        m_.HabilitaBotones(nombre, cuantos, false);
     if (!m_.TxtValor(278).Texto().empty()) m_.TxtValor(278).SetBackColor(kCian);
     m_.Opcion("optAutos").SetEnabled(false);
     m_.Control("CmdValidar").SetEnabled(false);
@@ -1030,23 +1024,20 @@ void Declaracion::BloqueaHistorico1() {
 void Declaracion::BloqueaHistorico2() {
     m_.TxtValor(113).SetEnabled(false);
     m_.TxtValor(113).SetBackColor(kCaraBoton);
-    auto botones = [&](const std::string& nombre, int hasta) {
-        for (int i = 0; i <= hasta; ++i) m_.Control(nombre + "(" + std::to_string(i) + ")").SetEnabled(false);
-    };
     m_.Opcion("OptMermas").SetEnabled(false);
-    botones("cmdMermas", 2);
+    m_.HabilitaBotones("cmdMermas", 3, false);
     m_.Opcion("OptDesmedros").SetEnabled(false);
-    botones("cmdDesmedros", 2);
-    botones("cmdAlquileres", 2);
-    botones("cmdSocios", 3);
+    m_.HabilitaBotones("cmdDesmedros", 3, false);
+    m_.HabilitaBotones("cmdAlquileres", 3, false);
+    m_.HabilitaBotones("cmdSocios", 4, false);
     m_.Opcion("OptRegalias").SetEnabled(false);
-    botones("cmdRegalias", 2);
+    m_.HabilitaBotones("cmdRegalias", 3, false);
     m_.Opcion("OptPerdidaExtraord").SetEnabled(false);
-    botones("cmdPerdidasExtraord", 2);
+    m_.HabilitaBotones("cmdPerdidasExtraord", 3, false);
     m_.Opcion("OptOperFinAdmin").SetEnabled(false);
-    botones("cmdOperAdminis", 2);
+    m_.HabilitaBotones("cmdOperAdminis", 3, false);
     m_.Opcion("OptOperAdminFin").SetEnabled(false);
-    botones("cmdAdministradorOper", 2);
+    m_.HabilitaBotones("cmdAdministradorOper", 3, false);
 }
 
 // ---- leaving --------------------------------------------------------------------------------------

@@ -449,6 +449,10 @@ Elemento& DeclaracionModelo::Control(std::string_view nombre) {
 
 bool DeclaracionModelo::ExisteControl(std::string_view nombre) const { return controles_.find(nombre) != controles_.end(); }
 
+void DeclaracionModelo::HabilitaBotones(std::string_view nombre, int cuantos, bool enabled) {
+    for (int i = 0; i < cuantos; ++i) Control(std::string(nombre) + "(" + std::to_string(i) + ")").SetEnabled(enabled);
+}
+
 std::string& DeclaracionModelo::sCas(int casilla) {
     const auto& v = CasillasRespuesta();
     if (std::find(v.begin(), v.end(), casilla) == v.end())

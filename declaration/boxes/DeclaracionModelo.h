@@ -33,6 +33,15 @@ inline constexpr std::uint32_t kCaraBoton = 0x8000000Fu;       // system button 
 inline constexpr std::uint32_t kBarraDesplaza = 0x80000000u;   // system scroll-bar colour
 inline constexpr std::uint32_t kCian = 0x00FFFF00u;            // cyan (assisted boxes)
 
+// Messages that the taxpayer choice, the identification check and the validate and save commands
+// share.
+inline constexpr const char* kEligeContribuyente = "Debe seleccionar un Contribuyente.";
+inline constexpr const char* kDeclaracionExiste =
+    "La declaración que desea registrar ya existe, elija la opción modificar declaración o elija otro contribuyente.";
+inline constexpr const char* kContestaItf =
+    "Debe contestar si ha efectuado el pago de mas del 15% de sus obligaciones sin utilizar dinero en efectivo o "
+    "Medios de Pago.";
+
 // What every element of the form has.
 class Elemento {
 public:
@@ -245,6 +254,8 @@ public:
     // "fraNOrden", "frame1(4)", "Label1(27)", "CmdValidar", "cmdVehiculos(0)", "grdVehiculos", ...
     Elemento& Control(std::string_view nombre);
     bool ExisteControl(std::string_view nombre) const;
+    // A button array enabled or disabled: nombre(0) to nombre(cuantos - 1) ("cmdMermas", 3).
+    void HabilitaBotones(std::string_view nombre, int cuantos, bool enabled);
 
     FormaDePago FormaDePagoVXQ1;
 

@@ -15,6 +15,7 @@
 #include "questions/ListaNoDomiciliados.h"
 #include "questions/Listas.h"
 #include "questions/Navegacion.h"
+#include "shell/Configuracion.h"
 #include "shell/Programa.h"
 #include "shell/shared/Ventanas.h"
 #include "ui/Catalogue.h"
@@ -73,11 +74,7 @@ Frm943::Frm943(QWidget* parent) : ui::Form(parent) {
     logica_->servicios.Calcular505_138y139 = [motor] { motor->Calcular505_138y139(); };
     // The save command, for the "&Grabar" button and for the exit command's question.
     grabacion_ = std::make_unique<save::Grabacion>(modelo_, *logica_, *motor_, Prog().goBaseDatos);
-    grabacion_->Cerrar = [this] {
-        for (auto& [n, g] : grids_) g->SetDataSource(nullptr);
-        for (auto& [n, d] : datos_) d->Close();
-        Unload();
-    };
+    grabacion_->Cerrar = [this] { cierra(); };
     logica_->servicios.CmdGrabar_Click = [this] {
         // From the exit command, which closes the form itself afterwards.
         auto cerrar = std::exchange(grabacion_->Cerrar, nullptr);
@@ -1002,10 +999,20 @@ void Frm943::Form_Unload(int&) {
         if (w->objectName() == "FrmContAbrir") w->setEnabled(true);
 }
 
-bool Frm943::CmdGrabar_Click() {
+void Frm943::leeFormaDePago() {
     modelo_.FormaDePagoVXQ1.formapago = formaDePago_->formapago();
     modelo_.FormaDePagoVXQ1.banco = formaDePago_->banco();
     modelo_.FormaDePagoVXQ1.numcheque = formaDePago_->numcheque();
+}
+
+void Frm943::cierra() {
+    for (auto& [n, g] : grids_) g->SetDataSource(nullptr);
+    for (auto& [n, d] : datos_) d->Close();
+    Unload();
+}
+
+bool Frm943::CmdGrabar_Click() {
+    leeFormaDePago();
     SetMousePointer(11);
     const bool guardada = grabacion_->CmdGrabar_Click();
     SetMousePointer(0);
@@ -1013,13 +1020,8 @@ bool Frm943::CmdGrabar_Click() {
 }
 
 void Frm943::CmdCancelar_Click() {
-    modelo_.FormaDePagoVXQ1.formapago = formaDePago_->formapago();
-    modelo_.FormaDePagoVXQ1.banco = formaDePago_->banco();
-    modelo_.FormaDePagoVXQ1.numcheque = formaDePago_->numcheque();
-    if (!logica_->CmdCancelar_Click()) return;
-    for (auto& [n, g] : grids_) g->SetDataSource(nullptr);
-    for (auto& [n, d] : datos_) d->Close();
-    Unload();
+    leeFormaDePago();
+    if (logica_->CmdCancelar_Click()) cierra();
 }
 
 // ---- the router's window --------------------------------------------------------------------------
@@ -1051,8 +1053,8 @@ void Frm943Hijo::MuestraModal() {
         form_->ShowModal();
     } catch (const jet::Error& e) {
         // An opening that fails is reported and abandoned.
-        ui::MsgBox("Error Número : " + std::to_string(e.Number()) + "\n" + e.Description(), ui::vbCritical,
-                   form_->Modelo().Caption);
+        ui::MsgBox(std::string(shell::kTextoErrorNumero) + std::to_string(e.Number()) + "\n" + e.Description(),
+                   ui::vbCritical, form_->Modelo().Caption);
         form_->Unload();
     }
 }

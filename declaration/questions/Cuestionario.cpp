@@ -499,7 +499,7 @@ void Cuestionario::OptReorganizacion_Click(int i) {
 
 void Cuestionario::ListaPregunta_Click(const ListaPregunta& l, int i) {
     auto lista = [&](bool on) {
-        for (int b = 0; b <= 2; ++b) m_.Control(std::string(l.botones) + "(" + std::to_string(b) + ")").SetEnabled(on);
+        m_.HabilitaBotones(l.botones, 3, on);
         m_.Control(l.grid).SetEnabled(on);
     };
     // The vehicles question also opens and closes boxes 876 and 877.

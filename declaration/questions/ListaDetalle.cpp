@@ -16,8 +16,7 @@ ListaDetalle::ListaDetalle(decl::DeclaracionModelo& m, jet::Database& db, Defini
     : m_(m), db_(db), def_(std::move(def)) {
     datos_.SetDatabase(&db_);
     datos_.SetReadOnly(true);
-    if (def_.cerradaAlAbrir)
-        for (int b = 0; b < def_.numBotones; ++b) m_.Control(def_.botones + "(" + std::to_string(b) + ")").SetEnabled(false);
+    if (def_.cerradaAlAbrir) m_.HabilitaBotones(def_.botones, def_.numBotones, false);
 }
 
 ListaDetalle::~ListaDetalle() = default;
@@ -146,6 +145,27 @@ void ListaDetalle::CondicionesFila(const std::vector<CondicionClave>& condicione
             p.emplace_back(Texto(c.campo));
             break;
         }
+    }
+}
+
+void ListaDetalle::EjecutaEnTransaccion(const std::vector<std::pair<std::string, jet::Params>>& sentencias) {
+    bool enTransaccion = false;
+    try {
+        db_.BeginTrans();
+        enTransaccion = true;
+        for (const auto& [sql, p] : sentencias) {
+            Prog().gsSQL = sql;
+            db_.Execute(sql, jet::dbFailOnError, p);
+        }
+        db_.CommitTrans();
+    } catch (const jet::Error& e) {
+        if (enTransaccion) {
+            try {
+                db_.Rollback();
+            } catch (const jet::Error&) {
+            }
+        }
+        shell::MuestraErrorSQL(e);
     }
 }
 

@@ -202,33 +202,17 @@ void ListaNoDomic::Eliminar() {
     const jet::Params clave{vb::Variant(g.gsNoDomRuc), vb::Variant(g.gsPeriodo), vb::Variant(g.gsFormulario),
                             vb::Variant(tipo), vb::Variant(numero)};
     // The beneficiary and its expense rows go together or not at all.
-    const std::string sentencias[] = {
-        "DELETE * FROM F945NODOMIC WHERE DOC_ID_D=? AND TIP_DOC_D=6 AND PERIODO=? AND FORMULARIO=? AND SEMANA=0"
-        " AND TIPO_DOC=? AND NRO_DOC=?",
-        "Delete * from TMPF945GNDOMRRTA  WHERE TIP_DOC_D=6 and DOC_ID_D=? AND PERIODO=? AND FORMULARIO=?"
-        " AND tipo_doc=? AND nro_doc=?",
-        "Delete * from F945GNDOMRRTA  WHERE TIP_DOC_D=6 and DOC_ID_D=? AND PERIODO=? AND FORMULARIO=?"
-        " AND tipo_doc=? AND nro_doc=?",
-    };
-    bool enTransaccion = false;
-    try {
-        db_.BeginTrans();
-        enTransaccion = true;
-        for (const std::string& s : sentencias) {
-            g.gsSQL = s;
-            db_.Execute(s, jet::dbFailOnError, clave);
-        }
-        db_.CommitTrans();
-        enTransaccion = false;
-    } catch (const jet::Error& e) {
-        if (enTransaccion) {
-            try {
-                db_.Rollback();
-            } catch (const jet::Error&) {
-            }
-        }
-        shell::MuestraErrorSQL(e);
-    }
+    EjecutaEnTransaccion({
+        {"DELETE * FROM F945NODOMIC WHERE DOC_ID_D=? AND TIP_DOC_D=6 AND PERIODO=? AND FORMULARIO=? AND SEMANA=0"
+         " AND TIPO_DOC=? AND NRO_DOC=?",
+         clave},
+        {"Delete * from TMPF945GNDOMRRTA  WHERE TIP_DOC_D=6 and DOC_ID_D=? AND PERIODO=? AND FORMULARIO=?"
+         " AND tipo_doc=? AND nro_doc=?",
+         clave},
+        {"Delete * from F945GNDOMRRTA  WHERE TIP_DOC_D=6 and DOC_ID_D=? AND PERIODO=? AND FORMULARIO=?"
+         " AND tipo_doc=? AND nro_doc=?",
+         clave},
+    });
     Rellena();
 }
 

@@ -185,30 +185,20 @@ void ListaAnexos::Borra(const std::string& numero) {
     // The additions, deductions and income distribution carry no kind and the save renumbers
     // nro_anexo: they belong to the annex by the block or concession number alone, so a block and
     // a concession that share a number share these rows.
-    const std::string anexo = "Delete * from " + def_.tabla + " ";
-    const std::vector<std::pair<std::string, std::string>> sentencias = {
-        {anexo, ColumnaNumero()},
-        {"Delete * from TMPF943ADMINH ", "num_conc_lote"},
-        {"Delete * from TMPF943DEMINH ", "num_conc_lote"},
-        {"Delete * from TMPF941DISLEG ", "num_conc_lote"},
+    const std::pair<std::string, std::string> tablas[] = {
+        {def_.tabla, ColumnaNumero()},
+        {"TMPF943ADMINH", "num_conc_lote"},
+        {"TMPF943DEMINH", "num_conc_lote"},
+        {"TMPF941DISLEG", "num_conc_lote"},
     };
-    db_.BeginTrans();
-    try {
-        for (const auto& [cabeza, columna] : sentencias) {
-            jet::Params p;
-            const std::string sql = cabeza + FiltroDeclaracion(p) + " AND " + columna + "=?";
-            p.emplace_back(numero);
-            Prog().gsSQL = sql;
-            db_.Execute(sql, jet::dbFailOnError, p);
-        }
-        db_.CommitTrans();
-    } catch (const jet::Error& e) {
-        try {
-            db_.Rollback();
-        } catch (const jet::Error&) {
-        }
-        shell::MuestraErrorSQL(e);
+    std::vector<std::pair<std::string, jet::Params>> sentencias;
+    for (const auto& [tabla, columna] : tablas) {
+        jet::Params p;
+        std::string sql = "Delete * from " + tabla + " " + FiltroDeclaracion(p) + " AND " + columna + "=?";
+        p.emplace_back(numero);
+        sentencias.emplace_back(std::move(sql), std::move(p));
     }
+    EjecutaEnTransaccion(sentencias);
 }
 
 void ListaAnexos::Recalcula() {

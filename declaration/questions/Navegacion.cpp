@@ -48,19 +48,15 @@ const std::vector<Fila>& Filas() {
     using M = decl::DeclaracionModelo;
     static const std::vector<Fila> v = {
         {1, [](M& m) { return m.iAccion == 0 && Blanco(vb::Left(m.Combo("CmbRuc").Texto(), 11)); },
-         "Debe seleccionar un Contribuyente.", -1, "CmbRuc", false},
-        {2, [](M& m) { return ItfRequerido(m); },
-         "Debe contestar si ha efectuado el pago de mas del 15% de sus obligaciones sin utilizar dinero en efectivo o "
-         "Medios de Pago.",
-         -1, "", false},
+         decl::kEligeContribuyente, -1, "CmbRuc", false},
+        {2, [](M& m) { return ItfRequerido(m); }, decl::kContestaItf, -1, "", false},
         {3, [](M& m) {
              const long n = vb::Len(m.Campo("TxtTelefono").Texto());
              return n >= 1 && n <= 5;
          },
          "Ingrese su número de teléfono o un número de referencia.", -1, "TxtTelefono", false},
         {4, [](M& m) { return m.sPermiteNueva == "N" && m.iAccion == 0; },
-         "La declaración que desea registrar ya existe, elija la opción modificar declaración o elija otro contribuyente.",
-         -1, "CmbRuc", false},
+         decl::kDeclaracionExiste, -1, "CmbRuc", false},
         {5, [](M& m) { return Sin(m, "OptActEco"); },
          "Indique si ha obtenido ingresos al 31 de diciembre del 2007 iguales o superiores a S/. 1'725,000 (500 UIT) y se "
          "encuentra obligado a declarar el Balance de Comprobación según la Resolución de Superintendencia que aprueba el "

@@ -35,12 +35,6 @@ std::string BuscaParametro(jet::Database& db, std::string_view numero, std::stri
     return vb::CStr(vb::Val(vb::Trim(valor)));
 }
 
-jet::Recordset AbreCasillaDet(jet::Database& db, std::string_view casilla, std::string_view ruc, std::string_view periodo) {
-    Prog().gsSQL = "SELECT * FROM DET WHERE TIP_DOC_D=6 and DOC_ID_D=? AND PERIODO=? AND FORMULARIO=? AND CASILLA=?";
-    return db.OpenRecordset(Prog().gsSQL, jet::dbOpenSnapshot,
-                            {vb::Trim(ruc), std::string(periodo), Prog().gsFormulario, std::string(casilla)});
-}
-
 constexpr std::array<const char*, 14> kColumnasBalance = {
     "saldos_ini_d", "saldos_ini_h", "mov_ejerci_d", "mov_ejerci_h", "suma_mayor_d", "suma_mayor_h", "saldo_deudor",
     "saldo_acreed", "tran_cance_d", "tran_cance_h", "cuenta_bal_a", "cuenta_bal_p", "result_nat_p", "result_nat_g"};
@@ -62,20 +56,24 @@ std::string BuscaRmv(jet::Database& db) {
     return EstadoReglas().sRmv = BuscaParametro(db, "982", "RMV", Prog().gsPeriodo);
 }
 
-bool ExisteCasillaDet(jet::Database& db, std::string_view casilla, std::string_view ruc, std::string_view periodo) {
-    jet::Recordset rs = AbreCasillaDet(db, casilla, ruc, periodo);
-    const bool existe = !rs.Eof();
-    rs.Close();
-    ui::SetScreenMousePointer(0);
-    return existe;
-}
-
-std::string LeeCasillaDet(jet::Database& db, std::string_view casilla, std::string_view ruc, std::string_view periodo) {
-    jet::Recordset rs = AbreCasillaDet(db, casilla, ruc, periodo);
-    std::string valor = rs.Eof() ? std::string() : rs["i_valor"].toText();
+std::optional<std::string> CasillaDet(jet::Database& db, std::string_view casilla, std::string_view ruc,
+                                      std::string_view periodo) {
+    Prog().gsSQL = "SELECT * FROM DET WHERE TIP_DOC_D=6 and DOC_ID_D=? AND PERIODO=? AND FORMULARIO=? AND CASILLA=?";
+    jet::Recordset rs = db.OpenRecordset(Prog().gsSQL, jet::dbOpenSnapshot,
+                                         {vb::Trim(ruc), std::string(periodo), Prog().gsFormulario, std::string(casilla)});
+    std::optional<std::string> valor;
+    if (!rs.Eof()) valor = rs["i_valor"].toText();
     rs.Close();
     ui::SetScreenMousePointer(0);
     return valor;
+}
+
+bool ExisteCasillaDet(jet::Database& db, std::string_view casilla, std::string_view ruc, std::string_view periodo) {
+    return CasillaDet(db, casilla, ruc, periodo).has_value();
+}
+
+std::string LeeCasillaDet(jet::Database& db, std::string_view casilla, std::string_view ruc, std::string_view periodo) {
+    return CasillaDet(db, casilla, ruc, periodo).value_or(std::string());
 }
 
 bool BalanceConDatos(jet::Database& db) {

@@ -442,8 +442,8 @@ Discapacitados LeeDiscapacitados(Ctx& c) {
     d.vacias = t289.empty() && t290.empty() && t291.empty();
     d.ceros = !d.vacias && !((t291 != "0.00" && t291 != "0") || t290 != "0" || t289 != "0");
     if (!c.det553) {
-        const bool existe = ExisteCasillaDet(c.db, "553", c.ruc, Periodo());
-        c.det553.emplace(existe, existe ? LeeCasillaDet(c.db, "553", c.ruc, Periodo()) : std::string());
+        const std::optional<std::string> v = CasillaDet(c.db, "553", c.ruc, Periodo());
+        c.det553.emplace(v.has_value(), v.value_or(std::string()));
     }
     d.e553 = c.det553->first;
     d.l553 = c.det553->second;
@@ -718,21 +718,31 @@ bool ChequeosIdentidad(Ctx& c) {
         if (foco) c.m.PideFoco(foco);
         return false;
     };
-    const std::string rucContador = vb::Trim(c.t(208));
-    if (!rucContador.empty() &&
-        (!c.util.ValidaRuc(rucContador) || !shell::ValidaNumeroDoc(c.db, c.util, "06", c.t(208))))
-        return rechaza("El RUC del Contador no es Válido.", "TxtValor(208)");
-    const std::string tipo = vb::Left(c.combo("cboTipDocRepLegal"), 2);
-    const std::string rucRep = vb::Trim(c.t(226));
-    if (tipo == "06" && !rucRep.empty() &&
-        (!c.util.ValidaRuc(rucRep) || !shell::ValidaNumeroDoc(c.db, c.util, "06", c.t(226))))
-        return rechaza("El RUC no es Válido.", "TxtValor(226)");
-    if (tipo == "01" && vb::Len(c.t(226)) != 8)
+    switch (ChequeaIdentidad(c.m, c.db, c.util)) {
+    case Identidad::RucContador: return rechaza("El RUC del Contador no es Válido.", "TxtValor(208)");
+    case Identidad::RucRepresentante: return rechaza("El RUC no es Válido.", "TxtValor(226)");
+    case Identidad::DniRepresentante:
         return rechaza("El DNI o LE debe ser de 8 dígitos.", c.hab(226) ? "TxtValor(226)" : nullptr);
+    case Identidad::Valida: break;
+    }
     return true;
 }
 
 }  // namespace
+
+Identidad ChequeaIdentidad(decl::DeclaracionModelo& m, jet::Database& db, const util::Utilitarios& util) {
+    // A taxpayer number that ValidaRuc and the document kind "06" both accept.
+    auto rucValido = [&](const std::string& texto) {
+        return util.ValidaRuc(vb::Trim(texto)) && shell::ValidaNumeroDoc(db, util, "06", texto);
+    };
+    const std::string& contador = m.TxtValor(208).Texto();
+    if (!vb::Trim(contador).empty() && !rucValido(contador)) return Identidad::RucContador;
+    const std::string tipo = vb::Left(m.Combo("cboTipDocRepLegal").Texto(), 2);
+    const std::string& documento = m.TxtValor(226).Texto();
+    if (tipo == "06" && !vb::Trim(documento).empty() && !rucValido(documento)) return Identidad::RucRepresentante;
+    if (tipo == "01" && vb::Len(documento) != 8) return Identidad::DniRepresentante;
+    return Identidad::Valida;
+}
 
 std::string RucDeclaracion(const decl::DeclaracionModelo& modelo) {
     auto& m = const_cast<decl::DeclaracionModelo&>(modelo);
@@ -775,7 +785,7 @@ Resultado ValidaDeclaracion(decl::DeclaracionModelo& modelo, jet::Database& db, 
     // A new declaration needs its taxpayer.
     if (vb::Trim(vb::Left(modelo.Combo("CmbRuc").Texto(), 11)).empty() && modelo.iAccion == 0) {
         modelo.Tab("SSTab1").SetTab(0);
-        ui::MsgBox("Debe seleccionar un Contribuyente.", ui::vbCritical, std::string_view(modelo.Caption));
+        ui::MsgBox(decl::kEligeContribuyente, ui::vbCritical, std::string_view(modelo.Caption));
         modelo.PideFoco("CmbRuc");
         ui::SetScreenMousePointer(0);
         cierraLista();

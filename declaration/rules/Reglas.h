@@ -15,12 +15,17 @@
 // The check reads the model and the database and changes neither; the guard and the closing
 // checks select tabs and ask for the focus, as the user is shown the field concerned.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "boxes/DeclaracionModelo.h"
 #include "jet/Jet.h"
+
+namespace util {
+class Utilitarios;
+}
 
 namespace rules {
 
@@ -48,6 +53,16 @@ Resultado ValidaDeclaracion(decl::DeclaracionModelo& modelo, jet::Database& db, 
 // sent declaration) or of the taxpayer list CmbRuc (new declaration).
 std::string RucDeclaracion(const decl::DeclaracionModelo& modelo);
 
+// The identity checks of the accountant's and the legal representative's documents, in their
+// order; the first that fails, as the validate and the save commands report them:
+//   - RucContador: box 208 trimmed is not empty and is no valid taxpayer number (ValidaRuc) or
+//     no valid document of kind "06" (ValidaNumeroDoc);
+//   - RucRepresentante: the representative's document kind (first two characters of
+//     cboTipDocRepLegal) is "06", box 226 trimmed is not empty and it fails the same two tests;
+//   - DniRepresentante: the kind is "01" and box 226 is not exactly 8 characters long.
+enum class Identidad { Valida, RucContador, RucRepresentante, DniRepresentante };
+Identidad ChequeaIdentidad(decl::DeclaracionModelo& modelo, jet::Database& db, const util::Utilitarios& util);
+
 // A "dd/mm/yyyy" text of a masked date field ("_" in unfilled positions) inside the year.
 bool ValidaPer_Ann(std::string_view texto, std::string_view anno);
 
@@ -62,6 +77,9 @@ std::string BuscaRmv(jet::Database& db);                                 // mini
 // The stored box row (DET) of the declaration of that taxpayer and period (form gsFormulario).
 bool ExisteCasillaDet(jet::Database& db, std::string_view casilla, std::string_view ruc, std::string_view periodo);
 std::string LeeCasillaDet(jet::Database& db, std::string_view casilla, std::string_view ruc, std::string_view periodo);
+// Both in one read: the row's i_valor ("" for Null), or nothing when there is no row.
+std::optional<std::string> CasillaDet(jet::Database& db, std::string_view casilla, std::string_view ruc,
+                                      std::string_view periodo);
 
 // ---- the working trial balance ---------------------------------------------------------------------
 // True at the first row with an opening balance, movement or transfer column not empty.

@@ -27,17 +27,13 @@ void CmdValidar_Click(decl::DeclaracionModelo& m, jet::Database& db, const Muest
     if (m.iAccion == 0) {
         if (m.Opcion("OptITF").Seleccion() < 0) {
             tab1.SetTab(0);
-            mensaje("Debe contestar si ha efectuado el pago de mas del 15% de sus obligaciones sin utilizar dinero en "
-                    "efectivo o Medios de Pago.",
-                    ui::vbCritical);
+            mensaje(decl::kContestaItf, ui::vbCritical);
             ui::SetScreenMousePointer(0);
             return;
         }
         if (m.sPermiteNueva == "N") {
             tab1.SetTab(0);
-            mensaje("La declaración que desea registrar ya existe, elija la opción modificar declaración o elija otro "
-                    "contribuyente.",
-                    ui::vbCritical);
+            mensaje(decl::kDeclaracionExiste, ui::vbCritical);
             m.PideFoco("CmbRuc");
             ui::SetScreenMousePointer(0);
             return;

@@ -222,53 +222,40 @@ bool Grabacion::Verifica() {
     if (m_.iAccion == 0) {
         if (ruc_.empty()) {
             tab.SetTab(0);
-            Error("Debe seleccionar un Contribuyente.", "CmbRuc");
+            Error(decl::kEligeContribuyente, "CmbRuc");
             return false;
         }
         if (!itfContestada) {
             tab.SetTab(0);
-            Error("Debe contestar si ha efectuado el pago de mas del 15% de sus obligaciones sin utilizar dinero en "
-                  "efectivo o Medios de Pago.");
+            Error(decl::kContestaItf);
             return false;
         }
         if (m_.sPermiteNueva == "N") {
             tab.SetTab(0);
-            Error("La declaración que desea registrar ya existe, elija la opción modificar declaración o elija otro "
-                  "contribuyente.",
-                  "CmbRuc");
+            Error(decl::kDeclaracionExiste, "CmbRuc");
             return false;
         }
     }
     if (CondicionRenta()) {
-        const util::Utilitarios& u = *Prog().goUtil;
-        auto general = [&] {
+        const char* texto = nullptr;
+        const char* foco = "TxtValor(226)";
+        switch (rules::ChequeaIdentidad(m_, db_, *Prog().goUtil)) {
+        case rules::Identidad::Valida: break;
+        case rules::Identidad::RucContador:
+            texto = "El RUC del contador no es Válido.";
+            foco = "TxtValor(208)";
+            break;
+        case rules::Identidad::RucRepresentante: texto = "El RUC no es Válido."; break;
+        case rules::Identidad::DniRepresentante:
+            texto = "El DNI o LE debe ser de 8 dígitos.";
+            if (!m_.TxtValor(226).Enabled()) foco = "";
+            break;
+        }
+        if (texto) {
+            // The general-information page of the complementary tab.
             tab.SetTab(5);
             m_.Tab("SSTab4").SetTab(0);
-        };
-        const std::string c208 = m_.TxtValor(208).Texto();
-        if (!vb::Trim(c208).empty()) {
-            const bool a = u.ValidaRuc(vb::Trim(c208));
-            const bool b = shell::ValidaNumeroDoc(db_, u, "06", c208);
-            if (!a || !b) {
-                general();
-                Error("El RUC del contador no es Válido.", "TxtValor(208)");
-                return false;
-            }
-        }
-        const std::string tipo = vb::Left(m_.Combo("cboTipDocRepLegal").Texto(), 2);
-        const std::string c226 = m_.TxtValor(226).Texto();
-        if (tipo == "06" && !vb::Trim(c226).empty()) {
-            const bool a = u.ValidaRuc(vb::Trim(c226));
-            const bool b = shell::ValidaNumeroDoc(db_, u, "06", c226);
-            if (!a || !b) {
-                general();
-                Error("El RUC no es Válido.", "TxtValor(226)");
-                return false;
-            }
-        }
-        if (tipo == "01" && vb::Len(c226) != 8) {
-            general();
-            Error("El DNI o LE debe ser de 8 dígitos.", m_.TxtValor(226).Enabled() ? "TxtValor(226)" : "");
+            Error(texto, foco);
             return false;
         }
     }
