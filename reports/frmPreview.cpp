@@ -88,7 +88,6 @@ frmPreview::frmPreview(std::string carpeta, QWidget* parent, print::Printer* imp
     QPalette cara = tlbPrevia_->palette();
     cara.setColor(QPalette::Window, ui::ButtonFace());
     tlbPrevia_->setPalette(cara);
-    Coloca(picFondo_, 0, 0, 12015, 5325);
     tlbPrevia_->raise();
     paginas_.resize(1);
     paginas_[0].fondo = FondoInicial();
@@ -109,19 +108,19 @@ void frmPreview::Form_Load() {
 bool frmPreview::pDesencripta(const std::string& sNombreArchivo, const std::string& modo) {
     const bool previa = modo == "PresPrevia";
     if (!previa) sObject = "IMPRIMIR";
+    auto noExiste = [] {
+        ui::MsgBox("Archivo Físico del Reporte no Existe.", ui::vbCritical, "Error al Imprimir");
+        return false;
+    };
     std::error_code ec;
     const bool valido = NombreReporteValido(sNombreArchivo);
     const std::filesystem::path ruta = valido ? RutaReporte(carpeta_, sNombreArchivo) : std::filesystem::path();
-    if (!valido || !std::filesystem::is_regular_file(ruta, ec)) {
-        ui::MsgBox("Archivo Físico del Reporte no Existe.", ui::vbCritical, "Error al Imprimir");
-        return false;
-    }
+    if (!valido || !std::filesystem::is_regular_file(ruta, ec)) return noExiste();
     std::vector<Item> items;
     try {
         items = LeeArchivo(ruta);
     } catch (const ErrorArchivo&) {
-        ui::MsgBox("Archivo Físico del Reporte no Existe.", ui::vbCritical, "Error al Imprimir");
-        return false;
+        return noExiste();
     }
     if (previa) {
         items_ = std::move(items);
