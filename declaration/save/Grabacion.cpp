@@ -28,6 +28,21 @@ constexpr int kRangos[][2] = {{202, 204}, {250, 264}, {318, 319}, {321, 324}, {3
 
 bool EsItf(int n) { return (n >= 155 && n <= 165) || n == 565 || n == 181; }
 
+// Readies the row a record set opened by the declaration key found for its values: that row in
+// edit, or else a new row with the key (document kind 6, the taxpayer, gsPeriodo, gsFormulario).
+// True for a new row.
+bool FilaDeclaracion(jet::Recordset& rs, const std::string& ruc) {
+    if (!rs.Eof()) {
+        rs.Edit();
+        return false;
+    }
+    rs.AddNew();
+    rs.SetField("tip_doc_d", 6);
+    rs.SetField("doc_id_d", ruc);
+    rs.SetField("periodo", Prog().gsPeriodo);
+    rs.SetField("formulario", Prog().gsFormulario);
+    return true;
+}
 
 // The amount of a box text as the closing notices compare it.
 double Importe(const std::string& texto) { return vb::Val(vb::FormatText(texto, "###########0")); }
@@ -321,15 +336,7 @@ bool Grabacion::Cabecera() {
     const std::string& form = Prog().gsFormulario;
     Prog().gsSQL = std::string("SELECT * FROM CAB") + kClaveDet;
     jet::Recordset rs = db_.OpenRecordset(Prog().gsSQL, jet::dbOpenDynaset, {m_.sRuc, per, form});
-    if (rs.Eof()) {
-        rs.AddNew();
-        rs.SetField("Doc_id_d", m_.sRuc);
-        rs.SetField("TIP_DOC_D", 6);
-        rs.SetField("periodo", per);
-        rs.SetField("Formulario", form);
-    } else {
-        rs.Edit();
-    }
+    FilaDeclaracion(rs, m_.sRuc);
     rs.SetField("fec_pro", vb::FormatDate(vb::Today(), "dd/mm/yyyy"));
     const std::string saldo = motor_.SaldoDeudaTrib();
     const std::string importe = saldo.empty() ? std::string() : vb::FormatText(saldo, "###########0");
@@ -514,16 +521,9 @@ void Grabacion::PagosMensuales() {
             const std::string mes = t["per_pag"].toText(), tipo = t["tipo_asist"].toText();
             Prog().gsSQL = std::string("SELECT * FROM ACTA") + kClaveTrabajo + " AND PER_PAG =? AND TIPO_ASIST =? ";
             jet::Recordset a = db_.OpenRecordset(Prog().gsSQL, jet::dbOpenDynaset, {ruc_, per, form, mes, tipo});
-            if (a.Eof()) {
-                a.AddNew();
-                a.SetField("tip_doc_d", 6);
-                a.SetField("doc_id_d", ruc_);
-                a.SetField("periodo", per);
-                a.SetField("formulario", form);
+            if (FilaDeclaracion(a, ruc_)) {
                 a.SetField("per_pag", mes);
                 a.SetField("tipo_asist", tipo);
-            } else {
-                a.Edit();
             }
             for (const char* c : {"saluti", "compen", "otrcre", "pago_r", "pago_iean", "pago_iean_r"})
                 a.SetField(c, t[c].toText());
@@ -604,16 +604,7 @@ void Grabacion::Cuenta891() {
     const std::string& form = Prog().gsFormulario;
     Prog().gsSQL = std::string("SELECT * FROM F945BALANCE") + kClaveTrabajo + " and codigo = '891'";
     jet::Recordset s = db_.OpenRecordset(Prog().gsSQL, jet::dbOpenDynaset, {ruc_, per, form});
-    if (s.Eof()) {
-        s.AddNew();
-        s.SetField("tip_doc_d", 6);
-        s.SetField("doc_id_d", ruc_);
-        s.SetField("periodo", per);
-        s.SetField("formulario", form);
-        s.SetField("codigo", "891");
-    } else {
-        s.Edit();
-    }
+    if (FilaDeclaracion(s, ruc_)) s.SetField("codigo", "891");
     s.SetField("cuenta_bal_a", m_.TxtValor(240).Texto());
     s.SetField("cuenta_bal_p", m_.TxtValor(241).Texto());
     s.SetField("result_nat_p", m_.TxtValor(242).Texto());
