@@ -185,17 +185,25 @@ std::string MotorCalculo::SaldoDesdeE(std::int64_t e) {
         Escribe(138, "0");
         const std::string r = Formato(Abs(e), kPlano);
         Escribe(139, r);
-        if (AbreSiRenta()) {
-            Abre(141);
-            Abre(145);
-        }
+        Abre141y145();
         return r;
     }
     Escribe(138, Formato(Abs(e), kDeductivo));
     Escribe(139, "0");
-    Cierra(141);
-    Cierra(145);
+    Cierra141y145();
     return "0";
+}
+
+void MotorCalculo::Abre141y145() {
+    if (AbreSiRenta()) {
+        Abre(141);
+        Abre(145);
+    }
+}
+
+void MotorCalculo::Cierra141y145(bool vaciar) {
+    Cierra(141, vaciar);
+    Cierra(145, vaciar);
 }
 
 void MotorCalculo::Abre137() {
@@ -266,8 +274,7 @@ void MotorCalculo::Calcular505_138y139() {
                 Escribe(138, Formato(Abs(e), kDeductivo));
             Escribe(139, "0");
             r = "0";
-            Cierra(141);
-            Cierra(145);
+            Cierra141y145();
         }
     } else {
         Apertura144();
@@ -290,8 +297,7 @@ void MotorCalculo::ReglaCasilla137() {
     } else {
         Cierra(137);
     }
-    Cierra(141, !m_.bCargando);
-    Cierra(145, !m_.bCargando);
+    Cierra141y145(!m_.bCargando);
 }
 
 void MotorCalculo::ReglaDisponibilidadSaldos() {
@@ -300,23 +306,16 @@ void MotorCalculo::ReglaDisponibilidadSaldos() {
             Abre137();
         else
             Cierra(137);
-        Cierra(141, !m_.bCargando);
-        Cierra(145, !m_.bCargando);
+        Cierra141y145(!m_.bCargando);
     } else if (vb::Val(T(139)) > 0) {
         Cierra(137);
-        if (AbreSiRenta()) {
-            Abre(141);
-            Abre(145);
-        }
+        Abre141y145();
     } else {
         if (!(T(138) == "0" && T(139) == "0"))
             Abre137();
         else
             Cierra(137);
-        if (N(506) + N(131) < 0) {
-            Cierra(141, !m_.bCargando);
-            Cierra(145, !m_.bCargando);
-        }
+        if (N(506) + N(131) < 0) Cierra141y145(!m_.bCargando);
     }
 }
 

@@ -132,6 +132,10 @@ private:
     void Apertura144();
     std::string SaldoDesdeE(std::int64_t e);
     void Abre137();
+    // Boxes 141 and 145 (what is applied to the balance) open and close together; they open only
+    // as AbreSiRenta allows.
+    void Abre141y145();
+    void Cierra141y145(bool vaciar = true);
     void Cierra(int n, bool vaciar = true);
     void Abre(int n);
     bool AbreSiRenta() const;   // "No" to the rectification, or the income tax rectified
