@@ -11,8 +11,4 @@ void MuestraEnBarra(const std::string& ruc, const std::string& razon, const std:
     if (ui::VXQStatBar* barra = Prog().goBarraEstado) ActualizaBarraEstado(*barra, ruc, razon, periodo, formulario);
 }
 
-void VaciaRazonSocial() {
-    if (ui::VXQStatBar* barra = Prog().goBarraEstado) barra->SetRazonsocial("");
-}
-
 }  // namespace shell

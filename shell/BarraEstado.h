@@ -8,7 +8,5 @@ namespace shell {
 // period and form number; nothing when there is no main window.
 void MuestraEnBarra(const std::string& ruc, const std::string& razon, const std::string& periodo,
                     const std::string& formulario);
-// Empties the name field only.
-void VaciaRazonSocial();
 
 }  // namespace shell

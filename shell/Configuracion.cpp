@@ -48,7 +48,7 @@ bool LeerConfiguracion() {
 std::string MensajeConexion(const jet::Error& error) {
     if (error.Number() == jet::errCannotOpen)
         return vb::Str(error.Number()) + std::string(kTextoBloqueada);
-    return error.Description() + "\n" + vb::Str(error.Number());
+    return DescripcionYNumero(error);
 }
 
 bool AbrirBaseDatos() {
@@ -76,9 +76,12 @@ bool EjecutaSQL(std::string_view sql, const jet::Params& params) {
 }
 
 void MuestraErrorSQL(const jet::Error& e) {
-    ui::MsgBox(std::string(kTextoErrorNumero) + std::to_string(e.Number()) + "\n" + e.Description(), ui::vbCritical,
-               kTituloSql);
+    ui::MsgBox(std::string(kTextoErrorNumero) + NumeroYDescripcion(e), ui::vbCritical, kTituloSql);
 }
+
+std::string NumeroYDescripcion(const jet::Error& e) { return std::to_string(e.Number()) + "\n" + e.Description(); }
+
+std::string DescripcionYNumero(const jet::Error& e) { return e.Description() + "\n" + vb::Str(e.Number()); }
 
 namespace {
 // Owned by this account, and no one else may write it.

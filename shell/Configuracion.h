@@ -44,6 +44,11 @@ bool EjecutaSQL(std::string_view sql, const jet::Params& params = {});
 // icon, "Error al Ejecutar Sentencia SQL".
 void MuestraErrorSQL(const jet::Error& e);
 
+// The two ways the shell's error boxes write an error: its number, a line feed and its
+// description; or its description, a line feed and its number preceded by a blank.
+std::string NumeroYDescripcion(const jet::Error& e);
+std::string DescripcionYNumero(const jet::Error& e);
+
 // The Tipo of the configured user's CLAVES row, "1" when there is none. "0" (every taxpayer) is
 // given only while KZ000.INI and its folder belong to the account running the program and no one
 // else may write them; otherwise the result is "1" and the lists keep to gsUsuario's taxpayers.

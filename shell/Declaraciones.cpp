@@ -1,6 +1,9 @@
 #include "Declaraciones.h"
 
+#include "Programa.h"
 #include "schema/Tables.h"
+#include "ui/DataControl.h"
+#include "ui/DataGrid.h"
 
 namespace shell {
 
@@ -44,27 +47,10 @@ void EliminaEn(jet::Database& db, const std::vector<std::string>& tablas, const 
 
 }  // namespace
 
-ConsultaLista SqlDeclaracionesActuales(const std::string& periodo, const std::string& formulario, bool todos,
-                                       const std::string& usuario) {
+ConsultaLista SqlListaDeclaraciones(std::string seleccion, const std::string& periodo, const std::string& formulario,
+                                    bool todos, const std::string& usuario, std::string_view orden) {
     ConsultaLista c;
-    c.sql = "SELECT A.DOC_ID_D, B.NOMBRE, A.PERIODO, A.FORMULARIO, A.ESTADO FROM CAB AS A, CONT AS B";
-    c.sql += " WHERE A.DOC_ID_D=B.DOC_ID_D AND A.TIP_DOC_D=6 AND B.TIP_DOC_D=6 AND";
-    c.sql += " A.PERIODO=? AND";
-    c.sql += " A.FORMULARIO=? ";
-    c.params = {periodo, formulario};
-    if (!todos) {
-        c.sql += " AND B.USUARIO=?";
-        c.params.push_back(usuario);
-    }
-    c.sql += " ORDER BY A.DOC_ID_D ASC";
-    return c;
-}
-
-ConsultaLista SqlDeclaracionesEnviadas(const std::string& periodo, const std::string& formulario, bool todos,
-                                       const std::string& usuario, bool ultimaPrimero) {
-    ConsultaLista c;
-    c.sql = "SELECT A.DOC_ID_D, B.NOMBRE, A.PERIODO, A.FORMULARIO, A.NORDEN, A.FEC_ENV, A.CONTROL, A.CORREL "
-            "FROM HCAB AS A, CONT AS B";
+    c.sql = std::move(seleccion);
     c.sql += " WHERE A.DOC_ID_D=B.DOC_ID_D AND";
     c.sql += " A.TIP_DOC_D=6 AND B.TIP_DOC_D=6 AND";
     c.sql += " A.PERIODO=? AND";
@@ -74,8 +60,32 @@ ConsultaLista SqlDeclaracionesEnviadas(const std::string& periodo, const std::st
         c.sql += " AND B.USUARIO=?";
         c.params.push_back(usuario);
     }
-    c.sql += ultimaPrimero ? " ORDER BY A.DOC_ID_D ASC, A.FEC_ENV DESC" : " ORDER BY A.DOC_ID_D ASC";
+    c.sql += orden;
     return c;
+}
+
+ConsultaLista SqlDeclaracionesActuales(const std::string& periodo, const std::string& formulario, bool todos,
+                                       const std::string& usuario) {
+    return SqlListaDeclaraciones("SELECT A.DOC_ID_D, B.NOMBRE, A.PERIODO, A.FORMULARIO, A.ESTADO FROM CAB AS A, CONT AS B",
+                                 periodo, formulario, todos, usuario, " ORDER BY A.DOC_ID_D ASC");
+}
+
+ConsultaLista SqlDeclaracionesEnviadas(const std::string& periodo, const std::string& formulario, bool todos,
+                                       const std::string& usuario, bool ultimaPrimero) {
+    return SqlListaDeclaraciones(
+        "SELECT A.DOC_ID_D, B.NOMBRE, A.PERIODO, A.FORMULARIO, A.NORDEN, A.FEC_ENV, A.CONTROL, A.CORREL "
+        "FROM HCAB AS A, CONT AS B",
+        periodo, formulario, todos, usuario,
+        ultimaPrimero ? " ORDER BY A.DOC_ID_D ASC, A.FEC_ENV DESC" : " ORDER BY A.DOC_ID_D ASC");
+}
+
+void CargaLista(ui::DataControl& datos, ui::DataGrid& grilla, const ConsultaLista& consulta) {
+    Programa& g = Prog();
+    g.gsSQL = consulta.sql;
+    datos.SetDatabase(&g.goBaseDatos);
+    datos.SetRecordSource(consulta.sql, consulta.params);
+    datos.Refresh();
+    grilla.Refresh();
 }
 
 std::vector<std::string> TablasDeclaracion() { return Tablas(schema::Role::Stored, false); }

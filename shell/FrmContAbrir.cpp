@@ -18,10 +18,6 @@
 
 namespace shell {
 
-namespace {
-std::string MensajeError(const jet::Error& e) { return std::to_string(e.Number()) + "\n" + e.Description(); }
-}  // namespace
-
 FrmContAbrir::FrmContAbrir(QWidget* parent) : ui::Form(parent) {
     setObjectName("FrmContAbrir");
     SetFixedDialog(false);
@@ -85,20 +81,15 @@ void FrmContAbrir::pCargadatos() {
     int fallos = 0;
     while (true) {
         try {
-            const ConsultaLista c =
-                SqlDeclaracionesActuales(g.gsPeriodo, g.gsFormulario, TipoUsuario() == "0", g.gsUsuario);
-            g.gsSQL = c.sql;
-            DtaNew_.SetDatabase(&g.goBaseDatos);
-            DtaNew_.SetRecordSource(c.sql, c.params);
-            DtaNew_.Refresh();
-            grdContrib_->Refresh();
+            CargaLista(DtaNew_, *grdContrib_,
+                       SqlDeclaracionesActuales(g.gsPeriodo, g.gsFormulario, TipoUsuario() == "0", g.gsUsuario));
             if (DtaNew_.RecordCount() > 0 && posicion_ < DtaNew_.RecordCount()) grdContrib_->SetRow(posicion_);
             return;
         } catch (const jet::Error& e) {
             ui::SetScreenMousePointer(0);
             if (++fallos == 1) {
-                ui::MsgBox(MensajeError(e), ui::vbOKOnly, "Error");
-            } else if (ui::MsgBox(MensajeError(e), ui::vbRetryCancel | ui::vbCritical, "Error") != ui::vbRetry) {
+                ui::MsgBox(NumeroYDescripcion(e), ui::vbOKOnly, "Error");
+            } else if (ui::MsgBox(NumeroYDescripcion(e), ui::vbRetryCancel | ui::vbCritical, "Error") != ui::vbRetry) {
                 DtaNew_.Close();
                 grdContrib_->Refresh();
                 return;
@@ -133,7 +124,7 @@ void FrmContAbrir::modificar() {
         grdContrib_->Refresh();
         if (posicion_ >= 0 && posicion_ < DtaNew_.RecordCount()) grdContrib_->SetRow(posicion_);
     } catch (const jet::Error& e) {
-        ui::MsgBox(MensajeError(e), ui::vbOKOnly, "Error");
+        ui::MsgBox(NumeroYDescripcion(e), ui::vbOKOnly, "Error");
         ui::SetScreenMousePointer(0);
     }
 }
@@ -151,7 +142,7 @@ void FrmContAbrir::eliminar() {
         grdContrib_->Refresh();
         ui::SetScreenMousePointer(0);
     } catch (const jet::Error& e) {
-        ui::MsgBox(MensajeError(e), ui::vbOKOnly, "Error");
+        ui::MsgBox(NumeroYDescripcion(e), ui::vbOKOnly, "Error");
         ui::SetScreenMousePointer(0);
     }
 }

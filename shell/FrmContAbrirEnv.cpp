@@ -19,8 +19,6 @@
 namespace shell {
 
 namespace {
-std::string MensajeError(const jet::Error& e) { return e.Description() + "\n" + vb::Str(e.Number()); }
-
 // The status bar as this list writes it: number, name, form and period (not the flag).
 void EscribeBarra(const std::string& ruc, const std::string& razon) {
     ui::VXQStatBar* barra = Prog().goBarraEstado;
@@ -69,16 +67,12 @@ FrmContAbrirEnv::~FrmContAbrirEnv() { grdContrib_->SetDataSource(nullptr); }
 bool FrmContAbrirEnv::carga(bool ultimaPrimero) {
     Programa& g = Prog();
     try {
-        const ConsultaLista c =
-            SqlDeclaracionesEnviadas(g.gsPeriodo, g.gsFormulario, TipoUsuario() == "0", g.gsUsuario, ultimaPrimero);
-        g.gsSQL = c.sql;
-        DtaNew_.SetDatabase(&g.goBaseDatos);
-        DtaNew_.SetRecordSource(c.sql, c.params);
-        DtaNew_.Refresh();
-        grdContrib_->Refresh();
+        CargaLista(DtaNew_, *grdContrib_,
+                   SqlDeclaracionesEnviadas(g.gsPeriodo, g.gsFormulario, TipoUsuario() == "0", g.gsUsuario,
+                                            ultimaPrimero));
         return true;
     } catch (const jet::Error& e) {
-        ui::MsgBox(MensajeError(e), ui::vbOKOnly, "Error");
+        ui::MsgBox(DescripcionYNumero(e), ui::vbOKOnly, "Error");
         ui::SetScreenMousePointer(0);
         return false;
     }
@@ -141,7 +135,7 @@ void FrmContAbrirEnv::registrar() {
         if (posicion_ < DtaNew_.RecordCount()) grdContrib_->SetRow(posicion_);
     } catch (const jet::Error& e) {
         setEnabled(true);
-        ui::MsgBox(MensajeError(e), ui::vbOKOnly, "Error");
+        ui::MsgBox(DescripcionYNumero(e), ui::vbOKOnly, "Error");
         ui::SetScreenMousePointer(0);
     }
 }
@@ -159,7 +153,7 @@ void FrmContAbrirEnv::eliminar() {
         grdContrib_->Refresh();
         ui::SetScreenMousePointer(0);
     } catch (const jet::Error& e) {
-        ui::MsgBox(MensajeError(e), ui::vbOKOnly, "Error");
+        ui::MsgBox(DescripcionYNumero(e), ui::vbOKOnly, "Error");
         ui::SetScreenMousePointer(0);
     }
 }

@@ -26,23 +26,10 @@ namespace shell {
 
 ConsultaLista SqlImpresion(bool historico, const std::string& periodo, const std::string& formulario, bool todos,
                            const std::string& usuario) {
-    ConsultaLista c;
-    c.sql = historico ? "SELECT A.DOC_ID_D, B.NOMBRE, A.PERIODO, A.FORMULARIO, A.NORDEN, A.FEC_ENV, A.CONTROL, A.CORREL "
-                        "FROM HCAB AS A, CONT AS B"
-                      : "SELECT A.DOC_ID_D, B.NOMBRE, A.PERIODO, A.FORMULARIO FROM CAB AS A, CONT AS B";
-    c.sql += " WHERE A.DOC_ID_D=B.DOC_ID_D AND A.TIP_DOC_D=6 AND B.TIP_DOC_D=6 AND A.PERIODO=? AND A.FORMULARIO=? ";
-    c.params = {periodo, formulario};
-    if (!todos) {
-        c.sql += " AND B.USUARIO=?";
-        c.params.push_back(usuario);
-    }
-    c.sql += historico ? " ORDER BY A.DOC_ID_D ASC, A.FEC_ENV DESC" : " ORDER BY A.DOC_ID_D ASC";
-    return c;
+    if (historico) return SqlDeclaracionesEnviadas(periodo, formulario, todos, usuario, true);
+    return SqlListaDeclaraciones("SELECT A.DOC_ID_D, B.NOMBRE, A.PERIODO, A.FORMULARIO FROM CAB AS A, CONT AS B",
+                                 periodo, formulario, todos, usuario, " ORDER BY A.DOC_ID_D ASC");
 }
-
-namespace {
-std::string MensajeError(const jet::Error& e) { return e.Description() + "\n" + vb::Str(e.Number()); }
-}  // namespace
 
 FrmTipPrnR::FrmTipPrnR(QWidget* parent) : ui::Form(parent) {
     SetFixedDialog(false);
@@ -85,15 +72,11 @@ FrmTipPrnR::~FrmTipPrnR() { grdContrib_->SetDataSource(nullptr); }
 bool FrmTipPrnR::carga() {
     Programa& g = Prog();
     try {
-        const ConsultaLista c = SqlImpresion(bHistorico, g.gsPeriodo, g.gsFormulario, TipoUsuario() == "0", g.gsUsuario);
-        g.gsSQL = c.sql;
-        Dta1_.SetDatabase(&g.goBaseDatos);
-        Dta1_.SetRecordSource(c.sql, c.params);
-        Dta1_.Refresh();
-        grdContrib_->Refresh();
+        CargaLista(Dta1_, *grdContrib_,
+                   SqlImpresion(bHistorico, g.gsPeriodo, g.gsFormulario, TipoUsuario() == "0", g.gsUsuario));
         return true;
     } catch (const jet::Error& e) {
-        ui::MsgBox(MensajeError(e), ui::vbOKOnly, "Error");
+        ui::MsgBox(DescripcionYNumero(e), ui::vbOKOnly, "Error");
         ui::SetScreenMousePointer(0);
         return false;
     }
@@ -164,7 +147,7 @@ bool FrmTipPrnR::prepara() {
         g.gsNombreArchivo = reports::RegistraReporte(g.goBaseDatos, codigo, 6, vb::Trim(g.gsRuc), g.gsUsuario);
     } catch (const jet::Error& e) {
         ui::SetScreenMousePointer(0);
-        ui::MsgBox("No se pudo registrar el reporte.\n" + MensajeError(e), ui::vbCritical, Caption());
+        ui::MsgBox("No se pudo registrar el reporte.\n" + DescripcionYNumero(e), ui::vbCritical, Caption());
         return false;
     }
     reports::DeclaracionReporte d;

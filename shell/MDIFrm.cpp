@@ -36,7 +36,7 @@ void Ejecuta(const std::function<void()>& orden) {
         orden();
     } catch (const jet::Error& e) {
         ui::SetScreenMousePointer(0);
-        ui::MsgBox(std::to_string(e.Number()) + "\n" + e.Description(), ui::vbCritical, "Error");
+        ui::MsgBox(NumeroYDescripcion(e), ui::vbCritical, "Error");
     } catch (const std::exception& e) {
         ui::SetScreenMousePointer(0);
         ui::MsgBox(e.what(), ui::vbCritical, "Error");
@@ -194,8 +194,6 @@ bool MDIFrm::Form_Load() {
         fin();
         return false;
     }
-    // F1 in the dialogs shows the topics of this file.
-    g.gsArchivoAyuda = g.gsSysPath + "0941/" + "taxdesk.hlp";
     MuestraEnBarra("", "", g.gsPeriodo, g.gsFormulario);
     ui::SetScreenMousePointer(0);
     return true;
