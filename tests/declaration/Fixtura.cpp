@@ -8,6 +8,7 @@
 #include "ui/Ui.h"
 #include "vb/vb.h"
 #include "support/AplicacionPrueba.h"
+#include "support/ProgramaPrueba.h"
 
 namespace fixtura {
 
@@ -156,16 +157,7 @@ int Cuenta(jet::Database& db, const std::string& sql, const jet::Params& p) {
     return n;
 }
 
-void ConInstalacion::SetUp() {
-    Aplicacion();
-    shell::Prog().Reiniciar();
-    shell::QuitaRegistros();
-    inst = std::make_unique<testsupport::TempInstallation>(testsupport::InstallationOptions{.taxdbup = true});
-    ASSERT_TRUE(shell::LeerConfiguracion());
-    ASSERT_TRUE(shell::AbrirBaseDatos());
-    shell::Prog().gsFormulario = "0941";
-    shell::Prog().gsPeriodo = "2007";
-}
+void ConInstalacion::SetUp() { testsupport::AbreInstalacion(inst, {.taxdbup = true}); }
 
 void ConInstalacion::TearDown() {
     shell::Prog().Reiniciar();

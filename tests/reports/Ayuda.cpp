@@ -7,6 +7,7 @@
 #include "ui/Ui.h"
 #include "vb/vb.h"
 #include "support/AplicacionPrueba.h"
+#include "support/Filas.h"
 
 namespace prueba {
 
@@ -14,42 +15,18 @@ QApplication& Aplicacion() { return testsupport::AplicacionPrueba(); }
 
 void Fila(jet::Database& db, const std::string& tabla, const std::map<std::string, vb::Variant>& valores, long serie,
           const std::string& correl) {
-    const schema::TableDef* t = schema::Find(tabla);
-    if (!t) throw std::runtime_error("tabla sin descripción: " + tabla);
-    std::map<std::string, vb::Variant> clave = {{"tip_doc_d", 6}, {"doc_id_d", kRuc}, {"periodo", "2007"},
-                                                {"formulario", "0941"}, {"semana", 0}, {"correl", correl}};
-    std::string cols, marcas;
-    jet::Params params;
-    for (const schema::Column& c : t->columns) {
-        if (!cols.empty()) {
-            cols += ",";
-            marcas += ",";
+    const std::map<std::string, vb::Variant> clave = {{"tip_doc_d", 6}, {"doc_id_d", kRuc}, {"periodo", "2007"},
+                                                      {"formulario", "0941"}, {"semana", 0}, {"correl", correl}};
+    testsupport::InsertaFila(db, tabla, [&](const schema::Column& c, vb::Variant porOmision) -> vb::Variant {
+        if (const vb::Variant* v = testsupport::ValorDado(valores, c.name)) return *v;
+        if (const vb::Variant* v = testsupport::ValorDado(clave, c.name)) return *v;
+        if (!c.key) return porOmision;
+        if (c.type == schema::Type::Text) {
+            const std::string s = std::to_string(serie);
+            return c.width > 0 && static_cast<int>(s.size()) > c.width ? s.substr(s.size() - c.width) : s;
         }
-        cols += "[" + c.name + "]";
-        marcas += "?";
-        vb::Variant v;
-        bool dado = false;
-        for (const auto& [k, val] : valores)
-            if (vb::EqualsNoCase(k, c.name)) v = val, dado = true;
-        for (const auto& [k, val] : clave)
-            if (!dado && vb::EqualsNoCase(k, c.name)) v = val, dado = true;
-        if (!dado && c.key) {
-            if (c.type == schema::Type::Text) {
-                const std::string s = std::to_string(serie);
-                v = c.width > 0 && static_cast<int>(s.size()) > c.width ? s.substr(s.size() - c.width) : s;
-            } else {
-                v = static_cast<int>(serie % 256);
-            }
-            dado = true;
-        }
-        if (!dado) {
-            if (c.type == schema::Type::Text) v = std::string("0");
-            else if (c.type == schema::Type::Date) v = vb::Variant(std::string("01/01/2008")).toDate();
-            else v = 0;
-        }
-        params.push_back(v);
-    }
-    db.Execute("INSERT INTO " + tabla + " (" + cols + ") VALUES (" + marcas + ")", jet::dbFailOnError, params);
+        return static_cast<int>(serie % 256);
+    });
 }
 
 void Filas(jet::Database& db, const std::string& tabla, long n, const std::map<std::string, vb::Variant>& valores,

@@ -8,7 +8,7 @@
 #include <QPixmap>
 #include <filesystem>
 
-#include "Entorno.h"
+#include "Principal.h"
 #include "shell/FrmConsultas.h"
 #include "shell/FrmContAbrir.h"
 #include "shell/FrmContAbrirEnv.h"
@@ -35,13 +35,11 @@ std::filesystem::path Guarda(QWidget& w, const std::string& nombre) {
     return archivo;
 }
 
-class Capturas : public prueba::ConInstalacion {
+class Capturas : public prueba::ConPrincipal {
 protected:
     void SetUp() override {
-        prueba::ConInstalacion::SetUp();
-        shell::Prog().Reiniciar();
-        principal = std::make_unique<shell::MDIFrm>();
-        ASSERT_TRUE(principal->Form_Load());
+        prueba::ConPrincipal::SetUp();
+        if (HasFatalFailure()) return;
         // Demo declarations: current ones of the demo taxpayers, and two submissions.
         prueba::InsertaDeclaracion(db(), "20100458714", 0);
         prueba::InsertaDeclaracion(db(), "20456123784", 9);
@@ -50,10 +48,6 @@ protected:
         prueba::InsertaEnviada(db(), "20100458714", "001", "10/03/2008", 0, "483920");
         prueba::InsertaEnviada(db(), "20100458714", "002", "22/04/2008", 760012345, "483977");
         prueba::InsertaEnviada(db(), "20382910452", "001", "30/03/2008", 0, "512004");
-    }
-    void TearDown() override {
-        principal.reset();
-        prueba::ConInstalacion::TearDown();
     }
     // Opens the window from the menu item and photographs it with the main window behind.
     template <class F>
@@ -73,7 +67,6 @@ protected:
         EXPECT_TRUE(hook.Errors().empty()) << nombre;
         EXPECT_EQ(hook.Pending(), 0) << nombre;
     }
-    std::unique_ptr<shell::MDIFrm> principal;
 };
 
 TEST_F(Capturas, MainWindow) {

@@ -2,39 +2,17 @@
 
 #include <QApplication>
 
-#include "schema/Tables.h"
-#include "vb/vb.h"
-#include "shell/Configuracion.h"
+#include "support/Filas.h"
 #include "shell/Enrutador.h"
-#include "ui/MsgBox.h"
-#include "ui/Ui.h"
 #include "support/AplicacionPrueba.h"
+#include "support/ProgramaPrueba.h"
 
 namespace prueba {
 
 QApplication& Aplicacion() { return testsupport::AplicacionPrueba(); }
 
 void InsertaFila(jet::Database& db, const std::string& tabla, const std::map<std::string, vb::Variant>& valores) {
-    const schema::TableDef* t = schema::Find(tabla);
-    if (!t) throw std::runtime_error("tabla sin descripción: " + tabla);
-    std::string cols, marcas;
-    jet::Params params;
-    for (const schema::Column& c : t->columns) {
-        if (!cols.empty()) { cols += ","; marcas += ","; }
-        cols += "[" + c.name + "]";
-        marcas += "?";
-        vb::Variant v;
-        bool dado = false;
-        for (const auto& [k, val] : valores)
-            if (vb::EqualsNoCase(k, c.name)) { v = val; dado = true; }
-        if (!dado) {
-            if (c.type == schema::Type::Text) v = std::string("0");
-            else if (c.type == schema::Type::Date) v = vb::Variant(std::string("01/01/2008")).toDate();
-            else v = 0;
-        }
-        params.push_back(v);
-    }
-    db.Execute("INSERT INTO " + tabla + " (" + cols + ") VALUES (" + marcas + ")", jet::dbFailOnError, params);
+    testsupport::InsertaFila(db, tabla, valores);
 }
 
 void InsertaDeclaracion(jet::Database& db, const std::string& ruc, int estado) {
@@ -57,16 +35,7 @@ void InsertaEnviada(jet::Database& db, const std::string& ruc, const std::string
                              {"correl", correl}, {"casilla", "100"}, {"i_valor", "2500"}, {"idcasilla", "01"}});
 }
 
-void ConInstalacion::SetUp() {
-    Aplicacion();
-    shell::Prog().Reiniciar();
-    shell::QuitaRegistros();
-    inst = std::make_unique<testsupport::TempInstallation>(testsupport::InstallationOptions{.taxdbup = ConTaxdbup()});
-    ASSERT_TRUE(shell::LeerConfiguracion());
-    ASSERT_TRUE(shell::AbrirBaseDatos());
-    shell::Prog().gsFormulario = "0941";
-    shell::Prog().gsPeriodo = "2007";
-}
+void ConInstalacion::SetUp() { testsupport::AbreInstalacion(inst, {.taxdbup = ConTaxdbup()}); }
 
 void ConInstalacion::TearDown() {
     shell::Prog().Reiniciar();

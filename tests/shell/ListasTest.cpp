@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-#include "Entorno.h"
 #include "Falsos.h"
+#include "Principal.h"
 #include "shell/Configuracion.h"
 #include "shell/FrmConsultas.h"
 #include "shell/FrmContAbrir.h"
@@ -23,20 +23,12 @@
 
 namespace {
 
-class Ventanas : public prueba::ConInstalacion {
+class Ventanas : public prueba::ConPrincipal {
 protected:
     void SetUp() override {
-        prueba::ConInstalacion::SetUp();
-        shell::Prog().Reiniciar();
-        principal = std::make_unique<shell::MDIFrm>();
-        ASSERT_TRUE(principal->Form_Load());
+        prueba::ConPrincipal::SetUp();
         prueba::RegistraFalsos(declaraciones, impresiones);
     }
-    void TearDown() override {
-        principal.reset();
-        prueba::ConInstalacion::TearDown();
-    }
-    ui::VXQStatBar& barra() { return principal->BarradeEstadoVXQ1(); }
     long Filas(const std::string& tabla, const std::string& ruc) {
         return db().OpenRecordset("SELECT * FROM " + tabla + " WHERE DOC_ID_D=?", jet::dbOpenSnapshot, {ruc})
             .RecordCount();
@@ -59,7 +51,6 @@ protected:
         principal->Item(modo == 1 ? "mnuRegistrar" : "mnuEliminar1")->trigger();
         EXPECT_TRUE(hook.Errors().empty());
     }
-    std::unique_ptr<shell::MDIFrm> principal;
     std::vector<prueba::Apertura> declaraciones, impresiones;
 };
 

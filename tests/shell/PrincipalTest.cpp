@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "Entorno.h"
 #include "Falsos.h"
+#include "Principal.h"
 #include "ini/Profile.h"
 #include "shell/Arranque.h"
 #include "shell/MDIFrm.h"
@@ -28,27 +28,22 @@
 
 namespace {
 
-class Principal : public prueba::ConInstalacion {
+class Principal : public prueba::ConPrincipal {
 protected:
     bool ConTaxdbup() const override { return false; }
     void SetUp() override {
-        prueba::ConInstalacion::SetUp();
-        shell::Prog().Reiniciar();
-        principal = std::make_unique<shell::MDIFrm>();
-        ASSERT_TRUE(principal->Form_Load());
+        prueba::ConPrincipal::SetUp();
         prueba::RegistraFalsos(declaraciones, impresiones);
     }
     void TearDown() override {
         principal.reset();
         if (auto* h = windows::HelpViewer::Current()) delete h;
-        prueba::ConInstalacion::TearDown();
+        prueba::ConPrincipal::TearDown();
     }
-    ui::VXQStatBar& barra() { return principal->BarradeEstadoVXQ1(); }
     void MuestraContribuyente() {
         barra().SetNumdoc("20100458714");
         barra().SetRazonsocial("DISTRIBUIDORA ANDINA DEL SUR S.A.C.");
     }
-    std::unique_ptr<shell::MDIFrm> principal;
     std::vector<prueba::Apertura> declaraciones, impresiones;
 };
 

@@ -4,7 +4,7 @@
 
 #include <unistd.h>
 
-#include <vector>
+#include "family/Registro.h"
 
 namespace prueba {
 
@@ -17,25 +17,6 @@ QApplication& Aplicacion() {
     return *app;
 }
 
-std::string Registro(const std::map<int, std::string>& columnas, int ancho) {
-    // Positions count characters: each cell holds one UTF-8 character.
-    std::vector<std::string> celdas(static_cast<size_t>(ancho), " ");
-    for (const auto& [pos, texto] : columnas) {
-        size_t celda = static_cast<size_t>(pos - 1);
-        for (size_t i = 0; i < texto.size(); ++celda) {
-            size_t n = 1;
-            const auto c = static_cast<unsigned char>(texto[i]);
-            if (c >= 0xF0) n = 4; else if (c >= 0xE0) n = 3; else if (c >= 0xC0) n = 2;
-            if (celda >= celdas.size()) celdas.resize(celda + 1, " ");
-            celdas[celda] = texto.substr(i, n);
-            i += n;
-        }
-    }
-    std::string r;
-    for (const auto& c : celdas) r += c;
-    return r;
-}
-
 namespace {
 int gContador = 0;
 
@@ -43,9 +24,9 @@ int gContador = 0;
 std::string TipoDoc(const std::string& largo, const std::string& corto, const std::string& longitud,
                     const std::string& orden, const std::string& usos, const std::string& dato,
                     const std::string& tipoLongitud) {
-    return Registro({{1, largo}, {32, corto}, {46, longitud}, {56, orden}, {59, usos},
-                     {128, dato}, {130, tipoLongitud}},
-                    130);
+    return family::ArmaRegistro({{1, largo}, {32, corto}, {46, longitud}, {56, orden}, {59, usos},
+                                 {128, dato}, {130, tipoLongitud}},
+                                130);
 }
 }  // namespace
 
@@ -71,15 +52,15 @@ Catalogo::Catalogo() {
                               "1111111111111111111111111111111111111111110", "0", "0"));
     Param("044", "4", TipoDoc("CARNET DE EXTRANJERIA", "CARNET EXT.", "12", "07",
                               "1111111111111111111111111111111111111111110", "0", "0"));
-    Param("030", "16", Registro({{1, "LORETO"}}, 25));
-    Param("031", "1607", Registro({{1, "DATEM DEL MARAÑON"}, {27, "0100000000"}, {38, "0000000000"}}, 47));
-    Param("001", "160701", Registro({{1, "BARRANCA"}, {32, "0123"}, {60, "0100000000"}}, 80));
+    Param("030", "16", family::ArmaRegistro({{1, "LORETO"}}, 25));
+    Param("031", "1607", family::ArmaRegistro({{1, "DATEM DEL MARAÑON"}, {27, "0100000000"}, {38, "0000000000"}}, 47));
+    Param("001", "160701", family::ArmaRegistro({{1, "BARRANCA"}, {32, "0123"}, {60, "0100000000"}}, 80));
     Param("976", "9589", "PERU");
     Param("976", "0068", "ARGENTINA");
     Param("976", "0249", "ESTADOS UNIDOS");
     Param("838", "2", "PERITO");
     Param("838", "1", "CONTADOR PUBLICO");
-    Param("838", "3", Registro({{16, "SIN TEXTO AL INICIO"}}, 40));
+    Param("838", "3", family::ArmaRegistro({{16, "SIN TEXTO AL INICIO"}}, 40));
 }
 
 Catalogo::~Catalogo() {

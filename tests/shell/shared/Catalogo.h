@@ -2,7 +2,6 @@
 // A small code catalogue in a temporary database: PARAM (with a few document kinds, places and
 // countries), CLAVES, ERROR and CONT.
 #include <filesystem>
-#include <map>
 #include <string>
 
 #include "jet/Jet.h"
@@ -13,9 +12,6 @@ namespace prueba {
 
 // The one Qt application of the test program (offscreen).
 QApplication& Aplicacion();
-
-// A fixed-width record: each text at its position (from 1), blanks elsewhere, `ancho` long.
-std::string Registro(const std::map<int, std::string>& columnas, int ancho);
 
 class Catalogo {
 public:
