@@ -41,7 +41,7 @@ const std::vector<CampoIdentificacion>& TablaCamposIdentificacion() {
 const CampoIdentificacion* BuscaCampo(std::string_view nombre, int indice) {
     int visto = 0;
     for (const auto& c : TablaCamposIdentificacion())
-        if (c.nombre == nombre && visto++ == indice) return &c;
+        if (vb::EqualsNoCase(c.nombre, nombre) && visto++ == indice) return &c;
     return nullptr;
 }
 

@@ -23,6 +23,7 @@ struct CampoIdentificacion {
 
 // The fields in form order; TxtNumOrdenE appears twice (elements 0 and 1, limits 10 and 2).
 const std::vector<CampoIdentificacion>& TablaCamposIdentificacion();
+// Element `indice` of the field of that name, the name without regard to case as the form's.
 const CampoIdentificacion* BuscaCampo(std::string_view nombre, int indice = 0);
 
 // A key typed in a field of that filter: the key to pass on (0 drops it), whether a TAB keystroke

@@ -60,16 +60,9 @@ namespace {
 
 // The identification field of a name on the form ("TxtNumOrdenE(1)" is element 1).
 const CampoIdentificacion* CampoDe(const std::string& nombre) {
-    std::string base = nombre;
-    int indice = 0;
-    if (const auto p = nombre.find('('); p != std::string::npos) {
-        base = nombre.substr(0, p);
-        indice = static_cast<int>(vb::Val(nombre.substr(p + 1)));
-    }
-    int visto = 0;
-    for (const auto& c : TablaCamposIdentificacion())
-        if (vb::CompareNoCase(c.nombre, base) == 0 && visto++ == indice) return &c;
-    return nullptr;
+    const auto p = nombre.find('(');
+    if (p == std::string::npos) return BuscaCampo(nombre);
+    return BuscaCampo(std::string_view(nombre).substr(0, p), static_cast<int>(vb::Val(nombre.substr(p + 1))));
 }
 
 void EnlazaCampos(const std::map<std::string, QWidget*>& campos, decl::DeclaracionModelo* m) {
