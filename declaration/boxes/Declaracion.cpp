@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <optional>
 
 #include "schema/ControlValue.h"
 #include "schema/Tables.h"
@@ -58,15 +59,6 @@ std::string ItemContribuyente(const std::string& ruc, const std::string& nombre)
 std::string ItemZona(const std::string& nombre, const std::string& codigo) {
     return vb::Left(nombre, 25) + std::string(100, ' ') + codigo;
 }
-
-// ---- one working copy ----------------------------------------------------------------------------
-
-struct Declaracion::Copia {
-    std::string trabajo;       // TMPF945SOCIOS
-    std::string guardada;      // F945SOCIOS
-    std::string historica;     // HF945SOCIOS
-    bool ceros = false;        // cNumero "000000" instead of the stored value
-};
 
 Declaracion::Declaracion(DeclaracionModelo& modelo, jet::Database& db) : m_(modelo), db_(db) {
     servicios.ActualizaBarraEstado = shell::MuestraEnBarra;
@@ -597,11 +589,11 @@ void Declaracion::LlenaTmpActa(const std::string& ruc) {
 
 // ---- the detail working copies --------------------------------------------------------------------
 
-void Declaracion::RellenaCopia(const Copia& c) {
+void Declaracion::RellenaCopia(const std::string& tabla, bool ceros) {
     // One working copy is emptied and refilled as a whole: a failure leaves it as it was.
     db_.BeginTrans();
     try {
-        RellenaCopiaEnTransaccion(c);
+        RellenaCopiaEnTransaccion(tabla, ceros);
         db_.CommitTrans();
     } catch (...) {
         db_.Rollback();
@@ -609,19 +601,20 @@ void Declaracion::RellenaCopia(const Copia& c) {
     }
 }
 
-void Declaracion::RellenaCopiaEnTransaccion(const Copia& c) {
-    Ejecuta(db_, "DELETE * FROM " + c.trabajo);
+void Declaracion::RellenaCopiaEnTransaccion(const std::string& tabla, bool ceros) {
+    const std::string trabajo = "TMP" + tabla;
+    Ejecuta(db_, "DELETE * FROM " + trabajo);
     jet::Params p;
-    const std::string sql = FiltroClave(m_.bHistorico ? c.historica : c.guardada, m_.bHistorico, p);
+    const std::string sql = FiltroClave(m_.bHistorico ? "H" + tabla : tabla, m_.bHistorico, p);
     jet::Recordset src = Abre(db_, sql, jet::dbOpenSnapshot, p);
-    jet::Recordset dst = Abre(db_, "SELECT * FROM " + c.trabajo, jet::dbOpenDynaset);
-    const schema::TableDef* def = schema::Find(c.trabajo);
-    if (!def) throw jet::Error(3078, "No se encuentra la tabla " + c.trabajo);
+    jet::Recordset dst = Abre(db_, "SELECT * FROM " + trabajo, jet::dbOpenDynaset);
+    const schema::TableDef* def = schema::Find(trabajo);
+    if (!def) throw jet::Error(3078, "No se encuentra la tabla " + trabajo);
     const std::vector<std::string> columnas = def->ColumnNames();
-    const bool compuesto = c.trabajo == "TMPF945CASEF" || c.trabajo == "TMPF943REDUIT";
-    const bool operfin = c.trabajo == "TMPF945OPERFIN";
-    const bool desmedros = c.trabajo == "TMPF945DESMEDROS";
-    const bool rtafteext = c.trabajo == "TMPF945RTAFTEEXT";
+    const bool compuesto = tabla == "F945CASEF" || tabla == "F943REDUIT";
+    const bool operfin = tabla == "F945OPERFIN";
+    const bool desmedros = tabla == "F945DESMEDROS";
+    const bool rtafteext = tabla == "F945RTAFTEEXT";
     while (!src.Eof()) {
         dst.AddNew();
         for (const std::string& col : columnas) {
@@ -657,7 +650,7 @@ void Declaracion::RellenaCopiaEnTransaccion(const Copia& c) {
             for (const char* g : {"grdOperAdministradas.10", "grdAdmistOperaciones.10"})
                 m_.ValoresColumna[g].push_back({v.valor.toText(), v.texto});
         }
-        if (def->IndexOf("cnumero") >= 0) dst.SetField("cNumero", c.ceros ? vb::Variant("000000") : src["cNumero"]);
+        if (def->IndexOf("cnumero") >= 0) dst.SetField("cNumero", ceros ? vb::Variant("000000") : src["cNumero"]);
         dst.Update();
         src.MoveNext();
     }
@@ -674,11 +667,6 @@ void Declaracion::EnlazaLista(const std::string& dataControl, const std::string&
 }
 
 namespace {
-
-void ValoresTipoDoc(DeclaracionModelo& m, jet::Database& db, const std::string& clave) {
-    auto& v = m.ValoresColumna[clave];
-    for (const auto& x : shell::ValoresTipoDoc(db)) v.push_back({x.valor.toText(), x.texto});
-}
 
 void ValoresParam(DeclaracionModelo& m, jet::Database& db, const std::string& clave, const std::string& numero,
                   int inicio, int longitud, bool numericos) {
@@ -763,26 +751,22 @@ EstadoRei RecalculaRei(DeclaracionModelo& m, jet::Database& db, const std::strin
 }
 
 void Declaracion::LlenaRegimenes() {
-    auto copia = [&](const char* base, bool ceros = false) {
-        const std::string b = base;
-        RellenaCopia({"TMP" + b, b, "H" + b, ceros});
-    };
-    copia("F941DISLEG");
+    RellenaCopia("F941DISLEG");
 
     // Mining concessions.
-    copia("F941MINERIA");
+    RellenaCopia("F941MINERIA");
     EnlazaLista("dtaMineria", "SELECT * FROM TMPF941MINERIA ");
     TotalesMineria(m_, db_, m_.sRucCarga);
 
     // Hydrocarbon contracts.
-    copia("F941HIDROCAR");
+    RellenaCopia("F941HIDROCAR");
     EnlazaLista("dtaHidrocarburos", "SELECT * FROM TMPF941HIDROCAR ");
     TotalHidrocarburos(m_, db_, m_.sRucCarga);
 
     // The REI flag and box 142 from both tables (the amount of box 142 stays as loaded).
     RecalculaRei(m_, db_, m_.sRuc);
-    copia("F943ADMINH");
-    copia("F943DEMINH");
+    RellenaCopia("F943ADMINH");
+    RellenaCopia("F943DEMINH");
 }
 
 void Declaracion::LlenaBalance() {
@@ -854,47 +838,50 @@ void Declaracion::LlenaBalance() {
 }
 
 void Declaracion::LlenaCopiasTrabajo() {
-    auto copia = [&](const char* base, bool ceros) {
-        const std::string b = base;
-        RellenaCopia({"TMP" + b, b, "H" + b, ceros});
+    // The document kinds, the value list of seven grid columns: read once, at the first of them.
+    std::optional<std::vector<shell::ValorLista>> tiposDoc;
+    auto valoresTipoDoc = [&](const std::string& clave) {
+        if (!tiposDoc) tiposDoc = shell::ValoresTipoDoc(db_);
+        auto& v = m_.ValoresColumna[clave];
+        for (const auto& x : *tiposDoc) v.push_back({x.valor.toText(), x.texto});
     };
-    copia("F945CASEF", true);
-    copia("F943DONAC", false);
-    copia("F945ALQUILER", true);
+    RellenaCopia("F945CASEF", true);
+    RellenaCopia("F943DONAC", false);
+    RellenaCopia("F945ALQUILER", true);
     EnlazaLista("dtaAlquileres", "SELECT * FROM TMPF945ALQUILER ");
-    ValoresTipoDoc(m_, db_, "grdAlquileres.tipo_doc");
-    copia("F945SOCIOS", false);
+    valoresTipoDoc("grdAlquileres.tipo_doc");
+    RellenaCopia("F945SOCIOS", false);
     EnlazaLista("dtaSocios", "SELECT * FROM TMPF945SOCIOS");
-    ValoresTipoDoc(m_, db_, "grdPricipalesSocios.tipo_doc_socio");
+    valoresTipoDoc("grdPricipalesSocios.tipo_doc_socio");
     ValoresParam(m_, db_, "grdPricipalesSocios.cod_pais", "976", 1, 45, false);
     ValoresParam(m_, db_, "grdPricipalesSocios.tipo_socio", "841", 1, 30, false);
-    copia("F945MERMAS", false);
+    RellenaCopia("F945MERMAS", false);
     EnlazaLista("dtaMermas", "SELECT * FROM TMPF945MERMAS");
-    ValoresTipoDoc(m_, db_, "grdMermas.tip_documento");
+    valoresTipoDoc("grdMermas.tip_documento");
     ValoresParam(m_, db_, "grdMermas.ind_inf_tecnico", "838", 1, 45, true);
-    copia("F945DESMEDROS", false);
+    RellenaCopia("F945DESMEDROS", false);
     EnlazaLista("dtaDesmedros", "SELECT * FROM TMPF945DESMEDROS");
-    ValoresTipoDoc(m_, db_, "grdDesmedros.tip_documento");
+    valoresTipoDoc("grdDesmedros.tip_documento");
     ValoresParam(m_, db_, "grdDesmedros.ind_destruccion", "839", 1, 20, true);
-    copia("F945REGALIAS", false);
+    RellenaCopia("F945REGALIAS", false);
     EnlazaLista("dtaRegalias", "SELECT * FROM TMPF945REGALIAS");
-    ValoresTipoDoc(m_, db_, "grdRegalias.tip_documento");
-    copia("F945PEREXTRA", false);
+    valoresTipoDoc("grdRegalias.tip_documento");
+    RellenaCopia("F945PEREXTRA", false);
     EnlazaLista("dtaPerdidasExtraord", "SELECT * FROM TMPF945PEREXTRA");
     ValoresParam(m_, db_, "grdPerdidasExtraord.ind_ident_juz", "836", 1, 20, true);
     LlenaRegimenes();
-    copia("F945DETVAR", false);
-    copia("F945RTAFTEEXT", false);
-    copia("F945OPERFIN", false);
+    RellenaCopia("F945DETVAR", false);
+    RellenaCopia("F945RTAFTEEXT", false);
+    RellenaCopia("F945OPERFIN", false);
     EnlazaLista("dtaOperAdministradas", "SELECT * FROM TMPF945OPERFIN where ind_tipo_oper = 1");
-    ValoresTipoDoc(m_, db_, "grdOperAdministradas.tip_documento");
+    valoresTipoDoc("grdOperAdministradas.tip_documento");
     EnlazaLista("dtaAdministradorOper", "SELECT * FROM TMPF945OPERFIN where ind_tipo_oper = 2");
-    ValoresTipoDoc(m_, db_, "grdAdmistOperaciones.tip_documento");
-    copia("F945CREDITOS", false);
-    copia("F943REDUIT", true);
+    valoresTipoDoc("grdAdmistOperaciones.tip_documento");
+    RellenaCopia("F945CREDITOS", false);
+    RellenaCopia("F943REDUIT", true);
     EnlazaLista("dtaDistribucionUtilidades", "SELECT * FROM TMPF943REDUIT ");
-    copia("F945GNDOMRRTA", true);
-    copia("F945VEHIC", true);
+    RellenaCopia("F945GNDOMRRTA", true);
+    RellenaCopia("F945VEHIC", true);
     LlenaBalance();
 
     // Closing steps.

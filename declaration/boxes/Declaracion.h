@@ -84,9 +84,11 @@ public:
     bool CmdCancelar_Click();
 
 private:
-    struct Copia;
-    void RellenaCopia(const Copia& c);
-    void RellenaCopiaEnTransaccion(const Copia& c);
+    // Empties the working copy "TMP" + tabla and refills it with the declaration's rows of the
+    // stored table (F945SOCIOS) or, for a sent declaration, of its history table (HF945SOCIOS);
+    // `ceros`: cNumero "000000" instead of the stored value.
+    void RellenaCopia(const std::string& tabla, bool ceros = false);
+    void RellenaCopiaEnTransaccion(const std::string& tabla, bool ceros);
     void EnlazaLista(const std::string& dataControl, const std::string& fuente,
                      std::vector<std::string> valores = {});
     void LlenaRegimenes();
