@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "vb/vb.h"
+
 namespace decl {
 
 namespace {
@@ -173,6 +175,8 @@ void Lista::SetListIndex(int indice) {
 }
 
 std::string Lista::Texto() const { return listIndex_ >= 0 ? items_[static_cast<size_t>(listIndex_)] : std::string(); }
+
+std::string Lista::Codigo() const { return vb::Trim(vb::Right(Texto(), 10)); }
 
 void Lista::SetAnchoDesplegable(int caracteres) {
     anchoDesplegable_ = caracteres;

@@ -156,6 +156,8 @@ public:
     void SetListIndex(int indice);
     // The text of the selected item, "" when none.
     std::string Texto() const;
+    // The code a legal-code combo's item carries: its last ten characters, trimmed ("" for none).
+    std::string Codigo() const;
     int AnchoDesplegable() const { return anchoDesplegable_; }   // characters
     void SetAnchoDesplegable(int caracteres);
     std::function<void()> OnClick;

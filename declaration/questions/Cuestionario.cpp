@@ -153,7 +153,7 @@ Cuestionario::~Cuestionario() {
 }
 
 std::string Cuestionario::Codigo(std::string_view combo) const {
-    return vb::Trim(vb::Right(const_cast<decl::DeclaracionModelo&>(m_).Combo(combo).Texto(), 10));
+    return const_cast<decl::DeclaracionModelo&>(m_).Combo(combo).Codigo();
 }
 
 // ---- domicile condition ---------------------------------------------------------------------------
@@ -597,7 +597,7 @@ std::vector<std::pair<int, std::string>> RespuestasAGrabar(const decl::Declaraci
         const int s = m.Opcion(g).Seleccion();
         return s < 0 ? std::string() : std::to_string(s);
     };
-    auto codigo = [&](const char* c) { return vb::Trim(vb::Right(m.Combo(c).Texto(), 10)); };
+    auto codigo = [&](const char* c) { return m.Combo(c).Codigo(); };
     const bool renta = m.Opcion("OptRectifica").Valor(0) || m.Check("ChkRenta").Valor() == 1;
     if (renta) {
         r.emplace_back(199, codigo("cboBeneficiosTrib"));

@@ -40,7 +40,7 @@ bool Si(decl::DeclaracionModelo& m, const char* g) { return m.Opcion(g).Valor(1)
 bool Hab(decl::DeclaracionModelo& m, const char* g, int i) { return m.Opcion(g).Enabled(i); }
 const std::string& T(decl::DeclaracionModelo& m, int n) { return m.TxtValor(n).Texto(); }
 const std::string& F(decl::DeclaracionModelo& m, const char* c) { return m.Campo(c).Texto(); }
-std::string Cod(decl::DeclaracionModelo& m, const char* c) { return vb::Trim(vb::Right(m.Combo(c).Texto(), 10)); }
+std::string Cod(decl::DeclaracionModelo& m, const char* c) { return m.Combo(c).Codigo(); }
 
 constexpr const char* kSalir = "CmdCancelar";
 

@@ -192,8 +192,8 @@ const Regla kIdentificacion[] = {
      [](Ctx& c) { return c.sel("OptBeneficiosTrib", 1) && c.combo("cboBeneficiosTrib").empty(); }},
     {kExo, "Especifique Otros rubros del beneficio.",
      [](Ctx& c) {
-         const std::string item = c.combo("cboBeneficiosTrib");
-         return c.sel("OptBeneficiosTrib", 1) && !item.empty() && vb::Trim(vb::Right(item, 10)) == "9" && c.blanca(201) &&
+         const decl::Lista& rubro = c.m.Combo("cboBeneficiosTrib");
+         return c.sel("OptBeneficiosTrib", 1) && !rubro.Texto().empty() && rubro.Codigo() == "9" && c.blanca(201) &&
                 c.hab(201);
      }},
 };

@@ -404,7 +404,7 @@ void Grabacion::CasillasSistema() {
         const decl::GrupoOpciones& g = m_.Opcion(grupo);
         return g.Valor(1) ? std::string("1") : g.Valor(0) ? std::string("0") : std::string();
     };
-    auto codigo = [&](const char* lista) { return vb::Trim(vb::Right(m_.Combo(lista).Texto(), 10)); };
+    auto codigo = [&](const char* lista) { return m_.Combo(lista).Codigo(); };
     auto campo = [&](const char* c) { return m_.Campo(c).Texto(); };
     const bool renta = CondicionRenta();
 
