@@ -60,6 +60,16 @@ std::string ItemZona(const std::string& nombre, const std::string& codigo) {
     return vb::Left(nombre, 25) + std::string(100, ' ') + codigo;
 }
 
+bool ValidaPer_Ann(std::string_view texto, std::string_view anno) {
+    if (vb::InStr(texto, "_") > 0) return false;
+    const std::string clave = vb::Right(texto, 4) + vb::Mid(texto, 4, 2) + vb::Mid(texto, 1, 2);
+    if (!(vb::Val(clave) > 0)) return false;
+    const std::string desde = std::string(anno) + "0101", hasta = std::string(anno) + "1231";
+    if (clave < desde || clave > hasta) return false;
+    const double mes = vb::Val(vb::Trim(vb::Mid(texto, 4, 2)));
+    return mes >= 1 && mes <= 12;
+}
+
 Declaracion::Declaracion(DeclaracionModelo& modelo, jet::Database& db) : m_(modelo), db_(db) {
     servicios.ActualizaBarraEstado = shell::MuestraEnBarra;
     m_.Campo("TxtRazon").OnChange = [this] { TxtRazon_Change(); };

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "boxes/DeclaracionModelo.h"
@@ -131,5 +132,10 @@ void TotalesMineria(DeclaracionModelo& m, jet::Database& db, const std::string& 
 // Values of PARAM and the taxpayer register as the form's combos list them.
 std::string ItemContribuyente(const std::string& ruc, const std::string& nombre);
 std::string ItemZona(const std::string& nombre, const std::string& codigo);
+
+// The date check of the form's masked date fields: the "dd/mm/yyyy" text holds no "_" and, read as
+// "yyyymmdd", is a number above 0 inside the year, with a month from 1 to 12. The rule set and the
+// identification completeness check both use it.
+bool ValidaPer_Ann(std::string_view texto, std::string_view anno);
 
 }  // namespace decl

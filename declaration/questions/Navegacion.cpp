@@ -5,14 +5,6 @@
 
 namespace questions {
 
-bool ValidaPer_Ann(const std::string& fecha, const std::string& anio) {
-    if (fecha.find('_') != std::string::npos || vb::Len(fecha) < 10) return false;
-    const std::string ymd = vb::Right(fecha, 4) + vb::Mid(fecha, 4, 2) + vb::Mid(fecha, 1, 2);
-    if (!vb::ReadsAsNumber(ymd) || vb::Val(ymd) <= 0) return false;
-    const int mes = static_cast<int>(vb::Val(vb::Mid(fecha, 4, 2)));
-    return ymd >= anio + "0101" && ymd <= anio + "1231" && mes >= 1 && mes <= 12;
-}
-
 namespace {
 
 bool Blanco(const std::string& s) { return vb::Trim(s).empty(); }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Cuestionario.h"
+#include "boxes/Declaracion.h"
 
 namespace questions {
 
@@ -25,8 +26,8 @@ struct FallaIdentificacion {
 // there. Reads the model only.
 FallaIdentificacion RevisaIdentificacion(decl::DeclaracionModelo& m);
 
-// True when the date text "dd/mm/yyyy" holds no "_" and falls within the year, month 1 to 12.
-bool ValidaPer_Ann(const std::string& fecha, const std::string& anio);
+// The form's date check (a "dd/mm/yyyy" text without "_" inside the year, month 1 to 12).
+using decl::ValidaPer_Ann;
 
 class Navegacion {
 public:

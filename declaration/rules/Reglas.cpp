@@ -750,16 +750,6 @@ std::string RucDeclaracion(const decl::DeclaracionModelo& modelo) {
     return vb::Trim(vb::Left(texto, 11));
 }
 
-bool ValidaPer_Ann(std::string_view texto, std::string_view anno) {
-    if (vb::InStr(texto, "_") > 0) return false;
-    const std::string clave = vb::Right(texto, 4) + vb::Mid(texto, 4, 2) + vb::Mid(texto, 1, 2);
-    if (!(vb::Val(clave) > 0)) return false;
-    const std::string desde = std::string(anno) + "0101", hasta = std::string(anno) + "1231";
-    if (clave < desde || clave > hasta) return false;
-    const double mes = vb::Val(vb::Trim(vb::Mid(texto, 4, 2)));
-    return mes >= 1 && mes <= 12;
-}
-
 Resultado ValidaDeclaracion(decl::DeclaracionModelo& modelo, jet::Database& db, std::string_view sTipo) {
     Estado& e = EstadoReglas();
     e.giInconsistencia = 0;

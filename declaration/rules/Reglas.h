@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "boxes/Declaracion.h"
 #include "boxes/DeclaracionModelo.h"
 #include "jet/Jet.h"
 
@@ -63,8 +64,8 @@ std::string RucDeclaracion(const decl::DeclaracionModelo& modelo);
 enum class Identidad { Valida, RucContador, RucRepresentante, DniRepresentante };
 Identidad ChequeaIdentidad(decl::DeclaracionModelo& modelo, jet::Database& db, const util::Utilitarios& util);
 
-// A "dd/mm/yyyy" text of a masked date field ("_" in unfilled positions) inside the year.
-bool ValidaPer_Ann(std::string_view texto, std::string_view anno);
+// The form's date check (a "dd/mm/yyyy" text of a masked date field inside the year).
+using decl::ValidaPer_Ann;
 
 // ---- reference values ---------------------------------------------------------------------------
 // Each lookup stores its value in EstadoReglas() and returns it: the amount of the parameter row
