@@ -65,9 +65,11 @@ bool AbrirBaseDatos() {
     }
 }
 
-bool EjecutaSQL(std::string_view sql, const jet::Params& params) {
+bool EjecutaSQL(std::string_view sql, const jet::Params& params) { return EjecutaSQL(Prog().goBaseDatos, sql, params); }
+
+bool EjecutaSQL(jet::Database& db, std::string_view sql, const jet::Params& params) {
     try {
-        Prog().goBaseDatos.Execute(sql, jet::dbInconsistent, params);
+        db.Execute(sql, jet::dbInconsistent, params);
         return true;
     } catch (const jet::Error& e) {
         MuestraErrorSQL(e);

@@ -39,6 +39,8 @@ std::string MensajeConexion(const jet::Error& error);
 // values bound. A failure shows "Error Número : <n>", a line feed and the description (critical
 // icon, "Error al Ejecutar Sentencia SQL"); the result tells whether the statement ran.
 bool EjecutaSQL(std::string_view sql, const jet::Params& params = {});
+// The same on another open database (a form's own connection or a test's).
+bool EjecutaSQL(jet::Database& db, std::string_view sql, const jet::Params& params = {});
 
 // The box of a failed statement: "Error Número : <n>", a line feed and the description, critical
 // icon, "Error al Ejecutar Sentencia SQL".

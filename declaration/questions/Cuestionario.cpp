@@ -581,13 +581,7 @@ bool BorraDonacionesGuardadas(jet::Database& db, const std::string& ruc) {
 
 bool EjecutaSQL(jet::Database& db, const std::string& sql, const jet::Params& p) {
     shell::Prog().gsSQL = sql;
-    try {
-        db.Execute(sql, jet::dbInconsistent, p);
-        return true;
-    } catch (const jet::Error& e) {
-        shell::MuestraErrorSQL(e);
-        return false;
-    }
+    return shell::EjecutaSQL(db, sql, p);
 }
 
 std::vector<std::pair<int, std::string>> RespuestasAGrabar(const decl::DeclaracionModelo& cm) {
