@@ -176,15 +176,19 @@ bool ListaDetalle::BorraFila() {
     return EjecutaSQL(db_, sql, p);
 }
 
+bool ListaDetalle::HayFilaActual() const {
+    const std::string columna =
+        !def_.columnaSeleccion.empty() ? def_.columnaSeleccion
+                                       : (def_.columnas.empty() ? std::string() : def_.columnas.front().campo);
+    return !Texto(columna).empty();
+}
+
 void ListaDetalle::Eliminar() {
     if (!def_.sinFilas.empty() && RecordCount() == 0) {
         Error(def_.sinFilas);
         return;
     }
-    const std::string columna =
-        !def_.columnaSeleccion.empty() ? def_.columnaSeleccion
-                                       : (def_.columnas.empty() ? std::string() : def_.columnas.front().campo);
-    if (Texto(columna).empty()) {
+    if (!HayFilaActual()) {
         Error("Tiene que seleccionar registro a eliminar.");
         return;
     }

@@ -125,6 +125,8 @@ protected:
     // The router call with the form's taxpayer, history flag and correlative.
     void Abre(int accion, const std::vector<vb::Variant>& parametros, const std::string& clave = {},
               const std::string& ruc = {});
+    // A row is current: the list's selection column (by default the first) holds a text.
+    bool HayFilaActual() const;
     std::vector<vb::Variant> ParametrosVacios() const;
     std::vector<vb::Variant> ParametrosFila() const;
     // The confirmation before a delete (Yes/No, question icon, the given default, the form's

@@ -216,7 +216,7 @@ protected:
         int posicion = 0;
         if (RecordCount() == 0) {
             Error("No existen datos para modificar.");
-        } else if (Texto(Seleccion()).empty()) {
+        } else if (!HayFilaActual()) {
             Error("Tiene que seleccionar el registro a modificar.");
             return;
         } else {
@@ -230,7 +230,7 @@ protected:
         Enlaza();
         if (RecordCount() == 0) {
             Error("No existen datos para eliminar.");
-        } else if (Texto(Seleccion()).empty()) {
+        } else if (!HayFilaActual()) {
             Error("Tiene que seleccionar registro a eliminar.");
             return;
         } else if (ConfirmaBorrado()) {
@@ -247,11 +247,6 @@ protected:
         fila_ = posicion;
         if (Vista) Vista();
         refrescando_ = false;
-    }
-
-private:
-    std::string Seleccion() const {
-        return def_.columnaSeleccion.empty() ? def_.columnas.front().campo : def_.columnaSeleccion;
     }
 };
 
