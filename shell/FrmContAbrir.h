@@ -1,10 +1,8 @@
 #pragma once
 // The list of current declarations of the run's form and period, to modify (iOpcion 1) or
 // delete (iOpcion 3) one of them.
-#include <memory>
 #include <string>
 
-#include "ui/ControlArray.h"
 #include "ui/DataControl.h"
 #include "ui/Form.h"
 
