@@ -2,6 +2,7 @@
 
 #include "Pasos.h"
 #include "ui/MsgBox.h"
+#include "ui/Ui.h"
 
 namespace questions {
 
@@ -234,6 +235,8 @@ void Navegacion::SSTab3_Click() {
 }
 
 void Navegacion::SSTab3_GotFocus() {
+    // A click on a caption gives the focus first; the change of tab is still pending.
+    ui::DoEvents();
     m_.HelpContextID = 1034;
     const int t = m_.Tab("SSTab3").Tab();
     if (!m_.bHistorico && t >= 0 && t <= 3 && (m_.Opcion("OptMineria").Valor(1) || m_.Opcion("OptHidrocarburos").Valor(1)))
@@ -268,6 +271,9 @@ void Navegacion::SSTab7_Click() { m_.HelpContextID = 1051; }
 void Navegacion::SSTab1_GotFocus() {
     if (calc_.Calcular126) calc_.Calcular126(126);
     if (calc_.Calcular505_138y139) calc_.Calcular505_138y139();
+    // A click on a caption gives the focus first; the change of tab is still pending, and the
+    // tab is read only once it has arrived.
+    ui::DoEvents();
     const int t = m_.Tab("SSTab1").Tab();
     if (t == 0) {
         for (const char* f : {"frame1(1)", "frame1(2)", "frame1(4)"}) m_.Control(f).SetVisible(true);
