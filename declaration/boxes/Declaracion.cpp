@@ -185,7 +185,7 @@ void Declaracion::MuestraCasilla(const std::string& casilla, const std::string& 
         return;
     }
     if (n == 599) {
-        m_.FormaDePagoVXQ1.formapago = valor;
+        m_.FormaDePagoVXQ1.SetFormapago(valor);
         return;
     }
     if (n == 871) {
@@ -234,8 +234,8 @@ bool Declaracion::CargaDeclaracion() {
                              : jet::Params{rucCab, Prog().gsPeriodo, Prog().gsFormulario};
     jet::Recordset rc = Abre(db_, cab, jet::dbOpenSnapshot, pc);
     if (!rc.Eof()) {
-        if (!rc["bcolibrad"].isNull()) m_.FormaDePagoVXQ1.banco = rc["bcolibrad"].toText();
-        m_.FormaDePagoVXQ1.numcheque = vb::Trim(rc["nrocheque"].toText());
+        if (!rc["bcolibrad"].isNull()) m_.FormaDePagoVXQ1.SetBanco(rc["bcolibrad"].toText());
+        m_.FormaDePagoVXQ1.SetNumcheque(vb::Trim(rc["nrocheque"].toText()));
     }
     rc.Close();
     return hay;
@@ -933,7 +933,7 @@ void Declaracion::Form_Load() {
     for (const Cat& c : cats)
         for (auto& item : shell::ItemsParam(db_, c.numero, "", {}, c.longitud, 1, true, 1)) m_.Combo(c.combo).AddItem(item);
     for (const Cat& c : cats) m_.Combo(c.combo).SetAnchoDesplegable(c.ancho);
-    m_.FormaDePagoVXQ1.formapago = "X";
+    m_.FormaDePagoVXQ1.SetFormapago("X");
     m_.Tab("SSTab3").SetTabVisible(3, false);
     m_.Tab("SSTab2").SetTabVisible(2, false);
     m_.Tab("SSTab3").SetTabVisible(4, false);

@@ -42,6 +42,19 @@ void Elemento::SetBackColor(std::uint32_t color) {
     Notifica();
 }
 
+// ---- FormaDePago ---------------------------------------------------------------------------------
+
+void FormaDePago::cambia(std::string& campo, std::string_view valor) {
+    if (campo == valor) return;
+    campo = std::string(valor);
+    Notifica();
+}
+
+void FormaDePago::SetFormapago(std::string_view formapago) { cambia(formapago_, formapago); }
+void FormaDePago::SetBanco(std::string_view banco) { cambia(banco_, banco); }
+void FormaDePago::SetNumcheque(std::string_view numcheque) { cambia(numcheque_, numcheque); }
+void FormaDePago::SetImporte(std::string_view importe) { cambia(importe_, importe); }
+
 // ---- CampoTexto ----------------------------------------------------------------------------------
 
 void CampoTexto::SetTexto(std::string_view texto) {

@@ -190,12 +190,27 @@ private:
     int tab_ = 0;
 };
 
-// The family's payment-method control as the form uses it.
-struct FormaDePago {
-    std::string formapago;   // "X" at load, "C" cheque, "E" nothing to pay
-    std::string banco;
-    std::string numcheque;
-    std::string importe;
+// The family's payment-method control as the form uses it: the one place where the payment kind,
+// the bank, the cheque number and the amount to pay are held. The cascade, the loading, the
+// validate and save commands read and write it here; the window's control shows every change at
+// once (Vista) and writes the user's choice back at once.
+class FormaDePago : public Elemento {
+public:
+    const std::string& formapago() const { return formapago_; }   // "X" none chosen, "C" cheque, "E" cash
+    void SetFormapago(std::string_view formapago);
+    const std::string& banco() const { return banco_; }   // the bank's two-character code
+    void SetBanco(std::string_view banco);
+    const std::string& numcheque() const { return numcheque_; }
+    void SetNumcheque(std::string_view numcheque);
+    const std::string& importe() const { return importe_; }   // the amount to pay, boxes 180 and 181 together
+    void SetImporte(std::string_view importe);
+
+private:
+    void cambia(std::string& campo, std::string_view valor);
+    std::string formapago_;
+    std::string banco_;
+    std::string numcheque_;
+    std::string importe_;
 };
 
 // gaDetallePyG(476 To 486, 430 To 440): module-level, it outlives the form.

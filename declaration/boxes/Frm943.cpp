@@ -815,7 +815,29 @@ void Frm943::paginaDeuda(QWidget* p) {
     marco(p, "Forma de Pago", 300, y, 8000, 1800);
     formaDePago_ = new ui::VXQFormaDePago(p);
     formaDePago_->Move(450, y + 270, 7700, 1400);
+    nombrados_["FormaDePagoVXQ1"] = formaDePago_;
     catalogo_ = std::make_unique<ui::ParamCatalogue>(Prog().goBaseDatos);
+    enlazaFormaDePago();
+}
+
+// The payment control shows the model's payment at every change, and the user's choice reaches
+// the model as it is made.
+void Frm943::enlazaFormaDePago() {
+    FormaDePago& m = modelo_.FormaDePagoVXQ1;
+    ui::VXQFormaDePago* c = formaDePago_;
+    auto aplica = [c, &m] {
+        if (c->formapago() != m.formapago()) c->SetFormapago(m.formapago());
+        if (c->banco() != m.banco()) c->SetBanco(m.banco());
+        if (c->numcheque() != m.numcheque()) c->SetNumcheque(m.numcheque());
+        if (c->importe() != m.importe()) c->SetImporte(m.importe());
+    };
+    m.Vista = aplica;
+    c->OnChange = [c, &m] {
+        m.SetFormapago(c->formapago());
+        m.SetBanco(c->banco());
+        m.SetNumcheque(c->numcheque());
+    };
+    aplica();
 }
 
 void Frm943::paginaComplementaria(QWidget* p) {
@@ -960,9 +982,6 @@ void Frm943::Form_Load() {
     // The loading fills the grids' value lists after it has bound the lists.
     for (const auto& l : listas_->Todas())
         if (l->Vista) l->Vista();
-    formaDePago_->SetFormapago(modelo_.FormaDePagoVXQ1.formapago);
-    if (!modelo_.FormaDePagoVXQ1.banco.empty()) formaDePago_->SetBanco(modelo_.FormaDePagoVXQ1.banco);
-    formaDePago_->SetNumcheque(modelo_.FormaDePagoVXQ1.numcheque);
     formaDePago_->SetEnabled(modelo_.Control("frame1(4)").Enabled());
     SetMousePointer(0);
 }
@@ -999,12 +1018,6 @@ void Frm943::Form_Unload(int&) {
         if (w->objectName() == "FrmContAbrir") w->setEnabled(true);
 }
 
-void Frm943::leeFormaDePago() {
-    modelo_.FormaDePagoVXQ1.formapago = formaDePago_->formapago();
-    modelo_.FormaDePagoVXQ1.banco = formaDePago_->banco();
-    modelo_.FormaDePagoVXQ1.numcheque = formaDePago_->numcheque();
-}
-
 void Frm943::cierra() {
     for (auto& [n, g] : grids_) g->SetDataSource(nullptr);
     for (auto& [n, d] : datos_) d->Close();
@@ -1012,7 +1025,6 @@ void Frm943::cierra() {
 }
 
 bool Frm943::CmdGrabar_Click() {
-    leeFormaDePago();
     SetMousePointer(11);
     const bool guardada = grabacion_->CmdGrabar_Click();
     SetMousePointer(0);
@@ -1020,7 +1032,6 @@ bool Frm943::CmdGrabar_Click() {
 }
 
 void Frm943::CmdCancelar_Click() {
-    leeFormaDePago();
     if (logica_->CmdCancelar_Click()) cierra();
 }
 

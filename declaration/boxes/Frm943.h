@@ -114,8 +114,7 @@ private:
     void paginaComplementaria(QWidget* p);
     void paginaItf(QWidget* p);
     void enlazaLista(const std::string& dataControl);
-    // The payment control's state into the model, where the save and the exit read it.
-    void leeFormaDePago();
+    void enlazaFormaDePago();
     // The grids let go of their data controls, which close, and the form unloads.
     void cierra();
     void enlazaRejilla(ui::DataGrid& g, questions::ListaDetalle& l);

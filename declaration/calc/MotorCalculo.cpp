@@ -320,8 +320,8 @@ void MotorCalculo::ReglaPestanaBalance() { m_.Tab("SSTab3").SetTabVisible(3, Si(
 
 void MotorCalculo::ReglaControlPago() {
     const std::string t = SaldoDeudaTrib();
-    if (!t.empty() && Importe(t) == 0) m_.FormaDePagoVXQ1.formapago = "E";
-    m_.FormaDePagoVXQ1.importe = t;
+    if (!t.empty() && Importe(t) == 0) m_.FormaDePagoVXQ1.SetFormapago("E");
+    m_.FormaDePagoVXQ1.SetImporte(t);
 }
 
 void MotorCalculo::pTemCasillas(int n, int m) {

@@ -496,7 +496,7 @@ constexpr std::string_view kDeuda = "Determinación de la Deuda : ";
 const Regla kPago[] = {
     {kDeuda, "Indique la forma de pago.",
      [](Ctx& c) {
-         const std::string& f = c.m.FormaDePagoVXQ1.formapago;
+         const std::string& f = c.m.FormaDePagoVXQ1.formapago();
          return !c.sel("OptInafectacion", 1) && f != "C" && f != "E";
      }},
     {kDeuda, "Ingrese el importe a pagar (casilla 180)",

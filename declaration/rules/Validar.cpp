@@ -41,17 +41,17 @@ void CmdValidar_Click(decl::DeclaracionModelo& m, jet::Database& db, const Muest
     }
 
     const decl::FormaDePago& pago = m.FormaDePagoVXQ1;
-    if (pago.formapago == "C") {
-        const std::string banco = vb::Trim(pago.banco);
+    if (pago.formapago() == "C") {
+        const std::string banco = vb::Trim(pago.banco());
         double numero = 0;
         const char* error = nullptr;
         if (banco.empty() || banco == "XX") {
             ui::SetScreenMousePointer(0);
             m.Control("frame1(4)").SetVisible(true);
             error = "Ingrese el banco.";
-        } else if (pago.numcheque == "0" || pago.numcheque.empty()) {
+        } else if (pago.numcheque() == "0" || pago.numcheque().empty()) {
             error = "Debe ingresar el número de cheque.";
-        } else if (vb::ReadsAsNumber(pago.numcheque, &numero) && numero == 0) {
+        } else if (vb::ReadsAsNumber(pago.numcheque(), &numero) && numero == 0) {
             error = "Número de cheque no es válido.";
         }
         if (error) {

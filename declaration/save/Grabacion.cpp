@@ -341,9 +341,9 @@ bool Grabacion::Cabecera() {
     const std::string saldo = motor_.SaldoDeudaTrib();
     const std::string importe = saldo.empty() ? std::string() : vb::FormatText(saldo, "###########0");
     const decl::FormaDePago& fp = m_.FormaDePagoVXQ1;
-    if (fp.formapago == "C") {
-        rs.SetField("bcolibrad", fp.banco);
-        rs.SetField("nrocheque", fp.numcheque);
+    if (fp.formapago() == "C") {
+        rs.SetField("bcolibrad", fp.banco());
+        rs.SetField("nrocheque", fp.numcheque());
         rs.SetField("Cheque", importe);
         rs.SetField("Efectivo", " ");
     } else {
@@ -469,9 +469,9 @@ void Grabacion::CasillasSistema() {
         GrabaCasillaTal("283", vb::Trim(campo("TxtAsiento")), m_.sRuc);
         graba("223", vb::Trim(campo("TxtActFijAmazonia")));
     }
-    d_.GrabaCasillaDet("599", vb::Variant(m_.FormaDePagoVXQ1.formapago), ruc_, per);
-    GrabaCasillaTal("012", m_.FormaDePagoVXQ1.numcheque, m_.sRuc);
-    if (m_.FormaDePagoVXQ1.formapago == "C") graba("015", m_.FormaDePagoVXQ1.banco);
+    d_.GrabaCasillaDet("599", vb::Variant(m_.FormaDePagoVXQ1.formapago()), ruc_, per);
+    GrabaCasillaTal("012", m_.FormaDePagoVXQ1.numcheque(), m_.sRuc);
+    if (m_.FormaDePagoVXQ1.formapago() == "C") graba("015", m_.FormaDePagoVXQ1.banco());
     graba("721", "1.0");
     if (renta) {
         graba("815", vb::Left(campo("TxtNombreA"), 15));

@@ -30,7 +30,10 @@ VXQFormaDePago::VXQFormaDePago(QWidget* parent) : QWidget(parent), Control(this)
         if (writing_) return;
         formaPago_ = index == 1 ? "C" : "E";
         showKind();
+        userChanged();
     };
+    cboBanco_->OnClick = [this] { userChanged(); };
+    txtCheque_->OnChange = [this] { userChanged(); };
     Move(0, 0, 5400, 1380);
 }
 
@@ -47,8 +50,13 @@ void VXQFormaDePago::resizeEvent(QResizeEvent*) {
     txtCheque_->Move(1440, 890, 1500, 285);
 }
 
+void VXQFormaDePago::userChanged() {
+    if (!writing_ && OnChange) OnChange();
+}
+
 void VXQFormaDePago::SetCatalogue(const CatalogueSource* source) {
     const std::string keep = banco();
+    writing_ = true;
     cboBanco_->Clear();
     bankCodes_.clear();
     if (source) {
@@ -59,6 +67,7 @@ void VXQFormaDePago::SetCatalogue(const CatalogueSource* source) {
             cboBanco_->AddItem(vb::Trim(vb::Mid(r.funcion, 1, 36)));
         }
     }
+    writing_ = false;
     SetBanco(keep);
 }
 
@@ -89,6 +98,7 @@ std::string VXQFormaDePago::banco() const {
 void VXQFormaDePago::SetBanco(std::string_view code) {
     const std::string c(code);
     const auto it = std::find(bankCodes_.begin(), bankCodes_.end(), c);
+    writing_ = true;
     if (it != bankCodes_.end()) {
         cboBanco_->SetListIndex(static_cast<int>(it - bankCodes_.begin()));
         bancoSinLista_ = "XX";
@@ -96,10 +106,16 @@ void VXQFormaDePago::SetBanco(std::string_view code) {
         cboBanco_->SetListIndex(-1);
         bancoSinLista_ = c.empty() ? "XX" : c;   // a code not in the list is kept as written
     }
+    writing_ = false;
 }
 
 std::string VXQFormaDePago::numcheque() const { return txtCheque_->Text(); }
-void VXQFormaDePago::SetNumcheque(std::string_view number) { txtCheque_->SetText(number); }
+
+void VXQFormaDePago::SetNumcheque(std::string_view number) {
+    writing_ = true;
+    txtCheque_->SetText(number);
+    writing_ = false;
+}
 
 void VXQFormaDePago::SetImporte(std::string_view amount) {
     importe_ = std::string(amount);

@@ -3,8 +3,10 @@
 // none chosen yet), the bank code banco (two characters, "XX" none chosen), the cheque number
 // numcheque and the amount importe. The program writes and reads these texts; the user chooses
 // cash or cheque and, for a cheque, the bank (from the banks catalogue "004") and its number.
-// Writing a property runs no handler of the program.
+// Writing a property runs no handler of the program; OnChange runs after each change the user
+// makes (kind, bank or cheque number), so that the program can read the new state at once.
 #include <QWidget>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,11 +41,14 @@ public:
     ComboBox& BankList() { return *cboBanco_; }
     TextBox& ChequeNumber() { return *txtCheque_; }
 
+    std::function<void()> OnChange;
+
 protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
     void showKind();
+    void userChanged();
     std::string formaPago_ = "X";
     std::string importe_;
     std::string bancoSinLista_ = "XX";

@@ -84,7 +84,7 @@ TEST_F(Carga, MuestraCasillaFillsFieldsAnswersDetailsAndOptions) {
     d->MuestraCasilla("434", "9");
     EXPECT_EQ(DeclaracionModelo::gaDetallePyG(486, 434), "9");
     d->MuestraCasilla("599", "C");
-    EXPECT_EQ(m.FormaDePagoVXQ1.formapago, "C");
+    EXPECT_EQ(m.FormaDePagoVXQ1.formapago(), "C");
     d->MuestraCasilla("871", "10");
     EXPECT_EQ(m.Opcion("OptRectifica").Seleccion(), 1);
     EXPECT_EQ(m.Check("ChkRenta").Valor(), 1);
@@ -201,7 +201,7 @@ TEST_F(Carga, NewDeclarationOpensEmptyWithTheTaxpayerList) {
     EXPECT_FALSE(m.TxtValor(142).Enabled());
     for (int n : {240, 241, 242, 243}) EXPECT_EQ(m.TxtValor(n).Texto(), "0") << n;
     EXPECT_EQ(m.PieBalance["saldos_ini_d"], "0");
-    EXPECT_EQ(m.FormaDePagoVXQ1.formapago, "X");
+    EXPECT_EQ(m.FormaDePagoVXQ1.formapago(), "X");
     EXPECT_FALSE(m.Tab("SSTab3").TabVisible(3));
     EXPECT_FALSE(m.Tab("SSTab2").TabVisible(2));
     EXPECT_EQ(llamadas, (std::vector<std::string>{"128:128", "131:131", "113"}));
@@ -269,9 +269,9 @@ TEST_F(Carga, ExistingDeclarationLoadsBoxesAnswersAndWorkingCopies) {
     EXPECT_EQ(m.Campo("mkeFechaReorganiza").Texto(), "15/03/2007");
     EXPECT_EQ(m.Campo("txtApellidoRL").Texto(), "PEREZ");
     EXPECT_EQ(Prog().gsUbigeo, "150101");
-    EXPECT_EQ(m.FormaDePagoVXQ1.banco, "03");
-    EXPECT_EQ(m.FormaDePagoVXQ1.numcheque, "778899");
-    EXPECT_EQ(m.FormaDePagoVXQ1.formapago, "C");
+    EXPECT_EQ(m.FormaDePagoVXQ1.banco(), "03");
+    EXPECT_EQ(m.FormaDePagoVXQ1.numcheque(), "778899");
+    EXPECT_EQ(m.FormaDePagoVXQ1.formapago(), "C");
     // Answers and the controls they set.
     EXPECT_EQ(m.sCas(803), "1");
     EXPECT_EQ(m.Opcion("OptTipoCont").Seleccion(), 1);
@@ -342,7 +342,7 @@ TEST_F(Carga, SentDeclarationLoadsItsSubmissionOnlyReadOnlyAndWritesNoStoredRow)
     EXPECT_EQ(Cuenta(db(), "SELECT * FROM TMPF945SOCIOS"), 1);
     EXPECT_EQ(Cuenta(db(), "SELECT * FROM TMPF945SOCIOS WHERE nro_doc_socio='2'"), 1);
     EXPECT_EQ(Cuenta(db(), "SELECT * FROM TMPF945BALANCE WHERE cuenta_bal_a='20'"), 1);
-    EXPECT_EQ(m.FormaDePagoVXQ1.banco, "11");
+    EXPECT_EQ(m.FormaDePagoVXQ1.banco(), "11");
     // Read-only look.
     for (int n : DeclaracionModelo::ListaCasillas()) {
         const bool abierta = n == 103 || n == 105 || n == 108 || n == 128 || n == 476 || n == 477 || n == 486 ||

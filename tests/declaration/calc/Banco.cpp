@@ -19,7 +19,7 @@ void Banco::Nueva() {
     corridas.clear();
     orden.clear();
     modelo_->sRuc = kRuc;
-    modelo_->FormaDePagoVXQ1.formapago = "X";
+    modelo_->FormaDePagoVXQ1.SetFormapago("X");
     auto despacho = modelo_->OnCambioCasilla;
     modelo_->OnCambioCasilla = [this, despacho](int n) {
         ++corridas[n];

@@ -274,18 +274,18 @@ TEST_F(Saldos, DebtBalancesNeverNegative) {
 TEST_F(Saldos, AmountToPayAndThePaymentControl) {
     Pon(180, "1,200");
     EXPECT_EQ(motor().SaldoDeudaTrib(), "1,200");
-    EXPECT_EQ(modelo().FormaDePagoVXQ1.importe, "1,200");
-    EXPECT_EQ(modelo().FormaDePagoVXQ1.formapago, "X");
+    EXPECT_EQ(modelo().FormaDePagoVXQ1.importe(), "1,200");
+    EXPECT_EQ(modelo().FormaDePagoVXQ1.formapago(), "X");
     Pon(181, "300");
-    EXPECT_EQ(modelo().FormaDePagoVXQ1.importe, "1,500");
+    EXPECT_EQ(modelo().FormaDePagoVXQ1.importe(), "1,500");
     Pon(180, "0");
     Pon(181, "");
-    EXPECT_EQ(modelo().FormaDePagoVXQ1.importe, "0");
-    EXPECT_EQ(modelo().FormaDePagoVXQ1.formapago, "E");
-    modelo().FormaDePagoVXQ1.formapago = "C";
+    EXPECT_EQ(modelo().FormaDePagoVXQ1.importe(), "0");
+    EXPECT_EQ(modelo().FormaDePagoVXQ1.formapago(), "E");
+    modelo().FormaDePagoVXQ1.SetFormapago("C");
     Pon(180, "");
-    EXPECT_EQ(modelo().FormaDePagoVXQ1.importe, "");
-    EXPECT_EQ(modelo().FormaDePagoVXQ1.formapago, "C");
+    EXPECT_EQ(modelo().FormaDePagoVXQ1.importe(), "");
+    EXPECT_EQ(modelo().FormaDePagoVXQ1.formapago(), "C");
 }
 
 }  // namespace

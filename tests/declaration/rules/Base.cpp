@@ -85,7 +85,7 @@ void DeclaracionCorrecta(DeclaracionModelo& m, jet::Database& db) {
                                                                  {344, "500"}, {461, "2000"}, {113, "0"}, {180, "0"},
                                                                  {181, "0"}, {225, "01"}, {226, "12345678"}})
         m.TxtValor(n).SetTexto(v);
-    m.FormaDePagoVXQ1.formapago = "E";
+    m.FormaDePagoVXQ1.SetFormapago("E");
     Filas(db, "TMPF945SOCIOS", 1, {{"porcentaje", "100"}});
 }
 

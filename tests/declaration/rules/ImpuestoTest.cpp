@@ -128,17 +128,17 @@ TEST_F(Impuesto, DebtRepresentativeAndAccountant) {
     const std::string deuda = "Determinación de la Deuda : ";
     const std::string ic = "Información Complementaria : ";
     CorreCasos(db(), {
-        {"payment kind not chosen", [](M& m, D&) { m.FormaDePagoVXQ1.formapago = "X"; }, {deuda + "Indique la forma de pago."}},
+        {"payment kind not chosen", [](M& m, D&) { m.FormaDePagoVXQ1.SetFormapago("X"); }, {deuda + "Indique la forma de pago."}},
         {"payment kind not chosen, rectifying only the ITF",
          [](M& m, D&) {
-             m.FormaDePagoVXQ1.formapago = "X";
+             m.FormaDePagoVXQ1.SetFormapago("X");
              m.Opcion("OptRectifica").Selecciona(1);
              m.Check("ChkITF").SetValor(1);
          },
          {deuda + "Indique la forma de pago."}},
         {"payment kind of an inafecto taxpayer",
          [](M& m, D&) {
-             m.FormaDePagoVXQ1.formapago = "X";
+             m.FormaDePagoVXQ1.SetFormapago("X");
              m.Opcion("OptInafectacion").Selecciona(1);
              EligeItem(m, "cboBaseLegalInafecta", "LEY 5678                              02");
              m.TxtValor(222).SetTexto("LEY");

@@ -55,7 +55,9 @@ TEST_F(Validar, StepsOfTheCommandInOrder) {
     };
     auto cheque = [](const char* banco, const char* numero) {
         return [=](M& m) {
-            m.FormaDePagoVXQ1 = {"C", banco, numero, ""};
+            m.FormaDePagoVXQ1.SetFormapago("C");
+            m.FormaDePagoVXQ1.SetBanco(banco);
+            m.FormaDePagoVXQ1.SetNumcheque(numero);
             m.Control("frame1(4)").SetVisible(false);
         };
     };

@@ -148,7 +148,7 @@ TEST_F(Grabar, RectifyingTheItfOnlySkipsTheIncomeTaxChecks) {
 TEST_F(Grabar, HeaderRowTakesDateStatePaymentAndControlValue) {
     m.TxtValor(180).SetTexto("1,200");
     m.TxtValor(181).SetTexto("35");
-    m.FormaDePagoVXQ1.formapago = "E";
+    m.FormaDePagoVXQ1.SetFormapago("E");
     ASSERT_TRUE(g->CmdGrabar_Click());
     EXPECT_EQ(Valor("CAB", "Estado"), "0");
     EXPECT_EQ(Valor("CAB", "fec_pro"), vb::FormatDate(vb::Today(), "dd/mm/yyyy"));
@@ -166,7 +166,9 @@ TEST_F(Grabar, HeaderRowTakesDateStatePaymentAndControlValue) {
     // Cheque payment with nothing to pay; an inconsistent declaration.
     m.TxtValor(180).SetTexto("");
     m.TxtValor(181).SetTexto("");
-    m.FormaDePagoVXQ1 = {"C", "11", "556677", ""};
+    m.FormaDePagoVXQ1.SetFormapago("C");
+    m.FormaDePagoVXQ1.SetBanco("11");
+    m.FormaDePagoVXQ1.SetNumcheque("556677");
     consistente = false;
     cajas->Clear();
     ASSERT_TRUE(g->CmdGrabar_Click());
@@ -246,7 +248,9 @@ TEST_F(Grabar, SystemBoxesKeepIdentifiersAsTyped) {
     m.Campo("TxtOfReg").SetTexto("0012");
     m.Campo("TxtAsiento").SetTexto("");
     m.Campo("mkeFechaReorganiza").SetTexto("05/03/2007");
-    m.FormaDePagoVXQ1 = {"E", "07", "00123", ""};
+    m.FormaDePagoVXQ1.SetFormapago("E");
+    m.FormaDePagoVXQ1.SetBanco("07");
+    m.FormaDePagoVXQ1.SetNumcheque("00123");
     m.Opcion("OptDecPagMonExt").Limpia();
     m.Opcion("optSistema").SeleccionInicial(1);
     m.TxtValor(477).SetTexto("");
@@ -263,7 +267,9 @@ TEST_F(Grabar, SystemBoxesKeepIdentifiersAsTyped) {
     for (const auto& [c, v] : casos) EXPECT_EQ(Det(c), v) << c;
     // An empty mask stores no date; a cheque stores its bank.
     m.Campo("mkeFechaReorganiza").SetTexto("__/__/____");
-    m.FormaDePagoVXQ1 = {"C", "07", "", ""};
+    m.FormaDePagoVXQ1.SetFormapago("C");
+    m.FormaDePagoVXQ1.SetBanco("07");
+    m.FormaDePagoVXQ1.SetNumcheque("");
     ASSERT_TRUE(g->CmdGrabar_Click());
     EXPECT_EQ(Det("239"), "<none>");
     EXPECT_EQ(Det("015"), "07");

@@ -111,6 +111,8 @@ public:
 TEST_F(FamilyTest, PaymentControlHoldsWhatIsWrittenAndWhatTheUserChooses) {
     Banks banks;
     ui::VXQFormaDePago pago(&window);
+    int cambios = 0;   // changes the user made
+    pago.OnChange = [&] { ++cambios; };
     pago.SetCatalogue(&banks);
     EXPECT_EQ(pago.formapago(), "X");
     EXPECT_EQ(pago.banco(), "XX");
@@ -128,13 +130,22 @@ TEST_F(FamilyTest, PaymentControlHoldsWhatIsWrittenAndWhatTheUserChooses) {
 
     pago.SetFormapago("X");
     EXPECT_EQ(pago.Kind().Selected(), -1);
+    EXPECT_EQ(cambios, 0);
     pago.Kind()(0).click();
     EXPECT_EQ(pago.formapago(), "E");
+    EXPECT_EQ(cambios, 1);
     EXPECT_FALSE(pago.BankList().Enabled());
     pago.Kind()(1).click();
     EXPECT_EQ(pago.formapago(), "C");
+    EXPECT_EQ(cambios, 2);
     pago.BankList().SetListIndex(0);
     EXPECT_EQ(pago.banco(), "02");
+    EXPECT_EQ(cambios, 3);
+    pago.SetNumcheque("");
+    EXPECT_EQ(cambios, 3);
+    pago.ChequeNumber().TypeText("7");
+    EXPECT_EQ(pago.numcheque(), "7");
+    EXPECT_EQ(cambios, 4);
 }
 
 TEST_F(FamilyTest, FileDialogScriptAnswersAndFilterIsTranslated) {
