@@ -88,6 +88,7 @@ struct Registros {
     FabricaFormulario declaracion;
     FabricaFormulario impresion;
     FabricaVisor visor;
+    FabricaFormulario ubigeo;
 };
 
 Registros& Reg() {
@@ -163,6 +164,7 @@ void RegistraFormulario(std::string_view clave, FabricaFormulario fabrica) {
 void RegistraDeclaracion(FabricaFormulario fabrica) { Reg().declaracion = std::move(fabrica); }
 void RegistraImpresion(FabricaFormulario fabrica) { Reg().impresion = std::move(fabrica); }
 void RegistraVisor(FabricaVisor fabrica) { Reg().visor = std::move(fabrica); }
+void RegistraUbigeo(FabricaFormulario fabrica) { Reg().ubigeo = std::move(fabrica); }
 void QuitaRegistros() { Reg() = Registros{}; }
 
 vb::Variant AbrirFormulario(const std::string& sRuc, int iAccion, const std::string& sNombreForm,
@@ -223,6 +225,14 @@ void AbrirImpresion(bool bHistorico) {
     std::unique_ptr<FormularioHijo> form = Reg().impresion();
     if (!form) return;
     form->Asigna("bHistorico", bHistorico);
+    form->MuestraModal();
+}
+
+void AbrirUbigeoZona(const std::string& caption) {
+    if (!Reg().ubigeo) return;
+    std::unique_ptr<FormularioHijo> form = Reg().ubigeo();
+    if (!form) return;
+    form->Asigna("Caption", caption);
     form->MuestraModal();
 }
 

@@ -79,6 +79,7 @@ void RegistraFormulario(std::string_view clave, FabricaFormulario fabrica);
 void RegistraDeclaracion(FabricaFormulario fabrica);   // Frm943
 void RegistraImpresion(FabricaFormulario fabrica);     // FrmTipPrnR
 void RegistraVisor(FabricaVisor fabrica);              // frmPreview
+void RegistraUbigeo(FabricaFormulario fabrica);        // frmUbigeo
 // Unbinds every window (tests).
 void QuitaRegistros();
 
@@ -103,6 +104,10 @@ FormularioHijo* DeclaracionAbierta();
 
 // The print chooser over current (false) or sent (true) declarations.
 void AbrirImpresion(bool bHistorico);
+
+// The place picker of the declaration form's "Ubigeo" button, with the caption given ("Ubigeo
+// Zona " and the zone of gsModoUbigeo), shown modally; the chosen code comes back in gsUbigeo.
+void AbrirUbigeoZona(const std::string& caption);
 
 // Previews the report file (relative to the report folder) when the mode is exactly "Vprevia";
 // any other mode prints it.

@@ -6,6 +6,7 @@
 #include "boxes/Frm943.h"
 #include "FrmTipPrnR.h"
 #include "Programa.h"
+#include "frmUbigeo.h"
 #include "reports/frmPreview.h"
 
 namespace shell {
@@ -47,6 +48,24 @@ private:
     reports::frmPreview form_;
 };
 
+// The place picker of the declaration form.
+class Ubigeo : public FormularioHijo {
+public:
+    void Asigna(std::string_view propiedad, const vb::Variant& valor) override {
+        if (propiedad == "Caption") caption_ = valor.toText();
+    }
+    vb::Variant Lee(std::string_view) const override { return {}; }
+    void MuestraModal() override {
+        frmUbigeo form(Prog().goPrincipal);
+        form.Load();
+        form.SetCaption(caption_);
+        form.ShowModal();
+    }
+
+private:
+    std::string caption_;
+};
+
 }  // namespace
 
 void RegistraFormularios() {
@@ -54,6 +73,7 @@ void RegistraFormularios() {
     RegistraDeclaracion([] { return std::make_unique<decl::Frm943Hijo>(); });
     RegistraImpresion([] { return std::make_unique<Impresion>(); });
     RegistraVisor([] { return std::make_unique<Visor>(); });
+    RegistraUbigeo([] { return std::make_unique<Ubigeo>(); });
 }
 
 }  // namespace shell

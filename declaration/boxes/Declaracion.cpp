@@ -11,6 +11,7 @@
 #include "shell/Programa.h"
 #include "shell/shared/Parametros.h"
 #include "ui/MsgBox.h"
+#include "ui/Ui.h"
 #include "vb/vb.h"
 
 namespace decl {
@@ -372,6 +373,10 @@ void Declaracion::CmbZona_Click() {
     m_.Combo("CmbZona").SetAnchoDesplegable(40);
     m_.TxtValor(209).SetTexto(vb::Right(item, 2));
     m_.AlgunCambio = true;
+}
+
+void Declaracion::CmbZona_KeyPress(int keyAscii) {
+    if (keyAscii == 13) ui::EnviaTab("TAB");
 }
 
 void Declaracion::cboTipDocRepLegal_Click() {

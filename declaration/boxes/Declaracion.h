@@ -66,6 +66,8 @@ public:
     void TxtRazon_Change();
     void CmbRuc_Click();
     void CmbZona_Click();
+    // Enter in the zone list moves the focus on; the key itself goes through.
+    void CmbZona_KeyPress(int keyAscii);
     void cboTipDocRepLegal_Click();
     // The read-only look of a sent declaration.
     void BloqueaHistorico1();

@@ -87,6 +87,7 @@ Frm943::Frm943(QWidget* parent) : ui::Form(parent) {
     questions::ConectaMotor(cuestionario_->calculos, *motor_);
     Declaracion* logica = logica_.get();
     cuestionario_->calculos.HabSaldoFavor = [logica](bool abrir) { logica->HabSaldoFavor(abrir ? -1 : 0); };
+    cuestionario_->AbreUbigeo = [](const std::string& caption) { shell::AbrirUbigeoZona(caption); };
     navegacion_ = std::make_unique<questions::Navegacion>(modelo_, cuestionario_->calculos);
     modelo_.OnEnlaza = [this](const std::string& dc) { enlazaLista(dc); };
     listas_ = std::make_unique<questions::Listas>(modelo_, Prog().goBaseDatos);
@@ -586,7 +587,9 @@ void Frm943::paginaIdentificacion(QWidget* p) {
     opciones(am, "OptZona", 1200, y + 970, 1200, 1100);
     etiqueta(am, "Ubigeo :", 4000, y + 1000, 800);
     campo(am, "TxtUbigeo", 4900, y + 970, 1200);
-    boton(am, "CmdZona1", "Ubigeo", 6200, y + 930);
+    ui::CommandButton* ubigeo = boton(am, "CmdZona1", "Ubigeo", 6200, y + 930);
+    nombrados_["CmdZona1"] = ubigeo;
+    ubigeo->OnClick = [this] { cuestionario_->CmdZona1_Click(); };
     marco(am, "Registros Públicos", 240, y + 1700, ancho - 240, 1000, "fraRegistros");
     etiqueta(am, "Oficina Registral :", 420, y + 2030, 1600);
     campo(am, "TxtOfReg", 2000, y + 2000, 3000);
@@ -858,7 +861,7 @@ void Frm943::paginaComplementaria(QWidget* p) {
     etiqueta(g, "Nombres :", 300, y + 660, 1300);
     campo(g, "TxtNombreN", 1600, y + 630, mitad - 1650);
     etiqueta(g, "Código de zona de la colegiatura o registro :", 300, y + 990, 3500);
-    combo(g, "CmbZona", 3800, y + 960, mitad - 3850);
+    combo(g, "CmbZona", 3800, y + 960, mitad - 3850)->OnKeyPress = [this](int& k) { logica_->CmbZona_KeyPress(k); };
     caja(g, 209, 3800, y + 960, 400);
     fila(g, 300, y + 1290, 1900, 208, "RUC :", 1500);
     etiqueta(g, "C. P. C.  Nro. :", 300, y + 1650, 1300);
