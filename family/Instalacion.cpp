@@ -5,11 +5,11 @@
 #include <unistd.h>
 
 #include <cstring>
-#include <fstream>
 #include <stdexcept>
 #include <system_error>
 
 #include "DatosBase.h"
+#include "files/PrivateFiles.h"
 #include "ini/Profile.h"
 #include "jet/Jet.h"
 #include "schema/Tables.h"
@@ -26,11 +26,16 @@ constexpr std::string_view kMarcaGrupoTrabajo =
     "Archivo de grupo de trabajo de la familia VXQ.\r\n"
     "La base de datos de esta instalación no pide usuario ni contraseña al motor.\r\n";
 
+// The installation's files and folders are its owner's alone (0600 and 0700).
 void EscribeSiFalta(const fs::path& archivo, std::string_view contenido) {
-    if (fs::exists(archivo)) return;
-    std::ofstream out(archivo, std::ios::binary);
-    out << contenido;
-    if (!out) throw std::runtime_error("No se pudo escribir " + archivo.string());
+    if (fs::exists(fs::symlink_status(archivo))) return;
+    if (!files::ReplacePrivateFile(archivo, contenido))
+        throw std::runtime_error("No se pudo escribir " + archivo.string());
+}
+
+void CreaCarpeta(const fs::path& carpeta) {
+    if (!files::MakePrivateFolders(carpeta))
+        throw std::runtime_error("No se pudo crear la carpeta " + carpeta.string());
 }
 
 bool Existe(jet::Database& db, std::string_view sql, const jet::Params& clave) {
@@ -58,7 +63,7 @@ Instalacion RutasInstalacion(const fs::path& carpeta, const fs::path& carpetaWin
 }
 
 void EscribeConfiguracion(const Instalacion& inst, std::string_view usuario) {
-    fs::create_directories(inst.carpetaWindows);
+    CreaCarpeta(inst.carpetaWindows);
     const std::string archivo = inst.Configuracion().string();
     const std::string sistema = inst.RutaSistema();
     const std::pair<std::string_view, std::string_view> claves[] = {
@@ -72,7 +77,7 @@ void EscribeConfiguracion(const Instalacion& inst, std::string_view usuario) {
 
 void CreaCarpetas(const Instalacion& inst) {
     const fs::path& s = inst.carpetaSistema;
-    for (const char* carpeta : {"TMP", "RPT", "0941"}) fs::create_directories(s / carpeta);
+    for (const char* carpeta : {"TMP", "RPT", "0941"}) CreaCarpeta(s / carpeta);
     // The programs write "TMP" and "tmp" for one folder; both spellings lead to it.
     if (!fs::exists(fs::symlink_status(s / "tmp"))) fs::create_directory_symlink("TMP", s / "tmp");
     EscribeSiFalta(s / "TMP" / "env941.txt", ListaEnvio());
@@ -84,8 +89,10 @@ void CreaTablasBase(jet::Database& db) {
     for (const schema::TableDef& tabla : schema::All()) {
         if (tabla.origin != schema::Origin::Base || db.TableExists(tabla.name)) continue;
         db.Execute(schema::CreateSql(tabla), jet::dbFailOnError);
+        std::vector<std::string> vacias;
         for (const schema::Column& c : tabla.columns)
-            if (c.type == schema::Type::Text && c.allowZeroLength) db.SetAllowZeroLength(tabla.name, c.name, true);
+            if (c.type == schema::Type::Text && c.allowZeroLength) vacias.push_back(c.name);
+        if (!vacias.empty()) db.SetAllowZeroLength(tabla.name, vacias, true);
     }
 }
 

@@ -18,6 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kFormulario = seed::kFormulario;
+// The most characters of a refused line of the submission list that the log keeps.
+constexpr int kLoggedLineLength = 200;
 
 std::string Describe(const jet::Params& params) {
     std::string out;
@@ -81,14 +83,13 @@ fs::path FindWithoutCase(const fs::path& path) {
 // ---- log ---------------------------------------------------------------------------------------
 
 void FileLog::Write(std::string_view line) {
-    if (!out_.is_open()) out_.open(path_, std::ios::app | std::ios::binary);
+    if (!out_.IsOpen()) out_ = files::OpenPrivateAppend(path_);
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm tm{};
     localtime_r(&now, &tm);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S ", &tm);
-    out_ << stamp << line << '\n';
-    out_.flush();
+    out_.WriteAll(stamp + std::string(line) + '\n');
 }
 
 // ---- the submission list -------------------------------------------------------------------------
@@ -259,15 +260,19 @@ void Installer::PermiteCadenaVacia(std::string_view table) {
                                     [&](std::string_view t) { return vb::EqualsNoCase(t, table); });
     const TableDef* def = listed ? Find(table) : nullptr;
     if (!def) return;
-    for (const Column& c : def->columns) {
-        if (!c.allowZeroLength) continue;
-        try {
-            db_.SetAllowZeroLength(def->name, c.name, true);
-        } catch (const jet::Error& e) {
-            ++result_.failedStatements;
-            log_.Write("Error " + std::to_string(e.Number()) + ": " + e.Description() +
-                       " | Permitir texto vacío en " + def->name + "." + c.name);
-        }
+    std::vector<std::string> columns;
+    for (const Column& c : def->columns)
+        if (c.allowZeroLength) columns.push_back(c.name);
+    if (columns.empty()) return;
+    try {
+        // The table's columns together: one rebuild of the table at most.
+        db_.SetAllowZeroLength(def->name, columns, true);
+    } catch (const jet::Error& e) {
+        std::string names;
+        for (const std::string& c : columns) names += (names.empty() ? "" : ", ") + def->name + "." + c;
+        ++result_.failedStatements;
+        log_.Write("Error " + std::to_string(e.Number()) + ": " + e.Description() + " | Permitir texto vacío en " +
+                   names);
     }
 }
 
@@ -360,9 +365,10 @@ void Installer::CargaEnvios() {
         try {
             row = ParseEnvioLine(line);
         } catch (const InstallStop& stop) {
-            log_.Write("Error " + std::to_string(stop.Number()) + ": " + stop.what() + " | " +
-                       path.string() + ", línea " + std::to_string(number) + ": " + std::string(line));
-            throw;
+            const std::string where = path.string() + ", línea " + std::to_string(number);
+            log_.Write("Error " + std::to_string(stop.Number()) + ": " + stop.what() + " | " + where + ": " +
+                       vb::Left(line, kLoggedLineLength));
+            throw InstallStop(stop.Number(), std::string(stop.what()) + "\n\nArchivo " + where + ".");
         }
         GrabaEnvio(row);
     }

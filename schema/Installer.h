@@ -7,14 +7,19 @@
 //
 // A failing schema or data statement does not stop the run: it is written, with its statement,
 // to the log, and the run goes on. A failing existence query or an unreadable submission list
-// stops the run (InstallResult::stopped) with the error's number and description.
+// stops the run (InstallResult::stopped) with the error's number and description; a refused line
+// of the list is named there by its file and line number, and the log keeps its first 200
+// characters.
+//
+// Cost: the empty-text pass rebuilds each of its tables once at most (its rows copied once);
+// a second run finds the rules in place and rebuilds nothing.
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "files/PrivateFiles.h"
 #include "jet/Jet.h"
 
 namespace schema {
@@ -26,7 +31,8 @@ public:
     virtual void Write(std::string_view line) = 0;
 };
 
-// Appends lines (UTF-8, LF) to a file, created when first written to.
+// Appends lines (UTF-8, LF) to a file, created when first written to, mode 0600; a symbolic link
+// in its place is not followed (the line is then lost, the run goes on).
 class FileLog : public LogSink {
 public:
     explicit FileLog(std::filesystem::path path) : path_(std::move(path)) {}
@@ -35,7 +41,7 @@ public:
 
 private:
     std::filesystem::path path_;
-    std::ofstream out_;
+    files::PrivateFd out_;
 };
 
 // Keeps the lines (tests).

@@ -1,7 +1,9 @@
 #pragma once
 // The taxdbup program: reads the configuration, opens the shared database and brings it up to
 // what taxdesk and taxsendrep need (Installer). Shows nothing when it succeeds; a missing
-// installation, a database that cannot be opened or a run that had to stop shows one message box.
+// installation, a database that cannot be opened, a database that taxdesk has open or a run that
+// had to stop shows one message box. The database, its journal files, the log and the system
+// folder are left readable by their owner alone.
 #include <string>
 
 namespace schema {
@@ -12,6 +14,10 @@ inline constexpr const char* kTitleNoInstallation = "Mensaje";
 inline constexpr const char* kTitleConnection = "Error de Conección";
 inline constexpr const char* kMsgLocked = "- Base de datos esta bloqueda";
 inline constexpr const char* kProgramTitle = "taxdbup";
+// While taxdesk has the database open (it holds the database's use lock).
+inline constexpr const char* kMsgInUseBefore = "No se puede actualizar la base de datos ";
+inline constexpr const char* kMsgInUseAfter =
+    " mientras taxdesk la tiene abierta. Cierre taxdesk y vuelva a ejecutar taxdbup.";
 
 // The file of the errors of a run, in the system folder.
 inline constexpr const char* kLogFile = "taxdbup.log";
@@ -25,8 +31,15 @@ std::string NormalizeSysPath(std::string sysPath);
 // The text of the connection message for a database error.
 std::string ConnectionMessage(int number, const std::string& description);
 
+// The message of a system folder (SysPath as written in KZ000.INI, whole) whose path is too long:
+// longer than the 254 characters the configuration's readers take, or than the system's paths
+// allow. "" when its length is acceptable.
+std::string SysPathTooLongMessage(const std::string& sysPath);
+
 // The whole run. Returns the exit status: 0 when every step succeeded, 1 otherwise (no
-// installation, no database, a run that stopped, or a statement that failed: see taxdbup.log).
+// installation, no database, a file that is not a database of the system, a database that
+// taxdesk has open, a run that stopped, or a statement that failed: see taxdbup.log). Nothing is
+// changed unless taxdbup holds the database's use lock alone: no taxdesk has it open.
 int RunTaxdbup();
 
 }  // namespace schema

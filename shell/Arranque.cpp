@@ -11,6 +11,11 @@ bool CorreApp(std::string_view titulo, windows::WindowListProvider& ventanas) {
     return windows::HasVisibleWindowTitled(titulo, ventanas);
 }
 
+std::string MensajeSinCarpetaBloqueo() {
+    return std::string(kMensajeSinCarpetaAntes) + windows::InstanceLock::DataFolder() +
+           std::string(kMensajeSinCarpetaDespues);
+}
+
 bool Main(windows::WindowListProvider& ventanas, std::unique_ptr<windows::InstanceLock>& bloqueo) {
     Prog().goUtil = std::make_unique<util::Utilitarios>(
         [](const std::string& texto, const std::string& titulo) { ui::MsgBox(texto, ui::vbOKOnly, titulo); });
@@ -19,6 +24,10 @@ bool Main(windows::WindowListProvider& ventanas, std::unique_ptr<windows::Instan
         return false;
     }
     bloqueo = windows::InstanceLock::TryAcquire(kNombreBloqueo);
+    if (!bloqueo && windows::InstanceLock::RuntimeFolder().empty()) {
+        ui::MsgBox(MensajeSinCarpetaBloqueo(), ui::vbCritical, kTituloInstancia);
+        return false;
+    }
     if (!bloqueo) {
         ui::MsgBox(kMensajeInstancia, ui::vbInformation, kTituloInstancia);
         return false;

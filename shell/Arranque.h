@@ -2,6 +2,7 @@
 // The start-up checks of taxdesk, before its main window: the utility object, the launcher on
 // the screen, and no other running copy.
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace windows {
@@ -18,12 +19,19 @@ inline constexpr std::string_view kTituloLanzadorError = "Error al ejecutar el m
 inline constexpr std::string_view kMensajeInstancia = "La Aplicación ya se encuentra en ejecución";
 inline constexpr std::string_view kTituloInstancia = "Declaración Pago Anual Impuesto a la Renta";
 inline constexpr const char* kNombreBloqueo = "taxdesk";
+// When no folder of the user's own can hold the lock (another account owns it, or others may write
+// into it).
+inline constexpr std::string_view kMensajeSinCarpetaAntes =
+    "No se puede comprobar si la Aplicación ya se encuentra en ejecución: la carpeta ";
+inline constexpr std::string_view kMensajeSinCarpetaDespues =
+    " no pertenece al usuario o otros usuarios pueden escribir en ella.";
+std::string MensajeSinCarpetaBloqueo();
 
 // True when a visible top-level window bears exactly the title.
 bool CorreApp(std::string_view titulo, windows::WindowListProvider& ventanas);
 
 // Creates goUtil; refuses to go on (after its message) without the launcher's window, then when
-// another copy holds the lock. True when the main window may be shown; the lock is kept in
+// there is no folder of the user's own for the lock, then when another copy holds the lock. True when the main window may be shown; the lock is kept in
 // `bloqueo` for the run.
 bool Main(windows::WindowListProvider& ventanas, std::unique_ptr<windows::InstanceLock>& bloqueo);
 

@@ -3,11 +3,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <system_error>
 
 #include "Programa.h"
 #include "ini/Profile.h"
+#include "schema/Apertura.h"
 #include "shell/shared/Parametros.h"
 #include "ui/MsgBox.h"
 #include "vb/vb.h"
@@ -16,6 +18,8 @@ namespace shell {
 
 namespace {
 std::string Opcion(std::string_view key) { return ini::ReadTrimmed(ini::kOptions, key); }
+// How long the opening waits for taxdbup to finish its run on the database.
+constexpr std::chrono::milliseconds kEsperaUsoBase{5000};
 }  // namespace
 
 std::string MensajeCarpetaSistema(const std::string& sysPath) {
@@ -57,10 +61,22 @@ bool AbrirBaseDatos() {
     // without one, so no default user or password is built.
     ini::WritePrivateProfileString(ini::kOptions, "SystemDB", g.gsSysPath + "KZ000.MDW");
     try {
-        g.goBaseDatos = jet::Database::Open(g.gsRutaBase, jet::OpenMode::Shared);
+        jet::Database base = schema::AbreBaseSistema(g.gsRutaBase);
+        // Held for the run; taxdbup, at work on the database, is waited for a short while.
+        g.goUsoBase = windows::DatabaseLock::Take(g.gsRutaBase, windows::DatabaseLock::Mode::Shared,
+                                                  kEsperaUsoBase);
+        if (!g.goUsoBase) {
+            base.Close();
+            ui::MsgBox(MensajeConexion(jet::Error(jet::errCannotOpen, g.gsRutaBase)), ui::vbOKOnly, kTituloConexion);
+            return false;
+        }
+        g.goBaseDatos = std::move(base);
         return true;
     } catch (const jet::Error& e) {
-        ui::MsgBox(MensajeConexion(e), ui::vbOKOnly, kTituloConexion);
+        if (const std::string problema = schema::MensajeApertura(e, g.gsRutaBase); !problema.empty())
+            ui::MsgBox(problema, ui::vbCritical, kTituloConexion);
+        else
+            ui::MsgBox(MensajeConexion(e), ui::vbOKOnly, kTituloConexion);
         return false;
     }
 }

@@ -27,8 +27,11 @@ bool LeerConfiguracion();
 std::string MensajeCarpetaSistema(const std::string& sysPath);
 
 // Writes SystemDB (gsSysPath + "KZ000.MDW") into KZ000.INI and opens gsRutaBase shared into
-// goBaseDatos. On failure shows the connection message ("Error de Conección", OK only, no icon)
-// and returns false; the caller then ends the program.
+// goBaseDatos, holding the database's use lock (goUsoBase) for the run; while taxdbup works on the
+// database the opening waits for it a few seconds. On failure shows the connection message ("Error
+// de Conección", OK only, no icon) and returns false; the caller then ends the program. A file
+// that is not a database of the system, or one this account may not write, is named in a
+// critical box instead (schema::MensajeApertura).
 bool AbrirBaseDatos();
 
 // The text of the connection message for an error: " 3051- Base esta bloqueda" for 3051; else

@@ -329,6 +329,7 @@ bool MDIFrm::eventFilter(QObject* watched, QEvent* event) {
 void MDIFrm::fin() {
     Programa& g = Prog();
     if (g.goBaseDatos.IsOpen()) g.goBaseDatos.Close();
+    g.goUsoBase.reset();
     g.goUtil.reset();
     terminado_ = true;
 }

@@ -4,6 +4,7 @@ namespace shell {
 
 void Programa::Reiniciar() {
     if (goBaseDatos.IsOpen()) goBaseDatos.Close();
+    goUsoBase.reset();
     *this = Programa{};
 }
 

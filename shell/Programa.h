@@ -10,6 +10,7 @@
 
 #include "jet/Jet.h"
 #include "util/Utilitarios.h"
+#include "windows/DatabaseLock.h"
 
 class QWidget;
 namespace ui {
@@ -20,6 +21,9 @@ namespace shell {
 
 struct Programa {
     // ---- the run ------------------------------------------------------------------------------
+    // The use lock of the shared database, held shared while goBaseDatos is open, so that taxdbup
+    // does not rewrite the tables under the open program. Declared first: released last.
+    std::unique_ptr<windows::DatabaseLock> goUsoBase;
     jet::Database goBaseDatos;                      // open from the main window's load to the end
     std::unique_ptr<util::Utilitarios> goUtil;      // the one utility object
     std::string gsFormulario;                       // "0941"
@@ -69,7 +73,7 @@ struct Programa {
     std::string gsNoDomDireccion;
     std::string gsNoDomSinRetencion;
 
-    // Back to the first state: the database closed, the utility object released, every text
+    // Back to the first state: the database closed and its use lock released, the utility object released, every text
     // empty and every number zero.
     void Reiniciar();
 };

@@ -2,14 +2,11 @@
 // message) run group by group in a fixed order, and the inconsistency list.
 #include "Reglas.h"
 
-#include <unistd.h>
-
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <span>
 
+#include "files/PrivateFiles.h"
 #include "shell/Programa.h"
 #include "shell/shared/Parametros.h"
 #include "ui/MsgBox.h"
@@ -675,27 +672,12 @@ const Grupo kGrupos[] = {
 
 // ---- the list file ----------------------------------------------------------------------------------
 
-// Writes the list whole, in the system's code page with CR LF, through a temporary file renamed
-// into place. False when it cannot be written.
+// Writes the list whole, in the system's code page with CR LF, through a private temporary file of
+// the system folder renamed into place. False when it cannot be written.
 bool EscribeLista(const std::string& archivo, const std::vector<std::string>& lineas) {
     std::string contenido;
     for (const auto& l : lineas) contenido += vb::ToWindows1252(l) + "\r\n";
-    const std::string temporal = archivo + ".~" + std::to_string(::getpid());
-    {
-        std::ofstream out(temporal, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out << contenido;
-        out.close();
-        if (!out) {
-            std::error_code ec;
-            std::filesystem::remove(temporal, ec);
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporal, archivo, ec);
-    if (ec) std::filesystem::remove(temporal, ec);
-    return !ec;
+    return files::ReplacePrivateFile(archivo, contenido);
 }
 
 const util::Utilitarios& Util() {

@@ -1,17 +1,15 @@
 #include "ini/Profile.h"
 
-#include <fcntl.h>
 #include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <vector>
 
+#include "files/PrivateFiles.h"
 #include "vb/vb.h"
 
 namespace fs = std::filesystem;
@@ -143,45 +141,6 @@ std::optional<std::size_t> findKey(const Document& doc, const Span& span, std::s
 
 bool hasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
 
-// Creates each missing folder of `dir`, readable by its owner alone.
-bool makeFolders(const fs::path& dir) {
-    std::error_code ec;
-    if (dir.empty() || fs::is_directory(dir, ec)) return true;
-    if (!makeFolders(dir.parent_path())) return false;
-    if (::mkdir(dir.c_str(), 0700) == 0 || errno == EEXIST) return fs::is_directory(dir, ec);
-    return false;
-}
-
-// Writes `content` to `path` through a temporary file in the same folder and a rename, mode 0600.
-bool replaceFile(const fs::path& path, const std::string& content) {
-    const fs::path dir = path.parent_path();
-    if (!makeFolders(dir)) return false;
-    std::string tmpl = (dir / (path.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(tmpl.data());
-    if (fd < 0) return false;
-    bool ok = ::fchmod(fd, 0600) == 0;
-    std::size_t done = 0;
-    while (ok && done < content.size()) {
-        const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) ok = false;
-        else done += static_cast<std::size_t>(n);
-    }
-    ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(tmpl.c_str(), path.c_str()) == 0;
-    if (!ok) {
-        ::unlink(tmpl.c_str());
-        return false;
-    }
-    // Make the rename itself durable.
-    if (const int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY); dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
-    return true;
-}
-
 }  // namespace
 
 fs::path WindowsFolder() {
@@ -265,7 +224,7 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key, s
 
     std::string out = doc.bom;
     for (const Line& line : doc.lines) out += line.text + line.end;
-    return replaceFile(path, out);
+    return files::MakePrivateFolders(path.parent_path()) && files::ReplacePrivateFile(path, out);
 }
 
 }  // namespace ini

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "Internal.h"
+#include "files/PrivateFiles.h"
 
 namespace jet {
 
@@ -244,7 +245,7 @@ static void setJournal(Connection& c) {
     sqlite3_exec(c.db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
 }
 
-Database Database::Open(const std::string& path, OpenMode mode) {
+Database Database::Open(const std::string& path, OpenMode mode, const std::vector<std::string>& requiredTables) {
     std::error_code ec;
     if (path.empty() || !std::filesystem::is_regular_file(path, ec)) Raise(errFileNotFound, path);
     // The journal is written beside the file: the folder must be writable too.
@@ -264,13 +265,22 @@ Database Database::Open(const std::string& path, OpenMode mode) {
         probe(*db.d_, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT count(*) FROM sqlite_master; COMMIT;");
     else
         probe(*db.d_, "SELECT count(*) FROM sqlite_master");
+    // Checked before the journal mode is set, which would write to the file.
+    for (const std::string& table : requiredTables)
+        if (!db.d_->Definition(table)) {
+            db.d_->Close();
+            Raise(errBadFormat, path);
+        }
     setJournal(*db.d_);
     return db;
 }
 
 Database Database::Create(const std::string& path) {
     std::error_code ec;
-    if (std::filesystem::exists(path, ec)) Raise(errDatabaseExists);
+    if (std::filesystem::exists(std::filesystem::symlink_status(path, ec))) Raise(errDatabaseExists);
+    // Made 0600 before the engine opens it: the engine gives its journal files the mode of the
+    // database file.
+    if (!files::CreatePrivateFile(path)) Raise(errCannotOpen, path);
     Database db;
     db.d_ = openConnection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX);
     sqlite3_busy_timeout(db.d_->db, kBusyMillis);
@@ -397,26 +407,38 @@ jet::TableDefs& Database::TableDefs() {
 
 bool Database::TableExists(std::string_view name) {
     Connection& c = need(d_);
-    c.LoadTableDefs(c.tableDefs);
-    c.tableDefsLoaded = true;
-    return c.tableDefs.Find(name) != nullptr;
+    // The list is read again when next asked for; the one table is looked up at once (reading
+    // every definition here would make a run that creates tables one by one grow with the square
+    // of the schema).
+    c.tableDefsLoaded = false;
+    const auto def = c.Definition(name);
+    if (!def) return false;
+    const std::string upper = Upper(def->name);
+    return upper.rfind("SQLITE_", 0) != 0 && upper.rfind("_JET_", 0) != 0;   // the engine's and the layer's own
 }
 
 void Database::SetAllowZeroLength(std::string_view table, std::string_view field, bool allow) {
+    SetAllowZeroLength(table, std::vector<std::string>{std::string(field)}, allow);
+}
+
+void Database::SetAllowZeroLength(std::string_view table, const std::vector<std::string>& fields, bool allow) {
     Connection& c = need(d_);
     auto def = c.Definition(table);
     if (!def) Raise(errItemNotFound, table);
     TableDef next = *def;
-    bool found = false;
-    for (FieldDef& f : next.fields)
-        if (vb::EqualsNoCase(f.name, field)) {
-            if (f.type != FieldType::Text && f.type != FieldType::Memo) Raise(errInvalidStatement);
-            found = true;
-            if (f.allowZeroLength == allow) return;
-            f.allowZeroLength = allow;
-        }
-    if (!found) Raise(errItemNotFound, field);
-    c.ChangeChecks(*def, next);
+    bool changed = false;
+    for (const std::string& field : fields) {
+        bool found = false;
+        for (FieldDef& f : next.fields)
+            if (vb::EqualsNoCase(f.name, field)) {
+                if (f.type != FieldType::Text && f.type != FieldType::Memo) Raise(errInvalidStatement);
+                found = true;
+                changed = changed || f.allowZeroLength != allow;
+                f.allowZeroLength = allow;
+            }
+        if (!found) Raise(errItemNotFound, field);
+    }
+    if (changed) c.ChangeChecks(*def, next);
 }
 
 void Database::BeginTrans() {

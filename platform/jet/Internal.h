@@ -130,8 +130,9 @@ struct Connection {
     void ExecuteDdl(std::vector<Token>& tokens, Stmt kind);
     void SelectInto(std::vector<Token>& tokens, std::size_t intoPos, const Params& params);
     void Rebuild(const TableDef& oldDef, const TableDef& newDef);
-    // A change of field rules only (no change of the stored rows' layout): the table's text is
-    // rewritten in place when it is the layer's own, else the table is rebuilt.
+    // A change of field rules only (no change of the stored rows' layout): refused when a rule
+    // that becomes stricter does not hold for a stored row, else the table is rebuilt (its rows
+    // copied once: the cost grows with the table's rows, not with the schema).
     void ChangeChecks(const TableDef& oldDef, const TableDef& newDef);
     void SaveCatalogue(const TableDef& def);
     void RemoveCatalogue(std::string_view table);

@@ -220,8 +220,11 @@ public:
     // Opens an existing database file, writable. Shared: other programs may open it at the same
     // time; fails with 3051 when another program holds it exclusively or the file cannot be
     // written, 3024 when there is no such file. Exclusive: no other program may open it while
-    // this object keeps it open.
-    static Database Open(const std::string& path, OpenMode mode = OpenMode::Shared);
+    // this object keeps it open. A file that is not a database fails with 3343; so does one that
+    // lacks any of `requiredTables` (an empty file, another program's database), and then
+    // nothing has been written to it.
+    static Database Open(const std::string& path, OpenMode mode = OpenMode::Shared,
+                         const std::vector<std::string>& requiredTables = {});
     // Makes a new, empty database file; Error 3204 when the file exists already.
     static Database Create(const std::string& path);
 
@@ -241,7 +244,12 @@ public:
     // Table definitions.
     jet::TableDefs& TableDefs();                      // as last refreshed
     bool TableExists(std::string_view name);          // refreshes first; without regard to case
+    // Sets the "empty text allowed" rule of text fields. The fields of one call are changed
+    // together: one rebuild of the table (its rows copied once), none when every field already
+    // has the rule. Error 3265 for a missing table or field, 3251 for a field that is not text,
+    // 3315 when the rule becomes stricter and a stored row holds an empty text there.
     void SetAllowZeroLength(std::string_view table, std::string_view field, bool allow);
+    void SetAllowZeroLength(std::string_view table, const std::vector<std::string>& fields, bool allow);
 
     // Transactions (may nest).
     void BeginTrans();

@@ -270,14 +270,31 @@ void Connection::Rebuild(const TableDef& oldDef, const TableDef& newDef) {
     std::string cols;
     for (const FieldDef& f : newDef.fields)
         if (oldDef.Field(f.name)) cols += (cols.empty() ? "" : ", ") + QuoteIdent(f.name);
+    bool hasRows = false;
+    {
+        sqlite3_stmt* st = nullptr;
+        const std::string q = "SELECT EXISTS (SELECT 1 FROM " + QuoteIdent(oldDef.name) + ")";
+        if (sqlite3_prepare_v2(db, q.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            hasRows = sqlite3_column_int(st, 0) != 0;
+        sqlite3_finalize(st);
+    }
+    const bool copyRows = hasRows && !cols.empty();
     for (auto& [k, c] : cache) sqlite3_reset(c->stmt);
     atomically(*this, [&] {
-        Exec("DROP TABLE IF EXISTS \"_jet_rebuild\"");
-        Exec(TableSql(newDef, "_jet_rebuild"));
-        if (!cols.empty())
-            Exec("INSERT INTO \"_jet_rebuild\" (" + cols + ") SELECT " + cols + " FROM " + QuoteIdent(oldDef.name));
+        // The rows wait in a temporary table while the table is made again under its own name:
+        // renaming a table would make the engine rewrite and parse the whole schema again.
+        if (copyRows) {
+            Exec("DROP TABLE IF EXISTS temp.\"_jet_rows\"");
+            Exec("CREATE TEMP TABLE \"_jet_rows\" AS SELECT " + cols + " FROM " + QuoteIdent(oldDef.name));
+        }
         Exec("DROP TABLE " + QuoteIdent(oldDef.name));
-        Exec("ALTER TABLE \"_jet_rebuild\" RENAME TO " + QuoteIdent(newDef.name));
+        Exec(TableSql(newDef, newDef.name));
+        if (copyRows) {
+            Exec("INSERT INTO " + QuoteIdent(newDef.name) + " (" + cols + ") SELECT " + cols +
+                 " FROM temp.\"_jet_rows\"");
+            Exec("DROP TABLE temp.\"_jet_rows\"");
+        }
+        // After the copy: the stored rows are not converted again.
         for (const std::string& t : TriggerSql(newDef)) Exec(t);
         for (const std::string& i : indexes) {
             try {
@@ -291,19 +308,6 @@ void Connection::Rebuild(const TableDef& oldDef, const TableDef& newDef) {
 }
 
 void Connection::ChangeChecks(const TableDef& oldDef, const TableDef& newDef) {
-    std::string current;
-    {
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, "SELECT sql FROM sqlite_master WHERE type='table' AND name=?", -1, &st, nullptr);
-        sqlite3_bind_text(st, 1, oldDef.name.c_str(), -1, SQLITE_TRANSIENT);
-        if (sqlite3_step(st) == SQLITE_ROW && sqlite3_column_text(st, 0))
-            current = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-        sqlite3_finalize(st);
-    }
-    if (current != TableSql(oldDef, oldDef.name)) {
-        Rebuild(oldDef, newDef);
-        return;
-    }
     // a rule that becomes stricter must hold for the rows already stored
     for (const FieldDef& f : newDef.fields) {
         const FieldDef* old = oldDef.Field(f.name);
@@ -317,30 +321,9 @@ void Connection::ChangeChecks(const TableDef& oldDef, const TableDef& newDef) {
             if (bad) Raise(errZeroLength, oldDef.name + "." + f.name);
         }
     }
-    EnsureCatalogue();
-    for (auto& [k, c] : cache) sqlite3_reset(c->stmt);
-    atomically(*this, [&] {
-        int version = 0;
-        {
-            sqlite3_stmt* st = nullptr;
-            sqlite3_prepare_v2(db, "PRAGMA schema_version", -1, &st, nullptr);
-            if (sqlite3_step(st) == SQLITE_ROW) version = sqlite3_column_int(st, 0);
-            sqlite3_finalize(st);
-        }
-        Exec("PRAGMA writable_schema=ON");
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, "UPDATE sqlite_master SET sql=? WHERE type='table' AND name=?", -1, &st, nullptr);
-        const std::string sql = TableSql(newDef, oldDef.name);
-        sqlite3_bind_text(st, 1, sql.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(st, 2, oldDef.name.c_str(), -1, SQLITE_TRANSIENT);
-        const int rc = sqlite3_step(st);
-        sqlite3_finalize(st);
-        // the new schema version makes every connection read the changed text again
-        Exec("PRAGMA schema_version=" + std::to_string(version + 1));
-        Exec("PRAGMA writable_schema=OFF");
-        if (rc != SQLITE_DONE) RaiseSqlite(db, rc, Stmt::Other);
-        SaveCatalogue(newDef);
-    });
+    // The table is made again with its new rules, inside a savepoint: the schema text is never
+    // written by hand.
+    Rebuild(oldDef, newDef);
 }
 
 void Connection::ExecuteDdl(std::vector<Token>& tokens, Stmt kind) {

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "files/PrivateFiles.h"
 #include "print/Printer.h"
 
 namespace print {
@@ -112,6 +113,9 @@ void QtPrinter::deviceBeginJob(Orientation firstPage) {
     const QPrinterInfo info = d_->pdfPath.empty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo();
     if (d_->pdfPath.empty() && info.isNull()) d_->pdfPath = FallbackPdfFile();
     if (!d_->pdfPath.empty()) {
+        // The printout holds the declaration's data: the file is its owner's alone before the
+        // engine writes into it (the engine keeps the mode of the file it finds).
+        if (!files::CreatePrivateFile(d_->pdfPath)) files::MakePrivate(d_->pdfPath);
         d_->printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         d_->printer->setOutputFormat(QPrinter::PdfFormat);
         d_->printer->setOutputFileName(QString::fromStdString(d_->pdfPath));

@@ -13,6 +13,7 @@
 #include "ini/Profile.h"
 #include "jet/Jet.h"
 #include "schema/Tables.h"
+#include "support/Permisos.h"
 #include "util/Utilitarios.h"
 #include "vb/vb.h"
 #include "windows/HelpFile.h"
@@ -72,6 +73,22 @@ TEST(PreparaInstalacion, WritesTheConfigurationKeysOfTheInstallation) {
     EXPECT_EQ(Clave(ini, "SysMenu"), "1");
     EXPECT_EQ(fs::path(Clave(ini, "DBPath") + Clave(ini, "DBName")), inst.baseDatos);
     EXPECT_TRUE(fs::is_regular_file(inst.baseDatos));
+}
+
+TEST(PreparaInstalacion, EveryFolderAndFileItMakesIsTheOwnersAlone) {
+    testsupport::ScopedUmask umask(022);
+    testsupport::TempInstallation temp;   // a scratch folder; the installation goes under it
+    const fs::path dir = temp.Root() / "demo";
+    const family::Instalacion inst = family::PreparaInstalacion(dir, dir / "win");
+    const fs::path s = inst.carpetaSistema;
+    for (const fs::path& carpeta : {dir, dir / "win", s, s / "TMP", s / "RPT", s / "0941"})
+        EXPECT_EQ(testsupport::ModeOf(carpeta), 0700) << carpeta;
+    jet::Database db = jet::Database::Open(inst.baseDatos.string());   // the journal files beside it
+    for (const fs::path& archivo : {dir / "win" / "KZ000.INI", s / "KZ000.MDW", s / "TMP" / "env941.txt",
+                                    s / "0941" / "taxdesk.hlp", inst.baseDatos,
+                                    fs::path(inst.baseDatos.string() + "-wal"),
+                                    fs::path(inst.baseDatos.string() + "-shm")})
+        EXPECT_EQ(testsupport::ModeOf(archivo), 0600) << archivo;
 }
 
 TEST_F(Instalado, HasTheSystemFolderAndItsFiles) {

@@ -456,7 +456,9 @@ TEST_F(InstallerTest, AMalformedLineStopsTheRunAndKeepsWhatWasWritten) {
     const auto r = RunInstaller();
     EXPECT_TRUE(r.stopped);
     EXPECT_EQ(r.errorNumber, schema::kErrTypeMismatch);
-    EXPECT_EQ(r.errorDescription, "No coinciden los tipos");
+    // The message names the file and the line.
+    EXPECT_EQ(r.errorDescription, "No coinciden los tipos\n\nArchivo " + (inst.system / "TMP" / "env941.txt").string() +
+                                      ", línea 2.");
     EXPECT_EQ(Rows(inst.database, "SELECT tabla_o FROM envio_t WHERE tabla_o LIKE 'F945*'"),
               (std::vector<std::string>{"F945CASEF", "F945CREDITOS", "F945NUEVA"}));
     // The renumbering after the seed did not happen.

@@ -3,10 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
+#include <sstream>
 
 #include "TempInstallation.h"
+#include "support/Permisos.h"
 #include "ui/MsgBox.h"
 
 namespace {
@@ -106,15 +112,140 @@ TEST_F(TaxdbupTest, SystemFolderEndingWithTwoSeparatorsIsUsedWithOne) {
     EXPECT_EQ(Rows(inst.database, "SELECT tabla_o FROM envio_t").size(), 4u);
 }
 
-TEST_F(TaxdbupTest, ARunThatStopsShowsTheErrorAndEndsWithFailure) {
+TEST_F(TaxdbupTest, ARunThatStopsShowsTheErrorWithTheFileAndLineAndEndsWithFailure) {
     inst.WriteSubmissionList("0941|CAB|HCAB\r\n");
     EXPECT_EQ(schema::RunTaxdbup(), 1);
     ASSERT_EQ(boxes.Records().size(), 1u);
-    EXPECT_EQ(boxes.Last().prompt,
-              "Error en tiempo de ejecución '5':\n\nLlamada a procedimiento o argumento no válidos");
+    const std::string list = (inst.system / "TMP" / "env941.txt").string();
+    EXPECT_EQ(boxes.Last().prompt, "Error en tiempo de ejecución '5':\n\nLlamada a procedimiento o argumento no válidos"
+                                   "\n\nArchivo " + list + ", línea 1.");
     EXPECT_EQ(boxes.Last().title, "taxdbup");
     EXPECT_EQ(boxes.Last().icon, ui::vbCritical);
     EXPECT_NE(inst.Log().find("línea 1: 0941|CAB|HCAB"), std::string::npos) << inst.Log();
+}
+
+TEST_F(TaxdbupTest, ALongBadLineIsNamedByItsLineAndLoggedByItsFirst200Characters) {
+    // The second line: 300 characters and a field that is not a number.
+    std::string bad = "0941|F945CASEF|HF945CASEF|CASEF|x|0|1|2|4|3|0|0|0|";
+    bad += std::string(300 - bad.size() - 1, 'n') + "Z";
+    inst.WriteSubmissionList("0941|CAB|HCAB|CAB|1|1|1|2|4|3|5|0|0|\r\n" + bad + "\r\n");
+    EXPECT_EQ(schema::RunTaxdbup(), 1);
+    ASSERT_EQ(boxes.Records().size(), 1u);
+    const std::string list = (inst.system / "TMP" / "env941.txt").string();
+    EXPECT_EQ(boxes.Last().prompt, "Error en tiempo de ejecución '13':\n\nNo coinciden los tipos\n\nArchivo " + list +
+                                       ", línea 2.");
+    const std::string log = inst.Log();
+    EXPECT_NE(log.find(", línea 2: " + bad.substr(0, 200) + "\n"), std::string::npos) << log;
+    EXPECT_EQ(log.find(bad.substr(0, 201)), std::string::npos) << log;
+}
+
+TEST_F(TaxdbupTest, ASystemFolderTooLongIsRefusedAsSuch) {
+    struct Case {
+        const char* what;
+        std::string sysPath;
+    };
+    const Case cases[] = {
+        // Longer than the configuration's readers take: cut, it would name another folder.
+        {"more than 254 characters", inst.sysPath + std::string(260, 'a') + "/"},
+        // Within 254 characters, but a folder name longer than the system allows.
+        {"a folder name too long", inst.sysPath + [] {
+             std::string name;
+             for (int i = 0; i < 150; ++i) name += "\xC3\xB1";   // ñ: 300 bytes
+             return name;
+         }() + "/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        inst.WriteIni({{"SysPath", c.sysPath}, {"DBPath", inst.sysPath}, {"DBName", "vxq.db"}});
+        const std::string before = schema_test::Dump(inst.database);
+        EXPECT_EQ(schema::RunTaxdbup(), 1);
+        ASSERT_EQ(boxes.Records().size(), 1u);
+        EXPECT_EQ(boxes.Last().prompt,
+                  "La carpeta del sistema indicada en KZ000.INI (SysPath) tiene una ruta demasiado larga: " + c.sysPath);
+        EXPECT_EQ(boxes.Last().icon, ui::vbCritical);
+        EXPECT_EQ(boxes.Last().title, "taxdbup");
+        EXPECT_EQ(schema_test::Dump(inst.database), before);
+        boxes.Clear();
+    }
+}
+
+// ---- a file that is not the system's database ------------------------------------------------------
+
+std::string Contents(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST_F(TaxdbupTest, AFileThatIsNotADatabaseOfTheSystemIsRefusedUntouched) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> make;
+    };
+    const Case cases[] = {
+        {"an empty file", [](const std::string& f) { std::ofstream(f, std::ios::trunc).flush(); }},
+        {"a text file", [](const std::string& f) { std::ofstream(f, std::ios::trunc) << std::string(5000, 'x'); }},
+        {"another program's database", [](const std::string& f) {
+             sqlite3* raw = nullptr;
+             sqlite3_open(f.c_str(), &raw);
+             sqlite3_exec(raw, "CREATE TABLE Clientes (a); INSERT INTO Clientes VALUES (1);", nullptr, nullptr, nullptr);
+             sqlite3_close(raw);
+         }},
+        {"a database with some base tables only", [](const std::string& f) {
+             jet::Database db = jet::Database::Create(f);
+             db.Execute("CREATE TABLE CAB (tip_doc_d Byte)");
+             db.Execute("CREATE TABLE PARAM (Numero Text(3))");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(inst.database);
+        c.make(inst.database);
+        const std::string before = Contents(inst.database);
+        EXPECT_EQ(schema::RunTaxdbup(), 1);
+        ASSERT_EQ(boxes.Records().size(), 1u);
+        EXPECT_EQ(boxes.Last().prompt, "El archivo " + inst.database + " no es una base de datos del sistema.");
+        EXPECT_EQ(boxes.Last().icon, ui::vbCritical);
+        EXPECT_EQ(boxes.Last().title, "Error de Conección");
+        EXPECT_EQ(Contents(inst.database), before);
+        EXPECT_FALSE(std::filesystem::exists(inst.system / schema::kLogFile));
+        boxes.Clear();
+    }
+}
+
+TEST_F(TaxdbupTest, ADatabaseThatMayNotBeWrittenSaysSo) {
+    const std::string before = schema_test::Dump(inst.database);
+    std::filesystem::permissions(inst.database, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    EXPECT_EQ(schema::RunTaxdbup(), 1);
+    std::filesystem::permissions(inst.database, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    ASSERT_EQ(boxes.Records().size(), 1u);
+    EXPECT_EQ(boxes.Last().prompt, "No tiene permiso de escritura sobre la base de datos " + inst.database + ".");
+    EXPECT_EQ(boxes.Last().icon, ui::vbCritical);
+    EXPECT_EQ(schema_test::Dump(inst.database), before);
+}
+
+// ---- files for their owner alone ---------------------------------------------------------------------
+
+TEST_F(TaxdbupTest, TheDatabaseItsJournalTheLogAndTheSystemFolderAreLeftToTheirOwner) {
+    testsupport::ScopedUmask umask(022);
+    namespace fs = std::filesystem;
+    const auto open = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
+    // An installation whose files others may read; a second program keeps the journal files.
+    jet::Database other = inst.Open();
+    other.Execute("UPDATE PARAM SET Numero = Numero WHERE 1 = 0");
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::permissions(inst.database + suffix, open);
+    fs::permissions(inst.system, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                     fs::perms::others_read | fs::perms::others_exec);
+    inst.WriteSubmissionList("0941|CAB|HCAB\r\n");   // a run that stops writes the log
+    EXPECT_EQ(schema::RunTaxdbup(), 1);
+    ASSERT_TRUE(fs::exists(inst.system / schema::kLogFile));
+    EXPECT_EQ(testsupport::ModeOf(inst.system / schema::kLogFile), 0600);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        SCOPED_TRACE(suffix);
+        EXPECT_EQ(testsupport::ModeOf(inst.database + suffix), 0600);
+    }
+    EXPECT_EQ(testsupport::ModeOf(inst.system), 0700);
 }
 
 TEST_F(TaxdbupTest, AFailedStatementIsLoggedWithoutAMessageAndEndsWithFailure) {

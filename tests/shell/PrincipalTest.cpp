@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QToolBar>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -374,6 +376,40 @@ TEST_F(Arranque, TheLauncherCheckComesBeforeTheInstanceCheck) {
     windows::FixedWindowListProvider conLanzador({{"VXQ", true}});
     EXPECT_TRUE(shell::Main(conLanzador, bloqueo));
     EXPECT_NE(bloqueo, nullptr);
+}
+
+// Another account that made the lock's folder first does not keep taxdesk from starting: the
+// lock moves to the user's own folder, and where there is none the message says so.
+TEST_F(Arranque, ALockFolderTakenByAnotherUserIsPassedOver) {
+    const std::filesystem::path datos = carpeta / "datos";
+    const char* datosAntes = std::getenv("XDG_DATA_HOME");
+    const std::string guardado = datosAntes ? datosAntes : "";
+    ::setenv("XDG_DATA_HOME", datos.c_str(), 1);
+    ASSERT_EQ(::chown(carpeta.c_str(), 4242, static_cast<gid_t>(-1)), 0);   // the runtime folder, squatted
+    windows::FixedWindowListProvider conLanzador({{"VXQ", true}});
+    {
+        std::unique_ptr<windows::InstanceLock> bloqueo;
+        ui::MsgBoxScript script;
+        EXPECT_TRUE(shell::Main(conLanzador, bloqueo));
+        EXPECT_TRUE(script.Records().empty());
+        ASSERT_NE(bloqueo, nullptr);
+        EXPECT_EQ(bloqueo->path(), (datos / "taxdesk" / "taxdesk.lock").string());
+    }
+    // The data folder's lock folder squatted too.
+    ASSERT_EQ(::chown((datos / "taxdesk").c_str(), 4242, static_cast<gid_t>(-1)), 0);
+    {
+        std::unique_ptr<windows::InstanceLock> bloqueo;
+        ui::MsgBoxScript script;
+        EXPECT_FALSE(shell::Main(conLanzador, bloqueo));
+        ASSERT_EQ(script.Records().size(), 1u);
+        EXPECT_EQ(script.Last().prompt, "No se puede comprobar si la Aplicación ya se encuentra en ejecución: la "
+                                        "carpeta " + (datos / "taxdesk").string() +
+                                            " no pertenece al usuario o otros usuarios pueden escribir en ella.");
+        EXPECT_EQ(script.Last().icon, ui::vbCritical);
+        EXPECT_EQ(script.Last().title, "Declaración Pago Anual Impuesto a la Renta");
+    }
+    if (datosAntes) ::setenv("XDG_DATA_HOME", guardado.c_str(), 1);
+    else ::unsetenv("XDG_DATA_HOME");
 }
 
 }  // namespace

@@ -2,7 +2,14 @@
 // the lookups it uses.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "Base.h"
+#include "support/Permisos.h"
 #include "rules/Reglas.h"
 #include "shell/Programa.h"
 #include "ui/MsgBox.h"
@@ -161,6 +168,26 @@ TEST_F(Procedimiento, ValidatingChangesNothingInTheDatabaseNorTheModel) {
     EXPECT_EQ(fixtura::Volcado(db(), true), antes);
     EXPECT_EQ(m.TxtValor(300).Texto(), texto300);
     EXPECT_FALSE(m.ExisteControl(rules::kFrameUbicAmazonia));
+}
+
+TEST_F(Procedimiento, TheListIsItsOwnersAloneAndNoLinkNearItIsFollowed) {
+    testsupport::ScopedUmask umask(022);
+    namespace fs = std::filesystem;
+    const fs::path sistema = Prog().gsSysPath;
+    const fs::path ajeno = sistema / "ajeno.txt";
+    std::ofstream(ajeno, std::ios::binary) << "de otro";
+    // Links planted where the list goes and where a temporary of a predictable name would go.
+    fs::create_symlink(ajeno, sistema / "Mens.txt");
+    fs::create_symlink(ajeno, sistema / ("Mens.txt.~" + std::to_string(::getpid())));
+    m.Campo("TxtTelefono").SetTexto("123");
+    ui::MsgBoxScript cajas;
+    EXPECT_TRUE(rules::ValidaDeclaracion(m, db(), "0").valida);
+    EXPECT_TRUE(cajas.Records().empty());
+    std::ifstream in(ajeno, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "de otro");
+    EXPECT_FALSE(fs::is_symlink(sistema / "Mens.txt"));
+    EXPECT_EQ(testsupport::ModeOf(sistema / "Mens.txt"), 0600);
+    EXPECT_EQ(ListaEnDisco(), vb::ToWindows1252(kTel1) + "\r\n");
 }
 
 TEST_F(Procedimiento, AListFileThatCannotBeWrittenGivesAMessageAndFalse) {

@@ -108,6 +108,36 @@ TEST_F(SchemaTest, AllowZeroLengthFlippedAcceptsTheEmptyText) {
     EXPECT_EQ(ErrorOf([&] { db.SetAllowZeroLength("TMPF945SOCIOS", "nope", true); }), jet::errItemNotFound);
 }
 
+TEST_F(SchemaTest, SeveralFieldsAllowTheEmptyTextTogetherKeepingRowsKeyDatesAndIndexes) {
+    db.Execute("CREATE TABLE F945CASEF ([k] Long, [a] Text(10), [b] Text(10), [c] Text(10), [fec] Date, "
+               "CONSTRAINT PK_F945CASEF PRIMARY KEY ([k]))");
+    db.Execute("CREATE INDEX IX_F945CASEF_A ON F945CASEF (a)");
+    db.Execute("INSERT INTO F945CASEF VALUES (1, 'x', 'y', 'z', ?)", jet::dbFailOnError, {vb::Date{2007, 5, 6}});
+    db.SetAllowZeroLength("F945CASEF", std::vector<std::string>{"A", "b"}, true);
+    db.TableDefs().Refresh();
+    const jet::TableDef& t = db.TableDefs().Item("F945CASEF");
+    EXPECT_TRUE(t.Field("a")->allowZeroLength);
+    EXPECT_TRUE(t.Field("b")->allowZeroLength);
+    EXPECT_FALSE(t.Field("c")->allowZeroLength);
+    EXPECT_EQ(t.primaryKeyName, "PK_F945CASEF");
+    EXPECT_EQ(t.primaryKey, std::vector<std::string>{"k"});
+    db.Execute("INSERT INTO F945CASEF VALUES (2, '', '', 'z', ?)", jet::dbFailOnError, {vb::Date{2007, 1, 2}});
+    EXPECT_EQ(ErrorOf([&] { db.Execute("INSERT INTO F945CASEF VALUES (3, 'q', 'q', '', Null)", jet::dbFailOnError); }),
+              jet::errZeroLength);
+    EXPECT_EQ(ErrorOf([&] { db.Execute("INSERT INTO F945CASEF VALUES (1, 'q', 'q', 'q', Null)", jet::dbFailOnError); }),
+              jet::errDuplicateKey);
+    EXPECT_EQ(Scalar("SELECT fec FROM F945CASEF WHERE k = 1"), Variant(vb::Date{2007, 5, 6}));
+    EXPECT_EQ(Scalar("SELECT fec FROM F945CASEF WHERE k = 2"), Variant(vb::Date{2007, 1, 2}));
+    EXPECT_EQ(Scalar("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = 'IX_F945CASEF_A'"),
+              Variant(1));
+    // Asked again: nothing to change, and a missing field refuses the whole call.
+    db.SetAllowZeroLength("F945CASEF", std::vector<std::string>{"a", "b"}, true);
+    EXPECT_EQ(ErrorOf([&] { db.SetAllowZeroLength("F945CASEF", std::vector<std::string>{"c", "nada"}, true); }),
+              jet::errItemNotFound);
+    db.TableDefs().Refresh();
+    EXPECT_FALSE(db.TableDefs().Item("F945CASEF").Field("c")->allowZeroLength);
+}
+
 TEST_F(SchemaTest, SelectIntoCopiesDefinitionsAndRows) {
     db.Execute("CREATE TABLE SRC ([k] Long, [t] Text(5), [f] Date)");
     db.Execute("INSERT INTO SRC VALUES (1, 'a', ?)", jet::dbFailOnError, {vb::Date{2007, 3, 4}});

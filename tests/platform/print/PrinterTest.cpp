@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "print/Printer.h"
+#include "support/Permisos.h"
 
 namespace {
 
@@ -230,6 +231,27 @@ TEST_F(QtPrinterPdf, PrintableAreaHoldsTheReportLayouts) {
     // Liberation Mono at 8 points: a line a little above 8 points (160 twips).
     EXPECT_GT(p.textHeight(), 160);
     EXPECT_LT(p.textHeight(), 240);
+}
+
+TEST_F(QtPrinterPdf, ThePrintedFileIsItsOwnersAlone) {
+    testsupport::ScopedUmask umask(022);
+    {
+        print::QtPrinter p;
+        p.print("declaración");
+        p.endDoc();
+    }
+    ASSERT_TRUE(std::filesystem::exists(pdf_));
+    EXPECT_EQ(testsupport::ModeOf(pdf_), 0600);
+    // A file left readable by everyone by an earlier printout is narrowed.
+    std::filesystem::permissions(pdf_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                           std::filesystem::perms::others_read);
+    {
+        print::QtPrinter p;
+        p.print("otra vez");
+        p.endDoc();
+    }
+    EXPECT_EQ(testsupport::ModeOf(pdf_), 0600);
+    EXPECT_GT(std::filesystem::file_size(pdf_), 0u);
 }
 
 TEST_F(QtPrinterPdf, KilledJobLeavesNoFile) {

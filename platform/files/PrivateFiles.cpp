@@ -1,0 +1,106 @@
+#include "files/PrivateFiles.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace files {
+
+namespace {
+
+constexpr mode_t kFileMode = 0600;
+constexpr mode_t kFolderMode = 0700;
+
+void syncFolder(const fs::path& dir) {
+    const int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd < 0) return;
+    ::fsync(dfd);
+    ::close(dfd);
+}
+
+}  // namespace
+
+PrivateFd::~PrivateFd() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+PrivateFd& PrivateFd::operator=(PrivateFd&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = other.fd_;
+        other.fd_ = -1;
+    }
+    return *this;
+}
+
+bool PrivateFd::WriteAll(std::string_view bytes) {
+    std::size_t done = 0;
+    while (fd_ >= 0 && done < bytes.size()) {
+        const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return fd_ >= 0;
+}
+
+bool MakePrivateFolders(const fs::path& dir) {
+    std::error_code ec;
+    if (dir.empty() || fs::is_directory(dir, ec)) return true;
+    if (!MakePrivateFolders(dir.parent_path())) return false;
+    if (::mkdir(dir.c_str(), kFolderMode) == 0) {
+        // mkdir's mode passes through the umask; the folder is made exactly 0700.
+        ::chmod(dir.c_str(), kFolderMode);
+        return true;
+    }
+    return errno == EEXIST && fs::is_directory(dir, ec);
+}
+
+bool ReplacePrivateFile(const fs::path& path, std::string_view content) {
+    const fs::path dir = path.parent_path();
+    std::string tmpl = (dir / (path.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(tmpl.data());
+    if (fd < 0) return false;
+    PrivateFd file(fd);
+    bool ok = ::fchmod(fd, kFileMode) == 0 && file.WriteAll(content) && ::fsync(fd) == 0;
+    file = PrivateFd();
+    ok = ok && ::rename(tmpl.c_str(), path.c_str()) == 0;
+    if (!ok) {
+        ::unlink(tmpl.c_str());
+        return false;
+    }
+    syncFolder(dir);   // the rename itself made durable
+    return true;
+}
+
+PrivateFd OpenPrivateAppend(const fs::path& path) {
+    PrivateFd fd(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kFileMode));
+    if (!fd.IsOpen()) return fd;
+    struct stat st {};
+    if (::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return PrivateFd();
+    if (st.st_uid == ::geteuid() && (st.st_mode & 07777) != kFileMode) ::fchmod(fd.Get(), kFileMode);
+    return fd;
+}
+
+bool CreatePrivateFile(const fs::path& path) {
+    PrivateFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kFileMode));
+    return fd.IsOpen() && ::fchmod(fd.Get(), kFileMode) == 0;
+}
+
+void MakePrivate(const fs::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return;
+    PrivateFd file(fd);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || st.st_uid != ::geteuid()) return;
+    if (!S_ISDIR(st.st_mode) && !S_ISREG(st.st_mode)) return;
+    // Only the group's and the others' rights go: a file its owner marked read-only stays so.
+    if ((st.st_mode & 077) != 0) ::fchmod(fd, st.st_mode & 0700);
+}
+
+}  // namespace files

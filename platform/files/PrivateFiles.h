@@ -1,0 +1,58 @@
+#pragma once
+// Files and folders of the system that only their owner may read. The database, its journal files,
+// the configuration, the logs, the lists and the reports hold a company's tax data: every file the
+// programs make is 0600 and every folder 0700, whatever the umask. The mode is set on the open
+// descriptor, so that a file is never readable by others, not even for a moment; no routine here
+// follows a symbolic link at the last part of a path it creates.
+//
+//   files::MakePrivateFolders(sysPath + "RPT");                 // missing folders made 0700
+//   files::ReplacePrivateFile(sysPath + "Mens.txt", bytes);     // whole file, mkstemp + rename
+//   files::PrivateFd fd = files::OpenPrivateAppend(logPath);    // a log, appended to
+#include <filesystem>
+#include <string_view>
+
+namespace files {
+
+// An open file descriptor, closed when the object goes.
+class PrivateFd {
+public:
+    PrivateFd() = default;
+    explicit PrivateFd(int fd) : fd_(fd) {}
+    ~PrivateFd();
+    PrivateFd(PrivateFd&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+    PrivateFd& operator=(PrivateFd&& other) noexcept;
+    PrivateFd(const PrivateFd&) = delete;
+    PrivateFd& operator=(const PrivateFd&) = delete;
+
+    bool IsOpen() const { return fd_ >= 0; }
+    int Get() const { return fd_; }
+    // Writes all of `bytes`; false on a write error.
+    bool WriteAll(std::string_view bytes);
+
+private:
+    int fd_ = -1;
+};
+
+// Makes each missing folder of `dir` with mode 0700. True when `dir` is a folder afterwards.
+bool MakePrivateFolders(const std::filesystem::path& dir);
+
+// Writes `content` as the whole of `path`: into a temporary file made by mkstemp in the same folder
+// (an unpredictable name, never an existing file or link), mode 0600, flushed to disk, then renamed
+// over `path`. A link at `path` is replaced, not followed. False when any step fails (a missing
+// folder included); `path` then keeps what it had.
+bool ReplacePrivateFile(const std::filesystem::path& path, std::string_view content);
+
+// Opens `path` for appending, creating it when missing; mode 0600 set on the descriptor when this
+// account owns the file. A symbolic link at `path` is refused. Not open on failure.
+PrivateFd OpenPrivateAppend(const std::filesystem::path& path);
+
+// Creates `path` as a new empty file, mode 0600. False when it exists (a link included) or cannot
+// be made.
+bool CreatePrivateFile(const std::filesystem::path& path);
+
+// Takes the group's and the others' rights away from an existing file or folder that this account
+// owns (its owner's rights stay as they are); anything else is left alone. A symbolic link is not
+// followed.
+void MakePrivate(const std::filesystem::path& path);
+
+}  // namespace files

@@ -1,0 +1,45 @@
+#pragma once
+// The use lock of the shared database: a lock file beside the database ("<database>-lock", mode
+// 0600), held with flock. Every running taxdesk holds it shared from the moment it opens the
+// database to its end; taxdbup takes it exclusive for its whole run, and refuses to run while any
+// taxdesk holds it, since it drops and rewrites tables that an open declaration works on. The
+// system releases the lock when its holder ends, also after a crash.
+//
+//   auto uso = windows::DatabaseLock::Take(path, windows::DatabaseLock::Mode::Shared, 5s);
+//   if (!uso) ...   // taxdbup is at work on the database and did not finish in time
+//
+// The lock is a file of its own, not the database file: closing any other descriptor of the
+// database file would drop the engine's own locks on it.
+#include <chrono>
+#include <memory>
+#include <string>
+
+namespace windows {
+
+class DatabaseLock {
+public:
+    enum class Mode { Shared, Exclusive };
+
+    ~DatabaseLock();
+    DatabaseLock(const DatabaseLock&) = delete;
+    DatabaseLock& operator=(const DatabaseLock&) = delete;
+
+    // Takes the lock of the database file `database`, trying again for up to `wait`. Null when a
+    // holder of the other kind (or, for Exclusive, any other holder) keeps it all that time, and
+    // then *busy is set; null with *busy false when the lock file cannot be made or opened.
+    static std::unique_ptr<DatabaseLock> Take(const std::string& database, Mode mode,
+                                              std::chrono::milliseconds wait = std::chrono::milliseconds(0),
+                                              bool* busy = nullptr);
+
+    // The lock file of a database: its real path (links followed) followed by "-lock".
+    static std::string PathFor(const std::string& database);
+
+    const std::string& path() const { return path_; }
+
+private:
+    DatabaseLock(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+    int fd_;
+    std::string path_;
+};
+
+}  // namespace windows

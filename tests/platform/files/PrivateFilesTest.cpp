@@ -1,0 +1,158 @@
+// Files and folders for their owner alone, under the common 022 umask.
+#include "files/PrivateFiles.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/Permisos.h"
+
+namespace fs = std::filesystem;
+using testsupport::ModeOf;
+
+namespace {
+
+class PrivateFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "taxdesk-files-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    static std::string Read(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    static void Write(const fs::path& p, const std::string& text, fs::perms perms) {
+        std::ofstream(p, std::ios::binary) << text;
+        fs::permissions(p, perms);
+    }
+    std::vector<std::string> Entries() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    testsupport::ScopedUmask umask_{022};
+    fs::path dir_;
+};
+
+constexpr auto k644 = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
+
+TEST_F(PrivateFiles, EveryMissingFolderIsMadeForItsOwnerAlone) {
+    ASSERT_TRUE(files::MakePrivateFolders(dir_ / "a" / "b" / "c"));
+    for (const fs::path& p : {dir_ / "a", dir_ / "a" / "b", dir_ / "a" / "b" / "c"}) EXPECT_EQ(ModeOf(p), 0700) << p;
+    // An existing folder is taken as it is.
+    fs::create_directory(dir_ / "abierta");
+    EXPECT_TRUE(files::MakePrivateFolders(dir_ / "abierta"));
+    EXPECT_EQ(ModeOf(dir_ / "abierta"), 0755);
+    // A file in the way is not a folder.
+    Write(dir_ / "archivo", "x", k644);
+    EXPECT_FALSE(files::MakePrivateFolders(dir_ / "archivo" / "sub"));
+}
+
+TEST_F(PrivateFiles, AReplacedFileIsPrivateWholeAndLeavesNoTemporaryBehind) {
+    const fs::path file = dir_ / "Mens.txt";
+    ASSERT_TRUE(files::ReplacePrivateFile(file, "uno\r\n"));
+    EXPECT_EQ(Read(file), "uno\r\n");
+    EXPECT_EQ(ModeOf(file), 0600);
+    // An older file readable by everyone is replaced by a private one.
+    fs::permissions(file, k644);
+    ASSERT_TRUE(files::ReplacePrivateFile(file, "dos\r\n"));
+    EXPECT_EQ(Read(file), "dos\r\n");
+    EXPECT_EQ(ModeOf(file), 0600);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"Mens.txt"});
+    // No folder: nothing written, and no folder made.
+    EXPECT_FALSE(files::ReplacePrivateFile(dir_ / "falta" / "Mens.txt", "x"));
+    EXPECT_FALSE(fs::exists(dir_ / "falta"));
+}
+
+TEST_F(PrivateFiles, ALinkInPlaceOfTheFileIsReplacedNotFollowed) {
+    const fs::path victim = dir_ / "ajeno.txt";
+    Write(victim, "de otro", k644);
+    const fs::path file = dir_ / "Mens.txt";
+    fs::create_symlink(victim, file);
+    ASSERT_TRUE(files::ReplacePrivateFile(file, "lista"));
+    EXPECT_EQ(Read(victim), "de otro");
+    EXPECT_EQ(ModeOf(victim), 0644);
+    EXPECT_FALSE(fs::is_symlink(file));
+    EXPECT_EQ(Read(file), "lista");
+    EXPECT_EQ(ModeOf(file), 0600);
+}
+
+TEST_F(PrivateFiles, AppendingCreatesAPrivateFileNarrowsAnOldOneAndRefusesALink) {
+    const fs::path log = dir_ / "taxdbup.log";
+    {
+        files::PrivateFd fd = files::OpenPrivateAppend(log);
+        ASSERT_TRUE(fd.IsOpen());
+        EXPECT_TRUE(fd.WriteAll("uno\n"));
+    }
+    EXPECT_EQ(ModeOf(log), 0600);
+    fs::permissions(log, k644);
+    {
+        files::PrivateFd fd = files::OpenPrivateAppend(log);
+        ASSERT_TRUE(fd.IsOpen());
+        EXPECT_TRUE(fd.WriteAll("dos\n"));
+    }
+    EXPECT_EQ(Read(log), "uno\ndos\n");
+    EXPECT_EQ(ModeOf(log), 0600);
+
+    const fs::path victim = dir_ / "ajeno.txt";
+    Write(victim, "de otro", k644);
+    fs::create_symlink(victim, dir_ / "enlace.log");
+    EXPECT_FALSE(files::OpenPrivateAppend(dir_ / "enlace.log").IsOpen());
+    EXPECT_EQ(Read(victim), "de otro");
+}
+
+TEST_F(PrivateFiles, ANewFileIsMadeOnlyWhereNothingIs) {
+    ASSERT_TRUE(files::CreatePrivateFile(dir_ / "vxq.db"));
+    EXPECT_EQ(ModeOf(dir_ / "vxq.db"), 0600);
+    EXPECT_EQ(fs::file_size(dir_ / "vxq.db"), 0u);
+    EXPECT_FALSE(files::CreatePrivateFile(dir_ / "vxq.db"));
+    fs::create_symlink(dir_ / "destino.db", dir_ / "enlace.db");
+    EXPECT_FALSE(files::CreatePrivateFile(dir_ / "enlace.db"));
+    EXPECT_FALSE(fs::exists(dir_ / "destino.db"));
+}
+
+TEST_F(PrivateFiles, MakingPrivateTakesOnlyTheOthersRightsAway) {
+    struct Case {
+        const char* name;
+        bool folder;
+        fs::perms before;
+        int after;
+    };
+    const Case cases[] = {
+        {"abierto.db", false, k644, 0600},
+        {"solo-lectura.db", false, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read, 0400},
+        {"privado.db", false, fs::perms::owner_read | fs::perms::owner_write, 0600},
+        {"carpeta", true, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec, 0700},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path p = dir_ / c.name;
+        if (c.folder) fs::create_directory(p);
+        else Write(p, "x", fs::perms::owner_read | fs::perms::owner_write);
+        fs::permissions(p, c.before);
+        files::MakePrivate(p);
+        EXPECT_EQ(ModeOf(p), c.after);
+    }
+    // A link is not followed.
+    Write(dir_ / "destino", "x", k644);
+    fs::create_symlink(dir_ / "destino", dir_ / "enlace");
+    files::MakePrivate(dir_ / "enlace");
+    EXPECT_EQ(ModeOf(dir_ / "destino"), 0644);
+}
+
+}  // namespace

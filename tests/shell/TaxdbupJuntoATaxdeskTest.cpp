@@ -1,0 +1,231 @@
+// The real programs side by side: taxdbup run while a taxdesk process has the shared database open
+// changes nothing and ends with status 1; once taxdesk has ended it does its work. taxdesk starts
+// as a user starts it, from the launcher's window, here on a virtual screen (Xvfb) of its own.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "TempInstallation.h"
+#include "support/Filas.h"
+#include "windows/DatabaseLock.h"
+
+// Last: its macros would clash with the other headers.
+#include <X11/Xlib.h>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+std::string Leer(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// A program started with the environment of the test, some variables replaced, its error output
+// sent to a file.
+class Proceso {
+public:
+    Proceso(const std::string& programa, std::vector<std::string> argumentos,
+            const std::vector<std::pair<std::string, std::string>>& variables, const fs::path& salida) {
+        std::vector<std::string> entorno;
+        for (char** e = environ; *e; ++e) {
+            const std::string par = *e;
+            bool reemplazada = false;
+            for (const auto& [nombre, valor] : variables) reemplazada = reemplazada || par.rfind(nombre + "=", 0) == 0;
+            if (!reemplazada) entorno.push_back(par);
+        }
+        for (const auto& [nombre, valor] : variables)
+            if (!valor.empty()) entorno.push_back(nombre + "=" + valor);
+        std::vector<char*> envp, argv;
+        for (auto& e : entorno) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        std::string nombre = programa;
+        argv.push_back(nombre.data());
+        for (auto& a : argumentos) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t acciones;
+        posix_spawn_file_actions_init(&acciones);
+        posix_spawn_file_actions_addopen(&acciones, 2, salida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&acciones, 1, "/dev/null", O_WRONLY, 0);
+        if (posix_spawn(&pid_, nombre.c_str(), &acciones, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
+        posix_spawn_file_actions_destroy(&acciones);
+    }
+    ~Proceso() { Termina(); }
+
+    bool Inicio() const { return pid_ > 0; }
+    bool Vive() {
+        if (pid_ <= 0) return false;
+        int estado = 0;
+        if (::waitpid(pid_, &estado, WNOHANG) == pid_) {
+            estado_ = estado;
+            pid_ = -1;
+            return false;
+        }
+        return true;
+    }
+    // The exit status, waited for; -1 when it did not exit by itself.
+    int Espera() {
+        if (pid_ > 0) {
+            int estado = 0;
+            ::waitpid(pid_, &estado, 0);
+            estado_ = estado;
+            pid_ = -1;
+        }
+        return WIFEXITED(estado_) ? WEXITSTATUS(estado_) : -1;
+    }
+    void Termina() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGTERM);
+        Espera();
+    }
+
+private:
+    pid_t pid_ = -1;
+    int estado_ = 0;
+};
+
+// A virtual screen of its own (Xvfb picks a free display number and writes it to a pipe).
+class PantallaVirtual {
+public:
+    explicit PantallaVirtual(const fs::path& salida) {
+        int tubo[2];
+        if (::pipe(tubo) != 0) return;
+        xvfb_ = std::make_unique<Proceso>("/usr/bin/Xvfb",
+                                          std::vector<std::string>{"-displayfd", std::to_string(tubo[1]), "-nolisten",
+                                                                   "tcp", "-screen", "0", "800x600x24"},
+                                          std::vector<std::pair<std::string, std::string>>{}, salida);
+        ::close(tubo[1]);
+        std::string numero;
+        pollfd p{tubo[0], POLLIN, 0};
+        char c = 0;
+        while (::poll(&p, 1, 20000) > 0 && ::read(tubo[0], &c, 1) == 1 && c != '\n') numero += c;
+        ::close(tubo[0]);
+        if (!numero.empty()) display_ = ":" + numero;
+    }
+    const std::string& Nombre() const { return display_; }
+
+private:
+    std::unique_ptr<Proceso> xvfb_;
+    std::string display_;
+};
+
+// The launcher's window as taxdesk looks for it: a visible top-level window titled "VXQ".
+class VentanaLanzador {
+public:
+    explicit VentanaLanzador(const std::string& display) {
+        dpy_ = XOpenDisplay(display.c_str());
+        if (!dpy_) return;
+        const Window w = XCreateSimpleWindow(dpy_, DefaultRootWindow(dpy_), 0, 0, 200, 100, 0, 0, 0);
+        XStoreName(dpy_, w, "VXQ");
+        XMapWindow(dpy_, w);
+        XSync(dpy_, False);
+    }
+    ~VentanaLanzador() {
+        if (dpy_) XCloseDisplay(dpy_);
+    }
+    bool Abierta() const { return dpy_ != nullptr; }
+
+private:
+    Display* dpy_ = nullptr;
+};
+
+// The rows of the monthly payments, stored and in the working table.
+std::vector<std::string> Pagos(const std::string& base) {
+    jet::Database db = jet::Database::Open(base);
+    std::vector<std::string> filas;
+    for (const char* tabla : {"ACTA", "TMPACTA"}) {
+        jet::Recordset rs = db.OpenRecordset(std::string("SELECT * FROM ") + tabla + " ORDER BY per_pag",
+                                             jet::dbOpenSnapshot);
+        for (; !rs.Eof(); rs.MoveNext()) {
+            std::string fila = tabla;
+            for (int i = 0; i < rs.FieldCount(); ++i) fila += "|" + rs[i].toText();
+            filas.push_back(fila);
+        }
+    }
+    return filas;
+}
+
+TEST(TaxdbupJuntoATaxdesk, TaxdbupChangesNothingWhileARunningTaxdeskHasTheDatabaseOpen) {
+    testsupport::TempInstallation inst({.taxdbup = true});
+    const std::string base = inst.DatabasePath().string();
+    {
+        jet::Database db = inst.OpenDatabase();
+        for (const char* tabla : {"ACTA", "TMPACTA"})
+            for (const char* periodo : {"200701", "200702"})
+                testsupport::InsertaFila(db, tabla, {{"tip_doc_d", 6}, {"doc_id_d", "20100070970"},
+                                                     {"periodo", "2007"}, {"formulario", "0941"},
+                                                     {"per_pag", periodo}, {"saluti", "150"}});
+    }
+    const std::vector<std::string> antes = Pagos(base);
+    ASSERT_EQ(antes.size(), 4u);
+
+    const fs::path registros = inst.Root();
+    PantallaVirtual pantalla(registros / "xvfb.err");
+    ASSERT_FALSE(pantalla.Nombre().empty()) << "Xvfb did not start: " << Leer(registros / "xvfb.err");
+    VentanaLanzador lanzador(pantalla.Nombre());
+    ASSERT_TRUE(lanzador.Abierta());
+
+    const fs::path runtime = inst.Root() / "run";
+    fs::create_directory(runtime);
+    fs::permissions(runtime, fs::perms::owner_all);
+    const std::string windir = inst.WindowsFolder().string();
+    Proceso taxdesk(TAXDESK_PATH, {},
+                    {{"DISPLAY", pantalla.Nombre()},
+                     {"WINDIR", windir},
+                     {"XDG_RUNTIME_DIR", runtime.string()},
+                     {"QT_QPA_PLATFORM", "offscreen"}},
+                    registros / "taxdesk.err");
+    ASSERT_TRUE(taxdesk.Inicio());
+    // taxdesk has the database open once it holds the database's use lock.
+    bool abierta = false;
+    for (auto hasta = std::chrono::steady_clock::now() + 30s; !abierta && std::chrono::steady_clock::now() < hasta;) {
+        ASSERT_TRUE(taxdesk.Vive()) << "taxdesk ended: " << Leer(registros / "taxdesk.err");
+        abierta = windows::DatabaseLock::Take(base, windows::DatabaseLock::Mode::Exclusive) == nullptr;
+        if (!abierta) std::this_thread::sleep_for(100ms);
+    }
+    ASSERT_TRUE(abierta) << "taxdesk did not open the database: " << Leer(registros / "taxdesk.err");
+
+    {
+        Proceso taxdbup(TAXDBUP_PATH, {}, {{"WINDIR", windir}, {"QT_QPA_PLATFORM", "offscreen"}, {"DISPLAY", ""}, {"XDG_RUNTIME_DIR", runtime.string()}},
+                        registros / "taxdbup.err");
+        ASSERT_TRUE(taxdbup.Inicio());
+        EXPECT_EQ(taxdbup.Espera(), 1);
+    }
+    // Its message box, with no one to answer it, goes to the error output.
+    EXPECT_NE(Leer(registros / "taxdbup.err")
+                  .find("taxdbup: No se puede actualizar la base de datos " + base +
+                        " mientras taxdesk la tiene abierta. Cierre taxdesk y vuelva a ejecutar taxdbup.\n"),
+              std::string::npos)
+        << Leer(registros / "taxdbup.err");
+    EXPECT_EQ(Pagos(base), antes);
+    EXPECT_TRUE(taxdesk.Vive());
+
+    // taxdesk ends; taxdbup now does its work, the working table made anew.
+    taxdesk.Termina();
+    Proceso taxdbup(TAXDBUP_PATH, {}, {{"WINDIR", windir}, {"QT_QPA_PLATFORM", "offscreen"}, {"DISPLAY", ""}, {"XDG_RUNTIME_DIR", runtime.string()}},
+                    registros / "taxdbup2.err");
+    ASSERT_TRUE(taxdbup.Inicio());
+    EXPECT_EQ(taxdbup.Espera(), 0) << Leer(registros / "taxdbup2.err");
+    EXPECT_EQ(Pagos(base), std::vector<std::string>(antes.begin(), antes.begin() + 2));
+}
+
+}  // namespace
