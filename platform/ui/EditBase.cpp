@@ -108,7 +108,11 @@ void EditBase::TypeText(std::string_view text) {
 
 void EditBase::keyPressEvent(QKeyEvent* e) {
     const int ascii = VbKeyAscii(*e);
-    if ((ascii == vbKeyReturn || ascii == vbKeyEscape) && PressDialogKey(this, ascii)) {
+    // The box's own Enter rule comes before the window's Default button: with a KeyPress handler,
+    // Enter runs KeyDown and KeyPress first, and the Default button takes it only when neither
+    // dropped nor replaced it.
+    const bool ownEnterRule = ascii == vbKeyReturn && OnKeyPress;
+    if (!ownEnterRule && (ascii == vbKeyReturn || ascii == vbKeyEscape) && PressDialogKey(this, ascii)) {
         e->accept();
         return;
     }
@@ -118,6 +122,14 @@ void EditBase::keyPressEvent(QKeyEvent* e) {
         int keyCode = vk, shift = sh;   // the handler may change them; the keys below act as typed
         OnKeyDown(keyCode, shift);
         if (keyCode == 0) { e->accept(); return; }
+    }
+    if (ownEnterRule) {
+        int key = ascii;
+        OnKeyPress(key);
+        e->accept();
+        if (key == vbKeyReturn && PressDialogKey(this, ascii)) return;
+        actOnKeyAscii(key);
+        return;
     }
     if (vk == vbKeyContextMenu) { e->accept(); if (!blocked(PasteByMenuKey)) contextMenuEvent(nullptr); return; }
     if (vk == vbKeyInsert && sh == vbShiftMask) { e->accept(); if (!blocked(PasteByShiftInsert)) PasteFromClipboard(); return; }

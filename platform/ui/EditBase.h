@@ -6,7 +6,9 @@
 // Ctrl+X 24, Ctrl+Z 26; Tab is not delivered). The handler may drop the key (code 0) or replace
 // it (the replacement is typed). Only then does the box act: a character is typed, 8 erases, 3
 // copies, 22 pastes, 24 cuts, 26 undoes; so a key filter that refuses 22 refuses the paste.
-// Enter and Escape go to the window's Default and Cancel buttons when it has them.
+// Enter and Escape go to the window's Default and Cancel buttons when it has them; but Enter
+// reaches the box's KeyPress first, and when KeyPress drops or replaces it (the box's own Enter
+// rule, such as moving to the next control) the Default button is not pressed.
 //
 // Paste blocking (SetBlockPaste): the right mouse button, Shift+Insert and the context-menu key
 // paste nothing and open no menu; the clipboard is left as it is. The handlers still run. Each of

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QPixmap>
+#include <QTest>
 #include <filesystem>
 
 #include "Ayuda.h"
@@ -76,6 +77,37 @@ TEST_F(ImpxPag, KeyFilterKeepsDigitsPointBlankAndBackspace) {
     EXPECT_EQ(dialogo->txtPagDesde().Text(), "1.2 ");
     dialogo->txtPagDesde().TypeKey(13);
     EXPECT_EQ(dialogo->txtPagDesde().Text(), "1.2 ") << "Enter types nothing";
+}
+
+TEST_F(ImpxPag, EnterInAPageFieldMovesOnAndPreviewsNothing) {
+    // A real Return key: the field's own Enter rule (to the next control) comes before the
+    // dialog's Default button "&Preliminar".
+    ui::MsgBoxScript cajas;
+    dialogo->show();
+    dialogo->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialogo.get()));
+    dialogo->txtPagDesde().setFocus();
+    QTest::keyClick(&dialogo->txtPagDesde(), Qt::Key_End);
+    QTest::keyClick(&dialogo->txtPagDesde(), Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClicks(&dialogo->txtPagDesde(), "2");
+    QTest::keyClick(&dialogo->txtPagDesde(), Qt::Key_Return);
+    QTest::qWait(0);
+    prueba::Aplicacion().processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), &dialogo->txtPagHasta());
+    QTest::keyClicks(&dialogo->txtPagHasta(), "4");
+    QTest::keyClick(&dialogo->txtPagHasta(), Qt::Key_Enter, Qt::KeypadModifier);
+    prueba::Aplicacion().processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), &dialogo->cmdAccion(0));
+    EXPECT_TRUE(aperturas.empty()) << "Enter in a page field does not preview";
+    EXPECT_TRUE(cajas.Records().empty());
+    EXPECT_EQ(dialogo->txtPagDesde().Text(), "2");
+    EXPECT_EQ(dialogo->txtPagHasta().Text(), "4");
+    // Enter on the button itself previews the range typed.
+    QTest::keyClick(&dialogo->cmdAccion(0), Qt::Key_Return);
+    ASSERT_EQ(aperturas.size(), 1u);
+    EXPECT_EQ(aperturas[0].desde, 2);
+    EXPECT_EQ(aperturas[0].hasta, 4);
+    dialogo->hide();
 }
 
 struct CasoRango {
