@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <cstdlib>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
 #include <QScrollBar>
 #include <QStyle>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <filesystem>
 
 #include "print/Printer.h"
@@ -44,6 +46,8 @@ frmPreview::frmPreview(std::string carpeta, QWidget* parent, print::Printer* imp
     Coloca(picFondo_, 0, 0, 12015, 5325);
     picPrevia_ = new QLabel(picFondo_);
     picPrevia_->setObjectName(QStringLiteral("picPrevia"));
+    picFondo_->installEventFilter(this);
+    picPrevia_->installEventFilter(this);
 
     // Enough travel to bring the foot of a whole page into view.
     const int recorrido = std::max(11000, kAltoPagina - 5055);
@@ -91,6 +95,7 @@ frmPreview::frmPreview(std::string carpeta, QWidget* parent, print::Printer* imp
     tlbPrevia_->raise();
     paginas_.resize(1);
     paginas_[0].fondo = FondoInicial();
+    izquierdas_.assign(1, kIzquierdaPagina);
 }
 
 frmPreview::~frmPreview() = default;
@@ -125,6 +130,7 @@ bool frmPreview::pDesencripta(const std::string& sNombreArchivo, const std::stri
     if (previa) {
         items_ = std::move(items);
         paginas_ = ArmaPrevia(items_, rango_);
+        izquierdas_.assign(paginas_.size(), kIzquierdaPagina);
         imagenDe_ = -1;
         return true;
     }
@@ -161,7 +167,9 @@ void frmPreview::muestraActual() {
 }
 
 void frmPreview::coloca() {
-    picPrevia_->move(ui::PxFromTwips(kIzquierdaPagina - HScroll1_->value()), ui::PxFromTwips(-vsbPic_[0]->value()));
+    const bool hay = iNroHoja >= 0 && iNroHoja < static_cast<int>(izquierdas_.size());
+    const int izquierda = hay ? izquierdas_[static_cast<std::size_t>(iNroHoja)] : kIzquierdaPagina;
+    picPrevia_->move(ui::PxFromTwips(izquierda), ui::PxFromTwips(-vsbPic_[0]->value()));
 }
 
 void frmPreview::pMostrar(int n) {
@@ -186,7 +194,22 @@ void frmPreview::vsbPic_Change(int index) {
     coloca();
 }
 
-void frmPreview::HScroll1_Change() { coloca(); }
+void frmPreview::HScroll1_Change() {
+    if (iNroHoja >= 0 && iNroHoja < static_cast<int>(izquierdas_.size()))
+        izquierdas_[static_cast<std::size_t>(iNroHoja)] = -HScroll1_->value();
+    coloca();
+}
+
+bool frmPreview::eventFilter(QObject* objeto, QEvent* e) {
+    if (e->type() != QEvent::Wheel || (objeto != picFondo_ && objeto != picPrevia_)) return ui::Form::eventFilter(objeto, e);
+    // The wheel over the page scrolls it as the scroll bars do: up and down with the vertical
+    // bar, a sideways wheel with the horizontal one.
+    auto* rueda = static_cast<QWheelEvent*>(e);
+    const QPoint giro = rueda->angleDelta();
+    QScrollBar* barra = std::abs(giro.x()) > std::abs(giro.y()) ? HScroll1_ : vsbPic_[0];
+    QApplication::sendEvent(barra, rueda);
+    return true;
+}
 
 void frmPreview::tlbPrevia_ButtonClick(int index) {
     switch (index) {

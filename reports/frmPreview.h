@@ -59,6 +59,8 @@ public:
 
 protected:
     void Form_Load() override;
+    // The mouse wheel over the page.
+    bool eventFilter(QObject* objeto, QEvent* e) override;
 
 private:
     void muestraActual();
@@ -68,6 +70,7 @@ private:
     std::optional<RangoPaginas> rango_;
     std::vector<Item> items_;
     std::vector<PaginaPrevia> paginas_;
+    std::vector<int> izquierdas_;            // left edge of each picture, twips (-100 until scrolled)
     int imagenDe_ = -1;
     QImage imagen_;
     QWidget* picFondo_;

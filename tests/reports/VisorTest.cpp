@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
 #include <algorithm>
 #include <filesystem>
 
@@ -18,6 +20,7 @@
 #include "reports/Rango.h"
 #include "reports/frmPreview.h"
 #include "ui/MsgBox.h"
+#include "ui/Ui.h"
 
 #ifndef TAXDESK_CAPTURAS
 #define TAXDESK_CAPTURAS "screenshots"
@@ -102,6 +105,55 @@ TEST_F(Visor, PagesAndPagingWithoutRange) {
     EXPECT_EQ(v->iNroHoja, 1);
     EXPECT_EQ(v->vsbPic(0).value(), 0) << "a page change brings the top back";
     EXPECT_EQ(v->PictureShown().y(), 0);
+}
+
+// The horizontal bar clicked with the mouse: the page's left edge is minus the bar's value (the
+// page opens 100 twips to the left); each picture keeps its own place.
+TEST_F(Visor, HorizontalBarPlacesThePageAtMinusItsValue) {
+    const auto v = Abre(Reporte(2));
+    v->show();
+    QScrollBar& barra = v->HScroll1();
+    const QPoint derecha(barra.width() - 3, barra.height() / 2), izquierda(3, barra.height() / 2);
+    EXPECT_EQ(v->PictureShown().x(), ui::PxFromTwips(-100));
+    QTest::mouseClick(&barra, Qt::LeftButton, {}, derecha);
+    ASSERT_EQ(barra.value(), 45);
+    EXPECT_EQ(v->PictureShown().x(), ui::PxFromTwips(-45));
+    QTest::mouseClick(&barra, Qt::LeftButton, {}, izquierda);
+    ASSERT_EQ(barra.value(), 0);
+    EXPECT_EQ(v->PictureShown().x(), 0) << "back at 0 the page's left edge is at 0";
+    for (int i = 0; i < 3; ++i) QTest::mouseClick(&barra, Qt::LeftButton, {}, derecha);
+    EXPECT_EQ(v->PictureShown().x(), ui::PxFromTwips(-135));
+    v->tlbPrevia_ButtonClick(3);
+    EXPECT_EQ(barra.value(), 135) << "the bar keeps its value when the page changes";
+    EXPECT_EQ(v->PictureShown().x(), ui::PxFromTwips(-100)) << "the next picture has not been scrolled yet";
+    QTest::mouseClick(&barra, Qt::LeftButton, {}, izquierda);
+    EXPECT_EQ(v->PictureShown().x(), ui::PxFromTwips(-90));
+    v->hide();
+}
+
+// The mouse wheel over the page scrolls it as the vertical scroll bar does.
+TEST_F(Visor, WheelOverThePageScrollsLikeTheVerticalBar) {
+    const auto v = Abre(Reporte(1));
+    v->show();
+    auto rueda = [](QWidget* w, int grados) {
+        const QPointF centro(w->width() / 2.0, w->height() / 2.0);
+        QWheelEvent e(centro, w->mapToGlobal(centro), QPoint(), QPoint(0, grados), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w, &e);
+    };
+    // What the bar itself does with one notch down.
+    rueda(&v->vsbPic(0), -120);
+    const int paso = v->vsbPic(0).value();
+    ASSERT_GT(paso, 0);
+    v->vsbPic(0).setValue(0);
+    rueda(&v->PictureShown(), -120);
+    EXPECT_EQ(v->vsbPic(0).value(), paso);
+    EXPECT_EQ(v->vsbPic(1).value(), paso);
+    EXPECT_EQ(v->PictureShown().y(), -ui::PxFromTwips(paso));
+    rueda(&v->PictureShown(), 120);
+    EXPECT_EQ(v->vsbPic(0).value(), 0);
+    EXPECT_EQ(v->PictureShown().y(), 0);
+    v->hide();
 }
 
 struct CasoRango {
