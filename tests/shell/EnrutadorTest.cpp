@@ -1,6 +1,8 @@
 // The child-form router's key table and the openers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 
 #include "Entorno.h"
@@ -68,6 +70,120 @@ TEST_F(Enrutador, TheTableHoldsEveryKeyOnce) {
     for (const auto& e : shell::TablaFormularios()) claves.insert(e.clave);
     EXPECT_EQ(shell::TablaFormularios().size(), 40u);
     EXPECT_EQ(claves.size(), 40u);
+}
+
+// Every row of the key table, through the router as the windows call it: the form it names, the
+// properties it sets in their order with their values, and the property it reads back.
+struct FilaClave {
+    const char* clave;
+    const char* formulario;
+    std::vector<std::pair<std::string, vb::Variant>> propias;   // after the common properties
+    const char* comunes;     // "todos", "sin accion", "ruc"
+    const char* resultado;   // "" for none
+};
+
+TEST_F(Enrutador, EveryRowOfTheTableSetsItsPropertiesAndReadsItsResult) {
+    using V = vb::Variant;
+    // The arguments of every call: sValor "1234.6", sCasilla "483" and five elements.
+    const std::vector<V> elementos = {V(" 1500 "), V("-20.5"), V("1"), V("0"), V("E4")};
+    const std::vector<FilaClave> filas = {
+        {"frmanexo128", "FrmAnexo128", {}, "todos", "dTotal"},
+        {"frmAnexo126", "FrmAnexo126", {{"sCasilla", V("483")}}, "todos", "dTotal"},
+        {"frmAnexo131", "FrmAnexo131", {{"sCasilla", V("483")}}, "todos", "dTotal"},
+        {"frmAnexo130", "FrmAnexo130", {{"sCasilla", V("483")}}, "todos", "sTotal"},
+        {"frmAnexo127", "frmSaldoFavorEjercAnt", {{"sTotal", V("1235")}}, "todos", "sTotal"},
+        {"frmAnexo103", "FrmAnexo103", {{"sCasilla481", V("1234.6")}, {"sCasilla483", V("483")}}, "todos", "sTotal"},
+        {"frmAnexo105", "FrmAnexo105", {}, "todos", "sTotal"},
+        {"frmAnexo108", "FrmAnexo108", {{"sValor106", V(1500.0)}, {"sValor107", V(-20.5)}}, "todos", "dTotal"},
+        {"frmAnexo123", "frmLstDetFuenteExt", {}, "todos", "sTotal"},
+        {"frmAnexo136", "frmLstDetalleCredReinvers", {{"sCasilla", V("483")}}, "todos", "sTotal"},
+        {"frmAnexo150", "frmListDetInverAmazonia", {}, "todos", "sTotal"},
+        {"frmAnexo227", "frmListDetDonaciones", {}, "todos", "sTotal"},
+        {"frmAnexo278", "frmListaDetEmpReorg", {}, "todos", "sTotal"},
+        {"frasiscasillasef", "frmAsisCasillasEF", {{"sCasilla", V(" 1500 ")}, {"sTitulo", V("-20.5")}}, "todos",
+         "TxtTotalImp"},
+        {"frmanexo317A", "FrmAnexo317A", {}, "todos", "sTotal"},
+        {"frmanexo328B", "FrmAnexo328B", {}, "todos", "sTotal"},
+        {"frmpergan", "frmPerGan",
+         {{"nCas", V(1235)}, {"TotIni", V(" 1500 ")}, {"sNumAnexo", V("-20.5")}, {"sNumLote_Con", V("1")},
+          {"sTipo", V("0")}},
+         "todos", "sTotal"},
+        {"frmDetalleSocios", "frmDetalleSocios",
+         {{"sTipoSocio", V(" 1500 ")}, {"sTipoDoc", V("-20.5")}, {"sNumDoc", V("1")}}, "todos", ""},
+        {"frmDetVehiculos", "frmDetVehiculos", {{"sCategoria", V(" 1500 ")}, {"sPlaca", V("-20.5")}}, "todos", ""},
+        {"frmDetalleMermas", "frmDetalleMermas",
+         {{"sIndInfTecnico", V(" 1500 ")}, {"sNumInfTecnico", V("-20.5")}, {"sTipDocumento", V("1")},
+          {"sNumDocumento", V("0")}},
+         "todos", ""},
+        {"frmDetalleAlquileres", "frmDetalleAlquileres", {{"sTipoDoc", V(" 1500 ")}, {"sNumDoc", V("-20.5")}},
+         "todos", ""},
+        {"frmDetalleDesmedros", "frmDetalleDesmedros",
+         {{"sIndDestrucc", V(" 1500 ")}, {"sTipDocumento", V("-20.5")}, {"sNumDocumento", V("1")},
+          {"sIndJuzPaz", V("0")}, {"sNumDesmedro", V("E4")}},
+         "todos", ""},
+        {"frmDetalleRegalias", "frmDetalleRegalias",
+         {{"sTipDocumento", V(" 1500 ")}, {"sNumDocumento", V("-20.5")}, {"sFechaContrato", V("1")}}, "todos", ""},
+        {"frmPerdidasExtraord", "frmPerdidasExtraord", {{"sNumPerdida", V(" 1500 ")}}, "todos", ""},
+        {"frmOperacFinancieras", "frmOperacFinancieras",
+         {{"sIndTipo", V(" 1500 ")}, {"sCorrContrato", V("-20.5")}, {"sTipDocumento", V("1")},
+          {"sNumDocumento", V("0")}},
+         "todos", ""},
+        {"frmDetalleDonaciones", "frmDetalleDonaciones", {{"sRucDonante", V(" 1500 ")}, {"sFecDonacion", V("-20.5")}},
+         "todos", ""},
+        {"frmDetEmpresasReorg", "frmDetEmpresasReorg", {{"sNumRuc", V("-20.5")}}, "todos", ""},
+        {"frmDetalleFuenteExt", "frmDetalleFuenteExt", {{"sCodPais", V("-20.5")}}, "todos", ""},
+        {"frmDetalleCredReinversIng", "frmDetalleCredReinversIng",
+         {{"sCasilla", V("1234.6")}, {"sTipoNorma", V(" 1500 ")}, {"sNumNorma", V("-20.5")}, {"sAnhoNorma", V("1")},
+          {"sArticNorma", V("0")}},
+         "todos", ""},
+        {"frmDetInverAmazoniaIng", "frmDetInverAmazoniaIng", {{"sCasilla", V(" 1500 ")}, {"sNumRuc", V("-20.5")}},
+         "todos", ""},
+        {"frasiscasillasefing", "frmAsisCasillasEFIng",
+         {{"sCasilla", V(" 1500 ")}, {"sTipoDoc", V("-20.5")}, {"sNumDoc", V("1")}}, "todos", ""},
+        {"frmRetDistribucionUtil", "frmRetDistribucionUtil",
+         {{"sTipoDoc", V(" 1500 ")}, {"sNumDoc", V("-20.5")}, {"sNumDistribucion", V("1")}}, "todos", ""},
+        {"frmNoDomic", "frmNoDomic", {}, "todos", ""},
+        {"frmDetalleHidrocarburos", "frmDetalleHidrocarburos",
+         {{"sNumAnexo", V(" 1500 ")}, {"sNumLote", V("-20.5")}, {"bActivaRei", V(true)},
+          {"bActivaPerdOtrCont", V(false)}},
+         "todos", ""},
+        {"frmDetalleMineras", "frmDetalleMineras",
+         {{"sNumAnexo", V(" 1500 ")}, {"sNumConcesion", V("-20.5")}, {"bActivaRei", V(true)}}, "todos", ""},
+        {"DetAdicionesMH", "DetAdicionesMH", {{"sNumAnexo", V(" 1500 ")}, {"sNumLote_Con", V("-20.5")}, {"sTipo", V("1")}},
+         "sin accion", "sTotal"},
+        {"DetDeduccionesMH", "DetDeduccionesMH",
+         {{"sNumAnexo", V(" 1500 ")}, {"sNumLote_Con", V("-20.5")}, {"sTipo", V("1")}}, "sin accion", "sTotal"},
+        {"frmImportarSocios", "frmImportarSocios", {{"sRegActuales", V(" 1500 ")}}, "ruc", ""},
+        {"frmImportarU41", "frmImportarU41", {}, "ruc", ""},
+        {"frasiscasillasefimp", "frmImportarCasEF", {{"sCasilla", V(" 1500 ")}}, "ruc", ""},
+    };
+    ASSERT_EQ(filas.size(), shell::TablaFormularios().size());
+    const std::map<std::string, V> resultados = {{"dTotal", V(5.0)}, {"sTotal", V("7")}, {"TxtTotalImp", V("9")}};
+    RegistraTodos(resultados);
+    for (const FilaClave& f : filas) {
+        SCOPED_TRACE(f.clave);
+        const shell::EntradaFormulario* e = shell::BuscaFormulario(f.clave);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->formulario, f.formulario);
+        nota = {};
+        const V r = shell::AbrirFormulario("20100458714", 1, f.clave, "1234.6", "483", true, "002", elementos);
+        std::vector<std::pair<std::string, V>> esperadas = {{"sRuc", V("20100458714")}};
+        if (std::string(f.comunes) == "todos") esperadas.emplace_back("iAccion", V(1));
+        if (std::string(f.comunes) != "ruc") {
+            esperadas.emplace_back("bHistorico", V(true));
+            esperadas.emplace_back("sCorrel", V("002"));
+        }
+        esperadas.insert(esperadas.end(), f.propias.begin(), f.propias.end());
+        EXPECT_EQ(nota.asignadas, esperadas);
+        EXPECT_EQ(nota.mostrado, 1);
+        if (*f.resultado == '\0') {
+            EXPECT_EQ(r, V(std::string()));
+        } else {
+            // The result is the property the row names: what the window left in it.
+            auto set = std::find_if(f.propias.begin(), f.propias.end(), [&](const auto& p) { return p.first == f.resultado; });
+            EXPECT_EQ(r, set != f.propias.end() ? set->second : resultados.at(f.resultado));
+        }
+    }
 }
 
 TEST_F(Enrutador, KeysAreExact) {
