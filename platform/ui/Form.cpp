@@ -194,6 +194,10 @@ void Form::keyPressEvent(QKeyEvent* e) {
 
 void Form::closeEvent(QCloseEvent* e) {
     if (!loaded_) { e->accept(); return; }
+    // A close request comes from the window system (the system's windows unload, they are never
+    // closed): a window without control box cannot be closed that way (a window manager that
+    // shows a close box anyway, or its close key); only its own buttons close it.
+    if (!controlBox_) { e->ignore(); return; }
     if (unloadWith(vbFormControlMenu)) e->accept();
     else e->ignore();
 }

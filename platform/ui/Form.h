@@ -38,7 +38,9 @@ public:
     int ScaleWidth() const;
     int ScaleHeight() const;
 
-    // Fixed dialog border; without control box the window has no close button.
+    // Fixed dialog border; without control box the window has no close button and ignores the
+    // window system's request to close. With it, the close box asks Form_QueryUnload with
+    // vbFormControlMenu. No window has minimise or maximise boxes.
     void SetFixedDialog(bool controlBox);
     bool ControlBox() const { return controlBox_; }
 

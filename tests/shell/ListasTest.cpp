@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QWindow>
 
 #include "Falsos.h"
 #include "Principal.h"
@@ -294,6 +295,43 @@ TEST_F(Ventanas, ReferenceListsByOption) {
         principal->Item(c.item)->trigger();
         EXPECT_TRUE(hook.Errors().empty());
     }
+}
+
+// The lists and the reference window have no control box, no minimise and no maximise box; the
+// window system's request to close them (a close box a window manager shows anyway, its close
+// key) leaves them open: only "&Salir" closes them.
+TEST_F(Ventanas, WindowsWithoutControlBoxCloseOnlyThroughSalir) {
+    prueba::InsertaDeclaracion(db(), "20100458714");
+    const Qt::WindowFlags cajas =
+        Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint;
+    auto intentaCerrar = [&](ui::Form& f) {
+        EXPECT_FALSE(f.ControlBox()) << f.Caption();
+        EXPECT_FALSE(f.windowFlags() & cajas) << f.Caption();
+        ASSERT_NE(f.windowHandle(), nullptr);
+        f.windowHandle()->close();
+        QApplication::processEvents();
+        EXPECT_TRUE(f.isVisible()) << f.Caption();
+        EXPECT_TRUE(f.Loaded()) << f.Caption();
+    };
+    for (int modo : {1, 3})
+        ListaActual(modo, [&](shell::FrmContAbrir& f) {
+            intentaCerrar(f);
+            f.CmdOpciones(1).click();
+            EXPECT_FALSE(f.Loaded());
+        });
+    ListaEnviada(1, [&](shell::FrmContAbrirEnv& f) {
+        intentaCerrar(f);
+        f.CmdOpciones(1).click();
+        EXPECT_FALSE(f.Loaded());
+    });
+    ui::ModalHook hook;
+    hook.ThenAs<shell::FrmConsultas>([&](shell::FrmConsultas& f) {
+        intentaCerrar(f);
+        f.CmdSalir().click();
+        EXPECT_FALSE(f.Loaded());
+    });
+    principal->Item("mnuUIT")->trigger();
+    EXPECT_TRUE(hook.Errors().empty());
 }
 
 TEST_F(Ventanas, AnEmptyCatalogueGivesAnEmptyDisabledList) {
