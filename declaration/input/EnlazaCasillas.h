@@ -1,7 +1,8 @@
 #pragma once
 // Binds the box input rules to the numbered boxes of the declaration form's window: key filter,
 // Enter, the assistant of an assisted box (key or double click), and the edit and display forms
-// on gaining and losing the focus (the boxes already block every way of pasting themselves). Also
+// on gaining and losing the focus (the boxes already block every way of pasting themselves). A
+// box's length limit bounds typing only: no text the program writes into a box is cut. Also
 // binds the help line: the labels "TxtAyuda" and "TxtAyuda1" among the named fields show the
 // model's fields of those names; moving the mouse over a box shows its formula, over the form's
 // background or over the frames of the box pages and the frame "Rectificatoria" the general

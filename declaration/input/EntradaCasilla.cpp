@@ -176,11 +176,6 @@ EfectoTecla ProcesaTecla(int casilla, int k, const ContextoTecla& ctx) {
     return e;
 }
 
-std::string CortaALimite(std::string_view texto, int limite) {
-    if (limite <= 0) return std::string(texto);
-    return vb::Left(texto, limite);
-}
-
 int LongitudTipoDoc(std::string_view item) {
     return static_cast<int>(vb::Val(vb::Mid(item, 68, 2)));
 }
@@ -189,8 +184,8 @@ namespace {
 Forma Con(int limite, std::string texto) {
     Forma f;
     f.cambia = true;
-    f.limite = limite;
-    f.texto = CortaALimite(texto, limite);
+    f.limite = limite;   // it bounds typing only: the text stays whole
+    f.texto = std::move(texto);
     return f;
 }
 Forma SinLimite(std::string texto) {

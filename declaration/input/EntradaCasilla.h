@@ -107,7 +107,8 @@ struct EstadoCasilla {
     bool habilitada = true;
     std::string itemTipoDocRL;   // box 226: the selected document-kind item
 };
-// The new limit (nullopt: keep the current one) and the new text, already cut to the limit.
+// The new limit (nullopt: keep the current one) and the new text. The limit bounds what the user
+// types; the text is never cut to it, so a long total stays whole.
 struct Forma {
     bool cambia = false;          // false: the box is left alone (read-only)
     std::optional<int> limite;    // 0: no limit
@@ -116,8 +117,6 @@ struct Forma {
 Forma FormaEdicion(int casilla, const EstadoCasilla& estado);       // on gaining the focus
 Forma FormaPresentacion(int casilla, const EstadoCasilla& estado);  // on losing the focus
 
-// A text cut to a limit in characters (0: no limit).
-std::string CortaALimite(std::string_view texto, int limite);
 // The document-number length of a document-kind item (characters 68 and 69 read as a number).
 int LongitudTipoDoc(std::string_view item);
 

@@ -212,7 +212,9 @@ TEST(Formas, EditAndDisplay) {
         {113, "1,234,567", 17, "1234567", 17, "1,234,567"},
         {100, "1,234", 12, "1234", 17, "1,234"},
         {100, "", 12, "", 17, ""},
-        {100, "1234567890123", 12, "123456789012", 17, "123,456,789,012"},
+        // A limit bounds typing only: a longer text the program wrote stays whole.
+        {100, "1234567890123", 12, "1234567890123", 17, "1,234,567,890,123"},
+        {330, "14,999,999,999,985", 12, "14999999999985", 17, "14,999,999,999,985"},
         {137, "2", 1, "2", 17, "2"},
         {201, " ab ", 12, " ab ", std::nullopt, "ab"},
         {291, "12.5", 6, "12.5", std::nullopt, "12.5"},
@@ -250,7 +252,9 @@ TEST(Formas, ReadOnlyDisabledAndDocumentLength) {
     EXPECT_EQ(FormaEdicion(226, {"", false, true, blanco}).limite, std::optional<int>(8));
     EXPECT_EQ(FormaPresentacion(226, {"", false, true, blanco}).limite, std::optional<int>(0));
     EXPECT_EQ(FormaEdicion(226, {"", false, true, Item("11", '5')}).limite, std::optional<int>(11));
-    EXPECT_EQ(FormaPresentacion(226, {"ABCDEFGHIJKLM", false, true, Item("11", '0')}).texto, "ABCDEFGHIJK");
+    const Forma largo = FormaPresentacion(226, {"ABCDEFGHIJKLM", false, true, Item("11", '0')});
+    EXPECT_EQ(largo.limite, std::optional<int>(11));
+    EXPECT_EQ(largo.texto, "ABCDEFGHIJKLM") << "the limit bounds typing only";
 }
 
 TEST(Pegado, ClipboardKeysAndRightButton) {
