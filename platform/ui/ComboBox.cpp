@@ -1,9 +1,12 @@
 #include "ComboBox.h"
 
+#include <algorithm>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyledItemDelegate>
 #include <QWheelEvent>
 
 #include "Form.h"
@@ -16,7 +19,11 @@ ComboBox::ComboBox(QWidget* parent, int style) : QComboBox(parent), Control(this
     setEditable(style == kDropdownCombo);
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(8);
+    // Items are drawn as they stand, cut at the list's right edge: no elision that would bring
+    // the end of an item (its codes) into sight.
+    setItemDelegate(new QStyledItemDelegate(this));
     view()->setTextElideMode(Qt::ElideNone);
+    view()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     if (QLineEdit* le = lineEdit()) {
         setCompleter(nullptr);
         le->installEventFilter(this);
@@ -122,9 +129,16 @@ void ComboBox::SetText(std::string_view text) {
     if (OnChange) OnChange();
 }
 
-void ComboBox::SetDropDownWidth(int pixels) {
-    dropWidth_ = pixels;
-    view()->setMinimumWidth(pixels);
+void ComboBox::SetDropDownWidth(int pixels) { dropWidth_ = pixels; }
+
+void ComboBox::showPopup() {
+    QComboBox::showPopup();
+    // The list opens exactly as wide as set (never narrower than the box), whatever its items
+    // hold: the part of an item beyond that width (the codes at fixed positions) stays hidden.
+    QWidget* lista = view()->window();
+    if (!lista || lista == window()) return;
+    const int ancho = std::max(width(), dropWidth_);
+    if (lista->width() != ancho) lista->resize(ancho, lista->height());
 }
 
 bool ComboBox::handleKey(QKeyEvent* e) {

@@ -37,9 +37,11 @@ public:
     std::string Text() const;
     void SetText(std::string_view text);
 
-    // Width of the dropped list in pixels (never narrower than the box).
+    // Width of the dropped list in pixels (never narrower than the box). The list opens exactly
+    // that wide: what its items hold beyond it is not shown, and it has no horizontal scroll bar.
     int DropDownWidth() const { return dropWidth_; }
     void SetDropDownWidth(int pixels);
+    void showPopup() override;
 
     std::function<void()> OnClick;
     std::function<void()> OnChange;
