@@ -1,6 +1,8 @@
 #include "windows/HelpViewer.h"
 
+#include <QApplication>
 #include <QPlainTextEdit>
+#include <QWindow>
 #include <QVBoxLayout>
 
 #include "windows/HelpFile.h"
@@ -36,6 +38,15 @@ bool ShowHelp(const std::string& path, int contextNumber, std::string* error) {
     if (!file) return false;
     if (!gViewer) gViewer = new HelpViewer();
     gViewer->showFile(*file, contextNumber);
+    // Owned by the window it was asked from (the open modal window, if any): kept above it and
+    // not blocked by it, so it can be read, scrolled and closed while the modal window stays.
+    QWidget* owner = QApplication::activeModalWidget();
+    if (!owner) owner = QApplication::activeWindow();
+    if (owner && owner != gViewer) {
+        gViewer->winId();
+        if (QWindow* w = gViewer->windowHandle(); w && owner->window()->windowHandle())
+            w->setTransientParent(owner->window()->windowHandle());
+    }
     gViewer->show();
     gViewer->raise();
     gViewer->activateWindow();

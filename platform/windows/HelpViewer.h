@@ -1,6 +1,7 @@
 #pragma once
 // The help viewer: one read-only window that shows a topic of the help file. Opening help again
-// reuses the window and brings it to the front.
+// reuses the window and brings it to the front. It stays usable while a modal window is open:
+// it is owned by the window help was asked from, the open modal window if there is one.
 #include <QDialog>
 #include <QPointer>
 #include <string>
