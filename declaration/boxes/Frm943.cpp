@@ -15,6 +15,7 @@
 #include "questions/ListaNoDomiciliados.h"
 #include "questions/Listas.h"
 #include "questions/Navegacion.h"
+#include "shell/Ayuda.h"
 #include "shell/Configuracion.h"
 #include "shell/Programa.h"
 #include "shell/shared/Ventanas.h"
@@ -288,7 +289,8 @@ ui::ComboBox* Frm943::combo(QWidget* p, const std::string& nombre, int x, int y,
             for (const auto& i : m.Items()) c->AddItem(i);
         }
         if (c->ListIndex() != m.ListIndex()) c->SetListIndex(m.ListIndex());
-        if (m.AnchoDesplegable() > 0) c->SetDropDownWidth(ui::AverageCharWidth(this) * (m.AnchoDesplegable() - 2));
+        if (m.AnchoDesplegable() > 0)
+            shell::AjustaAnchoCombo(*this, *c, static_cast<std::int16_t>(m.AnchoDesplegable()));
         c->SetEnabled(m.Enabled());
         c->SetVisible(m.Visible());
     };
@@ -1014,6 +1016,20 @@ void Frm943::focusInEvent(QFocusEvent* e) {
     ui::Form::focusInEvent(e);
 }
 
+void Frm943::Form_QueryUnload(int& cancel, int unloadMode) {
+    if (unloadMode != ui::vbFormControlMenu) return;
+    if (!logica_->CmdCancelar_Click()) {
+        cancel = 1;
+        return;
+    }
+    sueltaListas();
+}
+
+void Frm943::keyPressEvent(QKeyEvent* e) {
+    if (shell::TeclaAyuda(*e, modelo_.HelpContextID)) return;
+    ui::Form::keyPressEvent(e);
+}
+
 // Closing an existing or sent declaration gives the list of current declarations back to the user.
 void Frm943::Form_Unload(int&) {
     if (modelo_.iAccion != 1) return;
@@ -1021,9 +1037,13 @@ void Frm943::Form_Unload(int&) {
         if (w->objectName() == "FrmContAbrir") w->setEnabled(true);
 }
 
-void Frm943::cierra() {
+void Frm943::sueltaListas() {
     for (auto& [n, g] : grids_) g->SetDataSource(nullptr);
     for (auto& [n, d] : datos_) d->Close();
+}
+
+void Frm943::cierra() {
+    sueltaListas();
     Unload();
 }
 

@@ -15,6 +15,7 @@
 #include "ui/Form.h"
 
 class QFocusEvent;
+class QKeyEvent;
 class QMouseEvent;
 class QWidget;
 
@@ -75,7 +76,12 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    // The close box leaves as "&Salir" does: the save question, and the form stays open when a
+    // save it asked for was refused.
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
     void Form_Unload(int& cancel) override;
+    // F1 opens the help file at the form's current help topic.
+    void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
 
@@ -115,7 +121,9 @@ private:
     void paginaItf(QWidget* p);
     void enlazaLista(const std::string& dataControl);
     void enlazaFormaDePago();
-    // The grids let go of their data controls, which close, and the form unloads.
+    // The grids let go of their data controls, which close.
+    void sueltaListas();
+    // The lists let go and the form unloads.
     void cierra();
     void enlazaRejilla(ui::DataGrid& g, questions::ListaDetalle& l);
     void agrupaMarcos();
