@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <set>
 #include <utility>
 
 #include "Comun.h"
@@ -49,41 +50,84 @@ const std::vector<FilaDespacho>& Filas();
 
 }  // namespace
 
+namespace {
+
+// The calculation routines of the dispatch: what each one runs and the boxes it computes. A
+// computed box is read-only (the engine locks it when it attaches), except the assisted boxes
+// whose amount the user may also type instead of using the assistant (`tecleable`). Box 113 is
+// locked too until its own routine opens it for a tax entered by hand.
+struct Rutina {
+    Op op;
+    void (*corre)(MotorCalculo&);
+    std::vector<int> calcula;
+    bool tecleable = false;
+};
+
+const std::vector<Rutina>& Rutinas() {
+    using M = MotorCalculo;
+    static const std::vector<Rutina> r = {
+        {Op::C103, [](M& m) { m.Calcular103105("103"); }, {103}, true},
+        {Op::C105, [](M& m) { m.Calcular103105("105"); }, {105}, true},
+        {Op::C106y107, [](M& m) { m.Calcular106y107(); }, {106, 107}},
+        {Op::C108, [](M& m) { m.Calcular108("108"); }, {108}, true},
+        {Op::C110y111, [](M& m) { m.Calcular110y111(); }, {110, 111}},
+        {Op::C113, [](M& m) { m.Calcular113(); }, {113, 610}},
+        {Op::C504, [](M& m) { m.Calcular504(); }, {504}},
+        {Op::C506, [](M& m) { m.Calcular506(); }, {506}},
+        {Op::C505, [](M& m) { m.Calcular505_138y139(); }, {138, 139, 505}},
+        {Op::C146, [](M& m) { m.Calcular146(); }, {146}},
+        {Op::C165, [](M& m) { m.Calcular165(); }, {165}},
+        {Op::C126, [](M& m) { m.Calcular126(126); }, {126}},
+        {Op::C128, [](M& m) { m.Calcular128(128); }, {128}},
+        {Op::C130, [](M& m) { m.Calcular130(130); }, {130}},
+        {Op::C131, [](M& m) { m.Calcular131(131); }, {131}},
+        {Op::C157, [](M& m) { m.Calcular157(); }, {157}},
+        {Op::C158, [](M& m) { m.Calcular158(); }, {158}},
+        {Op::C159, [](M& m) { m.Calcular159(); }, {159}},
+        {Op::C160, [](M& m) { m.Calcular160(); }, {160}},
+        {Op::C161, [](M& m) { m.Calcular161(); }, {161, 565}},
+        {Op::C330, [](M& m) { m.Calcular330(); }, {330}},
+        {Op::C317, [](M& m) { m.Calcular317417("317"); }, {317}, true},
+        {Op::C328, [](M& m) { m.Calcular328428("328"); }, {328}, true},
+        {Op::C342, [](M& m) { m.Calcular342(); }, {342}},
+        {Op::C356, [](M& m) { m.Calcular356(); }, {356}},
+        {Op::C358, [](M& m) { m.Calcular358(); }, {358}},
+        {Op::C463, [](M& m) { m.Calcular463(); }, {463}},
+        {Op::C466, [](M& m) { m.Calcular466y467(); }, {466, 467}},
+        {Op::C470, [](M& m) { m.Calcular470y471(); }, {470, 471}},
+        {Op::C484, [](M& m) { m.Calcular484y485(); }, {484, 485}},
+        {Op::C487, [](M& m) { m.Calcular487y489(); }, {487, 489, 100, 101}},
+        {Op::C492, [](M& m) { m.Calcular492y493(); }, {492, 493}},
+    };
+    return r;
+}
+
+const Rutina* RutinaDe(Op op) {
+    for (const Rutina& r : Rutinas())
+        if (r.op == op) return &r;
+    return nullptr;
+}
+
+}  // namespace
+
+const std::vector<int>& MotorCalculo::CasillasCalculadas() {
+    static const std::vector<int> v = [] {
+        std::set<int> c;
+        for (const FilaDespacho& f : Filas())
+            for (const Paso& p : f.pasos)
+                if (const Rutina* r = RutinaDe(p.op); r && !r->tecleable) c.insert(r->calcula.begin(), r->calcula.end());
+        return std::vector<int>(c.begin(), c.end());
+    }();
+    return v;
+}
+
 void MotorCalculo::Ejecuta(const Paso& p, int n) {
     if (p.noCargando && m_.bCargando) return;
+    if (const Rutina* r = RutinaDe(p.op)) {
+        r->corre(*this);
+        return;
+    }
     switch (p.op) {
-    case Op::C103: Calcular103105("103"); break;
-    case Op::C105: Calcular103105("105"); break;
-    case Op::C106y107: Calcular106y107(); break;
-    case Op::C108: Calcular108("108"); break;
-    case Op::C110y111: Calcular110y111(); break;
-    case Op::C113: Calcular113(); break;
-    case Op::C504: Calcular504(); break;
-    case Op::C506: Calcular506(); break;
-    case Op::C505: Calcular505_138y139(); break;
-    case Op::C146: Calcular146(); break;
-    case Op::C165: Calcular165(); break;
-    case Op::C126: Calcular126(126); break;
-    case Op::C128: Calcular128(128); break;
-    case Op::C130: Calcular130(130); break;
-    case Op::C131: Calcular131(131); break;
-    case Op::C157: Calcular157(); break;
-    case Op::C158: Calcular158(); break;
-    case Op::C159: Calcular159(); break;
-    case Op::C160: Calcular160(); break;
-    case Op::C161: Calcular161(); break;
-    case Op::C330: Calcular330(); break;
-    case Op::C317: Calcular317417("317"); break;
-    case Op::C328: Calcular328428("328"); break;
-    case Op::C342: Calcular342(); break;
-    case Op::C356: Calcular356(); break;
-    case Op::C358: Calcular358(); break;
-    case Op::C463: Calcular463(); break;
-    case Op::C466: Calcular466y467(); break;
-    case Op::C470: Calcular470y471(); break;
-    case Op::C484: Calcular484y485(); break;
-    case Op::C487: Calcular487y489(); break;
-    case Op::C492: Calcular492y493(); break;
     case Op::MarcoArrastre: ReglaMarcoArrastre(); break;
     case Op::Disponibilidad: ReglaDisponibilidadSaldos(); break;
     case Op::Casilla137:   // the nested run for box 137, through the form's handler
@@ -104,6 +148,7 @@ void MotorCalculo::Ejecuta(const Paso& p, int n) {
         break;
     case Op::PestanaBalance: ReglaPestanaBalance(); break;
     case Op::Excluyentes: pTemCasillas(p.a, p.b); break;
+    default: break;   // the calculation routines, above
     }
 }
 
@@ -193,6 +238,7 @@ const std::array<std::int8_t, 1000>& IndiceFilas() {
 
 MotorCalculo::MotorCalculo(decl::DeclaracionModelo& modelo, jet::Database& db) : m_(modelo), db_(db) {
     m_.OnCambioCasilla = [this](int n) { TxtValor_Change(n); };
+    for (int n : CasillasCalculadas()) m_.BloqueaCasilla(n);
 }
 
 MotorCalculo::~MotorCalculo() { m_.OnCambioCasilla = nullptr; }

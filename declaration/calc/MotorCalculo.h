@@ -10,7 +10,8 @@
 //     calc::MotorCalculo motor(modelo, shell::Prog().goBaseDatos);
 //
 // sets modelo.OnCambioCasilla to the engine's TxtValor_Change for as long as the engine lives
-// (the destructor detaches it). The window only shows the model; the form's other code (the
+// (the destructor detaches it), and makes every box the dispatch's routines compute read-only
+// (CasillasCalculadas). The window only shows the model; the form's other code (the
 // loading, the answer handlers, the save) calls the public routines below by their names.
 //
 // Database reads (monthly payments, detail boxes, fixed assets) use the given database with the
@@ -45,6 +46,12 @@ public:
     // ---- the cascade ---------------------------------------------------------------------------
     // The change handler of every box (n: the box whose text changed).
     void TxtValor_Change(int n);
+
+    // The boxes that the routines of the dispatch compute and the user cannot type over,
+    // ascending: read from the dispatch table. The assisted boxes whose amount the user may type
+    // instead (103, 105, 108, 317, 328) are not among them; box 113 is, until Calcular113 opens
+    // it for a tax entered by hand.
+    static const std::vector<int>& CasillasCalculadas();
 
     // The amount of box n: thousands separators ignored, parentheses negative, rounded half away
     // from zero to a whole number, empty 0.

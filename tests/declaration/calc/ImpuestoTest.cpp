@@ -14,7 +14,7 @@ struct Respuestas {
     const char* renta;         // box 110
     const char* impuesto;      // box 113 expected
     const char* tasa;          // gsTasaRenta expected
-    int bloqueo;               // 1 locked, 0 unchanged (not locked), -1 opened for typing
+    int bloqueo;               // 1 locked, 0 lock left as it was, -1 opened for typing
     const char* coeficiente;   // box 610 expected
 };
 
@@ -78,14 +78,21 @@ TEST_F(Impuesto, RateOverTheAnswers) {
         Pon(610, "9.9");
         modelo().bCargando = false;
         if (c.bloqueo == -1) modelo().BloqueaCasilla(113);
-        Pon(110, c.renta);
         const auto& c113 = modelo().TxtValor(113);
+        const bool bloqueadaAntes = c113.Locked();
+        const auto colorAntes = c113.BackColor();
+        Pon(110, c.renta);
         EXPECT_EQ(Txt(113), c.impuesto) << c.nombre;
         EXPECT_EQ(modelo().gsTasaRenta, c.tasa) << c.nombre;
         EXPECT_EQ(Txt(610), c.coeficiente) << c.nombre;
         if (c.bloqueo == 1) {
             EXPECT_TRUE(c113.Locked() && c113.Enabled()) << c.nombre;
             EXPECT_EQ(c113.BackColor(), decl::kCaraBoton) << c.nombre;
+        } else if (c.bloqueo == 0) {
+            // The lock is left as it was: the computed box stays read-only as it was made.
+            EXPECT_TRUE(bloqueadaAntes) << c.nombre;
+            EXPECT_EQ(c113.Locked(), bloqueadaAntes) << c.nombre;
+            EXPECT_EQ(c113.BackColor(), colorAntes) << c.nombre;
         } else {
             EXPECT_FALSE(c113.Locked()) << c.nombre;
             EXPECT_TRUE(c113.Enabled()) << c.nombre;
