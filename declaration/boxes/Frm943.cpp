@@ -28,6 +28,7 @@
 #include "ui/FormaDePago.h"
 #include "ui/Frame.h"
 #include "ui/Label.h"
+#include "ui/MaskEdBox.h"
 #include "ui/MsgBox.h"
 #include "ui/OptionGroup.h"
 #include "ui/TabControl.h"
@@ -231,6 +232,26 @@ ui::TextBox* Frm943::campo(QWidget* p, const std::string& nombre, int x, int y, 
         t->SetVisible(m.Visible());
         t->SetLocked(m.Locked());
         t->SetMaxLength(m.MaxLength());
+    };
+    m.Vista = aplica;
+    t->OnChange = [t, &m] { m.SetTexto(t->Text()); };
+    aplica();
+    return t;
+}
+
+ui::MaskEdBox* Frm943::campoFecha(QWidget* p, const std::string& nombre, int x, int y, int ancho) {
+    auto* t = new ui::MaskEdBox(p);
+    t->Move(x, y, ancho, kAlto);
+    t->SetMask("##/##/####");
+    t->SetPromptChar("_");
+    t->SetBlockPaste(true);
+    nombrados_[nombre] = t;
+    CampoTexto& m = modelo_.Campo(nombre);
+    auto aplica = [t, &m] {
+        t->SetText(m.Texto());
+        t->SetEnabled(m.Enabled());
+        t->SetVisible(m.Visible());
+        t->SetBackColor(Color(m.BackColor()));
     };
     m.Vista = aplica;
     t->OnChange = [t, &m] { m.SetTexto(t->Text()); };
@@ -614,7 +635,7 @@ void Frm943::paginaIdentificacion(QWidget* p) {
     etiqueta(ri, "Tipo de reorganización :", 300, y + 690, 2000);
     combo(ri, "cboTipoReorganizacion", 2400, y + 660, 4000);
     etiqueta(ri, "Fecha :", 6700, y + 690, 700);
-    campo(ri, "mkeFechaReorganiza", 7400, y + 660, 1300);
+    campoFecha(ri, "mkeFechaReorganiza", 7400, y + 660, 1300);
     fila(ri, 300, y + 1050, 2100, 278, "Empresas participantes");
     y += 1820;
     marco(ri, "Impuesto Temporal a los Activos Netos - ITAN", 120, y, ancho, 1700, "fraItan");

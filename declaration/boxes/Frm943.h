@@ -43,6 +43,7 @@ class Label;
 class OptionGroup;
 class ParamCatalogue;
 class TabControl;
+class MaskEdBox;
 class TextBox;
 class VXQFormaDePago;
 }  // namespace ui
@@ -95,6 +96,8 @@ private:
     ui::Frame* marco(QWidget* p, const std::string& caption, int x, int y, int ancho, int alto,
                      const std::string& nombre = {});
     ui::TextBox* campo(QWidget* p, const std::string& nombre, int x, int y, int ancho);
+    // A masked date field "dd/mm/yyyy" ("__/__/____" when empty) bound to the model's field.
+    ui::MaskEdBox* campoFecha(QWidget* p, const std::string& nombre, int x, int y, int ancho);
     void opciones(QWidget* p, const std::string& grupo, int x, int y, int paso = 700, int ancho = 650);
     ui::CheckBox* check(QWidget* p, const std::string& nombre, int x, int y, int ancho);
     ui::ComboBox* combo(QWidget* p, const std::string& nombre, int x, int y, int ancho);
