@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QSignalSpy>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -17,10 +19,15 @@
 
 #include "Fixtura.h"
 #include "boxes/Frm943.h"
+#include "calc/MotorCalculo.h"
+#include "questions/Navegacion.h"
 #include "shell/Enrutador.h"
 #include "shell/shared/Ventanas.h"
 #include "ui/ComboBox.h"
 #include "ui/CommandButton.h"
+#include "ui/Label.h"
+#include "ui/MaskEdBox.h"
+#include "ui/OptionGroup.h"
 #include "ui/MsgBox.h"
 #include "ui/TabControl.h"
 #include "ui/TextBox.h"
@@ -33,6 +40,8 @@ using decl::Frm943;
 namespace {
 
 constexpr const char* kPreguntaSalir = "¿La declaración ha sido modificada, desea guardar los cambios?";
+
+void Completa(Frm943& f);
 
 class Recorrido : public fixtura::ConInstalacion {
 protected:
@@ -56,6 +65,7 @@ protected:
             visto = true;
             f.activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+            Completa(f);
             cuerpo(f);
             if (!f.isVisible()) return;
             ui::MsgBoxScript guion;
@@ -74,6 +84,51 @@ void ClicPestana(ui::TabControl* t, int tab) {
     ASSERT_NE(barra, nullptr);
     QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(tab).center());
     QApplication::processEvents();
+}
+
+void Clic(QWidget* w);
+
+// The name of the widget with the focus, for messages.
+std::string Foco(Frm943& f) {
+    QWidget* w = QApplication::focusWidget();
+    if (!w) return "nothing";
+    for (int n : decl::DeclaracionModelo::NumerosCasilla())
+        if (f.TxtValor(n) == w) return "box " + std::to_string(n);
+    return w->metaObject()->className() + std::string(" ") + w->objectName().toStdString() + " " +
+           (dynamic_cast<QLineEdit*>(w) ? dynamic_cast<QLineEdit*>(w)->text().toStdString() : std::string());
+}
+ui::OptionButton* Opcion(QWidget* pagina, const std::string& pregunta, const std::string& caption);
+
+// The stored declaration leaves identification questions open: the user answers them ("No",
+// or the national currency), so that the other tabs can be reached.
+void Completa(Frm943& f) {
+    auto& m = f.Modelo();
+    for (int vuelta = 0; vuelta < 20 && questions::RevisaIdentificacion(m).fila != 0; ++vuelta) {
+        ui::MsgBoxScript guion;
+        // A legal basis or a kind asked for: its first item.
+        const int fila = questions::RevisaIdentificacion(m).fila;
+        const std::pair<int, const char*> listas[] = {{9, "cboBaseLegalExonera"}, {12, "cboBaseLegalInafecta"},
+                                                      {21, "cboBeneficiosTrib"}, {27, "cboTipoReorganizacion"}};
+        bool elegido = false;
+        for (const auto& [f, c] : listas)
+            if (fila == f && m.Combo(c).ListCount() > 1) {
+                m.Combo(c).SetListIndex(1);
+                elegido = true;
+            }
+        if (elegido) continue;
+        for (const char* g : {"OptActEco", "OptDomiciliado", "OptAlquileres", "OptTipoCont", "OptInafectacion",
+                              "OptDonaciones", "OptConvEstab", "OptContMonExt", "OptDecPagMonExt", "OptBeneficiosTrib",
+                              "OptMineria", "OptHidrocarburos", "OptReorganizacion", "OptItan", "OptItanAnexo",
+                              "OptLeyAmazonia", "OptUbicAmazonia", "OptDomFiscal", "OptZona"}) {
+            decl::GrupoOpciones& o = m.Opcion(g);
+            const int no = o.Existe(0) ? 0 : 1;
+            if (o.Seleccion() < 0 && o.Enabled(no)) {
+                o.Selecciona(no);
+                break;
+            }
+        }
+    }
+    ASSERT_EQ(questions::RevisaIdentificacion(m).fila, 0) << questions::RevisaIdentificacion(m).mensaje;
 }
 
 // Clicks into a box, selects what it holds with the keyboard and types the text over it.
@@ -96,6 +151,269 @@ void Guarda(const QImage& imagen, const std::string& nombre) {
     std::filesystem::create_directories(carpeta);
     const auto archivo = carpeta / (nombre + ".png");
     EXPECT_TRUE(imagen.save(QString::fromStdString(archivo.string()))) << archivo;
+}
+
+// The option button with this caption on the row of the question that begins so, on a page.
+ui::OptionButton* Opcion(QWidget* pagina, const std::string& pregunta, const std::string& caption) {
+    const ui::Label* etiqueta = nullptr;
+    for (ui::Label* l : pagina->findChildren<ui::Label*>())
+        if (l->Caption().rfind(pregunta, 0) == 0) etiqueta = l;
+    if (!etiqueta) {
+        ADD_FAILURE() << "no question " << pregunta;
+        return nullptr;
+    }
+    const int fila = etiqueta->mapTo(pagina, etiqueta->rect().topLeft()).y();
+    for (ui::OptionButton* b : pagina->findChildren<ui::OptionButton*>())
+        if (b->Caption() == caption && std::abs(b->mapTo(pagina, QPoint(0, 0)).y() - fila) < 12) return b;
+    ADD_FAILURE() << "no button " << caption << " for " << pregunta;
+    return nullptr;
+}
+
+// ---- computed boxes are read-only ----------------------------------------------------------------
+
+// Every box the calculations write, taken from the engine's dispatch, is read-only once the form
+// has loaded, for a current and for a sent declaration; typing over one changes nothing.
+TEST_F(Recorrido, EveryComputedBoxIsReadOnlyAfterLoading) {
+    const std::vector<int>& calculadas = calc::MotorCalculo::CasillasCalculadas();
+    // The boxes found written over on the user's journey are among them.
+    for (int n : {330, 342, 356, 358, 463, 466, 467, 470, 471, 484, 485, 487, 489, 492, 493, 100, 101, 106, 107,
+                  110, 111, 139, 146, 504, 505, 506, 610, 113, 138, 157, 158, 159, 160, 161, 165, 565})
+        EXPECT_TRUE(std::binary_search(calculadas.begin(), calculadas.end(), n)) << n;
+    // The assisted boxes whose amount the user may type instead are not.
+    for (int n : {103, 105, 108, 317, 328})
+        EXPECT_FALSE(std::binary_search(calculadas.begin(), calculadas.end(), n)) << n;
+    auto revisa = [&](Frm943& f) {
+        for (int n : calculadas) {
+            if (n == 113) continue;   // its lock follows the income-tax answers, below
+            EXPECT_TRUE(f.Modelo().TxtValor(n).Locked()) << n;
+            EXPECT_TRUE(f.TxtValor(n)->isReadOnly()) << n;
+        }
+    };
+    EnLaVentana([&](Frm943& f) {
+        auto& m = f.Modelo();
+        revisa(f);
+        // Enter from box 461 and 462 lands in box 463: a typed 9 does not replace it, nor does it
+        // move boxes 466 to 492.
+        ClicPestana(f.Tab("SSTab1"), 1);
+        ClicPestana(f.Tab("SSTab3"), 2);
+        const std::string antes463 = m.TxtValor(463).Texto(), antes492 = m.TxtValor(492).Texto();
+        Clic(f.TxtValor(461));
+        for (int n : {461, 462}) {
+            ASSERT_EQ(QApplication::focusWidget(), f.TxtValor(n)) << Foco(f);
+            QTest::keyClick(f.TxtValor(n), Qt::Key_Return);
+            QApplication::processEvents();
+        }
+        ASSERT_EQ(QApplication::focusWidget(), f.TxtValor(463)) << Foco(f);
+        QTest::keyClicks(QApplication::focusWidget(), "9");
+        QApplication::processEvents();
+        EXPECT_EQ(vb::BoxAmount(m.TxtValor(463).Texto()), vb::BoxAmount(antes463));
+        EXPECT_EQ(vb::BoxAmount(m.TxtValor(492).Texto()), vb::BoxAmount(antes492));
+        // Box 110 takes no typing, so the tax of box 113 stays.
+        ClicPestana(f.Tab("SSTab1"), 2);
+        const std::string antes113 = m.TxtValor(113).Texto();
+        Teclea(f.TxtValor(110), "5000000");
+        EXPECT_EQ(m.TxtValor(113).Texto(), antes113);
+        EXPECT_TRUE(m.TxtValor(113).Locked()) << "a domiciled taxpayer's tax is computed";
+        Guarda(f.grab().toImage(), "frm943_renta_calculadas");
+        ClicPestana(f.Tab("SSTab1"), 1);
+        ClicPestana(f.Tab("SSTab3"), 2);
+        Guarda(f.grab().toImage(), "frm943_estado_resultados_calculadas");
+        // Box 113 opens for a tax entered by hand (a taxpayer not domiciled).
+        ClicPestana(f.Tab("SSTab1"), 0);
+        ClicPestana(f.Tab("SSTab2"), 0);
+        ui::OptionButton* noDomiciliado = nullptr;
+        for (ui::OptionButton* b : f.Tab("SSTab2")->Page(0)->findChildren<ui::OptionButton*>())
+            if (b->Caption() == "No Domiciliado") noDomiciliado = b;
+        ASSERT_NE(noDomiciliado, nullptr);
+        {
+            ui::MsgBoxScript guion;
+            Clic(noDomiciliado);
+        }
+        ASSERT_TRUE(m.Opcion("OptDomiciliado").Valor(0));
+        EXPECT_FALSE(m.TxtValor(113).Locked());
+        ClicPestana(f.Tab("SSTab1"), 2);
+        Teclea(f.TxtValor(113), "4321");
+        EXPECT_EQ(m.TxtValor(113).Texto(), "4321");
+        revisa(f);
+    });
+    fixtura::DeclaracionesEnviadas(db());
+    ui::ModalHook hook;
+    bool visto = false;
+    hook.ThenAs<Frm943>([&](Frm943& f) {
+        visto = true;
+        revisa(f);
+        EXPECT_TRUE(f.Modelo().TxtValor(113).Locked());
+        ui::MsgBoxScript guion;
+        guion.Answer(ui::vbNo);
+        f.CmdCancelar()->click();
+    });
+    shell::AbrirDeclaracion(1, {fixtura::kRucEnv, fixtura::kNombreEnv, true, "002", "999"});
+    EXPECT_TRUE(visto);
+    EXPECT_TRUE(hook.Errors().empty());
+}
+
+// ---- the reorganisation date ------------------------------------------------------------------------
+
+// The date is a masked "dd/mm/yyyy" field: typed digits fill it around its slashes, letters and
+// extra characters are refused, "No" empties it, and the save stores it as "yyyymmdd".
+TEST_F(Recorrido, TheReorganisationDateIsMasked) {
+    EnLaVentana([&](Frm943& f) {
+        auto& m = f.Modelo();
+        ClicPestana(f.Tab("SSTab1"), 0);
+        ClicPestana(f.Tab("SSTab2"), 4);
+        auto* fecha = dynamic_cast<ui::MaskEdBox*>(f.Widget("mkeFechaReorganiza"));
+        ASSERT_NE(fecha, nullptr);
+        QWidget* pagina = f.Tab("SSTab2")->Page(4);
+        const std::string pregunta = "¿Ha participado en un proceso de reorganización";
+        ui::OptionButton* si = Opcion(pagina, pregunta, "Si");
+        ui::OptionButton* no = Opcion(pagina, pregunta, "No");
+        ASSERT_TRUE(si && no);
+        auto escribe = [&](const QString& teclas) {
+            QTest::mouseClick(fecha, Qt::LeftButton, {}, QPoint(3, fecha->height() / 2));
+            QTest::keyClick(fecha, Qt::Key_Home);
+            QTest::keyClicks(fecha, teclas);
+            QApplication::processEvents();
+        };
+        Clic(no);
+        EXPECT_EQ(fecha->Text(), "__/__/____") << "\"No\" empties the mask";
+        EXPECT_FALSE(fecha->isEnabled());
+        Clic(si);
+        ASSERT_TRUE(fecha->isEnabled());
+        escribe("31022007");
+        EXPECT_EQ(fecha->Text(), "31/02/2007");
+        EXPECT_EQ(m.Campo("mkeFechaReorganiza").Texto(), "31/02/2007");
+        escribe("ab");
+        EXPECT_EQ(fecha->Text(), "31/02/2007") << "letters are refused";
+        QTest::keyClick(fecha, Qt::Key_End);
+        QTest::keyClicks(fecha, "99");
+        EXPECT_EQ(fecha->Text(), "31/02/2007") << "nothing beyond the mask";
+        Clic(no);
+        Clic(si);
+        escribe("1503");
+        EXPECT_EQ(fecha->Text(), "15/03/____");
+        Guarda(f.grab().toImage(), "frm943_fecha_reorganizacion");
+        QTest::keyClicks(fecha, "2007");
+        EXPECT_EQ(fecha->Text(), "15/03/2007");
+        EXPECT_EQ(m.Campo("mkeFechaReorganiza").Texto(), "15/03/2007");
+        // Saved as the stored form asks.
+        Teclea(f.TxtValor(208), "20100070970");
+        if (m.Opcion("OptITF").Seleccion() < 0) Clic(Opcion(f.Tab("SSTab2")->Page(0), "¿Realizó pagos por más del 15%", "No"));
+        ui::MsgBoxScript guion;
+        ui::ModalHook listas([](ui::Form&) {});
+        Clic(f.CmdGrabar());
+        jet::Recordset rs = db().OpenRecordset("SELECT i_valor FROM DET WHERE DOC_ID_D=? AND CASILLA='239'",
+                                               jet::dbOpenSnapshot, {fixtura::kRuc});
+        ASSERT_FALSE(rs.Eof()) << guion.Last().prompt;
+        EXPECT_EQ(rs[0].toText(), "20070315");
+        rs.Close();
+    });
+}
+
+// The stored date ("yyyymmdd" in box 239) shows in the mask when the declaration opens.
+TEST_F(Recorrido, TheStoredReorganisationDateShowsInTheMask) {
+    fixtura::DeclaracionGuardada(db());
+    ui::ModalHook hook;
+    bool visto = false;
+    hook.ThenAs<Frm943>([&](Frm943& f) {
+        visto = true;
+        auto* fecha = dynamic_cast<ui::MaskEdBox*>(f.Widget("mkeFechaReorganiza"));
+        ASSERT_NE(fecha, nullptr);
+        EXPECT_EQ(fecha->Mask(), "##/##/####");
+        EXPECT_EQ(fecha->Text(), "15/03/2007");
+        EXPECT_EQ(f.Modelo().Campo("mkeFechaReorganiza").Texto(), "15/03/2007");
+        ui::MsgBoxScript guion;
+        guion.Answer(ui::vbNo);
+        f.CmdCancelar()->click();
+    });
+    shell::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
+    EXPECT_TRUE(visto);
+    EXPECT_TRUE(hook.Errors().empty());
+}
+
+// ---- the tab clicks ----------------------------------------------------------------------------------
+
+// A new declaration without its taxpayer: a click on "Estados Financieros" is refused before
+// anything can be typed there, and the clicked tab never comes to the front.
+TEST_F(Recorrido, ATabClickWithoutTaxpayerIsRefusedAndItsTabStaysBehind) {
+    ui::ModalHook hook;
+    bool visto = false;
+    hook.ThenAs<Frm943>([&](Frm943& f) {
+        visto = true;
+        auto& m = f.Modelo();
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        auto* barra = f.Tab("SSTab1")->findChild<QTabBar*>();
+        ASSERT_NE(barra, nullptr);
+        for (int tab : {1, 3, 5}) {
+            SCOPED_TRACE(tab);
+            ui::MsgBoxScript guion;
+            // The tab in front, noted with the number of messages shown so far.
+            std::vector<std::pair<int, size_t>> frente;
+            const auto conexion = QObject::connect(barra, &QTabBar::currentChanged,
+                                                   [&](int i) { frente.emplace_back(i, guion.Records().size()); });
+            ClicPestana(f.Tab("SSTab1"), tab);
+            QObject::disconnect(conexion);
+            ASSERT_EQ(guion.Records().size(), 1u);
+            EXPECT_EQ(guion.Last().prompt, "Debe seleccionar un Contribuyente.");
+            EXPECT_EQ(guion.Last().icon, ui::vbCritical);
+            for (const auto& [i, mensajes] : frente)
+                EXPECT_TRUE(i == 0 || mensajes == 0) << "tab " << i << " in front after the message";
+            EXPECT_EQ(f.Tab("SSTab1")->Tab(), 0);
+            EXPECT_EQ(m.Tab("SSTab1").Tab(), 0);
+            EXPECT_FALSE(f.Tab("SSTab1")->Page(tab)->isVisible());
+            EXPECT_TRUE(f.Widget("CmbRuc")->hasFocus());
+            // What the user types next goes to the taxpayer list, not to a box of that tab.
+            QTest::keyClicks(QApplication::focusWidget(), "5");
+            QApplication::processEvents();
+            for (int n : {300, 305, 461, 103, 123}) EXPECT_EQ(m.TxtValor(n).Texto(), "") << n;
+        }
+        ui::MsgBoxScript guion;
+        guion.Answer(ui::vbNo);
+        f.CmdCancelar()->click();
+    });
+    shell::AbrirDeclaracion(0, {});
+    EXPECT_TRUE(visto);
+    EXPECT_TRUE(hook.Errors().empty());
+}
+
+// Each main tab's own first steps run on a mouse click on its caption: the focus to box 300, 103,
+// 123 or the accountant's name, and the debt tab's balance boxes set anew.
+TEST_F(Recorrido, EachTabClickRunsTheTabsFirstSteps) {
+    EnLaVentana([&](Frm943& f) {
+        auto& m = f.Modelo();
+        struct Caso {
+            int tab;
+            QWidget* foco;
+        };
+        const std::vector<Caso> casos = {{1, f.TxtValor(300)}, {2, f.TxtValor(103)}, {3, f.TxtValor(123)},
+                                         {5, f.Widget("TxtNombreA")}};
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.tab);
+            // From a field of the identification tab, a click on the tab's caption.
+            ClicPestana(f.Tab("SSTab1"), 0);
+            ClicPestana(f.Tab("SSTab2"), 0);
+            Clic(f.Widget("TxtTelefono"));
+            ui::MsgBoxScript guion;
+            ClicPestana(f.Tab("SSTab1"), c.tab);
+            EXPECT_TRUE(guion.Records().empty()) << guion.Last().prompt;
+            EXPECT_EQ(f.Tab("SSTab1")->Tab(), c.tab);
+            EXPECT_EQ(QApplication::focusWidget(), c.foco) << Foco(f);
+        }
+        // The debt tab: the balance boxes open or close by the balances of boxes 138 and 139, and
+        // the focus goes to the first one open.
+        ClicPestana(f.Tab("SSTab1"), 0);
+        Clic(f.Widget("TxtTelefono"));
+        ClicPestana(f.Tab("SSTab1"), 4);
+        EXPECT_EQ(m.HelpContextID, 1033);
+        const bool aFavorDelFisco = vb::Val(m.TxtValor(139).Texto()) > 0;
+        EXPECT_EQ(m.TxtValor(141).Enabled(), aFavorDelFisco);
+        EXPECT_EQ(m.TxtValor(145).Enabled(), aFavorDelFisco);
+        QWidget* primera = nullptr;
+        for (int n : {137, 141, 144, 145})
+            if (!primera && m.TxtValor(n).Enabled()) primera = f.TxtValor(n);
+        ASSERT_NE(primera, nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), primera);
+    });
 }
 
 // ---- a total stays whole through the focus ------------------------------------------------------
@@ -133,14 +451,12 @@ TEST_F(Recorrido, ATotalKeepsEveryDigitWhenItGetsAndLosesTheFocus) {
 
 // ---- the close box ------------------------------------------------------------------------------
 
-// The window manager's close box asks the question "&Salir" asks; "No" leaves, and a form
-// without changes closes without a question.
+// The window manager's close box asks the question "&Salir" asks; "No" leaves without saving.
 TEST_F(Recorrido, TheCloseBoxAsksAsSalirDoes) {
     EnLaVentana([](Frm943& f) {
         EXPECT_TRUE(f.ControlBox());
         EXPECT_TRUE(f.windowFlags().testFlag(Qt::WindowCloseButtonHint));
         EXPECT_FALSE(f.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-        f.Modelo().AlgunCambio = false;   // what the loading's own recalculation left
         Teclea(f.TxtValor(305), "77");
         ASSERT_TRUE(f.Modelo().AlgunCambio);
         {
