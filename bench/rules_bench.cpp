@@ -64,7 +64,7 @@ void Llena(jet::Database& db, decl::DeclaracionModelo& m) {
         {156, "100,000"}, {876, "20,000,000"}, {877, "2"},
     };
     for (auto [n, t] : cajas) m.TxtValor(n).SetTexto(t);
-    m.FormaDePagoVXQ1.formapago = "E";
+    m.FormaDePagoVXQ1.SetFormapago("E");
 }
 
 void BM_ValidaDeclaracion(benchmark::State& state) {

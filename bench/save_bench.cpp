@@ -33,7 +33,7 @@ void Llena(jet::Database& db, decl::DeclaracionModelo& m) {
     m.TxtValor(226).SetTexto("12345678");
     m.Opcion("OptRectifica").Selecciona(0);
     m.Opcion("OptITF").Selecciona(0);
-    m.FormaDePagoVXQ1.formapago = "E";
+    m.FormaDePagoVXQ1.SetFormapago("E");
 }
 
 void BM_Grabar(benchmark::State& state) {
