@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTabBar>
 #include <QTest>
@@ -556,17 +557,61 @@ TEST_F(Recorrido, F1OpensHelpAtTheFormsTopicUsableOverTheModalForm) {
 
 // ---- the combo lists -------------------------------------------------------------------------------
 
-// The document-kind list opens as wide as the form's drop-down width for it, and the codes its
-// items carry at fixed places stay beyond that width, out of sight; the same routine sizes every
-// combo of the form.
-TEST_F(Recorrido, TheDocumentKindListShowsOnlyTheDescriptions) {
+// Opens the combo's list with a click and checks each row it shows: its description (the item up to
+// the blank padding before its codes) and nothing after it, the rest of the row being its plain
+// background. Returns a picture of the form with the list open.
+QImage SoloDescripciones(Frm943& f, ui::ComboBox* combo) {
+    EXPECT_TRUE(combo->isVisible() && combo->isEnabled());
+    Clic(combo);
+    QAbstractItemView* vista = combo->view();
+    QWidget* lista = vista->window();
+    EXPECT_TRUE(lista->isVisible()) << "the click opens the list";
+    EXPECT_EQ(lista->width(), std::max(combo->width(), combo->DropDownWidth()));
+    const QImage dibujo = lista->grab().toImage();
+    const QFontMetrics fm(vista->font());
+    static const QRegularExpression partes(QStringLiteral("^(.*?\\S)\\s{3,}\\S"));
+    int filas = 0;
+    for (int i = 0; i < combo->ListCount(); ++i) {
+        const QString item = vista->model()->index(i, 0).data().toString();
+        const QRegularExpressionMatch d = partes.match(item);
+        if (!d.hasMatch()) continue;   // the blank first item
+        const QString descripcion = d.captured(1);
+        QRect celda = vista->visualRect(vista->model()->index(i, 0));
+        if (!vista->viewport()->rect().intersects(celda)) continue;
+        celda.moveTopLeft(vista->viewport()->mapTo(lista, celda.topLeft()));
+        const int desde = celda.x() + fm.horizontalAdvance(descripcion) + 12;
+        const int hasta =
+            std::min(celda.right(), vista->viewport()->mapTo(lista, QPoint(vista->viewport()->width(), 0)).x()) - 3;
+        if (desde >= hasta) continue;   // a description as wide as the list: cut at its edge
+        // A pixel of text stands out from the row's background (the highlight has a slight
+        // gradient from top to bottom, so each line of pixels has its own background).
+        auto resalta = [](QRgb a, QRgb b) {
+            return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) > 60;
+        };
+        int distintos = 0;
+        for (int y = celda.top() + 2; y <= celda.bottom() - 2; ++y)
+            for (int x = desde; x <= hasta; ++x) distintos += resalta(dibujo.pixel(x, y), dibujo.pixel(hasta, y));
+        EXPECT_EQ(distintos, 0) << "something drawn after \"" << ui::S(descripcion) << "\"";
+        ++filas;
+    }
+    EXPECT_GE(filas, 2);
+    QImage imagen(f.size(), QImage::Format_RGB32);
+    {
+        QPainter p(&imagen);
+        p.drawPixmap(0, 0, f.grab());
+        p.drawImage(lista->mapToGlobal(QPoint(0, 0)) - f.mapToGlobal(QPoint(0, 0)), dibujo);
+    }
+    QTest::keyClick(vista, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(lista->isVisible());
+    return imagen;
+}
+
+// Every combo's drop-down is sized by the one shared routine for the form's character count. The
+// document-kind, zone, legal-basis and reorganisation-type lists open showing only their
+// descriptions: the codes their items carry at fixed places stay out of sight.
+TEST_F(Recorrido, TheComboListsShowOnlyTheDescriptions) {
     EnLaVentana([](Frm943& f) {
-        ClicPestana(f.Tab("SSTab1"), 5);
-        ClicPestana(f.Tab("SSTab4"), 0);
-        auto* tipo = dynamic_cast<ui::ComboBox*>(f.Widget("cboTipDocRepLegal"));
-        ASSERT_NE(tipo, nullptr);
-        ASSERT_TRUE(tipo->isVisible());
-        ASSERT_GT(tipo->ListCount(), 3);
         for (const char* nombre : {"cboTipDocRepLegal", "CmbZona", "cboBaseLegalExonera", "cboBaseLegalInafecta",
                                    "cboBeneficiosTrib", "cboTipoReorganizacion"}) {
             auto* c = dynamic_cast<ui::ComboBox*>(f.Widget(nombre));
@@ -575,50 +620,19 @@ TEST_F(Recorrido, TheDocumentKindListShowsOnlyTheDescriptions) {
             EXPECT_GT(caracteres, 0) << nombre;
             EXPECT_EQ(c->DropDownWidth(), shell::AnchoPromedioCaracter(f) * (caracteres - 2)) << nombre;
         }
-        Clic(tipo);
-        QAbstractItemView* vista = tipo->view();
-        QWidget* lista = vista->window();
-        ASSERT_TRUE(lista->isVisible()) << "the click opens the list";
-        EXPECT_EQ(lista->width(), std::max(tipo->width(), tipo->DropDownWidth()));
-        // An item: the code and the kind ("01  -  DNI"), padded to 67 characters, then the codes
-        // of its fields ("08 5 1"). On the open list, each row shows its description and nothing
-        // after it: the rest of the row is its plain background.
-        const QImage dibujo = lista->grab().toImage();
-        const QFontMetrics fm(vista->font());
-        int filas = 0;
-        for (int i = 0; i < tipo->ListCount(); ++i) {
-            const QString item = vista->model()->index(i, 0).data().toString();
-            if (item.trimmed().isEmpty()) continue;
-            ASSERT_GT(item.size(), 67) << ui::S(item);
-            const QString descripcion = item.left(67).trimmed();
-            QRect celda = vista->visualRect(vista->model()->index(i, 0));
-            if (!vista->viewport()->rect().intersects(celda)) continue;
-            celda.moveTopLeft(vista->viewport()->mapTo(lista, celda.topLeft()));
-            const int desde = celda.x() + fm.horizontalAdvance(descripcion) + 12;
-            const int hasta = std::min(celda.right(), vista->viewport()->mapTo(lista, QPoint(vista->viewport()->width(), 0)).x()) - 3;
-            ASSERT_LT(desde, hasta) << ui::S(item);
-            // A pixel of text stands out from the row's background (the highlight has a slight
-            // gradient from top to bottom, so each line of pixels has its own background).
-            auto resalta = [](QRgb a, QRgb b) {
-                return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) > 60;
-            };
-            int distintos = 0;
-            for (int y = celda.top() + 2; y <= celda.bottom() - 2; ++y)
-                for (int x = desde; x <= hasta; ++x) distintos += resalta(dibujo.pixel(x, y), dibujo.pixel(hasta, y));
-            EXPECT_EQ(distintos, 0) << "something drawn after \"" << ui::S(descripcion) << "\"";
-            ++filas;
-        }
-        EXPECT_GE(filas, 3);
-        QImage imagen(f.size(), QImage::Format_RGB32);
-        {
-            QPainter p(&imagen);
-            p.drawPixmap(0, 0, f.grab());
-            p.drawPixmap(lista->mapToGlobal(QPoint(0, 0)) - f.mapToGlobal(QPoint(0, 0)), lista->grab());
-        }
-        Guarda(imagen, "frm943_lista_tipo_documento");
-        QTest::keyClick(vista, Qt::Key_Escape);
-        QApplication::processEvents();
-        EXPECT_FALSE(lista->isVisible());
+        auto combo = [&](const char* nombre) { return dynamic_cast<ui::ComboBox*>(f.Widget(nombre)); };
+        ClicPestana(f.Tab("SSTab1"), 5);
+        ClicPestana(f.Tab("SSTab4"), 0);
+        ASSERT_GT(combo("cboTipDocRepLegal")->ListCount(), 3);
+        Guarda(SoloDescripciones(f, combo("cboTipDocRepLegal")), "frm943_lista_tipo_documento");
+        SoloDescripciones(f, combo("CmbZona"));
+        ClicPestana(f.Tab("SSTab1"), 0);
+        ClicPestana(f.Tab("SSTab2"), 1);
+        ASSERT_TRUE(f.Modelo().Opcion("OptTipoCont").Valor(1)) << "the demo declaration is exonerated";
+        SoloDescripciones(f, combo("cboBaseLegalExonera"));
+        ClicPestana(f.Tab("SSTab2"), 4);
+        Clic(Opcion(f.Tab("SSTab2")->Page(4), "¿Ha participado en un proceso de reorganización", "Si"));
+        SoloDescripciones(f, combo("cboTipoReorganizacion"));
     });
 }
 
