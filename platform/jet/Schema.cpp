@@ -140,7 +140,9 @@ std::string Connection::TableSql(const TableDef& def, std::string_view sqliteNam
             break;
         }
         case FieldType::Double: case FieldType::Single: case FieldType::Currency:
-            check(errTypeConversion, "typeof(" + col + ") IN ('real','integer','null')");
+            // Written with two values, not as a list of the three allowed: the engine checks a
+            // list of more than two values through a temporary table made for every row written.
+            check(errTypeConversion, "typeof(" + col + ") NOT IN ('text','blob')");
             break;
         case FieldType::Date:   // other forms than the stored one are converted by a trigger
             check(errTypeConversion, col + " IS NULL OR jet_isdate(" + col + ")");
