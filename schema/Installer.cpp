@@ -223,7 +223,9 @@ void Installer::CreaTablas() {
 void Installer::RecreateMonthlyWorkingTable() {
     const TableDef& t = *Find("TMPACTA");
     if (ExisteTabla(t.name) && !EjecutaSql("DROP TABLE TMPACTA")) return;  // held by another program
-    EjecutaSql(CreateSql(t));
+    // Created anew, its amounts accept the empty text again: an installation whose working table
+    // refused it is mended by the next run.
+    if (EjecutaSql(CreateSql(t))) PermiteTextoVacio(t);
 }
 
 void Installer::RedefineKey(std::string_view table) {
@@ -259,17 +261,20 @@ void Installer::PermiteCadenaVacia(std::string_view table) {
     const bool listed = std::any_of(list.begin(), list.end(),
                                     [&](std::string_view t) { return vb::EqualsNoCase(t, table); });
     const TableDef* def = listed ? Find(table) : nullptr;
-    if (!def) return;
+    if (def) PermiteTextoVacio(*def);
+}
+
+void Installer::PermiteTextoVacio(const TableDef& table) {
     std::vector<std::string> columns;
-    for (const Column& c : def->columns)
+    for (const Column& c : table.columns)
         if (c.allowZeroLength) columns.push_back(c.name);
     if (columns.empty()) return;
     try {
         // The table's columns together: one rebuild of the table at most.
-        db_.SetAllowZeroLength(def->name, columns, true);
+        db_.SetAllowZeroLength(table.name, columns, true);
     } catch (const jet::Error& e) {
         std::string names;
-        for (const std::string& c : columns) names += (names.empty() ? "" : ", ") + def->name + "." + c;
+        for (const std::string& c : columns) names += (names.empty() ? "" : ", ") + table.name + "." + c;
         ++result_.failedStatements;
         log_.Write("Error " + std::to_string(e.Number()) + ": " + e.Description() + " | Permitir texto vacío en " +
                    names);

@@ -21,6 +21,7 @@
 
 #include "files/PrivateFiles.h"
 #include "jet/Jet.h"
+#include "schema/Tables.h"
 
 namespace schema {
 
@@ -138,6 +139,9 @@ public:
 private:
     bool Exists(std::string_view sql, const jet::Params& params);
     void RedefineKey(std::string_view table);
+    // The empty text accepted in the columns the description allows it in, with one rebuild of
+    // the table at most; a failure is logged and counted.
+    void PermiteTextoVacio(const TableDef& table);
     void RecreateMonthlyWorkingTable();
 
     jet::Database& db_;

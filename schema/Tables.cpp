@@ -387,11 +387,13 @@ void AddInstallerTables(std::vector<TableDef>& all) {
          Dat("fec_donacion", K), Txt("mto_donacion", 15)},
         7});
 
-    // Group 28: the working copy of the monthly payment rows, re-created on every run.
+    // Group 28: the working copy of the monthly payment rows, re-created on every run. Its
+    // amounts accept the empty text as ACTA's do: the save stores an empty working amount as the
+    // empty text, and the next opening copies it back here.
     {
         TableDef t = Single("TMPACTA",
-            {Txt("per_pag", 6, K), Txt("saluti", 15), Txt("compen", 15), Txt("otrcre", 15),
-             Txt("pago_r", 15), Txt("pago_iean", 15), Txt("pago_iean_r", 15),
+            {Txt("per_pag", 6, K), Txt("saluti", 15, ZS), Txt("compen", 15, ZS), Txt("otrcre", 15, ZS),
+             Txt("pago_r", 15, ZS), Txt("pago_iean", 15, ZS), Txt("pago_iean_r", 15, ZS),
              Txt("tipo_asist", 1, K), Dbl("factor")},
             true);
         t.role = Role::Working;

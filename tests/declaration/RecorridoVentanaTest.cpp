@@ -331,6 +331,57 @@ TEST_F(Recorrido, TheStoredReorganisationDateShowsInTheMask) {
     EXPECT_TRUE(hook.Errors().empty());
 }
 
+// ---- monthly payments saved and opened again ----------------------------------------------------
+
+// Monthly rows whose assistant left some amounts without a value: "&Grabar" stores those as the
+// empty text, and the declaration opens again with its rows and no error box.
+TEST_F(Recorrido, MonthlyRowsWithEmptyAmountsComeBackWhenTheDeclarationOpensAgain) {
+    EnLaVentana([&](Frm943& f) {
+        db().Execute("DELETE * FROM TMPACTA", jet::dbFailOnError);
+        // As the box assistants write them: some amounts given, the others left without a value.
+        fixtura::InsertaFila(db(), "TMPACTA", {{"per_pag", "200701"}, {"tipo_asist", "4"}, {"saluti", "100"}});
+        fixtura::InsertaFila(db(), "TMPACTA", {{"per_pag", "200705"}, {"tipo_asist", "8"}, {"compen", "25"}});
+        fixtura::InsertaFila(db(), "TMPACTA", {{"per_pag", "200704"}, {"tipo_asist", "7"}, {"saluti", " "}});
+        // The rest of what the save asks for.
+        Teclea(f.TxtValor(208), "20100070970");
+        if (f.Modelo().Opcion("OptITF").Seleccion() < 0)
+            Clic(Opcion(f.Tab("SSTab2")->Page(0), "¿Realizó pagos por más del 15%", "No"));
+        ui::MsgBoxScript guion;
+        ui::ModalHook listas([](ui::Form&) {});
+        Clic(f.CmdGrabar());
+        EXPECT_EQ(fixtura::Cuenta(db(), "SELECT * FROM ACTA WHERE DOC_ID_D=? AND COMPEN=''", {fixtura::kRuc}), 2)
+            << guion.Last().prompt;
+    });
+    // The messages of the opening are the declaration's own notices; no error among them.
+    const auto sinError = [](const ui::MsgBoxScript& g) {
+        for (const auto& r : g.Records()) {
+            EXPECT_EQ(r.prompt.find("Error"), std::string::npos) << r.prompt;
+            EXPECT_NE(r.icon, ui::vbCritical) << r.prompt;
+        }
+    };
+    ui::MsgBoxScript guion;
+    ui::ModalHook hook;
+    bool visto = false;
+    hook.ThenAs<Frm943>([&](Frm943& f) {
+        visto = true;
+        sinError(guion);
+        ui::MsgBoxScript salida;
+        salida.Answer(ui::vbNo);
+        f.CmdCancelar()->click();
+    });
+    shell::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
+    EXPECT_TRUE(visto);
+    EXPECT_TRUE(hook.Errors().empty());
+    sinError(guion);
+    // The working table holds the declaration's rows again, the empty amounts as stored.
+    EXPECT_EQ(fixtura::Cuenta(db(), "SELECT * FROM TMPACTA"), 3);
+    EXPECT_EQ(fixtura::Cuenta(db(), "SELECT * FROM TMPACTA WHERE PER_PAG='200701' AND TIPO_ASIST='4' AND "
+                                    "SALUTI='100' AND COMPEN='' AND PAGO_IEAN_R=''"), 1);
+    EXPECT_EQ(fixtura::Cuenta(db(), "SELECT * FROM TMPACTA WHERE PER_PAG='200705' AND TIPO_ASIST='8' AND "
+                                    "SALUTI='' AND COMPEN='25'"), 1);
+    EXPECT_EQ(fixtura::Cuenta(db(), "SELECT * FROM TMPACTA WHERE PER_PAG='200704' AND TIPO_ASIST='7'"), 1);
+}
+
 // ---- the tab clicks ----------------------------------------------------------------------------------
 
 // A new declaration without its taxpayer: a click on "Estados Financieros" is refused before

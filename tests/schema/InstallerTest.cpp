@@ -211,6 +211,8 @@ std::map<std::string, std::set<std::string>> ExpectedEmptyText() {
         m[t] = {"ind_ident_juz", "ind_hech_inut", "mto_caso_fort", "mto_del_comet", "ind_hech_delic"};
     for (const char* t : {"F941DISLEG", "TMPF941DISLEG", "HF941DISLEG"})
         m[t] = {"mto_tra", "mto_com", "mto_pat", "mto_inv", "mto_dis", "mto_tot"};
+    // The monthly working table, made anew on every run: its amounts, as in ACTA.
+    m["TMPACTA"] = {"saluti", "compen", "otrcre", "pago_r", "pago_iean", "pago_iean_r"};
 
     std::map<std::string, std::set<std::string>> out;
     for (const auto& [t, cols] : m)
@@ -221,7 +223,7 @@ std::map<std::string, std::set<std::string>> ExpectedEmptyText() {
 TEST_F(InstallerTest, EmptyTextIsAllowedExactlyInTheListedColumns) {
     inst.Preinstall();
     const auto expected = ExpectedEmptyText();
-    EXPECT_EQ(expected.size(), 36u);
+    EXPECT_EQ(expected.size(), 37u);
     jet::Database db = inst.Open();
     db.TableDefs().Refresh();
     for (const schema::TableDef& t : schema::All()) {
@@ -239,6 +241,61 @@ TEST_F(InstallerTest, EmptyTextIsAllowedExactlyInTheListedColumns) {
         db.Execute("INSERT INTO F945ALQUILER VALUES (6, '20100070970', '2007', '0941', 6, '20512345678', "
                    "'', '100', '000000')", jet::dbFailOnError);
         ADD_FAILURE() << "empty text accepted";
+    } catch (const jet::Error& e) {
+        EXPECT_EQ(e.Number(), jet::errZeroLength);
+    }
+}
+
+// Every working copy takes what its stored table may hold: the opening of a declaration copies
+// the stored rows into the working copies, an empty text included.
+TEST_F(InstallerTest, EveryWorkingCopyAcceptsTheEmptyTextWhereItsStoredTableDoes) {
+    Install();
+    jet::Database db = inst.Open();
+    db.TableDefs().Refresh();
+    int pares = 0;
+    for (const schema::TableDef& t : schema::All()) {
+        if (t.role != schema::Role::Working) continue;
+        SCOPED_TRACE(t.name);
+        const schema::TableDef* stored = schema::Family(t.name).stored;
+        ASSERT_NE(stored, nullptr);
+        const jet::TableDef* working = db.TableDefs().Find(t.name);
+        const jet::TableDef* kept = db.TableDefs().Find(stored->name);
+        ASSERT_NE(working, nullptr);
+        ASSERT_NE(kept, nullptr);
+        ++pares;
+        for (const jet::FieldDef& f : kept->fields) {
+            const jet::FieldDef* w = working->Field(f.name);
+            if (!w || !f.allowZeroLength) continue;
+            EXPECT_TRUE(w->allowZeroLength) << stored->name << "." << f.name;
+            const schema::Column* c = t.Find(f.name);
+            ASSERT_NE(c, nullptr) << f.name;
+            EXPECT_TRUE(c->allowZeroLength) << "description of " << t.name << "." << f.name;
+        }
+    }
+    EXPECT_GT(pares, 20);
+}
+
+// An installation made when the monthly working table refused the empty text is mended by the
+// next run, which makes that table anew.
+TEST_F(InstallerTest, ARerunMendsAMonthlyWorkingTableThatRefusedTheEmptyText) {
+    inst.Preinstall();
+    const std::vector<std::string> amounts = {"saluti", "compen", "otrcre", "pago_r", "pago_iean", "pago_iean_r"};
+    {
+        jet::Database db = inst.Open();
+        db.SetAllowZeroLength("TMPACTA", amounts, false);
+    }
+    const auto r = RunInstaller();
+    ASSERT_TRUE(r.Ok()) << Lines(log.lines);
+    EXPECT_TRUE(log.lines.empty()) << Lines(log.lines);
+    jet::Database db = inst.Open();
+    db.TableDefs().Refresh();
+    for (const std::string& c : amounts)
+        EXPECT_TRUE(db.TableDefs().Find("TMPACTA")->Field(c)->allowZeroLength) << c;
+    EXPECT_NO_THROW(db.Execute("INSERT INTO TMPACTA VALUES ('200701', '', '', '', '', '', '', '4', 1)",
+                               jet::dbFailOnError));
+    try {
+        db.Execute("INSERT INTO TMPACTA VALUES ('', '1', '', '', '', '', '', '4', 1)", jet::dbFailOnError);
+        ADD_FAILURE() << "empty month accepted";
     } catch (const jet::Error& e) {
         EXPECT_EQ(e.Number(), jet::errZeroLength);
     }
