@@ -422,7 +422,10 @@ void DeclaracionModelo::BloqueaCasilla(int n) {
 
 CampoTexto& DeclaracionModelo::Campo(std::string_view nombre) {
     auto it = campos_.find(nombre);
-    if (it == campos_.end()) it = campos_.emplace(std::string(nombre), std::make_unique<CampoTexto>()).first;
+    if (it == campos_.end()) {
+        if (sellado_) NoEncontrado("campo", nombre);
+        it = campos_.emplace(std::string(nombre), std::make_unique<CampoTexto>()).first;
+    }
     return *it->second;
 }
 
@@ -460,8 +463,32 @@ const Pestanas& DeclaracionModelo::Tab(std::string_view nombre) const { return c
 
 Elemento& DeclaracionModelo::Control(std::string_view nombre) {
     auto it = controles_.find(nombre);
-    if (it == controles_.end()) it = controles_.emplace(std::string(nombre), std::make_unique<Elemento>()).first;
+    if (it == controles_.end()) {
+        if (sellado_) NoEncontrado("control", nombre);
+        it = controles_.emplace(std::string(nombre), std::make_unique<Elemento>()).first;
+    }
     return *it->second;
+}
+
+std::vector<std::string> DeclaracionModelo::SinVista() const {
+    std::vector<std::string> v;
+    for (const auto& [n, c] : casillas_)
+        if (!c->Vista) v.push_back("TxtValor(" + std::to_string(n) + ")");
+    for (const auto& [n, c] : campos_)
+        if (!c->Vista) v.push_back(n);
+    for (const auto& [n, c] : controles_)
+        if (!c->Vista) v.push_back(n);
+    return v;
+}
+
+void DeclaracionModelo::Sella() {
+    const std::vector<std::string> sueltos = SinVista();
+    if (!sueltos.empty()) {
+        std::string nombres;
+        for (const auto& n : sueltos) nombres += (nombres.empty() ? "" : ", ") + n;
+        throw std::logic_error("elementos sin control en la ventana: " + nombres);
+    }
+    sellado_ = true;
 }
 
 bool DeclaracionModelo::ExisteControl(std::string_view nombre) const { return controles_.find(nombre) != controles_.end(); }

@@ -269,10 +269,20 @@ public:
     const Pestanas& Tab(std::string_view nombre) const;
     // Frames, labels, buttons, grids and other elements by name, made on first use:
     // "fraNOrden", "frame1(4)", "Label1(27)", "CmdValidar", "cmdVehiculos(0)", "grdVehiculos", ...
+    // Once the model is sealed, Campo and Control of a name never made raise std::out_of_range.
     Elemento& Control(std::string_view nombre);
     bool ExisteControl(std::string_view nombre) const;
     // A button array enabled or disabled: nombre(0) to nombre(cuantos - 1) ("cmdMermas", 3).
     void HabilitaBotones(std::string_view nombre, int cuantos, bool enabled);
+
+    // The window has bound its widgets: from now on no named field or control is made on first
+    // use, so that a name the window does not carry is an error and not a silent element that
+    // nothing shows. Raises std::logic_error, naming them, when fields or controls made before
+    // have no view.
+    void Sella();
+    bool Sellado() const { return sellado_; }
+    // The named fields and controls, and the boxes, that no view is bound to.
+    std::vector<std::string> SinVista() const;
 
     FormaDePago FormaDePagoVXQ1;
 
@@ -350,6 +360,7 @@ private:
     std::map<std::string, std::unique_ptr<Elemento>, std::less<>> controles_;
     std::map<int, std::string> sCas_;
     std::string ultimoFoco_;
+    bool sellado_ = false;
 };
 
 }  // namespace decl

@@ -95,6 +95,8 @@ Frm943::Frm943(QWidget* parent) : ui::Form(parent) {
     listas_ = std::make_unique<questions::Listas>(modelo_, Prog().goBaseDatos);
     construye();
     entrada::EnlazaCasillas(cajas_, nombrados_, modelo_);
+    // Every element of the model has its widget now; a name the window does not carry is an error.
+    modelo_.Sella();
     questions::Navegacion* nav = navegacion_.get();
     // The non-resident list loads when its page gets the focus; "&Nuevo" is then the default
     // button, until the focus arrives on a tab control again.
@@ -181,8 +183,9 @@ ui::TextBox* Frm943::caja(QWidget* p, int n, int x, int y, int ancho) {
     return t;
 }
 
-int Frm943::fila(QWidget* p, int x, int y, int anchoEtiqueta, int n, const std::string& caption, int anchoCaja) {
-    etiqueta(p, caption, x, y + 30, anchoEtiqueta - 60);
+int Frm943::fila(QWidget* p, int x, int y, int anchoEtiqueta, int n, const std::string& caption, int anchoCaja,
+                 const std::string& nombre) {
+    etiqueta(p, caption, x, y + 30, anchoEtiqueta - 60, 255, nombre);
     auto* num = etiqueta(p, Tres(n), x + anchoEtiqueta, y + 30, 360);
     num->SetAlignment(2);
     caja(p, n, x + anchoEtiqueta + 400, y, anchoCaja);
@@ -207,7 +210,10 @@ ui::Label* Frm943::etiqueta(QWidget* p, const std::string& texto, int x, int y, 
                             const std::string& nombre) {
     auto* l = new ui::Label(p, texto);
     l->Move(x, y, ancho, alto);
-    if (!nombre.empty()) enlaza(l, modelo_.Control(nombre));
+    if (!nombre.empty()) {
+        enlaza(l, modelo_.Control(nombre));
+        nombrados_[nombre] = l;
+    }
     return l;
 }
 
@@ -216,7 +222,10 @@ ui::Frame* Frm943::marco(QWidget* p, const std::string& caption, int x, int y, i
     auto* f = new ui::Frame(p, caption);
     f->Move(x, y, ancho, alto);
     marcos_.push_back(f);
-    if (!nombre.empty()) enlaza(f, modelo_.Control(nombre));
+    if (!nombre.empty()) {
+        enlaza(f, modelo_.Control(nombre));
+        nombrados_[nombre] = f;
+    }
     return f;
 }
 
@@ -259,7 +268,7 @@ ui::MaskEdBox* Frm943::campoFecha(QWidget* p, const std::string& nombre, int x, 
     return t;
 }
 
-void Frm943::opciones(QWidget* p, const std::string& nombre, int x, int y, int paso, int ancho) {
+void Frm943::opciones(QWidget* p, const std::string& nombre, int x, int y, int paso, int ancho, ui::Label* pregunta) {
     GrupoOpciones& g = modelo_.Opcion(nombre);
     auto grupo = std::make_unique<ui::OptionGroup>();
     ui::OptionGroup* w = grupo.get();
@@ -269,14 +278,18 @@ void Frm943::opciones(QWidget* p, const std::string& nombre, int x, int y, int p
         o.Move(cx, y, ancho, kAlto);
         cx += paso;
     }
-    auto aplica = [w, &g] {
+    auto aplica = [w, &g, pregunta] {
         const int sel = g.Seleccion();
         if (sel < 0) w->ClearAll();
         else if (w->Exists(sel) && !(*w)(sel).Value()) (*w)(sel).SetValue(true);
+        bool alguno = false;
         for (const auto& b : g.Botones()) {
             (*w)(b.indice).SetEnabled(b.enabled);
             (*w)(b.indice).SetVisible(b.visible);
+            alguno = alguno || b.enabled;
         }
+        // A question label that no handler names greys with its question.
+        if (pregunta) pregunta->SetEnabled(alguno);
     };
     g.Vista = aplica;
     w->OnClick = [&g](int i) { g.Selecciona(i); };
@@ -496,174 +509,221 @@ void Frm943::paginaIdentificacion(QWidget* p) {
     ui::TabControl* t2 = pestanas(p, "SSTab2", 90, top, W, H);
     const int y0 = t2->TabHeight() + 120;
     const int ancho = W - 240;
+    const int mitad = (ancho - 120) / 2;
+    const int derecha = 240 + mitad;   // left edge of the right column
+    // A question: its label, wrapped, left of its two answers at the frame's right edge.
+    auto pregunta = [&](QWidget* pg, const std::string& grupo, const std::string& texto, int x, int y, int anchoMarco,
+                        int alto, const std::string& nombre = {}) {
+        ui::Label* l = etiqueta(pg, texto, x + 180, y, anchoMarco - 2000, alto, nombre);
+        l->SetWordWrap(true);
+        opciones(pg, grupo, x + anchoMarco - 1600, y, 700, 650, nombre.empty() ? l : nullptr);
+    };
 
     // Datos generales.
     QWidget* g = t2->Page(0);
     marco(g, "Datos básicos del contribuyente", 120, y0, ancho, 1050);
-    etiqueta(g, "R.U.C. :", 300, y0 + 330, 900);
-    campo(g, "txtNumRUC", 1350, y0 + 300, 1600);
-    combo(g, "CmbRuc", 1350, y0 + 300, 6500);
+    etiqueta(g, "R.U.C. :", 300, y0 + 330, 1150);
+    campo(g, "txtNumRUC", 1500, y0 + 300, 1600);
+    combo(g, "CmbRuc", 1500, y0 + 300, 6500);
     etiqueta(g, "Teléfono :", 8300, y0 + 330, 900);
     campo(g, "TxtTelefono", 9300, y0 + 300, 1800);
-    etiqueta(g, "Razón Social :", 300, y0 + 660, 1000);
-    campo(g, "TxtRazon", 1350, y0 + 630, 9750);
+    etiqueta(g, "Razón Social :", 300, y0 + 660, 1150);
+    campo(g, "TxtRazon", 1500, y0 + 630, 9600);
     int y = y0 + 1170;
-    const int mitad = (ancho - 120) / 2;
-    marco(g, "Rectificatoria", 120, y, mitad, 1000, "fraRectificatoria");
-    etiqueta(g, "¿La presente declaración rectifica o sustituye a otra?", 300, y + 300, mitad - 2000);
-    opciones(g, "OptRectifica", 120 + mitad - 1600, y + 270);
-    check(g, "ChkRenta", 600, y + 620, 2400);
-    check(g, "ChkITF", 3200, y + 620, 1200);
-    marco(g, "ITF por regularizar -  Inc. g) Articulo 9 Ley Nro. 28194", 240 + mitad, y, mitad, 1000, "fraITF");
-    auto* l27 = etiqueta(g, "¿Realizó pagos por más del 15% de sus obligaciones sin utilizar dinero en efectivo o medios de pago?",
-                         420 + mitad, y + 270, mitad - 2100, 600, "Label1(27)");
-    l27->SetWordWrap(true);
-    opciones(g, "OptITF", 240 + 2 * mitad - 1600, y + 360);
+    marco(g, "Rectificatoria", 120, y, mitad, 1100, "fraRectificatoria");
+    pregunta(g, "OptRectifica", "¿La presente declaración rectifica o sustituye a otra?", 120, y + 270, mitad, 450);
+    etiqueta(g, "Ingrese el concepto que rectifica:", 300, y + 750, 2700);
+    check(g, "ChkRenta", 3000, y + 720, 2100);
+    check(g, "ChkITF", 5200, y + 720, 900);
+    marco(g, "ITF por regularizar -  Inc. g) Articulo 9 Ley Nro. 28194", derecha, y, mitad, 1100, "fraITF");
+    pregunta(g, "OptITF",
+             "¿ Ha efectuado el pago de mas del 15% de sus obligaciones sin utilizar dinero en efectivo o Medios de Pago ?",
+             derecha, y + 270, mitad, 700, "Label1(27)");
+    y += 1220;
+    marco(g, "Condición de domicilio", 120, y, mitad, 900, "fraDomicilio");
+    opciones(g, "OptDomiciliado", 400, y + 360, 2200, 1900);
+    marco(g, "Alquileres", derecha, y, mitad, 900, "fraAlquileres");
+    pregunta(g, "OptAlquileres", "¿Ha pagado usted alquiler por algún bien mueble o inmueble durante el ejercicio ?", derecha,
+             y + 270, mitad, 480, "Label1(8)");
+    y += 1020;
+    marco(g, "Balance de Comprobación", 120, y, ancho, 1000, "fraBalanceComprobacion");
+    pregunta(g, "OptActEco",
+             "¿Ha obtenido ingresos al 31 de diciembre del 2007 iguales o superiores a S/. 1'725,000 (500 UIT) y se encuentra "
+             "obligado a declarar el Balance de Comprobación según la Resolución de Superintendencia que aprueba el presente "
+             "formulario?",
+             120, y + 270, ancho, 600, "Label1(25)");
     y += 1120;
-    marco(g, "Condición de domicilio", 120, y, mitad, 700, "fraDomicilio");
-    opciones(g, "OptDomiciliado", 400, y + 300, 2200, 1900);
-    marco(g, "Balance de Comprobación", 240 + mitad, y, mitad, 700, "fraBalanceComprobacion");
-    etiqueta(g, "¿Está obligado a presentar el Balance de Comprobación?", 420 + mitad, y + 330, mitad - 2000);
-    opciones(g, "OptActEco", 240 + 2 * mitad - 1600, y + 300);
-    y += 820;
-    marco(g, "Alquileres", 120, y, mitad, 700, "fraAlquileres");
-    etiqueta(g, "¿Ha pagado usted alquiler por algún bien mueble o inmueble durante el ejercicio ?", 300, y + 200, mitad - 2000, 480)
-        ->SetWordWrap(true);
-    opciones(g, "OptAlquileres", 120 + mitad - 1600, y + 300);
-    marco(g, "Número de orden", 240 + mitad, y, mitad, 700, "fraNOrden");
-    etiqueta(g, "Número de Orden :", 420 + mitad, y + 330, 1800);
-    campo(g, "TxtNumOrdenE(0)", 2400 + mitad, y + 300, 1800);
-    etiqueta(g, "-", 4260 + mitad, y + 330, 120)->SetAlignment(2);
-    campo(g, "TxtNumOrdenE(1)", 4440 + mitad, y + 300, 600);
+    marco(g, "Número de orden", 120, y, mitad, 700, "fraNOrden");
+    etiqueta(g, "Número de Orden :", 300, y + 330, 1800);
+    campo(g, "TxtNumOrdenE(0)", 2280, y + 300, 1800);
+    etiqueta(g, "-", 4140, y + 330, 120)->SetAlignment(2);
+    campo(g, "TxtNumOrdenE(1)", 4320, y + 300, 600);
 
     // Exoneración y otros beneficios.
     QWidget* e = t2->Page(1);
     y = y0;
-    marco(e, "Exoneración", 120, y, mitad, 1450, "fraExoneracion");
-    etiqueta(e, "¿Está exonerado totalmente del Impuesto a la Renta por alguna norma legal?", 300, y + 300, mitad - 2000, 500)
-        ->SetWordWrap(true);
-    opciones(e, "OptTipoCont", 120 + mitad - 1600, y + 300);
-    etiqueta(e, "Base Legal :", 300, y + 780, 1200);
-    combo(e, "cboBaseLegalExonera", 1500, y + 750, mitad - 1550);
-    etiqueta(e, "Otros - Especifique :", 300, y + 1110, 1800);
-    caja(e, 216, 2100, y + 1080, mitad - 2150)->SetAlignment(0);
-    marco(e, "Inafectación", 240 + mitad, y, mitad, 1450, "fraInafectacion");
-    etiqueta(e, "¿Está inafecto al Impuesto a la Renta por alguna norma legal?", 420 + mitad, y + 300, mitad - 2000, 500)
-        ->SetWordWrap(true);
-    opciones(e, "OptInafectacion", 240 + 2 * mitad - 1600, y + 300);
-    etiqueta(e, "Base Legal :", 420 + mitad, y + 780, 1200);
-    combo(e, "cboBaseLegalInafecta", 1620 + mitad, y + 750, mitad - 1550);
-    etiqueta(e, "Otros - Especifique :", 420 + mitad, y + 1110, 1800);
-    caja(e, 222, 2220 + mitad, y + 1080, mitad - 2150)->SetAlignment(0);
-    y += 1570;
-    marco(e, "Beneficios Tributarios", 120, y, mitad, 1450, "fraBeneficios");
-    etiqueta(e, "¿Está acogido a Beneficios Tributarios?", 300, y + 330, mitad - 2000);
-    opciones(e, "OptBeneficiosTrib", 120 + mitad - 1600, y + 300);
-    etiqueta(e, "Rubro del Beneficio :", 300, y + 780, 1800, 255, "Label1(9)");
-    combo(e, "cboBeneficiosTrib", 2100, y + 750, mitad - 2150);
-    etiqueta(e, "Otros - Especifique :", 300, y + 1110, 1800, 255, "Label1(15)");
-    caja(e, 201, 2100, y + 1080, mitad - 2150)->SetAlignment(0);
-    marco(e, "Convenio de Estabilidad", 240 + mitad, y, mitad, 1450, "fraConvenio");
-    etiqueta(e, "¿Ha suscrito convenio de estabilidad?", 420 + mitad, y + 300, mitad - 2000);
-    opciones(e, "OptConvEstab", 240 + 2 * mitad - 1600, y + 270);
-    etiqueta(e, "Nro. de orden del formulario :", 420 + mitad, y + 600, 2600);
-    caja(e, 224, 3100 + mitad, y + 570, 1800)->SetAlignment(0);
-    etiqueta(e, "¿Está autorizado a llevar contabilidad en M.E.?", 420 + mitad, y + 900, mitad - 2000);
-    opciones(e, "OptContMonExt", 240 + 2 * mitad - 1600, y + 870);
-    opciones(e, "OptDecPagMonExt", 420 + mitad, y + 1140, 2100, 2000);
-    y += 1570;
-    marco(e, "Donaciones", 120, y, mitad, 1000);
-    etiqueta(e, "¿Está deduciendo gastos por concepto de donaciones?", 300, y + 330, mitad - 2000);
-    opciones(e, "OptDonaciones", 120 + mitad - 1600, y + 300);
-    fila(e, 300, y + 630, 2400, 227, "Inf. Donaciones :");
+    marco(e, "Exoneración", 120, y, mitad, 1500, "fraExoneracion");
+    pregunta(e, "OptTipoCont", "¿Está exonerado totalmente del Impuesto a la Renta por alguna norma legal?", 120, y + 270,
+             mitad, 450, "Label1(7)");
+    etiqueta(e, "Base Legal :", 300, y + 810, 1200, 255, "Label1(28)");
+    combo(e, "cboBaseLegalExonera", 1500, y + 780, mitad - 1550);
+    etiqueta(e, "Otros - Especifique :", 300, y + 1140, 1800, 255, "Label1(15)");
+    caja(e, 216, 2100, y + 1110, mitad - 2150)->SetAlignment(0);
+    marco(e, "Beneficios Tributarios", derecha, y, mitad, 1500, "fraBeneficios");
+    pregunta(e, "OptBeneficiosTrib", "¿Está acogido a Beneficios Tributarios?", derecha, y + 270, mitad, 450, "Label1(6)");
+    etiqueta(e, "Rubro del Beneficio :", derecha + 180, y + 810, 1800, 255, "Label1(9)");
+    combo(e, "cboBeneficiosTrib", derecha + 1980, y + 780, mitad - 2030);
+    etiqueta(e, "Otros - Especifique :", derecha + 180, y + 1140, 1800, 255, "Label1(36)");
+    caja(e, 201, derecha + 1980, y + 1110, mitad - 2030)->SetAlignment(0);
+    y += 1620;
+    marco(e, "Inafectación", 120, y, mitad, 1500, "fraInafectacion");
+    pregunta(e, "OptInafectacion", "¿Está Inafecto al Impuesto a la Renta por alguna norma legal?", 120, y + 270, mitad, 450);
+    etiqueta(e, "Base Legal :", 300, y + 810, 1200, 255, "Label1(33)");
+    combo(e, "cboBaseLegalInafecta", 1500, y + 780, mitad - 1550);
+    etiqueta(e, "Otros - Especifique :", 300, y + 1140, 1800, 255, "Label1(34)");
+    caja(e, 222, 2100, y + 1110, mitad - 2150)->SetAlignment(0);
+    marco(e, "Convenio de Estabilidad", derecha, y, mitad, 4150, "fraConvenio");
+    pregunta(e, "OptConvEstab", "¿Tiene suscrito uno o más de los siguientes convenios?", derecha, y + 270, mitad, 450,
+             "Label1(4)");
+    {
+        static const char* convenios[] = {"- Convenio de Estabilidad Jurídica", "- Convenio de Estabilidad Tributaria",
+                                          "- Convenio de Estabilidad en el sector Minero",
+                                          "- Convenio de Estabilidad en el sector Hidrocarburos"};
+        int yc = y + 720;
+        for (int k = 0; k < 4; ++k, yc += 255)
+            etiqueta(e, convenios[k], derecha + 360, yc, mitad - 2200, 255, "Label1(" + std::to_string(47 + k) + ")");
+    }
+    ui::Label* l46 = etiqueta(e, "Número de orden del formulario con el que comunica el Convenio :", derecha + 180, y + 1800,
+                              mitad - 2300, 450, "Label1(46)");
+    l46->SetWordWrap(true);
+    caja(e, 224, derecha + mitad - 2000, y + 1830, 1800)->SetAlignment(0);
+    marco(e, "", derecha + 120, y + 2330, mitad - 240, 850, "fraContMonExt");
+    pregunta(e, "OptContMonExt", "¿ Está autorizado a llevar Contabilidad en Moneda Extranjera ?", derecha + 120, y + 2480,
+             mitad - 240, 450, "Label1(30)");
+    marco(e, "", derecha + 120, y + 3220, mitad - 240, 850, "fraDecPagMonExt");
+    etiqueta(e, "La Presente Declaración está expresada en :", derecha + 300, y + 3340, mitad - 600, 255, "Label1(31)");
+    opciones(e, "OptDecPagMonExt", derecha + 300, y + 3680, 2100, 2000);
+    y += 1620;
+    marco(e, "Donaciones", 120, y, mitad, 1400);
+    pregunta(e, "OptDonaciones",
+             "¿Está deduciendo gastos por concepto de donaciones según lo dispuesto en el literal x) del articulo 37° del TUO "
+             "de la Ley del Impuesto a la Renta?",
+             120, y + 270, mitad, 700, "Label1(39)");
+    fila(e, 300, y + 1030, 2700, 227, "Información  -  Donaciones :", 1800, "Label1(37)");
 
     // Minería e hidrocarburos.
     QWidget* mh = t2->Page(2);
     y = y0;
-    marco(mh, "Minería D.S. 014-92-EM ", 120, y, ancho, 1000, "fraMineria");
-    etiqueta(mh, "¿Cuenta con concesiones mineras de labor general o transporte minero?", 300, y + 330, ancho - 2200);
-    opciones(mh, "OptMineria", ancho - 1500, y + 300);
-    fila(mh, 300, y + 630, 3000, 228, "Cantidad de concesiones");
-    y += 1120;
-    marco(mh, "Hidrocarburos Ley 26221", 120, y, ancho, 1600, "fraHidrocarburos");
-    etiqueta(mh, "¿Cuenta con contratos de hidrocarburos (Ley 26221)?", 300, y + 330, ancho - 2200);
-    opciones(mh, "OptHidrocarburos", ancho - 1500, y + 300);
-    int yy = fila(mh, 300, y + 630, 3000, 275, "Cantidad de contratos");
-    yy = fila(mh, 300, yy, 3000, 276, "Cantidad de actividades relacionadas");
-    fila(mh, 300, yy, 3000, 277, "Cantidad de otras actividades relacionadas");
+    marco(mh, "Minería D.S. 014-92-EM ", 120, y, ancho, 1100, "fraMineria");
+    pregunta(mh, "OptMineria",
+             "¿Cuenta con Concesiones mineras, de labor general , de transporte minero, de beneficio u otras actividades "
+             "mineras? ",
+             120, y + 270, ancho, 450, "Label1(44)");
+    fila(mh, 300, y + 720, 4500, 228, "Cantidad de concesiones y otras actividades :", 1800, "Label1(43)");
+    y += 1220;
+    marco(mh, "Hidrocarburos Ley 26221", 120, y, ancho, 1750, "fraHidrocarburos");
+    pregunta(mh, "OptHidrocarburos",
+             "¿Cuenta con Contratos de exploración y/o explotación, o realiza actividades relacionadas u otras actividades de "
+             "Hidrocarburos? ",
+             120, y + 270, ancho, 450, "Label1(41)");
+    int yy = fila(mh, 300, y + 720, 4500, 275, "Cantidad de contratos de exploración y/o explotación : ", 1800, "Label1(42)");
+    yy = fila(mh, 300, yy, 4500, 276, "Cantidad de actividades relacionadas : ", 1800, "Label1(40)");
+    fila(mh, 300, yy, 4500, 277, "Cantidad de otras actividades :", 1800, "Label1(38)");
 
     // Amazonía y frontera.
     QWidget* am = t2->Page(3);
     y = y0;
-    marco(am, "Acogimiento a la Ley de la Amazonía", 120, y, mitad, 700, "fraLeyAmazonia");
-    etiqueta(am, "¿Está acogido a la Ley de la Amazonía?", 300, y + 330, mitad - 2000);
-    opciones(am, "OptLeyAmazonia", 120 + mitad - 1600, y + 300);
-    marco(am, "Contribuyentes ubicados en la Amazonía", 240 + mitad, y, mitad, 700, "fraUbicAmazonia");
-    etiqueta(am, "¿Es contribuyente ubicado en la Amazonía?", 420 + mitad, y + 330, mitad - 2000);
-    opciones(am, "OptUbicAmazonia", 240 + 2 * mitad - 1600, y + 300);
-    y += 820;
-    marco(am, "Régimen de Amazonía", 120, y, ancho, 3600);
-    marco(am, "Domicilio Fiscal", 240, y + 300, ancho - 240, 1300, "fraDomFiscal");
-    etiqueta(am, "¿Domicilio Fiscal ubicado en la Amazonía junto con su Administración y Contabilidad?", 420, y + 630, ancho - 2600);
-    opciones(am, "OptDomFiscal", ancho - 1600, y + 600);
-    etiqueta(am, "Zona :", 420, y + 1000, 700);
-    opciones(am, "OptZona", 1200, y + 970, 1200, 1100);
-    etiqueta(am, "Ubigeo :", 4000, y + 1000, 800);
-    campo(am, "TxtUbigeo", 4900, y + 970, 1200);
-    ui::CommandButton* ubigeo = boton(am, "CmdZona1", "Ubigeo", 6200, y + 930);
+    marco(am, "Acogimiento a la Ley de la Amazonía", 120, y, ancho, 1000, "fraLeyAmazonia");
+    pregunta(am, "OptLeyAmazonia",
+             "¿Realiza principalmente las actividades agropecuaria, acuicultura, pesca, turismo, o actividades manufactureras "
+             "vinculadas al procesamiento, transformación y comercialización de productos primarios provenientes de estas "
+             "actividades, o a la transformación o extracción forestal?",
+             120, y + 250, ancho, 660, "Label1(12)");
+    y += 1060;
+    marco(am, "Contribuyentes ubicados en la Amazonía", 120, y, ancho, 1000, "fraUbicAmazonia");
+    pregunta(am, "OptUbicAmazonia",
+             "¿Se dedica a la actividad de comercio y ha reinvertido no menos del 30% de su renta neta en obras de "
+             "infraestructura y/o adquisición de bienes de capital orientadas a incrementar el nivel de producción?",
+             120, y + 250, ancho, 660, "Label1(17)");
+    y += 1060;
+    marco(am, "Régimen de Amazonía", 120, y, ancho, 4050, "fraRegimenAmazonia");
+    marco(am, "Domicilio Fiscal", 240, y + 270, ancho - 240, 1650, "fraDomFiscal");
+    pregunta(am, "OptDomFiscal",
+             "¿Su domicilio fiscal se encuentra ubicado en la Amazonía y coincide con el lugar donde tiene su administración "
+             "y contabilidad?",
+             240, y + 540, ancho - 240, 450, "Label1(13)");
+    etiqueta(am, "Señale la Zona a la que corresponde la ubicación de su domicilio", 420, y + 1110, 5600, 255, "Label1(14)");
+    opciones(am, "OptZona", 420, y + 1450, 1300, 1200);
+    ui::CommandButton* ubigeo = boton(am, "CmdZona1", "Ubigeo", 3200, y + 1400);
     nombrados_["CmdZona1"] = ubigeo;
     ubigeo->OnClick = [this] { cuestionario_->CmdZona1_Click(); };
-    marco(am, "Registros Públicos", 240, y + 1700, ancho - 240, 1000, "fraRegistros");
-    etiqueta(am, "Oficina Registral :", 420, y + 2030, 1600);
-    campo(am, "TxtOfReg", 2000, y + 2000, 3000);
-    etiqueta(am, "Tomo o Ficha :", 5300, y + 2030, 1300);
-    campo(am, "TxtFicha", 6600, y + 2000, 1800);
-    etiqueta(am, "Folio :", 420, y + 2360, 1600);
-    campo(am, "TxtFolio", 2000, y + 2330, 1800);
-    etiqueta(am, "Asiento :", 5300, y + 2360, 1300);
-    campo(am, "TxtAsiento", 6600, y + 2330, 1800);
-    marco(am, "Activos Fijos", 240, y + 2800, ancho - 240, 700);
-    etiqueta(am, "Monto de Activos Fijos al 31/12/2007 ubicados en la Amazonía :", 420, y + 3130, 5200);
-    campo(am, "TxtActFijAmazonia", 5700, y + 3100, 1800);
+    campo(am, "TxtUbigeo", 4450, y + 1440, 1200);
+    marco(am, "Registros Públicos", 240, y + 2000, ancho - 240, 1050, "fraRegistros");
+    etiqueta(am, "Oficina Registral", 420, y + 2330, 1600, 255, "Label1(20)");
+    campo(am, "TxtOfReg", 2100, y + 2300, 3000);
+    etiqueta(am, "Tomo o Ficha", 5400, y + 2330, 1300, 255, "Label1(18)");
+    campo(am, "TxtFicha", 6800, y + 2300, 1800);
+    etiqueta(am, "Folio", 420, y + 2660, 1600, 255, "Label1(19)");
+    campo(am, "TxtFolio", 2100, y + 2630, 1800);
+    etiqueta(am, "Asiento", 5400, y + 2660, 1300, 255, "Label1(22)");
+    campo(am, "TxtAsiento", 6800, y + 2630, 1800);
+    marco(am, "Activos Fijos", 240, y + 3130, ancho - 240, 820, "fraActivosFijos");
+    etiqueta(am, "Monto de activos fijos al 31/12/2007 ubicados en la Amazonía :", 420, y + 3430, 5400, 255, "Label1(24)");
+    campo(am, "TxtActFijAmazonia", 5900, y + 3400, 1800);
+    etiqueta(am, "(en nuevos soles)", 7800, y + 3430, 2000, 255, "Label1(23)");
 
     // Reorganización e ITAN.
     QWidget* ri = t2->Page(4);
     y = y0;
-    marco(ri, "Reorganización de Sociedades", 120, y, ancho, 1700);
-    etiqueta(ri, "¿Ha participado en un proceso de reorganización de sociedades durante el 2007?", 300, y + 330, ancho - 2200);
-    opciones(ri, "OptReorganizacion", ancho - 1500, y + 300);
-    etiqueta(ri, "Tipo de reorganización :", 300, y + 690, 2000);
-    combo(ri, "cboTipoReorganizacion", 2400, y + 660, 4000);
-    etiqueta(ri, "Fecha :", 6700, y + 690, 700);
-    campoFecha(ri, "mkeFechaReorganiza", 7400, y + 660, 1300);
-    fila(ri, 300, y + 1050, 2100, 278, "Empresas participantes");
-    y += 1820;
-    marco(ri, "Impuesto Temporal a los Activos Netos - ITAN", 120, y, ancho, 1700, "fraItan");
-    etiqueta(ri, "¿Ha presentado el Formulario Virtual - VXQ 951 del ITAN?", 300, y + 330, ancho - 2200);
-    opciones(ri, "OptItan", ancho - 1500, y + 300);
-    etiqueta(ri, "¿Presentó Anexo aprobado por el Reg. del ITAN (D.S.N° 025-2005 EF)?", 300, y + 690, ancho - 2200);
-    opciones(ri, "OptItanAnexo", ancho - 1500, y + 660);
-    etiqueta(ri, "Los pagos del ITAN son utilizados como :", 300, y + 1050, 3400);
-    check(ri, "chkItanPagos(0)", 3800, y + 1020, 1200);
-    check(ri, "chkItanPagos(1)", 5200, y + 1020, 1200);
+    marco(ri, "Reorganización de Sociedades", 120, y, ancho, 1800, "fraReorganizacion");
+    pregunta(ri, "OptReorganizacion",
+             "¿Ha participado como adquirente en un proceso de reorganización de sociedades durante el ejercicio? ", 120,
+             y + 270, ancho, 450);
+    etiqueta(ri, "Tipo de Reorganización :", 300, y + 750, 2200, 255, "Label1(63)");
+    combo(ri, "cboTipoReorganizacion", 2600, y + 720, 4000);
+    etiqueta(ri, "Fecha de Reorganización :", 6900, y + 750, 2200, 255, "Label1(64)");
+    campoFecha(ri, "mkeFechaReorganiza", 9200, y + 720, 1300);
+    fila(ri, 300, y + 1110, 2300, 278, "Empresas participantes :", 1800, "Label1(65)");
+    y += 1920;
+    marco(ri, "Impuesto Temporal a los Activos Netos - ITAN", 120, y, ancho, 1900, "fraItan");
+    pregunta(ri, "OptItan",
+             "¿ Ha presentado el Formulario Virtual - VXQ 951 del Impuesto Temporal a los Activos Netos - ITAN ?", 120,
+             y + 270, ancho, 450);
+    pregunta(ri, "OptItanAnexo",
+             "¿Presentó Anexo aprobado por el Reg. del Impuesto Temporal a los Activos Netos - ITAN ( D.S.N° 025-2005 EF)?",
+             120, y + 750, ancho, 450, "Label1(68)");
+    etiqueta(ri, " Los pagos por concepto de Impuesto Temporal a los Activos Netos - ITAN son utilizados como :", 300,
+             y + 1290, 7400, 255, "Label1(67)");
+    check(ri, "chkItanPagos(0)", 7900, y + 1260, 1200);
+    check(ri, "chkItanPagos(1)", 9300, y + 1260, 1200);
 
     // Precios de transferencia.
     QWidget* pt = t2->Page(5);
     y = y0;
-    marco(pt, "Precios de Transferencia", 120, y, ancho, 3650);
-    etiqueta(pt, "¿Realizó transacciones con partes vinculadas?", 300, y + 330, ancho - 2200);
-    opciones(pt, "OptPTransfRealizo", ancho - 1500, y + 300);
-    etiqueta(pt, "¿Realizó transacciones desde, hacia o a través de países o territorios de baja o nula imposición?", 300,
-             y + 690, ancho - 2200);
-    opciones(pt, "OptPTransaccPaisesNBI", ancho - 1500, y + 660);
-    marco(pt, "Declaración Jurada Informativa", 240, y + 1000, ancho - 240, 1200);
-    opciones(pt, "optPTDesJurInf", 420, y + 1260, 0, ancho - 700);
-    marco(pt, "Estudio Técnico", 240, y + 2300, ancho - 240, 1200);
-    opciones(pt, "optPTEstudioTec", 420, y + 2560, 0, ancho - 700);
+    marco(pt, "Precios de Transferencia", 120, y, ancho, 5150);
+    pregunta(pt, "OptPTransfRealizo", "¿ Realizó transacciones con partes vinculadas en el 2006?  ", 120, y + 270, ancho, 300);
+    pregunta(pt, "OptPTransaccPaisesNBI",
+             "¿ Realizó transacciones desde, hacia o a través de países o territorios de baja o nula imposición en el "
+             "ejercicio 2006? ",
+             120, y + 630, ancho, 300);
+    marco(pt, "Declaración Jurada Informativa", 240, y + 1020, ancho - 240, 1950, "fraDecJurInf");
+    etiqueta(pt,
+             "¿Está obligado a presentar declaración jurada informativa por las transaccio-nes del ejercicio 2006 que hayan "
+             "realizado con partes vinculadas o con sujetos residentes en territorios o países de baja o nula imposición?",
+             420, y + 1290, ancho - 700, 450, "Label1(35)")
+        ->SetWordWrap(true);
+    opciones(pt, "optPTDesJurInf", 420, y + 1800, 0, ancho - 700);
+    marco(pt, "Estudio Técnico", 240, y + 3060, ancho - 240, 1950, "fraEstudioTec");
+    etiqueta(pt,
+             "¿Está obligado a contar con estudio técnico de precios de transferencia por las transacciones del ejercicio "
+             "2006?",
+             420, y + 3330, ancho - 700, 450, "Label1(71)")
+        ->SetWordWrap(true);
+    opciones(pt, "optPTEstudioTec", 420, y + 3840, 0, ancho - 700);
     // The three answers of each group stand one under the other.
-    for (auto [n, y1] : {std::pair{"optPTDesJurInf", y + 1260}, {"optPTEstudioTec", y + 2560}}) {
+    for (auto [n, y1] : {std::pair{"optPTDesJurInf", y + 1800}, {"optPTEstudioTec", y + 3840}}) {
         auto& gr = *grupos_[n];
-        for (int i = 0; i < 3; ++i) gr(i).SetTop(y1 + i * 300);
+        for (int i = 0; i < 3; ++i) gr(i).SetTop(y1 + i * 330);
     }
 }
 
@@ -776,8 +836,12 @@ void Frm943::paginaRenta(QWidget* p) {
     y += 120;
     y = fila(p, 300, y, et, 610, "Cálculo coeficiente ó porcentaje-Pagos a cuenta mensual del Impto. a la Renta");
     y += 120;
-    marco(p, "Sistema de arrastre de pérdidas del ejercicio 2007", 300, y, 6000, 650, "FrameArrastre2005");
-    opciones(p, "OptArrastre2005", 600, y + 280, 1200, 1000);
+    marco(p, "", 300, y, 8200, 650, "FrameArrastre2005");
+    etiqueta(p, "Seleccionar sistema de arrastre de pérdidas del ejercicio 2007", 480, y + 230, 5400);
+    opciones(p, "OptArrastre2005", 6000, y + 200, 1000, 900);
+    // The total balance of the losses of earlier years, kept for the taxable income.
+    campo(p, "TxtTotalSaldo", 0, 0, 10);
+    modelo_.Campo("TxtTotalSaldo").SetVisible(false);
 }
 
 void Frm943::paginaCreditos(QWidget* p) {
@@ -902,7 +966,7 @@ void Frm943::paginaComplementaria(QWidget* p) {
     etiqueta(g, "Nombres :", 420 + mitad, y + 1320, 1300);
     campo(g, "txtNombreRL", 1720 + mitad, y + 1290, mitad - 1650);
     y += 2120;
-    marco(g, "Información de personal discapacitado empleado", 120, y, mitad, 1350);
+    marco(g, "Información de personal discapacitado empleado", 120, y, mitad, 1350, "fraDiscapacitados");
     int yy = fila(g, 300, y + 300, mitad - 2600, 289, "Número empleado de personal discapacitado", 1700);
     yy = fila(g, 300, yy, mitad - 2600, 290, "Total remuneración a discapacitados", 1700);
     fila(g, 300, yy, mitad - 2600, 291, "Porcentaje de personal con discapacidad contratado", 1700);
@@ -912,11 +976,15 @@ void Frm943::paginaComplementaria(QWidget* p) {
     opciones(g, "OptIngAnual", 240 + 2 * mitad - 1600, y + 300);
     fila(g, 420 + mitad, y + 900, mitad - 2600, 215, "Monto de ingresos", 1700);
     y += 1470;
-    marco(g, "Instrumentos financieros derivados", 120, y, ancho, 1000, "fraDerivados");
-    etiqueta(g, "Pérdida del ejerc. por inst. finan. deriv. con fines distintos a los de cobertura :", 300, y + 330, ancho - 2200);
-    opciones(g, "optIns", ancho - 1500, y + 300);
-    etiqueta(g, "Sistema de arrastre de esa pérdida :", 300, y + 660, 3000);
-    opciones(g, "optSistema", 3400, y + 630, 900, 800);
+    marco(g, "Instrumentos financieros derivados", 120, y, ancho, 1400, "fraDerivados");
+    auto* derivados = etiqueta(g,
+                               "¿Ha obtenido Pérdida del ejercicio por instrumentos financieros derivados con fines distintos "
+                               "a los de cobertura?",
+                               300, y + 330, ancho - 2200);
+    opciones(g, "optIns", ancho - 1500, y + 300, 700, 650, derivados);
+    marco(g, "", 240, y + 650, 7800, 650, "fraArrPer");
+    etiqueta(g, "Seleccionar sistema de arrastre de perdidas del ejercicio 2007", 420, y + 880, 5200);
+    opciones(g, "optSistema", 5700, y + 850, 900, 800);
 
     const int gh = H - y0 - 1200;
     // Retención 4.1 % - distribución de utilidades.

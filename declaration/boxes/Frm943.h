@@ -89,7 +89,9 @@ protected:
 private:
     // Layout helpers (twips, in the parent's coordinates).
     ui::TextBox* caja(QWidget* p, int n, int x, int y, int ancho = 1800);
-    int fila(QWidget* p, int x, int y, int anchoEtiqueta, int n, const std::string& caption, int anchoCaja = 1800);
+    // A box's row: its caption (the label named `nombre` when given), its number and the box.
+    int fila(QWidget* p, int x, int y, int anchoEtiqueta, int n, const std::string& caption, int anchoCaja = 1800,
+             const std::string& nombre = {});
     int fila2(QWidget* p, int x, int y, int anchoEtiqueta, int n1, int n2, const std::string& caption);
     ui::Label* etiqueta(QWidget* p, const std::string& texto, int x, int y, int ancho, int alto = 255,
                         const std::string& nombre = {});
@@ -98,7 +100,9 @@ private:
     ui::TextBox* campo(QWidget* p, const std::string& nombre, int x, int y, int ancho);
     // A masked date field "dd/mm/yyyy" ("__/__/____" when empty) bound to the model's field.
     ui::MaskEdBox* campoFecha(QWidget* p, const std::string& nombre, int x, int y, int ancho);
-    void opciones(QWidget* p, const std::string& grupo, int x, int y, int paso = 700, int ancho = 650);
+    // An option group's buttons; `pregunta`, a question label that follows the group's enabled state.
+    void opciones(QWidget* p, const std::string& grupo, int x, int y, int paso = 700, int ancho = 650,
+                  ui::Label* pregunta = nullptr);
     ui::CheckBox* check(QWidget* p, const std::string& nombre, int x, int y, int ancho);
     ui::ComboBox* combo(QWidget* p, const std::string& nombre, int x, int y, int ancho);
     ui::TabControl* pestanas(QWidget* p, const std::string& nombre, int x, int y, int ancho, int alto);

@@ -346,7 +346,10 @@ void Cuestionario::OptBeneficiosTrib_Click(int i) {
 
 void Cuestionario::cboBaseLegalExonera_Click() {
     Pasos p(*this);
-    if (Codigo("cboBaseLegalExonera") == "4") {
+    const std::string c = Codigo("cboBaseLegalExonera");
+    // The technical-study question of transfer pricing does not concern these exonerated bodies.
+    p.L(71).SetEnabled(c != "3" && c != "4");
+    if (c == "4") {
         p.L(15).SetEnabled(true);
         p.Abre(216);
     } else {
@@ -374,6 +377,8 @@ void Cuestionario::cboBeneficiosTrib_Click() {
     Pasos p(*this);
     const std::string c = Codigo("cboBeneficiosTrib");
     p.L(36).SetEnabled(c == "9");
+    // The sworn-statement question of transfer pricing, for the agrarian, aquaculture and frontier benefits.
+    p.L(35).SetEnabled(c == "1" || c == "2" || c == "3");
     if (c == "9") p.Abre(201);
     else p.Cierra(201);
     if (c == "1" || c == "2") {
@@ -400,6 +405,7 @@ void Cuestionario::cboBeneficiosTrib_Change() {
     Pasos p(*this);
     const std::string c = Codigo("cboBeneficiosTrib");
     p.L(36).SetEnabled(c == "9");
+    p.L(35).SetEnabled(c == "1" || c == "2" || c == "3");
     if (c == "9") p.Abre(201);
     else p.Cierra(201);
     if (c == "1" || c == "2") p.Muestra("SSTab2", 3, false);
