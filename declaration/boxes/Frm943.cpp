@@ -522,7 +522,7 @@ void Frm943::paginaIdentificacion(QWidget* p) {
     // Datos generales.
     QWidget* g = t2->Page(0);
     marco(g, "Datos básicos del contribuyente", 120, y0, ancho, 1050);
-    etiqueta(g, "R.U.C. :", 300, y0 + 330, 1150);
+    etiqueta(g, "RUC :", 300, y0 + 330, 1150);
     campo(g, "txtNumRUC", 1500, y0 + 300, 1600);
     combo(g, "CmbRuc", 1500, y0 + 300, 6500);
     etiqueta(g, "Teléfono :", 8300, y0 + 330, 900);
@@ -658,6 +658,7 @@ void Frm943::paginaIdentificacion(QWidget* p) {
     nombrados_["CmdZona1"] = ubigeo;
     ubigeo->OnClick = [this] { cuestionario_->CmdZona1_Click(); };
     campo(am, "TxtUbigeo", 4450, y + 1440, 1200);
+    modelo_.Campo("TxtUbigeo").SetEnabled(false);   // only the place picker writes it
     marco(am, "Registros Públicos", 240, y + 2000, ancho - 240, 1050, "fraRegistros");
     etiqueta(am, "Oficina Registral", 420, y + 2330, 1600, 255, "Label1(20)");
     campo(am, "TxtOfReg", 2100, y + 2300, 3000);
@@ -894,7 +895,7 @@ void Frm943::paginaDeuda(QWidget* p) {
     y = fila(p, 300, y, et, 138, "Saldo a favor del contribuyente");
     y = fila2(p, 300, y, et, 139, 161, "Saldo a favor del fisco");
     y = fila(p, 300, y, et, 140, "Importe de la deuda");
-    y = fila(p, 300, y, et, 142, "Actualización del saldo");
+    y = fila(p, 300, y, et, 142, "Actualización del Saldo");
     y = fila2(p, 300, y, et, 505, 565, "Total Deuda Tributaria");
     y = fila(p, 300, y, et, 141, "(-) Saldo a favor del exportador");
     y = fila2(p, 300, y, et, 144, 163, "(-) Pagos realizados antes de presentar este formulario");
@@ -956,10 +957,10 @@ void Frm943::paginaComplementaria(QWidget* p) {
     etiqueta(g, "C. M. A.  Nro. :", 3100, y + 1650, 1300);
     caja(g, 212, 4400, y + 1620, 1300)->SetAlignment(0);
     marco(g, "Datos del representante legal", 240 + mitad, y, mitad, 2000, "fraRepLegal");
-    etiqueta(g, "Tip. doc. :", 420 + mitad, y + 330, 1300);
+    etiqueta(g, "Tip. doc.", 420 + mitad, y + 330, 1300);
     combo(g, "cboTipDocRepLegal", 1720 + mitad, y + 300, 3000);
     caja(g, 225, 4800 + mitad, y + 300, 400);
-    etiqueta(g, "Doc. identidad :", 420 + mitad, y + 660, 1300);
+    etiqueta(g, "Doc. identidad", 420 + mitad, y + 660, 1300);
     caja(g, 226, 1720 + mitad, y + 630, 1800)->SetAlignment(0);
     etiqueta(g, "Apellidos :", 420 + mitad, y + 990, 1300);
     campo(g, "txtApellidoRL", 1720 + mitad, y + 960, mitad - 1650);
