@@ -736,8 +736,9 @@ void Frm943::paginaEstados(QWidget* p) {
     const int y0 = t3->TabHeight() + 150;
     const int col = (W - 360) / 2;
     const int et = col - 2400;
-    auto columnas = [&](QWidget* pg, const std::vector<std::pair<int, std::string>>& filas, const std::string& titulo) {
-        marco(pg, titulo, 120, y0 - 60, W - 240, H - y0 - 60);
+    auto columnas = [&](QWidget* pg, const std::vector<std::pair<int, std::string>>& filas, const std::string& titulo,
+                        const std::string& nombre) {
+        marco(pg, titulo, 120, y0 - 60, W - 240, H - y0 - 60, nombre);
         const size_t mitad = (filas.size() + 1) / 2;
         int y = y0 + 240;
         for (size_t i = 0; i < filas.size(); ++i) {
@@ -755,7 +756,7 @@ void Frm943::paginaEstados(QWidget* p) {
               {317, "Inmuebles, Maquinarias y Equipos"}, {328, "Depreciación de Inmueble Maquinaria y Equipo"},
               {325, "Intangibles"}, {326, "Amortización de Intangibles"}, {327, "Cargas Diferidas"},
               {329, "Otras cuentas del activo no corriente"}, {330, "TOTAL ACTIVO NETO"}},
-             "ACTIVO");
+             "ACTIVO", "frame1(1)");
     columnas(t3->Page(1),
              {{331, "Sobregiros bancarios"}, {332, "Tributos por pagar"}, {333, "Remuneraciones y participaciones por pagar"},
               {335, "Proveedores"}, {336, "Dividendos por pagar"}, {337, "Cuentas por pagar diversas"},
@@ -765,7 +766,7 @@ void Frm943::paginaEstados(QWidget* p) {
               {349, "Reservas"}, {350, "Otras cuentas del patrimonio neto"}, {352, "Resultados acumulados positivo"},
               {353, "Resultados acumulados negativo"}, {354, "Utilidad de ejercicio"}, {355, "Pérdida del ejercicio"},
               {356, "TOTAL PATRIMONIO"}, {358, "TOTAL PASIVO Y PATRIMONIO"}},
-             "PASIVO Y PATRIMONIO");
+             "PASIVO Y PATRIMONIO", "frame1(6)");
     columnas(t3->Page(2),
              {{461, "Ventas Netas o ingresos por servicios"}, {462, "(-) Descuentos, rebajas y bonificaciones concedidas"},
               {463, "Ventas Netas"}, {464, "(-) Costo de Ventas"}, {466, "Resultado Bruto - Utilidad"},
@@ -779,7 +780,7 @@ void Frm943::paginaEstados(QWidget* p) {
               {487, "Resultado antes del impuesto - Utilidad"}, {489, "Resultado antes del impuesto - Pérdida"},
               {490, "(-) Impuesto a la Renta"}, {492, "Resultado del ejercicio - Utilidad"},
               {493, "Resultado del ejercicio - Pérdida"}},
-             "ESTADO DE GANANCIAS Y PERDIDAS");
+             "ESTADO DE GANANCIAS Y PERDIDAS", "frame1(7)");
 
     // Balance de comprobación.
     QWidget* bc = t3->Page(3);

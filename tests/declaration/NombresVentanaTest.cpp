@@ -51,9 +51,11 @@ void CorreTodo(Frm943& f) {
     for (const char* c : {"ChkRenta", "ChkITF", "chkItanPagos(0)", "chkItanPagos(1)"})
         for (int v : {1, 0, 1}) EXPECT_NO_THROW(m.Check(c).SetValor(v)) << c;
     for (const char* t : {"SSTab1", "SSTab2", "SSTab3", "SSTab4", "SSTab6", "SSTab7"}) {
-        for (int i = 0; i < m.Tab(t).Tabs(); ++i) EXPECT_NO_THROW(m.Tab(t).SetTab(i)) << t << " " << i;
-        if (f.Tab(t)->OnGotFocus) {
-            EXPECT_NO_THROW(f.Tab(t)->OnGotFocus()) << t;
+        for (int i = 0; i < m.Tab(t).Tabs(); ++i) {
+            EXPECT_NO_THROW(m.Tab(t).SetTab(i)) << t << " " << i;
+            if (f.Tab(t)->OnGotFocus) {
+                EXPECT_NO_THROW(f.Tab(t)->OnGotFocus()) << t << " " << i;
+            }
         }
     }
     for (int n : decl::DeclaracionModelo::NumerosCasilla())

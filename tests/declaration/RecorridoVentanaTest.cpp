@@ -265,7 +265,7 @@ TEST_F(Recorrido, TheReorganisationDateIsMasked) {
         auto* fecha = dynamic_cast<ui::MaskEdBox*>(f.Widget("mkeFechaReorganiza"));
         ASSERT_NE(fecha, nullptr);
         QWidget* pagina = f.Tab("SSTab2")->Page(4);
-        const std::string pregunta = "¿Ha participado en un proceso de reorganización";
+        const std::string pregunta = "¿Ha participado como adquirente en un proceso de reorganización";
         ui::OptionButton* si = Opcion(pagina, pregunta, "Si");
         ui::OptionButton* no = Opcion(pagina, pregunta, "No");
         ASSERT_TRUE(si && no);
