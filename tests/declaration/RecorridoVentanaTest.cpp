@@ -298,7 +298,7 @@ TEST_F(Recorrido, TheReorganisationDateIsMasked) {
         EXPECT_EQ(m.Campo("mkeFechaReorganiza").Texto(), "15/03/2007");
         // Saved as the stored form asks.
         Teclea(f.TxtValor(208), "20100070970");
-        if (m.Opcion("OptITF").Seleccion() < 0) Clic(Opcion(f.Tab("SSTab2")->Page(0), "¿Realizó pagos por más del 15%", "No"));
+        if (m.Opcion("OptITF").Seleccion() < 0) Clic(Opcion(f.Tab("SSTab2")->Page(0), "¿ Ha efectuado el pago de mas del 15%", "No"));
         ui::MsgBoxScript guion;
         ui::ModalHook listas([](ui::Form&) {});
         Clic(f.CmdGrabar());
@@ -345,7 +345,7 @@ TEST_F(Recorrido, MonthlyRowsWithEmptyAmountsComeBackWhenTheDeclarationOpensAgai
         // The rest of what the save asks for.
         Teclea(f.TxtValor(208), "20100070970");
         if (f.Modelo().Opcion("OptITF").Seleccion() < 0)
-            Clic(Opcion(f.Tab("SSTab2")->Page(0), "¿Realizó pagos por más del 15%", "No"));
+            Clic(Opcion(f.Tab("SSTab2")->Page(0), "¿ Ha efectuado el pago de mas del 15%", "No"));
         ui::MsgBoxScript guion;
         ui::ModalHook listas([](ui::Form&) {});
         Clic(f.CmdGrabar());
@@ -682,7 +682,7 @@ TEST_F(Recorrido, TheComboListsShowOnlyTheDescriptions) {
         ASSERT_TRUE(f.Modelo().Opcion("OptTipoCont").Valor(1)) << "the demo declaration is exonerated";
         SoloDescripciones(f, combo("cboBaseLegalExonera"));
         ClicPestana(f.Tab("SSTab2"), 4);
-        Clic(Opcion(f.Tab("SSTab2")->Page(4), "¿Ha participado en un proceso de reorganización", "Si"));
+        Clic(Opcion(f.Tab("SSTab2")->Page(4), "¿Ha participado como adquirente en un proceso de reorganización", "Si"));
         SoloDescripciones(f, combo("cboTipoReorganizacion"));
     });
 }
