@@ -110,6 +110,9 @@ Frm943::Frm943(QWidget* parent) : ui::Form(parent) {
         nd->SetBotonPorDefecto(false);
         nav->SSTab1_GotFocus();
     };
+    // Every change of main tab by a click is checked and prepared, also when the tab strip has
+    // kept the focus since the click before: the identification check cannot be passed over.
+    Tab("SSTab1")->OnClickWithFocus = Tab("SSTab1")->OnGotFocus;
     Tab("SSTab2")->OnGotFocus = [nav] { nav->SSTab2_GotFocus(); };
     Tab("SSTab3")->OnGotFocus = [nav] { nav->SSTab3_GotFocus(); };
     modelo_.OnFoco = [this](const std::string& nombre) {

@@ -29,7 +29,14 @@ protected:
         }
         e->accept();
         if (hasFocus()) {
-            owner_->changeTo(tab);
+            if (tab == owner_->Tab() || !owner_->OnClickWithFocus) {
+                owner_->changeTo(tab);
+                return;
+            }
+            // No focus arrives: the window's handler for a caption clicked runs in its place,
+            // with the change of tab pending as it is after the focus.
+            QTimer::singleShot(0, owner_, [o = owner_, tab] { o->changeTo(tab); });
+            owner_->OnClickWithFocus();
             return;
         }
         // The focus arrives first; the change of tab follows as a pending event.

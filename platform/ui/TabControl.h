@@ -6,7 +6,8 @@
 // distinct from TabVisible and TabEnabled). Tab is the current tab: changing it, by code or by
 // the user, runs the click handler with the previous tab. A click on a caption while the control
 // does not have the focus first runs GotFocus; the change of tab arrives as a pending event,
-// which runs when GotFocus lets pending events run (or right after it).
+// which runs when GotFocus lets pending events run (or right after it). A click on another
+// caption while the control has the focus runs OnClickWithFocus the same way, where it is set.
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -43,6 +44,10 @@ public:
     int TabHeight() const;   // twips
 
     std::function<void(int previousTab)> OnClick;
+    // A click on another tab's caption while the control already has the focus, where the window
+    // wants it to run what the arrival of the focus runs: it runs first, and the change of tab
+    // follows as a pending event, as after GotFocus. Unset, the tab changes at once.
+    std::function<void()> OnClickWithFocus;
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

@@ -468,6 +468,65 @@ TEST_F(Recorrido, EachTabClickRunsTheTabsFirstSteps) {
     });
 }
 
+// The tab strip keeps the focus after a click on the identification tab's caption: a click on
+// another caption then is checked all the same, and refused without a taxpayer.
+TEST_F(Recorrido, ATabClickFromTheFocusedTabStripIsCheckedAllTheSame) {
+    ui::ModalHook hook;
+    bool visto = false;
+    hook.ThenAs<Frm943>([&](Frm943& f) {
+        visto = true;
+        auto& m = f.Modelo();
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        auto* barra = f.Tab("SSTab1")->findChild<QTabBar*>();
+        ASSERT_NE(barra, nullptr);
+        for (int tab : {2, 4, 6}) {
+            SCOPED_TRACE(tab);
+            {
+                ui::MsgBoxScript antes;
+                ClicPestana(f.Tab("SSTab1"), 0);
+                EXPECT_TRUE(antes.Records().empty()) << antes.Last().prompt;
+            }
+            ASSERT_TRUE(barra->hasFocus()) << Foco(f);
+            ui::MsgBoxScript guion;
+            ClicPestana(f.Tab("SSTab1"), tab);
+            ASSERT_EQ(guion.Records().size(), 1u);
+            EXPECT_EQ(guion.Last().prompt, "Debe seleccionar un Contribuyente.");
+            EXPECT_EQ(guion.Last().icon, ui::vbCritical);
+            EXPECT_EQ(f.Tab("SSTab1")->Tab(), 0);
+            EXPECT_EQ(m.Tab("SSTab1").Tab(), 0);
+            EXPECT_FALSE(f.Tab("SSTab1")->Page(tab)->isVisible());
+            EXPECT_TRUE(f.Widget("CmbRuc")->hasFocus()) << Foco(f);
+        }
+        ui::MsgBoxScript guion;
+        guion.Answer(ui::vbNo);
+        f.CmdCancelar()->click();
+    });
+    shell::AbrirDeclaracion(0, {});
+    EXPECT_TRUE(visto);
+    EXPECT_TRUE(hook.Errors().empty());
+}
+
+// From the focused tab strip, each main tab's first steps run on the click on its caption.
+TEST_F(Recorrido, ATabClickFromTheFocusedTabStripRunsTheTabsFirstSteps) {
+    EnLaVentana([&](Frm943& f) {
+        auto* barra = f.Tab("SSTab1")->findChild<QTabBar*>();
+        ASSERT_NE(barra, nullptr);
+        const std::vector<std::pair<int, QWidget*>> casos = {
+            {1, f.TxtValor(300)}, {2, f.TxtValor(103)}, {3, f.TxtValor(123)}, {5, f.Widget("TxtNombreA")}};
+        for (const auto& [tab, foco] : casos) {
+            SCOPED_TRACE(tab);
+            ClicPestana(f.Tab("SSTab1"), 0);
+            ASSERT_TRUE(barra->hasFocus()) << Foco(f);
+            ui::MsgBoxScript guion;
+            ClicPestana(f.Tab("SSTab1"), tab);
+            EXPECT_TRUE(guion.Records().empty()) << guion.Last().prompt;
+            EXPECT_EQ(f.Tab("SSTab1")->Tab(), tab);
+            EXPECT_EQ(QApplication::focusWidget(), foco) << Foco(f);
+        }
+    });
+}
+
 // ---- a total stays whole through the focus ------------------------------------------------------
 
 // Fifteen boxes of 999,999,999,999 add up in box 330; tabbing into the total and out of it keeps
