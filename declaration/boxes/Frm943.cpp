@@ -115,6 +115,9 @@ Frm943::Frm943(QWidget* parent) : ui::Form(parent) {
     Tab("SSTab1")->OnClickWithFocus = Tab("SSTab1")->OnGotFocus;
     Tab("SSTab2")->OnGotFocus = [nav] { nav->SSTab2_GotFocus(); };
     Tab("SSTab3")->OnGotFocus = [nav] { nav->SSTab3_GotFocus(); };
+    // The same for the statements: a click on another statement's caption from the focused tab
+    // strip prepares that statement (its first box, help topic and the consolidation notice).
+    Tab("SSTab3")->OnClickWithFocus = Tab("SSTab3")->OnGotFocus;
     modelo_.OnFoco = [this](const std::string& nombre) {
         if (nombre.rfind("TxtValor(", 0) == 0) {
             if (auto* c = TxtValor(std::stoi(nombre.substr(9)))) c->SetFocus();

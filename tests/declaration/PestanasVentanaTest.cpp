@@ -101,4 +101,46 @@ TEST_F(Pestanas, MouseClickOnAStatementsTabPreparesTheTabClicked) {
     EXPECT_TRUE(hook.Errors().empty());
 }
 
+// The statements' tab strip keeps the focus after a click on a caption whose tab asks for no box;
+// a click on another caption then prepares the tab clicked all the same.
+TEST_F(Pestanas, MouseClickFromTheFocusedStatementsTabStripPreparesTheTabClicked) {
+    fixtura::DeclaracionGuardada(db());
+    // The trial-balance question answered yes: its tab shows, and asks for no box.
+    fixtura::InsertaFila(db(), "DET", fixtura::Con(fixtura::Clave(fixtura::kRuc), {{"casilla", "821"}, {"i_valor", "1"},
+                                                                                  {"idcasilla", "01"}, {"cNumero", "123456"}}));
+    ui::ModalHook hook;
+    hook.ThenAs<Frm943>([&](Frm943& f) {
+        auto& m = f.Modelo();
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        m.Tab("SSTab1").SetTab(1);
+        QApplication::processEvents();
+        QTabBar* barra = Barra(f, "SSTab3");
+        ASSERT_NE(barra, nullptr);
+        struct Caso {
+            int tab;
+            int caja;
+            int ayuda;
+        };
+        for (const Caso& c : {Caso{1, 331, 1040}, Caso{2, 461, 1037}, Caso{0, 300, 1035}}) {
+            SCOPED_TRACE(c.tab);
+            ui::MsgBoxScript guion;
+            ClicEnCaption(barra, 3);
+            ASSERT_EQ(m.Tab("SSTab3").Tab(), 3);
+            ASSERT_TRUE(barra->hasFocus());
+            ASSERT_EQ(m.HelpContextID, 1036);
+            ClicEnCaption(barra, c.tab);
+            EXPECT_TRUE(guion.Records().empty()) << guion.Last().prompt;
+            EXPECT_EQ(m.Tab("SSTab3").Tab(), c.tab);
+            EXPECT_EQ(f.Tab("SSTab3")->Tab(), c.tab);
+            EXPECT_EQ(m.UltimoFoco(), "TxtValor(" + std::to_string(c.caja) + ")");
+            EXPECT_TRUE(f.TxtValor(c.caja)->hasFocus());
+            EXPECT_EQ(m.HelpContextID, c.ayuda);
+        }
+        Sal(f);
+    });
+    shell::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
+    EXPECT_TRUE(hook.Errors().empty());
+}
+
 }  // namespace
