@@ -96,6 +96,29 @@ TEST_F(SqlTest, LikeUsesTheEngineWildcardsWithoutRegardToCase) {
     EXPECT_EQ(Scalar("SELECT count(*) FROM T WHERE a NOT LIKE 'X'"), Variant(1));
 }
 
+// A text compares without regard to case, but its blanks count: a text of one blank is found by
+// the literal ' ' and by the same value bound, and not by the empty text; blanks before or after
+// the letters are kept on both sides.
+TEST_F(SqlTest, TextComparisonsKeepTheirBlanks) {
+    struct Case { const char* stored; const char* literal; bool match; };
+    const Case cases[] = {
+        {" ", " ", true},   {" ", "", false},   {" ", "  ", false},
+        {"a ", "a ", true}, {"a ", "a", false}, {"A ", "a ", true},
+        {" a", " a", true}, {" a", "a", false}, {" a", " A", true},
+    };
+    db.Execute("CREATE TABLE B ([k] Text(6), [s] Text(10))");
+    for (const Case& c : cases) {
+        SCOPED_TRACE("'" + std::string(c.stored) + "' = '" + c.literal + "'");
+        db.Execute("DELETE * FROM B", jet::dbFailOnError);
+        db.Execute("INSERT INTO B (k, s) VALUES ('200704', ?)", jet::dbFailOnError, {c.stored});
+        ASSERT_EQ(Scalar("SELECT s FROM B"), Variant(c.stored));
+        const Variant n(c.match ? 1 : 0);
+        EXPECT_EQ(Scalar("SELECT count(*) FROM B WHERE K='200704' AND S='" + std::string(c.literal) + "'"), n);
+        EXPECT_EQ(Scalar("SELECT count(*) FROM B WHERE K='200704' AND S=?", {c.literal}), n);
+        EXPECT_EQ(Scalar("SELECT * FROM B WHERE S = \"" + std::string(c.literal) + "\"").isEmpty(), !c.match);
+    }
+}
+
 TEST_F(SqlTest, StatementFormsOfTheEngine) {
     db.Execute("DELETE * FROM T WHERE n = 2", jet::dbInconsistent);
     EXPECT_EQ(db.RecordsAffected(), 1);
