@@ -138,15 +138,10 @@ void Declaracion::MuestraCasilla(const std::string& casilla, const std::string& 
                              : n == 210 ? "cboBaseLegalExonera"
                              : n == 221 ? "cboBaseLegalInafecta"
                                         : "cboTipoReorganizacion";
+        // The shared locator: a code its catalogue lacks selects no item, so the next save does not
+        // store another code in its place.
         Lista& l = m_.Combo(nombre);
-        const int i = shell::IndiceComboCodigoFinal(l.Items(), valor, 1);
-        // The items are walked from the first, each one selected in turn (its click runs), up to
-        // the one that carries the code.
-        const int hasta = i >= 0 ? i : l.ListCount() - 1;
-        for (int k = 0; k <= hasta; ++k) l.SetListIndex(k);
-        if (i < 0 && l.ListCount() > 0) {
-            // no item carries the code: the walk leaves the last item chosen
-        }
+        shell::RecorreCombo(l, shell::IndiceComboCodigoFinal(l.Items(), valor, 1));
         return;
     }
     if (n == 239) {
@@ -365,14 +360,14 @@ void Declaracion::CmbRuc_Click() {
     if (servicios.ActualizaBarraEstado)
         servicios.ActualizaBarraEstado(numero, vb::Trim(m_.Campo("TxtRazon").Texto()), Prog().gsPeriodo,
                                        Prog().gsFormulario);
-    m_.AlgunCambio = true;
+    m_.MarcaCambio();
 }
 
 void Declaracion::CmbZona_Click() {
     const std::string item = m_.Combo("CmbZona").Texto();
     m_.Combo("CmbZona").SetAnchoDesplegable(40);
     m_.TxtValor(209).SetTexto(vb::Right(item, 2));
-    m_.AlgunCambio = true;
+    m_.MarcaCambio();
 }
 
 void Declaracion::CmbZona_KeyPress(int keyAscii) {
@@ -386,7 +381,7 @@ void Declaracion::cboTipDocRepLegal_Click() {
     codigoRepLegal_ = codigo;
     m_.TxtValor(225).SetTexto(codigo);
     m_.TxtValor(226).SetMaxLength(static_cast<int>(vb::Val(vb::Mid(item, 68, 2))));
-    m_.AlgunCambio = true;
+    m_.MarcaCambio();
 }
 
 void Declaracion::pCargaIdent(int accion) {
@@ -984,6 +979,8 @@ void Declaracion::Form_Load() {
     if (servicios.Calcular113) servicios.Calcular113();
     if (!vb::Trim(m_.sCas(120)).empty()) m_.TxtValor(120).SetTexto(m_.sCas(120));
     if (m_.bHistorico) BloqueaHistorico2();
+    // The recalculations after the loading state are part of opening, not changes.
+    m_.AlgunCambio = false;
 }
 
 void Declaracion::BloqueaHistorico1() {

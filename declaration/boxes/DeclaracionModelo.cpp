@@ -447,6 +447,10 @@ Casilla& DeclaracionModelo::Check(std::string_view nombre) {
     return *it->second;
 }
 
+const Casilla& DeclaracionModelo::Check(std::string_view nombre) const {
+    return const_cast<DeclaracionModelo&>(*this).Check(nombre);
+}
+
 Lista& DeclaracionModelo::Combo(std::string_view nombre) {
     auto it = combos_.find(nombre);
     if (it == combos_.end()) NoEncontrado("lista", nombre);
@@ -509,6 +513,13 @@ const std::string& DeclaracionModelo::sCas(int casilla) const { return const_cas
 void DeclaracionModelo::PideFoco(std::string nombre) {
     ultimoFoco_ = std::move(nombre);
     if (OnFoco) OnFoco(ultimoFoco_);
+}
+
+bool ItfRequerido(const DeclaracionModelo& m) {
+    const GrupoOpciones& itf = m.Opcion("OptITF");
+    if (itf.Seleccion() >= 0) return false;
+    if (!itf.Enabled(0) && !itf.Enabled(1)) return false;
+    return !m.Opcion("OptRectifica").Valor(1) || m.Check("ChkITF").Valor() == 1;
 }
 
 }  // namespace decl

@@ -261,6 +261,7 @@ public:
     std::vector<std::string> NombresOpciones() const;
     // Check boxes: "ChkRenta", "ChkITF", "chkItanPagos(0)", "chkItanPagos(1)".
     Casilla& Check(std::string_view nombre);
+    const Casilla& Check(std::string_view nombre) const;
     // Combos: "CmbRuc", "CmbZona", "cboTipDocRepLegal", "cboBaseLegalExonera",
     // "cboBaseLegalInafecta", "cboBeneficiosTrib", "cboTipoReorganizacion".
     Lista& Combo(std::string_view nombre);
@@ -305,11 +306,16 @@ public:
     std::string sNumControl;
 
     // ---- flags ---------------------------------------------------------------------------------------
-    bool AlgunCambio = false;
+    bool AlgunCambio = false;   // set through MarcaCambio; cleared by the load and the save
     bool bCargando = false;
     std::string sPermiteNueva;   // "S" or "N"
     bool bBalanceIngresado = false;
     int HelpContextID = 0;
+    // A real edit by the user marks the declaration changed (AlgunCambio), so that leaving asks to
+    // save: never while the form loads, never on a sent declaration.
+    void MarcaCambio() {
+        if (!bCargando && !bHistorico) AlgunCambio = true;
+    }
 
     // ---- module state of the open declaration --------------------------------------------------------
     std::string gsTasaRenta;
@@ -362,5 +368,10 @@ private:
     std::string ultimoFoco_;
     bool sellado_ = false;
 };
+
+// The ITF question must be answered: it is enabled and the ITF applies (the declaration does not
+// rectify, or rectifies the ITF). The identification completeness check, "&Validar" and the save
+// ask this one rule before they demand the answer.
+bool ItfRequerido(const DeclaracionModelo& m);
 
 }  // namespace decl

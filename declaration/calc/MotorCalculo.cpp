@@ -256,7 +256,7 @@ void MotorCalculo::TxtValor_Change(int n) {
             if (i >= 0)
                 for (const Paso& p : Filas()[static_cast<std::size_t>(i)].pasos) Ejecuta(p, n);
         }
-        if (!m_.bCargando) m_.AlgunCambio = true;
+        m_.MarcaCambio();
     };
     if (profundidad_ > 1) {
         corre();

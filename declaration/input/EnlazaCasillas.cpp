@@ -50,7 +50,7 @@ void KeyPress(int n, int& k, ui::TextBox* t, decl::DeclaracionModelo& m) {
     if (e.cas137) m.sCas(137) = *e.cas137;
     if (e.marcaCambio) {
         c.SetTexto(vb::LTrim(c.Texto()));
-        m.AlgunCambio = true;
+        m.MarcaCambio();
     }
 }
 
@@ -83,7 +83,7 @@ void EnlazaCampos(const std::map<std::string, QWidget*>& campos, decl::Declaraci
                 const EfectoTeclaCampo e = ProcesaTeclaCampo(filtro, k);
                 if (e.enviaTab) ui::EnviaTab("TAB");
                 k = e.tecla;
-                if (e.marcaCambio) m->AlgunCambio = true;
+                if (e.marcaCambio) m->MarcaCambio();
             };
         }
         if (c->cambio == CambioCampo::Ninguno) continue;
@@ -92,7 +92,7 @@ void EnlazaCampos(const std::map<std::string, QWidget*>& campos, decl::Declaraci
         t->OnChange = [previo, cambio, t, m] {
             if (previo) previo();
             if (cambio == CambioCampo::MarcaCambio)
-                m->AlgunCambio = true;
+                m->MarcaCambio();
             else
                 shell::Prog().gsUbigeo = UbigeoDeTexto(t->Text());
         };

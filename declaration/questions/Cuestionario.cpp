@@ -400,7 +400,8 @@ void Cuestionario::cboBeneficiosTrib_Click() {
     p.Marca();
 }
 
-// Typing into the combo agrees with choosing the same code: only "1" and "2" hide the Amazon tab.
+// A change of the combo's text shows the Amazon tab only for code "3" (while its regime conditions
+// hold); every other code, the empty one included, hides it.
 void Cuestionario::cboBeneficiosTrib_Change() {
     Pasos p(*this);
     const std::string c = Codigo("cboBeneficiosTrib");
@@ -408,7 +409,7 @@ void Cuestionario::cboBeneficiosTrib_Change() {
     p.L(35).SetEnabled(c == "1" || c == "2" || c == "3");
     if (c == "9") p.Abre(201);
     else p.Cierra(201);
-    if (c == "1" || c == "2") p.Muestra("SSTab2", 3, false);
+    if (c != "3") p.Muestra("SSTab2", 3, false);
     else if (p.D() && p.I() && p.E() && p.A()) p.Muestra("SSTab2", 3, true);
     p.Calcular113();
     p.Marca();
@@ -567,14 +568,6 @@ void Cuestionario::ListaPregunta_Click(const ListaPregunta& l, int i) {
 }
 
 // ---- shared with the save and the commands --------------------------------------------------------
-
-bool ItfRequerido(const decl::DeclaracionModelo& m) {
-    const decl::GrupoOpciones& itf = m.Opcion("OptITF");
-    if (itf.Seleccion() >= 0) return false;
-    if (!itf.Enabled(0) && !itf.Enabled(1)) return false;
-    auto& mm = const_cast<decl::DeclaracionModelo&>(m);
-    return !m.Opcion("OptRectifica").Valor(1) || mm.Check("ChkITF").Valor() == 1;
-}
 
 bool DonacionesSeBorran(const decl::DeclaracionModelo& m) { return !m.Opcion("OptDonaciones").Valor(1); }
 

@@ -124,10 +124,6 @@ private:
 
 // ---- what the save and the other commands share with the questions ----------------------------------
 
-// The ITF question must be answered: it is enabled and the ITF applies (the declaration does not
-// rectify, or rectifies the ITF).
-bool ItfRequerido(const decl::DeclaracionModelo& m);
-
 // The stored donation rows (boxes 250 to 264 and 510 to 519) do not apply when the donations
 // question is not answered "Si"; the save removes them then (BorraDonacionesGuardadas).
 bool DonacionesSeBorran(const decl::DeclaracionModelo& m);

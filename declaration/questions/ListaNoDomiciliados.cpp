@@ -150,8 +150,8 @@ void ListaNoDomic::TotalNoSujeto() {
     } catch (const jet::Error& e) {
         shell::MuestraErrorSQL(e);
     }
+    // Showing or browsing the list changes nothing in the declaration: the change flag stays.
     m_.Campo(kTotal).SetTexto(total);
-    m_.AlgunCambio = true;
 }
 
 void ListaNoDomic::RowColChange() { TotalNoSujeto(); }

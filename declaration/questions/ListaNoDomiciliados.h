@@ -7,7 +7,8 @@
 // 0 for a new row and 1 for a change.
 //
 // Every change of the grid's current row, a refill included, puts the total not subject to
-// retention into txtTotalNoSujeto and marks the declaration as changed. The list is filled when
+// retention into txtTotalNoSujeto; showing or browsing the list never marks the declaration as
+// changed (the record form has already stored its row). The list is filled when
 // page 3 of SSTab4 is current as SSTab4 gets the focus (SSTab4_GotFocus, called by the main tab
 // control's focus handling) or is clicked (the model's Tab("SSTab4").OnClick, attached here).
 //
@@ -45,7 +46,7 @@ public:
     void SSTab4_Click();
 
     // The total not subject to retention of the declaration into txtTotalNoSujeto ("" with no
-    // rows); marks the declaration as changed.
+    // rows).
     void TotalNoSujeto();
 
     void DblClick() override;

@@ -188,9 +188,9 @@ protected:
 // ---- vehicles and retentions: the remembered row --------------------------------------------------
 
 // What the vehicle and retention lists share: Modificar and Eliminar first check that the list has
-// rows and a current row, Modificar remembers the edited row and makes it current again once the
-// list is re-read (any other action leaves the first row current), and the user's move of the
-// current row marks the declaration changed.
+// rows and a current row, and Modificar remembers the edited row and makes it current again once
+// the list is re-read (any other action leaves the first row current). Moving the current row is
+// browsing: it changes nothing in the declaration.
 class ListaConPosicion : public ListaDetalle {
 public:
     using ListaDetalle::ListaDetalle;
@@ -198,7 +198,6 @@ public:
     void DblClick() override {
         if (!m_.bHistorico) Click(1);
     }
-    void RowColChange() override { m_.AlgunCambio = true; }
 
 protected:
     // Runs first in every click.

@@ -42,7 +42,7 @@ const std::vector<Fila>& Filas() {
     static const std::vector<Fila> v = {
         {1, [](M& m) { return m.iAccion == 0 && Blanco(vb::Left(m.Combo("CmbRuc").Texto(), 11)); },
          decl::kEligeContribuyente, -1, "CmbRuc", false},
-        {2, [](M& m) { return ItfRequerido(m); }, decl::kContestaItf, -1, "", false},
+        {2, [](M& m) { return decl::ItfRequerido(m); }, decl::kContestaItf, -1, "", false},
         {3, [](M& m) {
              const long n = vb::Len(m.Campo("TxtTelefono").Texto());
              return n >= 1 && n <= 5;

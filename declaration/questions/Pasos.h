@@ -110,9 +110,7 @@ struct Pasos {
     bool A() { return G("OptConvEstab").Valor(0); }
     bool B() { return G("OptBeneficiosTrib").Valor(0); }
 
-    void Marca() {
-        if (!m.bHistorico) m.AlgunCambio = true;
-    }
+    void Marca() { m.MarcaCambio(); }
     void Calcular113() {
         if (q.calculos.Calcular113) q.calculos.Calcular113();
     }

@@ -25,7 +25,7 @@ void CmdValidar_Click(decl::DeclaracionModelo& m, jet::Database& db, const Muest
     ui::SetScreenMousePointer(11);
 
     if (m.iAccion == 0) {
-        if (m.Opcion("OptITF").Seleccion() < 0) {
+        if (decl::ItfRequerido(m)) {
             tab1.SetTab(0);
             mensaje(decl::kContestaItf, ui::vbCritical);
             ui::SetScreenMousePointer(0);

@@ -232,15 +232,14 @@ bool Grabacion::Historico() {
 
 bool Grabacion::Verifica() {
     decl::Pestanas& tab = m_.Tab("SSTab1");
-    const decl::GrupoOpciones& itf = m_.Opcion("OptITF");
-    const bool itfContestada = itf.Valor(1) || itf.Valor(0);
+    const bool faltaItf = decl::ItfRequerido(m_);
     if (m_.iAccion == 0) {
         if (ruc_.empty()) {
             tab.SetTab(0);
             Error(decl::kEligeContribuyente, "CmbRuc");
             return false;
         }
-        if (!itfContestada) {
+        if (faltaItf) {
             tab.SetTab(0);
             Error(decl::kContestaItf);
             return false;
@@ -274,7 +273,7 @@ bool Grabacion::Verifica() {
             return false;
         }
     }
-    if (!itfContestada) {
+    if (faltaItf) {
         tab.SetTab(0);
         Error("Debe indicar si tiene saldo por regularizar del ITF");
         return false;
@@ -289,9 +288,11 @@ bool Grabacion::Verifica() {
 
 // ---- clearing of the sections that do not apply -----------------------------------------------------
 
+// A section applies while the answers keep its tabs open: the question handlers close the income-tax
+// tab (2) and the credits tab (3) through their open flags.
 void Grabacion::LimpiaSecciones() {
     const decl::Pestanas& tab = m_.Tab("SSTab1");
-    if ((!tab.TabEnabled(2) && !tab.TabEnabled(3)) || m_.Opcion("OptInafectacion").Valor(1)) {
+    if ((!tab.TabOpen(2) && !tab.TabOpen(3)) || m_.Opcion("OptInafectacion").Valor(1)) {
         Blanquea({100, 101, 106, 107});
         BorraDet(" AND (VAL(CASILLA) >=520 and VAL(CASILLA) <= 554)");
         Blanquea({103, 105});
@@ -308,13 +309,15 @@ void Grabacion::LimpiaSecciones() {
         Ejecuta("DELETE * FROM TMPACTA WHERE TIPO_ASIST='4' or TIPO_ASIST='8' ", {});
         Blanquea({128, 130, 129, 124, 506, 131, 110, 610});
     }
-    if (!m_.Tab("SSTab1").TabEnabled(2) && m_.Opcion("OptHidrocarburos").Valor(1)) {
+    if (!tab.TabOpen(2) && m_.Opcion("OptHidrocarburos").Valor(1)) {
         Blanquea({100, 101, 103, 105, 106, 107, 120, 150, 110, 113, 111, 108});
         BorraTrabajo("TMPF945DETVAR", " AND CASILLA= '150'");
         BorraTrabajo("TMPF945CREDITOS", " and CASILLA= '105'");
         BorraDet(" AND (VAL(CASILLA) >=520 and VAL(CASILLA) <= 554)");
         BorraDet(" AND (VAL(CASILLA) >=881 and VAL(CASILLA) <= 890)");
-        Blanquea({108, 110, 610});
+        // Boxes 103 and 105 were blanked before their rows went: the cascade of the blanks in
+        // between filled them again from those rows, so they are blanked once more, like 108 and 110.
+        Blanquea({103, 105, 108, 110, 610});
     }
     if (m_.TxtValor(278).Texto().empty()) {
         BorraTrabajo("TMPF945DETVAR", " AND CASILLA= '278'");

@@ -71,6 +71,19 @@ int IndiceComboCodigo(const std::vector<std::string>& items, const std::string& 
                       int longitud);
 int IndiceComboCodigoFinal(const std::vector<std::string>& items, const std::string& codigo,
                            int longitud);
+// Walks a combo to the item at `indice` as the code locators do (UbicaComboCodigo and
+// UbicaComboCodigoFinal of Ventanas.h): the first item, then each item in turn up to it, so the
+// combo's click runs for each; -1 selects no item and walks none. Any combo with SetListIndex
+// (the window's combo box, the form model's list).
+template <class Combo>
+void RecorreCombo(Combo& combo, int indice) {
+    if (indice < 0) {
+        combo.SetListIndex(-1);
+        return;
+    }
+    combo.SetListIndex(0);
+    for (int i = 0; i <= indice; ++i) combo.SetListIndex(i);
+}
 
 // ---- grid value lists -----------------------------------------------------------------------
 struct ValorLista {

@@ -26,15 +26,6 @@ std::vector<std::string> Items(const ui::ComboBox& combo) {
     return items;
 }
 
-void Recorre(ui::ComboBox& combo, int destino) {
-    if (destino < 0) {
-        combo.SetListIndex(-1);
-        return;
-    }
-    combo.SetListIndex(0);
-    for (int i = 0; i <= destino; ++i) combo.SetListIndex(i);
-}
-
 }  // namespace
 
 void UbicaVentana(QWidget& form, std::int16_t left, std::int16_t top, std::int16_t height,
@@ -104,11 +95,11 @@ void CargaComboParam(jet::Database& db, ui::ComboBox& combo, const std::string& 
 }
 
 void UbicaComboCodigo(ui::ComboBox& combo, const std::string& codigo, std::int16_t longitud) {
-    Recorre(combo, IndiceComboCodigo(Items(combo), codigo, longitud));
+    RecorreCombo(combo, IndiceComboCodigo(Items(combo), codigo, longitud));
 }
 
 void UbicaComboCodigoFinal(ui::ComboBox& combo, const std::string& codigo, std::int16_t longitud) {
-    Recorre(combo, IndiceComboCodigoFinal(Items(combo), codigo, longitud));
+    RecorreCombo(combo, IndiceComboCodigoFinal(Items(combo), codigo, longitud));
 }
 
 void ActualizaBarraEstado(ui::VXQStatBar& barra, const std::string& ruc, const std::string& nombre,

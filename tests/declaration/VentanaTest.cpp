@@ -50,10 +50,10 @@ TEST_F(Ventana, OpensAnExistingDeclarationAndBindsItsWidgets) {
         visto = true;
         auto& m = f.Modelo();
         EXPECT_EQ(f.TxtValor(100)->Text(), "1,500");
-        // The exonerated declaration's tax is recomputed after the loading; the new text marks the
-        // form as changed.
+        // The exonerated declaration's tax is recomputed after the loading; opening is no change of
+        // the user's, so the form ends its loading unchanged.
         EXPECT_EQ(f.TxtValor(113)->Text(), "0");
-        EXPECT_TRUE(m.AlgunCambio);
+        EXPECT_FALSE(m.AlgunCambio);
         EXPECT_EQ(m.TxtValor(100).Texto(), "1,500");
         EXPECT_EQ(f.Caption(), "941 Declaración Pago Anual Impuesto a la Renta 2007 3ra. Categoría e ITF");
         EXPECT_LE(f.Width() / 15, 1024);
@@ -252,11 +252,46 @@ TEST_F(Ventana, NonResidentPageLoadsItsListAndMakesNuevoTheDefault) {
         EXPECT_TRUE(nuevo->Default());
         f.Tab("SSTab1")->OnGotFocus();
         EXPECT_FALSE(nuevo->Default());
-        m.AlgunCambio = false;
+        // Showing the page changed nothing: leaving asks nothing.
+        ui::MsgBoxScript guion;
         f.CmdCancelar()->OnClick();
+        EXPECT_TRUE(guion.Records().empty()) << guion.Last().prompt;
+        EXPECT_FALSE(f.isVisible());
     });
     shell::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
     EXPECT_TRUE(hook.Errors().empty());
+}
+
+// Browsing the non-resident page of a sent declaration and moving through its rows changes
+// nothing: "&Salir" asks no question and runs no save of the order number.
+TEST_F(Ventana, BrowsingTheListsOfASentDeclarationLeavesWithoutAsking) {
+    fixtura::DeclaracionGuardada(db());
+    fixtura::DeclaracionesEnviadas(db());
+    for (const char* nro : {"X-1", "X-2", "X-3"})
+        fixtura::InsertaFila(db(), "HF945NODOMIC",
+                             fixtura::Con(fixtura::Clave(fixtura::kRucEnv, "002"),
+                                          {{"Semana", 0}, {"tipo_doc", "1"}, {"nro_doc", nro}, {"Beneficiario", nro},
+                                           {"cod_pais", "9249"}, {"No_retencion", "12000"}, {"cnumero", "000000"}}));
+    const auto antes = fixtura::Volcado(db());
+    ui::ModalHook hook;
+    hook.ThenAs<Frm943>([&](Frm943& f) {
+        auto& m = f.Modelo();
+        m.Tab("SSTab1").SetTab(5);
+        m.Tab("SSTab4").SetTab(3);
+        ui::DataGrid* g = f.Grid("dtaNoDomiciliados");
+        ASSERT_NE(g, nullptr);
+        ASSERT_EQ(g->RowCount(), 3);
+        EXPECT_EQ(m.Campo("txtTotalNoSujeto").Texto(), "36,000");
+        for (int fila : {1, 2, 0}) g->SetRow(fila);
+        EXPECT_EQ(f.Listas().Lista("dtaNoDomiciliados").Fila(), 0);
+        ui::MsgBoxScript guion;
+        f.CmdCancelar()->OnClick();
+        EXPECT_TRUE(guion.Records().empty()) << guion.Last().prompt;
+        EXPECT_FALSE(f.isVisible());
+    });
+    shell::AbrirDeclaracion(1, {fixtura::kRucEnv, fixtura::kNombreEnv, true, "002", "999"});
+    EXPECT_TRUE(hook.Errors().empty());
+    EXPECT_EQ(fixtura::Volcado(db()), antes);
 }
 
 // Pictures of every tab of a demo declaration.

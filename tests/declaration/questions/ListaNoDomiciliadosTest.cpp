@@ -121,7 +121,8 @@ TEST_F(ListaNoDomiciliados, Page3ListsTheBeneficiariesByNameWithTheirCountryAndT
     EXPECT_TRUE(nd->BotonPorDefecto());
     ASSERT_FALSE(porDefecto.empty());
     EXPECT_TRUE(porDefecto.back());
-    EXPECT_TRUE(m->AlgunCambio);
+    // Showing the page changes nothing in the declaration.
+    EXPECT_FALSE(m->AlgunCambio);
     // The list query binds the taxpayer: a number with a quote finds nothing and breaks nothing.
     m->Campo("txtNumRUC").SetTexto("2010' OR '1'='1");
     Pagina3();
@@ -141,21 +142,30 @@ TEST_F(ListaNoDomiciliados, TotalIsEmptyWithoutRowsAndCountsFractionsRounded) {
     EXPECT_EQ(Total(), "1,234,568");
 }
 
-TEST_F(ListaNoDomiciliados, EveryRowChangeAndRefillTotalsAndMarksTheDeclarationChanged) {
+// Browsing is not a change: neither a move of the current row nor a refill marks the declaration,
+// current or sent; the total follows both.
+TEST_F(ListaNoDomiciliados, EveryRowChangeAndRefillTotalsWithoutMarkingTheDeclaration) {
     TresBeneficiarios();
     Pagina3();
     m->AlgunCambio = false;
     nd->MueveA(2);
-    EXPECT_TRUE(m->AlgunCambio);
+    EXPECT_FALSE(m->AlgunCambio);
     // A beneficiary the record form writes: the refill after it shows it and counts it.
     fixtura::FormulariosGrabados f({"frmNoDomic"}, [&](const fixtura::Apertura&) {
         Beneficiario(kRuc, "1", "N-1", "NUEVO", "9589", "500");
     });
-    m->AlgunCambio = false;
     nd->Click(0);
     EXPECT_EQ(nd->RecordCount(), 4);
     EXPECT_EQ(Total(), "5,500");
-    EXPECT_TRUE(m->AlgunCambio);
+    EXPECT_FALSE(m->AlgunCambio);
+    // A sent declaration: its page shows the sent rows, browsing them marks nothing.
+    m->bHistorico = true;
+    m->sCorrel = "001";
+    Pagina3();
+    ASSERT_EQ(nd->RecordCount(), 1);
+    EXPECT_EQ(Total(), "70,000");
+    nd->MueveA(0);
+    EXPECT_FALSE(m->AlgunCambio);
 }
 
 TEST_F(ListaNoDomiciliados, NuevoAndModificarHandTheRowInTheProgramVariables) {

@@ -448,9 +448,9 @@ TEST_F(Posicion, ModificarKeepsTheEditedRowCurrentOtherActionsTheFirst) {
         TresFilas(r.dataControl);
         questions::ListaDetalle& l = L(r.dataControl);
         fixtura::FormulariosGrabados f({r.clave});
-        l.MueveA(2);
-        EXPECT_TRUE(m->AlgunCambio);   // the user moved the current row
         m->AlgunCambio = false;
+        l.MueveA(2);
+        EXPECT_FALSE(m->AlgunCambio);   // the user's move of the current row is browsing
         l.Click(1);
         ASSERT_EQ(f.aperturas.size(), 1u);
         EXPECT_EQ(f.aperturas[0].Prop("iAccion"), "2");
@@ -486,10 +486,10 @@ TEST_F(Posicion, DoubleClickModifiesUnlessTheDeclarationWasSent) {
         l.MueveA(2);
         l.DblClick();
         EXPECT_TRUE(f.aperturas.empty());
-        // Moving the current row marks the declaration even when it was sent.
+        // Moving the current row of a sent declaration marks nothing.
         m->AlgunCambio = false;
         l.MueveA(1);
-        EXPECT_TRUE(m->AlgunCambio);
+        EXPECT_FALSE(m->AlgunCambio);
         m->bHistorico = false;
         m->sCorrel = "";
         l.MueveA(2);
@@ -501,12 +501,13 @@ TEST_F(Posicion, DoubleClickModifiesUnlessTheDeclarationWasSent) {
     }
 }
 
-TEST_F(Posicion, OtherListsDoNotMarkOnRowChange) {
-    for (const char* dc : {"dtaOperAdministradas", "dtaSocios"}) {
-        Llena(Caso(dc));
+TEST_F(Posicion, NoListMarksTheDeclarationOnRowChange) {
+    for (const CasoLista& c : Casos()) {
+        Llena(c);
         m->AlgunCambio = false;
-        L(dc).MueveA(1);
-        EXPECT_FALSE(m->AlgunCambio) << dc;
+        L(c.dataControl).MueveA(1);
+        L(c.dataControl).MueveA(0);
+        EXPECT_FALSE(m->AlgunCambio) << c.dataControl;
     }
 }
 

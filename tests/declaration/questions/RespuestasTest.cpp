@@ -191,15 +191,38 @@ TEST_F(Respuestas, BenefitCodeTwoHidesTheAmazonTabWhetherChosenOrReopened) {
     EXPECT_FALSE(m->Tab("SSTab2").TabOpen(3));
 }
 
+// A change of the benefit combo's text: code "3" shows the Amazon tab while its regime conditions
+// hold (domiciled, neither inafecto nor exonerated, no stability agreement); every other code, the
+// empty one included, hides it.
+TEST_F(Respuestas, BenefitComboTextChangeShowsTheAmazonTabOnlyForCodeThree) {
+    m->Opcion("OptDomiciliado").Selecciona(1);
+    m->Opcion("OptInafectacion").Selecciona(0);
+    m->Opcion("OptTipoCont").Selecciona(0);
+    m->Opcion("OptConvEstab").Selecciona(0);
+    m->Opcion("OptBeneficiosTrib").Selecciona(1);
+    const decl::Pestanas& t = m->Tab("SSTab2");
+    for (const char* codigo : {"1", "2", "4", "6", "9", ""}) {
+        SCOPED_TRACE(std::string("code '") + codigo + "'");
+        Item("cboBeneficiosTrib", "3");
+        q->cboBeneficiosTrib_Change();
+        EXPECT_TRUE(t.TabVisible(3));
+        EXPECT_TRUE(t.TabOpen(3));
+        Item("cboBeneficiosTrib", codigo);
+        q->cboBeneficiosTrib_Change();
+        EXPECT_FALSE(t.TabVisible(3));
+        EXPECT_FALSE(t.TabOpen(3));
+    }
+}
+
 TEST_F(Respuestas, ItfQuestionIsRequiredOnlyWhileItApplies) {
     decl::GrupoOpciones& itf = m->Opcion("OptITF");
-    EXPECT_TRUE(questions::ItfRequerido(*m));
+    EXPECT_TRUE(decl::ItfRequerido(*m));
     m->Opcion("OptRectifica").Selecciona(1);   // disables the ITF question
-    EXPECT_FALSE(questions::ItfRequerido(*m));
+    EXPECT_FALSE(decl::ItfRequerido(*m));
     m->Check("ChkITF").SetValor(1);            // rectifying the ITF: enabled again
-    EXPECT_TRUE(questions::ItfRequerido(*m));
+    EXPECT_TRUE(decl::ItfRequerido(*m));
     itf.Selecciona(0);
-    EXPECT_FALSE(questions::ItfRequerido(*m));
+    EXPECT_FALSE(decl::ItfRequerido(*m));
 }
 
 TEST_F(Respuestas, LoadingGuardKeepsTypedAndStoredValues) {

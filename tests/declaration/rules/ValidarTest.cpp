@@ -1,11 +1,13 @@
 // The validate command, the list window and its printout.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
 #include "Base.h"
 #include "print/Printer.h"
+#include "questions/Cuestionario.h"
 #include "rules/FrmConsist.h"
 #include "rules/Validar.h"
 #include "shell/Programa.h"
@@ -156,6 +158,38 @@ TEST_F(Validar, StepsOfTheCommandInOrder) {
         }
         EXPECT_EQ(ui::ScreenMousePointer(), 0);
     }
+}
+
+// A new declaration that rectifies the income tax only: the rectification answers close the ITF
+// question, which the command then does not ask for; ticking the ITF as well opens it again, and
+// the command asks for it.
+TEST_F(Validar, NewDeclarationRectifyingTheIncomeTaxOnlyIsNotAskedTheItfQuestion) {
+    M modelo;
+    DeclaracionCorrecta(modelo, db());
+    questions::Cuestionario q(modelo, db());
+    modelo.iAccion = 0;
+    EligeItem(modelo, "CmbRuc", kRucDecl + "    DISTRIBUIDORA");
+    modelo.sPermiteNueva = "S";
+    modelo.Opcion("OptITF").Limpia();   // a new declaration starts with the question unanswered
+    ui::MsgBoxScript script;
+    modelo.Opcion("OptRectifica").Selecciona(1);
+    modelo.Check("ChkRenta").SetValor(1);
+    ASSERT_FALSE(modelo.Opcion("OptITF").Enabled(0));
+    auto valida = [&] {
+        script.Clear();
+        rules::CmdValidar_Click(modelo, db(), [&] { modelo.gsAceptado = "A"; });
+        std::vector<std::string> textos;
+        for (const auto& r : script.Records()) textos.push_back(r.prompt);
+        return textos;
+    };
+    const std::vector<std::string> primera = valida();
+    EXPECT_EQ(std::count(primera.begin(), primera.end(), kItf), 0) << ::testing::PrintToString(primera);
+    EXPECT_EQ(modelo.giEstadoDecl, 2);
+    modelo.Check("ChkITF").SetValor(1);
+    ASSERT_TRUE(modelo.Opcion("OptITF").Enabled(0));
+    const std::vector<std::string> segunda = valida();
+    ASSERT_FALSE(segunda.empty());
+    EXPECT_EQ(segunda.back(), kItf);
 }
 
 TEST_F(Validar, TheListWindowShowsPrintsAndAccepts) {

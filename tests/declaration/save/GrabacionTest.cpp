@@ -10,6 +10,7 @@
 #include "../Fixtura.h"
 #include "boxes/Declaracion.h"
 #include "calc/MotorCalculo.h"
+#include "questions/Cuestionario.h"
 #include "save/Grabacion.h"
 #include "ui/MsgBox.h"
 #include "util/Utilitarios.h"
@@ -32,11 +33,18 @@ protected:
     std::unique_ptr<ui::MsgBoxScript> cajas;
     bool consistente = true;
     int cerrado = 0;
+    // Box rows that replace the sample declaration's before the form loads it (box, value).
+    std::vector<std::pair<std::string, std::string>> casillasGuardadas;
 
     void SetUp() override {
         fixtura::ConInstalacion::SetUp();
         cajas = std::make_unique<ui::MsgBoxScript>();
         fixtura::DeclaracionGuardada(db());
+        for (const auto& [casilla, valor] : casillasGuardadas) {
+            db().Execute("DELETE * FROM DET WHERE CASILLA=?", 0, {casilla});
+            fixtura::InsertaFila(db(), "DET", fixtura::Con(fixtura::Clave(fixtura::kRuc),
+                                                           {{"casilla", casilla}, {"i_valor", valor}, {"idcasilla", "01"}, {"cNumero", "123456"}}));
+        }
         d = std::make_unique<decl::Declaracion>(m, db());
         m.iAccion = 1;
         m.sRuc = fixtura::kRuc;
@@ -376,6 +384,43 @@ TEST_F(Grabar, ADuplicateStoredKeyRollsBackTheWholeSave) {
     EXPECT_EQ(cajas->Last().title, "Error al Ejecutar Sentencia SQL");
 }
 
+// ---- stored legal codes --------------------------------------------------------------------------------------
+
+struct CasoCodigo {
+    const char* casilla;
+    const char* combo;
+    const char* valor;
+    const char* guardado;   // the box row after the save
+};
+void PrintTo(const CasoCodigo& c, std::ostream* os) { *os << c.casilla << " \"" << c.valor << "\""; }
+
+class GrabarCodigo : public Grabar, public ::testing::WithParamInterface<CasoCodigo> {
+protected:
+    void SetUp() override {
+        casillasGuardadas = {{GetParam().casilla, GetParam().valor}};
+        Grabar::SetUp();
+    }
+};
+
+// The loading selects the item that carries a stored legal code; a code its catalogue lacks selects
+// none, and the next save stores no other code in its place.
+TEST_P(GrabarCodigo, StoredLegalCodeSelectsItsItemAndOneTheCatalogueLacksSelectsNone) {
+    const CasoCodigo& c = GetParam();
+    decl::Lista& l = m.Combo(c.combo);
+    ASSERT_GT(l.ListCount(), 1);
+    if (std::string(c.guardado) == "<none>") EXPECT_EQ(l.ListIndex(), -1) << l.Texto();
+    else EXPECT_EQ(l.Codigo(), c.valor);
+    ASSERT_TRUE(g->CmdGrabar_Click());
+    EXPECT_EQ(Det(c.casilla), c.guardado);
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogos, GrabarCodigo,
+                         ::testing::Values(CasoCodigo{"210", "cboBaseLegalExonera", "8", "<none>"},
+                                           CasoCodigo{"210", "cboBaseLegalExonera", "2", "2"},
+                                           CasoCodigo{"199", "cboBeneficiosTrib", "8", "<none>"},
+                                           CasoCodigo{"221", "cboBaseLegalInafecta", "8", "<none>"},
+                                           CasoCodigo{"233", "cboTipoReorganizacion", "8", "<none>"}));
+
 // ---- clearing of the sections that do not apply --------------------------------------------------------------
 
 TEST_F(Grabar, InafectoClearsTheIncomeTaxSection) {
@@ -400,21 +445,68 @@ TEST_F(Grabar, InafectoClearsTheIncomeTaxSection) {
     EXPECT_EQ(Cuenta(db(), "SELECT * FROM TMPACTA WHERE TIPO_ASIST IN ('4','8')"), 0);
 }
 
-TEST_F(Grabar, HydrocarbonsClearOnlyTheBox105CreditsAndBox278NeedsAnExactlyEmptyText) {
+// Mining "Si" closes both income-tax tabs, hydrocarbons "Si" the income-tax tab alone: answered
+// through the question handlers, the save clears the sections those tabs hold.
+struct CasoSeccion {
+    const char* nombre;
+    std::vector<std::pair<const char*, int>> respuestas;   // in the order a user gives them
+    int creditos;      // TMPF945CREDITOS rows left of the two (box 105 and box 125)
+    int pagos48;       // TMPACTA rows of kinds 4 and 8 left
+    int retenciones;   // TMPF945RTAFTEEXT rows of box 123 left
+};
+void PrintTo(const CasoSeccion& c, std::ostream* os) { *os << c.nombre; }
+
+class GrabarSeccion : public Grabar, public ::testing::WithParamInterface<CasoSeccion> {};
+
+TEST_P(GrabarSeccion, AnswersThatCloseTheIncomeTaxTabsClearTheirSectionsAtSave) {
+    const CasoSeccion& c = GetParam();
     using fixtura::Clave;
     using fixtura::Con;
     db().Execute("DELETE * FROM TMPF945CREDITOS");
+    db().Execute("DELETE * FROM TMPF945RTAFTEEXT");
     fixtura::InsertaFila(db(), "TMPF945CREDITOS", Con(Clave(fixtura::kRuc), {{"Casilla", "105"}, {"tip_norma", "1"}}));
     fixtura::InsertaFila(db(), "TMPF945CREDITOS", Con(Clave(fixtura::kRuc), {{"Casilla", "125"}, {"tip_norma", "1"}}));
+    fixtura::InsertaFila(db(), "TMPF945DETVAR", Con(Clave(fixtura::kRuc), {{"Casilla", "150"}, {"nro_ruc", "1"}}));
+    fixtura::InsertaFila(db(), "TMPF945RTAFTEEXT", Con(Clave(fixtura::kRuc), {{"Casilla", "123"}, {"cod_pais", "9249"}}));
+    fixtura::InsertaFila(db(), "TMPACTA", {{"per_pag", "200703"}, {"tipo_asist", "4"}});
+    fixtura::InsertaFila(db(), "TMPACTA", {{"per_pag", "200704"}, {"tipo_asist", "8"}});
+    fixtura::InsertaFila(db(), "DET", Con(Clave(fixtura::kRuc), {{"Casilla", "530"}, {"i_valor", "40"}, {"idcasilla", "01"}, {"cNumero", "123456"}}));
+    ASSERT_EQ(Det("881"), "888");
+    ASSERT_EQ(m.TxtValor(100).Texto(), "1,500");
+    questions::Cuestionario q(m, db());
+    questions::ConectaMotor(q.calculos, *motor);
+    for (const auto& [grupo, i] : c.respuestas) {
+        ASSERT_TRUE(m.Opcion(grupo).Enabled(i)) << grupo;
+        m.Opcion(grupo).Selecciona(i);
+    }
+    ASSERT_TRUE(g->CmdGrabar_Click());
+    // (Box 108 is computed again, from no rows, by the cascade of the blanks that follow it.)
+    for (int n : {100, 101, 103, 105, 106, 107, 110, 111, 150}) {
+        EXPECT_EQ(m.TxtValor(n).Texto(), "") << "box " << n;
+        EXPECT_EQ(Det(std::to_string(n)), "<none>") << "box " << n;
+    }
+    EXPECT_EQ(Det("530"), "<none>");
+    EXPECT_EQ(Det("881"), "<none>");
+    EXPECT_EQ(Cuenta(db(), "SELECT * FROM TMPF945CREDITOS WHERE CASILLA='105'"), 0);
+    EXPECT_EQ(Cuenta(db(), "SELECT * FROM TMPF945CREDITOS"), c.creditos);
+    EXPECT_EQ(Cuenta(db(), "SELECT * FROM TMPF945DETVAR WHERE CASILLA='150'"), 0);
+    EXPECT_EQ(Cuenta(db(), "SELECT * FROM TMPACTA WHERE TIPO_ASIST IN ('4','8')"), c.pagos48);
+    EXPECT_EQ(Cuenta(db(), "SELECT * FROM TMPF945RTAFTEEXT WHERE CASILLA='123'"), c.retenciones);
+}
+
+INSTANTIATE_TEST_SUITE_P(Respuestas, GrabarSeccion,
+                         ::testing::Values(CasoSeccion{"MiningSi", {{"OptMineria", 1}}, 0, 0, 0},
+                                           CasoSeccion{"MiningNoThenHydrocarbonsSi",
+                                                       {{"OptMineria", 0}, {"OptHidrocarburos", 1}}, 1, 2, 1}),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST_F(Grabar, Box278DetailNeedsAnExactlyEmptyText) {
+    using fixtura::Clave;
+    using fixtura::Con;
     fixtura::InsertaFila(db(), "TMPF945DETVAR", Con(Clave(fixtura::kRuc), {{"Casilla", "278"}, {"nro_ruc", "1"}}));
-    m.Tab("SSTab1").SetTabEnabled(2, false);
-    m.Opcion("OptHidrocarburos").SeleccionInicial(1);
     m.TxtValor(278).SetTexto(" ");
     ASSERT_TRUE(g->CmdGrabar_Click());
-    EXPECT_EQ(Cuenta(db(), "SELECT * FROM TMPF945CREDITOS WHERE CASILLA='105'"), 0);
-    EXPECT_EQ(Cuenta(db(), "SELECT * FROM TMPF945CREDITOS WHERE CASILLA='125'"), 1);
     EXPECT_EQ(Cuenta(db(), "SELECT * FROM TMPF945DETVAR WHERE CASILLA='278'"), 1);
-    EXPECT_EQ(Det("881"), "<none>");
     m.TxtValor(278).SetTexto("");
     ASSERT_TRUE(g->CmdGrabar_Click());
     EXPECT_EQ(Cuenta(db(), "SELECT * FROM TMPF945DETVAR WHERE CASILLA='278'"), 0);

@@ -57,4 +57,33 @@ TEST_F(GrabarVentana, SaveButtonStoresAndTheExitQuestionSavesToo) {
     EXPECT_TRUE(hook.Errors().empty());
 }
 
+// A stored declaration that rectifies the income tax only (box 871 "10") and never answered the
+// ITF question: the loading's answers close the question, and "&Grabar" stores the declaration
+// without asking for it.
+TEST_F(GrabarVentana, RectifyingTheIncomeTaxOnlySavesWithoutTheItfAnswer) {
+    fixtura::DeclaracionGuardada(db());
+    db().Execute("DELETE * FROM DET WHERE CASILLA='878'", 0);
+    const std::string hoy = vb::FormatDate(vb::Today(), "dd/mm/yyyy");
+    db().Execute("UPDATE CAB SET fec_pro='01/01/2000' WHERE DOC_ID_D=?", 0, {fixtura::kRuc});
+    ui::ModalHook hook;
+    hook.ThenAs<Frm943>([&](Frm943& f) {
+        auto& m = f.Modelo();
+        ASSERT_TRUE(m.Opcion("OptRectifica").Valor(1));
+        ASSERT_EQ(m.Check("ChkRenta").Valor(), 1);
+        ASSERT_EQ(m.Check("ChkITF").Valor(), 0);
+        ASSERT_EQ(m.Opcion("OptITF").Seleccion(), -1);
+        EXPECT_FALSE(m.Opcion("OptITF").Enabled(0));
+        EXPECT_FALSE(m.Opcion("OptITF").Enabled(1));
+        m.TxtValor(208).SetTexto("20100070970");
+        ui::MsgBoxScript guion;
+        f.CmdGrabar()->OnClick();
+        for (const auto& r : guion.Records()) EXPECT_NE(r.prompt, "Debe indicar si tiene saldo por regularizar del ITF");
+        EXPECT_EQ(FechaCab(), hoy);
+        EXPECT_FALSE(m.AlgunCambio);
+        f.CmdCancelar()->OnClick();
+    });
+    shell::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
+    EXPECT_TRUE(hook.Errors().empty());
+}
+
 }  // namespace
