@@ -106,15 +106,17 @@ std::int16_t A16(long n) {
     return static_cast<std::int16_t>(n);
 }
 
-// The value of box 819 as the declaration's rows hold it.
+// The value of box 819 as the declaration's rows hold it, as the loader reads it.
 std::string Casilla819(ImpRep& r) {
     jet::Recordset rs = r.Filas("DET", " AND Casilla=?", {"819"});
     std::string v = rs.Eof() ? std::string() : rs["i_valor"].toText();
     rs.Close();
-    return vb::Trim(v);
+    return v;
 }
 
 }  // namespace
+
+bool ConPaginaDonaciones(const std::string& valor819) { return valor819 == "1"; }
 
 std::int16_t CuentaHojasCasilla(ImpRep& r, int casilla) {
     const long n = r.Cuenta(TablaCasilla(casilla), " AND VAL(CASILLA) = ?", {CasillaGuardada(casilla)});
@@ -155,7 +157,7 @@ std::int16_t CuentaPaginas(ImpRep& r) {
         *lista.flag = n > 0;
         total += lista.vehiculos ? PaginasVehiculos(n) : PaginasLista(n);
     }
-    if (Casilla819(r) == "1") {
+    if (ConPaginaDonaciones(Casilla819(r))) {
         // The donation list: one page, and a further page for each further page-full of rows.
         const long donaciones = r.Cuenta("F943DONAC");
         total += donaciones > paginas::kDonacionesPorHoja

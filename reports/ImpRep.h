@@ -129,6 +129,9 @@ void InstalaPaginas(std::function<std::unique_ptr<PaginasDeclaracion>()> fabrica
 std::unique_ptr<PaginasDeclaracion> PaginasInstaladas();
 
 // ---- the page count ----------------------------------------------------------------------------
+// The identification section has its donation page when the value of box 819 is exactly "1" (a
+// stored " 1" is not): the page count and the page writers ask this one rule.
+bool ConPaginaDonaciones(const std::string& valor819);
 // Sets gbHistoricoRep, the list flags and the non-domiciled count, and returns the page total.
 // A total beyond the 16-bit range raises jet::Error 6.
 std::int16_t CuentaPaginas(ImpRep& r);

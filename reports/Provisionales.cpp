@@ -56,7 +56,7 @@ public:
     void ImprimeIdentificacion(ImpRep& r) override {
         Pagina(r, "IDENTIFICACION");
         r.EscribePos(kX, kYFilas, "Teléfono: " + r.gsTelefonoRep, false, 8, r.giHojaRep);
-        if (r.Valor(819) == "1") {
+        if (ConPaginaDonaciones(r.Valor(819))) {
             r.NuevaHoja();
             Titulo(r, "DONACIONES");
             // The donation list has one page.

@@ -155,7 +155,7 @@ void ImprimeIdentificacion(ImpRep& r) {
         t += 270;
     }
     r.giHojaRep = h;
-    if (r.Valor(819) == "1") Donaciones(r);
+    if (ConPaginaDonaciones(r.Valor(819))) Donaciones(r);
 }
 
 }  // namespace reports::paginas

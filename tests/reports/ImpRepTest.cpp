@@ -121,6 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCuenta{"Empty", Nada, 6, 13},
         CasoCuenta{"Donations", Casilla819("1"), 7, 14},
         CasoCuenta{"NoDonations", Casilla819("0"), 6, 13},
+        CasoCuenta{"DonationsAnswerWithABlank", Casilla819(" 1"), 6, 13},
         CasoCuenta{"NonDomiciled23", Lista("F945NODOMIC", 23), 6, 13},
         CasoCuenta{"NonDomiciled24", Lista("F945NODOMIC", 24), 7, 14},
         CasoCuenta{"NonDomiciled47", Lista("F945NODOMIC", 47), 7, 14},

@@ -146,6 +146,39 @@ TEST_F(Detalle, LossesOfEarlierYears) {
     EXPECT_FALSE(motor().bPerdida2003 || motor().bPerdida2004 || motor().bPerdida2005);
 }
 
+// The balance of losses still to carry forward (box 111) in the two worked cases of the loss rule:
+// a loss of the year, and a compensation below the income. The balances of earlier years (box 889)
+// and the compensation (box 890) are stored rows; the rest is typed.
+TEST_F(Detalle, Box111CarriesTheLossesForward) {
+    struct Caso {
+        const char* nombre;
+        const char* saldo;          // stored balance of earlier losses (TxtTotalSaldo)
+        const char* compensacion;   // stored compensation of this year ("" none: box 108 "(0)")
+        std::vector<std::pair<int, const char*>> tecleado;
+        const char* c106;
+        const char* c107;
+        const char* c108;
+        const char* c111;
+    };
+    const Caso casos[] = {
+        {"loss of the year: 500 + 300 - 200", "300", "", {{101, "500"}, {120, "200"}}, "0", "(500)", "(0)", "(600)"},
+        {"compensation below the income: 800 - 300", "800", "300", {{100, "1,000"}}, "1,000", "(0)", "(300)", "(500)"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        db.Execute("DELETE * FROM DET", jet::dbFailOnError);
+        Nueva();
+        Det(889, c.saldo);
+        if (*c.compensacion) Det(890, c.compensacion);
+        for (const auto& [n, t] : c.tecleado) Pon(n, t);
+        EXPECT_EQ(modelo().Campo("TxtTotalSaldo").Texto(), c.saldo);
+        EXPECT_EQ(Txt(106), c.c106);
+        EXPECT_EQ(Txt(107), c.c107);
+        EXPECT_EQ(Txt(108), c.c108);
+        EXPECT_EQ(Txt(111), c.c111);
+    }
+}
+
 TEST_F(Detalle, LossFlagsPerYear) {
     const struct {
         int casilla;

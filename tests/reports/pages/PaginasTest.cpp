@@ -400,14 +400,16 @@ TEST_F(Paginas, WorkedPageCount) {
     EXPECT_EQ(Tag(items, Clase::Hojas), "14");
 }
 
-// Without detail rows: 6 pages, 13 with annexes; with box 819 "1", 7 and 14.
+// Without detail rows: 6 pages, 13 with annexes; with box 819 exactly "1", 7 and 14 (a stored " 1"
+// writes no donation page, and the count agrees).
 TEST_F(Paginas, FixedPageTotals) {
     struct Caso {
         const char* v819;
         bool anexos;
         int total;
     };
-    for (const Caso& c : {Caso{"0", false, 6}, Caso{"0", true, 13}, Caso{"1", false, 7}, Caso{"1", true, 14}}) {
+    for (const Caso& c : {Caso{"0", false, 6}, Caso{"0", true, 13}, Caso{"1", false, 7}, Caso{"1", true, 14},
+                          Caso{" 1", false, 6}, Caso{" 1", true, 13}, Caso{"1 ", false, 6}}) {
         db.Execute("DELETE * FROM DET", 0);
         prueba::Casilla(db, "819", c.v819);
         std::int16_t total = 0;
