@@ -243,7 +243,9 @@ public:
 
     // Table definitions.
     jet::TableDefs& TableDefs();                      // as last refreshed
-    bool TableExists(std::string_view name);          // refreshes first; without regard to case
+    // Without regard to case; sees tables made by other programs, and TableDefs() is read again
+    // when next asked for. Looks up the one table: its cost does not grow with the schema.
+    bool TableExists(std::string_view name);
     // Sets the "empty text allowed" rule of text fields. The fields of one call are changed
     // together: one rebuild of the table (its rows copied once), none when every field already
     // has the rule. Error 3265 for a missing table or field, 3251 for a field that is not text,
