@@ -35,7 +35,7 @@ void ImpRep::VaciaValores() {
 void ImpRep::NuevaHoja() {
     if (giHojaRep == std::numeric_limits<std::int16_t>::max()) throw jet::Error(6, "Desbordamiento");
     ++giHojaRep;
-    EscribePos(0, 0, kNuevaHoja, false, 0, 0);
+    EscribeNuevaHoja();
 }
 
 std::string ImpRep::Tabla(std::string_view actual) const {

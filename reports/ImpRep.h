@@ -78,6 +78,8 @@ public:
     }
     void EscribeCuadro(int x1, int y1, int x2, int y2, int hoja) { archivo.EscribeCuadro(x1, y1, x2, y2, hoja); }
     void EscribeLineaRep(std::string_view linea) { archivo.EscribeLineaRep(linea); }
+    // The page-break line alone (pages that number their own sheets).
+    void EscribeNuevaHoja() { archivo.EscribeNuevaHoja(); }
     // Raises giHojaRep by one and writes the page-break line.
     void NuevaHoja();
 

@@ -57,7 +57,6 @@ void PreparaCarpetaReportes(const std::string& carpeta) {
 std::string TagHojas(int total) { return "<!nHojas!>" + Numero(total < 1 ? 1 : total) + "<!/nHojas!>"; }
 
 std::string LineaPos(int x, int y, std::string_view texto, bool negrita, double tamano, int hoja) {
-    if (texto == kNuevaHoja) return std::string(kNuevaHoja);
     std::string l = "pPos|";
     l += Numero(x) + "|" + Numero(y) + "|" + TextoSeguro(texto) + "|" + (negrita ? "True" : "False") + "|";
     l += vb::CStr(tamano) + "|" + Numero(hoja) + "|";
@@ -110,6 +109,8 @@ void EscritorReporte::EscribePos(int x, int y, std::string_view texto, bool negr
 void EscritorReporte::EscribeCuadro(int x1, int y1, int x2, int y2, int hoja) {
     linea(LineaCuadro(x1, y1, x2, y2, hoja));
 }
+
+void EscritorReporte::EscribeNuevaHoja() { linea(std::string(kNuevaHoja)); }
 
 void EscritorReporte::EscribeLineaRep(std::string_view texto) { linea(TextoSeguro(texto)); }
 

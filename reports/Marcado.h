@@ -47,8 +47,8 @@ inline constexpr std::string_view kNuevaHoja = "pNuevaHoja";
 std::string TagHojas(int total);   // "<!nHojas!>" total "<!/nHojas!>", 1 when the total is below 1
 
 // ---- writing ---------------------------------------------------------------------------------
-// The line of a text record (or the page-break line when the text is exactly "pNuevaHoja"), in
-// Windows-1252 without its line end. `tamano` is written in its plain decimal form.
+// The line of a text record, in Windows-1252 without its line end: the text is always written as
+// a text, whatever it holds ("pNuevaHoja" included). `tamano` is written in its plain decimal form.
 std::string LineaPos(int x, int y, std::string_view texto, bool negrita, double tamano, int hoja);
 std::string LineaCuadro(int x1, int y1, int x2, int y2, int hoja);
 
@@ -70,6 +70,8 @@ public:
 
     void EscribePos(int x, int y, std::string_view texto, bool negrita, double tamano, int hoja);
     void EscribeCuadro(int x1, int y1, int x2, int y2, int hoja);
+    // The page-break line ("pNuevaHoja"): the only writer of a page break.
+    void EscribeNuevaHoja();
     // A tag line, written as given (converted to Windows-1252).
     void EscribeLineaRep(std::string_view linea);
 

@@ -210,7 +210,7 @@ int FormaDePago(ImpRep& r, int t) {
 }  // namespace
 
 void ImprimeDeterminacion(ImpRep& r) {
-    r.EscribePos(0, 0, kNuevaHoja, false, 8, kHoja);
+    r.EscribeNuevaHoja();
     int t = 300;
     for (const Fila& f : FilasDeterminacion()) t = EscribeFila(r, f, t);
     // Row 35: heading of section 4 over its two columns.

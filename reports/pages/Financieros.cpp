@@ -191,7 +191,7 @@ void ImprimePasivo(ImpRep& r, int y, int /*caja*/) {
 
 void ImprimePatrimonioResultados(ImpRep& r) {
     constexpr int h = 1;
-    r.EscribePos(0, 0, kNuevaHoja, false, 8, h);
+    r.EscribeNuevaHoja();
     r.EscribePos(2600, 350, "PATRIMONIO", false, 8, h);
     r.EscribeCuadro(150, 300, 6000, 840, h);
     r.EscribePos(6400, 350, "Valor Histórico", false, 8, h);

@@ -117,14 +117,14 @@ void CabeceraDonaciones(ImpRep& r, int h) {
 void Donaciones(ImpRep& r) {
     jet::Recordset rs = r.Filas("F943DONAC");
     std::int16_t h = 4;
-    r.EscribePos(0, 0, kNuevaHoja, false, 8, h);
+    r.EscribeNuevaHoja();
     CabeceraDonaciones(r, h);
     int enHoja = 0;
     for (; !rs.Eof(); rs.MoveNext()) {
         if (enHoja == kDonacionesPorHoja) {
             // The rows that do not fit continue on a further page under the same headings.
             ++h;
-            r.EscribePos(0, 0, kNuevaHoja, false, 8, h);
+            r.EscribeNuevaHoja();
             CabeceraDonaciones(r, h);
             enHoja = 0;
         }
@@ -148,7 +148,7 @@ void Donaciones(ImpRep& r) {
 
 void ImprimeIdentificacion(ImpRep& r) {
     constexpr int h = 3;
-    r.EscribePos(0, 0, kNuevaHoja, false, 8, h);
+    r.EscribeNuevaHoja();
     int t = 300;
     for (const Fila& f : FilasIdentificacion()) {
         EscribeFila(r, f, t, h);

@@ -112,7 +112,7 @@ void ImprimeRegimenes(ImpRep& r) {
     // The page after the identification section (4, or 5 after the donation page).
     ++r.giHojaRep;
     const int h = r.giHojaRep;
-    r.EscribePos(0, 0, kNuevaHoja, false, 8, h);
+    r.EscribeNuevaHoja();
     int t = 300;
     for (const Fila& f : FilasRegimenes()) {
         EscribeFila(r, f, t, h);

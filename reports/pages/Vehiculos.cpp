@@ -26,7 +26,7 @@ void DetalleTablaHorizontal(ImpRep& r, int hoja, int y, const jet::Recordset& rs
 
 // The first page of the table, or a continuation page (title and heading lower).
 void InicioHoja(ImpRep& r, const std::string& titulo, int hoja, bool continuacion) {
-    r.EscribePos(0, 0, kNuevaHoja, false, kTamano, hoja);
+    r.EscribeNuevaHoja();
     r.EscribeLineaRep(kTagHorizontal);
     const int arriba = continuacion ? 2160 : 840;
     const int cabecera = continuacion ? 2560 : 1210;

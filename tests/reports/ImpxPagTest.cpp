@@ -178,7 +178,7 @@ TEST_F(ImpxPag, RangeReachesTheViewer) {
     reports::EscritorReporte w;
     w.Abre(carpeta.string(), "00000012.PRN");
     for (int p = 0; p < 5; ++p) {
-        if (p) w.EscribePos(0, 0, "pNuevaHoja", false, 8, 0);
+        if (p) w.EscribeNuevaHoja();
         w.EscribePos(300, 700, "Página " + std::to_string(p + 1), false, 8, p);
     }
     w.Cierra();

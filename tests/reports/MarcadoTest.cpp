@@ -133,6 +133,7 @@ TEST_F(Escritor, WritesWindows1252WithCrLfAndNeutralisedSeparators) {
     w.Abre(carpeta.string(), "00000007.PRN");
     w.EscribeLineaRep(reports::kTagFuente);
     w.EscribePos(300, 500, "", false, 8, 0);
+    w.EscribeNuevaHoja();
     w.EscribePos(1, 2, "pNuevaHoja", true, 9, 9);
     w.EscribePos(-15, 20, "  Año|x\r\ny€日", true, 7.5, 1);
     w.EscribeCuadro(150, 300, 1700, 1640, 1);
@@ -143,6 +144,7 @@ TEST_F(Escritor, WritesWindows1252WithCrLfAndNeutralisedSeparators) {
         "<!font!>Courier New<!/font!>\r\n"
         "pPos|300|500||False|8|0|\r\n"
         "pNuevaHoja\r\n"
+        "pPos|1|2|pNuevaHoja|True|9|9|\r\n"
         "pPos|-15|20|  A\xF1o x  y\x80?|True|7.5|1|\r\n"
         "pCuadro|150|300|1700|1640|1|\r\n"
         "pCuadro|150|300|1700|1640|1|\r\n"
@@ -187,6 +189,7 @@ TEST_F(Escritor, RoundTripKeepsEveryItem) {
         De(Clase::NuevaHoja),
         Tag(Clase::Orientacion, "H"),
         Pos(100, 200, "Señor Núñez <!font!> aHoja !>", false, 7, 1),
+        Pos(100, 470, "pNuevaHoja", false, 8, 1),
         Tag(Clase::Hojas, "2"),
         Tag(Clase::Color, "&H00FFFFC0&"),
     };
@@ -196,7 +199,7 @@ TEST_F(Escritor, RoundTripKeepsEveryItem) {
         switch (i.clase) {
         case Clase::Pos: w.EscribePos(i.x, i.y, i.texto, i.negrita, i.tamano, i.hoja); break;
         case Clase::Cuadro: w.EscribeCuadro(i.x, i.y, i.x2, i.y2, i.hoja); break;
-        case Clase::NuevaHoja: w.EscribePos(5, 5, "pNuevaHoja", false, 8, 3); break;
+        case Clase::NuevaHoja: w.EscribeNuevaHoja(); break;
         case Clase::Fuente: w.EscribeLineaRep("<!font!>" + i.valor + "<!/font!>"); break;
         case Clase::Orientacion: w.EscribeLineaRep("<!Orientacion!>" + i.valor + "<!/Orientacion!>"); break;
         case Clase::Hojas: w.EscribeLineaRep("<!nHojas!>" + i.valor + "<!/nHojas!>"); break;

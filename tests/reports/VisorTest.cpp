@@ -57,7 +57,7 @@ protected:
         for (int p = 0; p < n; ++p) {
             const bool h = std::find(horizontales.begin(), horizontales.end(), p) != horizontales.end();
             if (p > 0) {
-                w.EscribePos(0, 0, "pNuevaHoja", false, 8, p);
+                w.EscribeNuevaHoja();
                 if (h) w.EscribeLineaRep(reports::kTagHorizontal);
                 else if (previa) w.EscribeLineaRep(reports::kTagVertical);
             }

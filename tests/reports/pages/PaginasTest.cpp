@@ -240,6 +240,22 @@ TEST_F(Paginas, DonationPage) {
     }
 }
 
+TEST_F(Paginas, APageBreakWordAsANameIsPrintedAndAddsNoPage) {
+    // The taxpayer's name on the balance sheet and a donee's name in the donation list.
+    prueba::Casilla(db, "819", "1");
+    prueba::Filas(db, "F943DONAC", 3, {{"des_nom_razon", "pNuevaHoja"}, {"mto_donacion", "1500"}});
+    reports::DeclaracionReporte d = Declaracion();
+    d.razonSocial = "pNuevaHoja";
+    std::int16_t total = 0;
+    const auto items = Informe(d, &total);
+    EXPECT_EQ(total, 7);
+    EXPECT_EQ(Hojas(items), total);
+    EXPECT_EQ(Tag(items, Clase::Hojas), "7");
+    EXPECT_EQ(TextoEn(items, 0, 3500, 1450), "pNuevaHoja");
+    for (int fila = 0; fila < 3; ++fila) EXPECT_EQ(TextoEn(items, 4, 2200, 1160 + 270 * fila), "pNuevaHoja") << fila;
+    EXPECT_EQ(TextoEn(items, 5, 300, 350), "MINERIA E HIDROCARBUROS");
+}
+
 // ---- the list engine -------------------------------------------------------------------------
 
 struct CasoLista {
