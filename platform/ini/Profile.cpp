@@ -183,6 +183,8 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key, s
         k.find('=') != std::string_view::npos || sec.find(']') != std::string_view::npos ||
         k.front() == '[' || k.front() == ';' || k.front() == '#')
         return false;
+    // A byte that is not UTF-8 would make the whole file read in the old code page.
+    if (!vb::IsUtf8(section) || !vb::IsUtf8(key) || !vb::IsUtf8(value)) return false;
 
     fs::path path = ProfilePath(fileName);
     std::error_code ec;

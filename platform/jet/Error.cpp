@@ -14,6 +14,7 @@ std::string Describe(int number, std::string_view arg) {
     const std::string a(arg);
     switch (number) {
     case 5: return "Llamada a procedimiento o argumento no válido.";
+    case 6: return "Desbordamiento.";
     case errTableExists: return "La tabla '" + a + "' ya existe.";
     case errUpdateWithoutEdit: return "Update o CancelUpdate sin AddNew o Edit.";
     case errNoCurrentRecord: return "No hay ningún registro activo.";

@@ -48,6 +48,52 @@ void fail(sqlite3_context* c, int number) {
     sqlite3_result_error(c, m.c_str(), -1);
 }
 
+// A length, count or position argument, checked before it is converted: not a number or beyond
+// the Long range raises 6, below `least` raises 5. False when it raised.
+bool longArg(sqlite3_context* c, sqlite3_value* v, long least, long& out) {
+    const double d = numberArg(v);
+    if (!(d > -2147483649.0 && d < 2147483648.0)) {
+        fail(c, vb::errOverflow);
+        return false;
+    }
+    out = static_cast<long>(d);
+    if (out < least) {
+        fail(c, vb::errInvalidCall);
+        return false;
+    }
+    return true;
+}
+
+// A text of n characters made by Space or String: longer than the engine's longest text raises 6
+// before anything is allocated.
+bool fitsText(sqlite3_context* c, long n, std::size_t bytesPerChar) {
+    const auto limit = static_cast<std::size_t>(sqlite3_limit(sqlite3_context_db_handle(c), SQLITE_LIMIT_LENGTH, -1));
+    if (static_cast<std::size_t>(n) > limit / (bytesPerChar ? bytesPerChar : 1)) {
+        fail(c, vb::errOverflow);
+        return false;
+    }
+    return true;
+}
+
+// Every function runs behind this guard: an error of the platform's rules becomes the
+// statement's error with its number, and no exception crosses SQLite.
+template <void (*F)(sqlite3_context*, int, sqlite3_value**)>
+void guarded(sqlite3_context* c, int argc, sqlite3_value** argv) noexcept {
+    try {
+        F(c, argc, argv);
+    } catch (const vb::Error& e) {
+        fail(c, e.Number());
+    } catch (const jet::Error& e) {
+        fail(c, e.Number());
+    } catch (const std::overflow_error&) {
+        fail(c, vb::errOverflow);
+    } catch (const std::bad_alloc&) {
+        sqlite3_result_error_nomem(c);
+    } catch (const std::exception&) {
+        fail(c, vb::errInvalidCall);
+    }
+}
+
 // ---- the functions ----
 #define NULL_IN_NULL_OUT(i) if (isNull(argv[i])) { sqlite3_result_null(c); return; }
 
@@ -74,21 +120,24 @@ void fnVal(sqlite3_context* c, int, sqlite3_value** argv) {
 
 void fnMid(sqlite3_context* c, int argc, sqlite3_value** argv) {
     NULL_IN_NULL_OUT(0);
-    const long start = static_cast<long>(numberArg(argv[1]));
-    if (start < 1) { fail(c, 5); return; }
-    const long len = argc > 2 ? static_cast<long>(numberArg(argv[2])) : -1;
-    if (argc > 2 && len < 0) { fail(c, 5); return; }
+    long start = 0, len = -1;
+    if (!longArg(c, argv[1], 1, start)) return;
+    if (argc > 2 && !longArg(c, argv[2], 0, len)) return;
     resultText(c, vb::Mid(textArg(argv[0]), start, len));
 }
 
 void fnLeft(sqlite3_context* c, int, sqlite3_value** argv) {
     NULL_IN_NULL_OUT(0);
-    resultText(c, vb::Left(textArg(argv[0]), static_cast<long>(numberArg(argv[1]))));
+    long len = 0;
+    if (!longArg(c, argv[1], 0, len)) return;
+    resultText(c, vb::Left(textArg(argv[0]), len));
 }
 
 void fnRight(sqlite3_context* c, int, sqlite3_value** argv) {
     NULL_IN_NULL_OUT(0);
-    resultText(c, vb::Right(textArg(argv[0]), static_cast<long>(numberArg(argv[1]))));
+    long len = 0;
+    if (!longArg(c, argv[1], 0, len)) return;
+    resultText(c, vb::Right(textArg(argv[0]), len));
 }
 
 void fnLen(sqlite3_context* c, int, sqlite3_value** argv) {
@@ -140,7 +189,7 @@ void fnCInt(sqlite3_context* c, int, sqlite3_value** argv) {
     bool ok;
     const double d = vb::RoundHalfEven(convertNumber(c, argv[0], ok));
     if (!ok) return;
-    if (d < -32768 || d > 32767) { fail(c, errOverflow); return; }
+    if (!(d >= -32768 && d <= 32767)) { fail(c, errOverflow); return; }
     sqlite3_result_int64(c, static_cast<sqlite3_int64>(d));
 }
 
@@ -149,7 +198,7 @@ void fnCLng(sqlite3_context* c, int, sqlite3_value** argv) {
     bool ok;
     const double d = vb::RoundHalfEven(convertNumber(c, argv[0], ok));
     if (!ok) return;
-    if (d < -2147483648.0 || d > 2147483647.0) { fail(c, errOverflow); return; }
+    if (!(d >= -2147483648.0 && d <= 2147483647.0)) { fail(c, errOverflow); return; }
     sqlite3_result_int64(c, static_cast<sqlite3_int64>(d));
 }
 
@@ -177,9 +226,12 @@ void fnCDate(sqlite3_context* c, int, sqlite3_value** argv) {
 void fnInStr(sqlite3_context* c, int argc, sqlite3_value** argv) {
     long start = 1;
     int s = 0, f = 1;
-    if (argc == 3) { start = static_cast<long>(numberArg(argv[0])); s = 1; f = 2; }
+    if (argc == 3) {
+        if (!longArg(c, argv[0], 1, start)) return;
+        s = 1;
+        f = 2;
+    }
     if (isNull(argv[s]) || isNull(argv[f])) { sqlite3_result_null(c); return; }
-    if (start < 1) { fail(c, 5); return; }
     sqlite3_result_int64(c, vb::InStr(textArg(argv[s]), textArg(argv[f]), start, true));
 }
 
@@ -208,23 +260,39 @@ void fnSgn(sqlite3_context* c, int, sqlite3_value** argv) {
 
 void fnSpace(sqlite3_context* c, int, sqlite3_value** argv) {
     NULL_IN_NULL_OUT(0);
-    resultText(c, vb::Space(static_cast<long>(numberArg(argv[0]))));
+    long n = 0;
+    if (!longArg(c, argv[0], 0, n) || !fitsText(c, n, 1)) return;
+    resultText(c, vb::Space(n));
 }
 
 void fnString(sqlite3_context* c, int, sqlite3_value** argv) {
     NULL_IN_NULL_OUT(0);
     NULL_IN_NULL_OUT(1);
-    std::string ch = sqlite3_value_type(argv[1]) == SQLITE_TEXT ? textArg(argv[1])
-                                                                : std::string(1, static_cast<char>(numberArg(argv[1])));
-    resultText(c, vb::String(static_cast<long>(numberArg(argv[0])), ch));
+    long n = 0;
+    if (!longArg(c, argv[0], 0, n)) return;
+    std::string ch;
+    if (sqlite3_value_type(argv[1]) == SQLITE_TEXT) {
+        ch = textArg(argv[1]);
+    } else {
+        // A character code: 0 to 255, as a character of the Windows code page.
+        long code = 0;
+        if (!longArg(c, argv[1], 0, code)) return;
+        if (code > 255) { fail(c, vb::errInvalidCall); return; }
+        ch = vb::FromWindows1252(std::string(1, static_cast<char>(code)));
+    }
+    if (!fitsText(c, n, ch.empty() ? 1 : ch.size())) return;
+    resultText(c, vb::String(n, ch));
 }
 
 void fnIsNull(sqlite3_context* c, int, sqlite3_value** argv) { sqlite3_result_int(c, isNull(argv[0]) ? -1 : 0); }
 
 void fnRound(sqlite3_context* c, int argc, sqlite3_value** argv) {
     NULL_IN_NULL_OUT(0);
-    const int dec = argc > 1 ? static_cast<int>(numberArg(argv[1])) : 0;
-    sqlite3_result_double(c, vb::RoundHalfEven(numberArg(argv[0]), dec));
+    long dec = 0;
+    if (argc > 1 && !longArg(c, argv[1], 0, dec)) return;
+    // More decimals than a double holds leave the value as it is.
+    if (dec > 22) dec = 22;
+    sqlite3_result_double(c, vb::RoundHalfEven(numberArg(argv[0]), static_cast<int>(dec)));
 }
 
 void fnNow(sqlite3_context* c, int, sqlite3_value**) { resultText(c, CanonicalDate(vb::Now())); }
@@ -347,36 +415,36 @@ void RegisterFunctions(sqlite3* db) {
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
     struct F { const char* name; int args; void (*fn)(sqlite3_context*, int, sqlite3_value**); bool det; };
     static const F fns[] = {
-        {"jet_cat", -1, fnCat, true},
-        {"val", 1, fnVal, true},
-        {"mid", 2, fnMid, true}, {"mid", 3, fnMid, true},
-        {"jet_left", 2, fnLeft, true}, {"jet_right", 2, fnRight, true},
-        {"len", 1, fnLen, true},
-        {"ucase", 1, fnText1<vb::UCase>, true}, {"lcase", 1, fnText1<vb::LCase>, true},
-        {"upper", 1, fnText1<vb::UCase>, true}, {"lower", 1, fnText1<vb::LCase>, true},
-        {"trim", 1, fnText1<vb::Trim>, true}, {"ltrim", 1, fnText1<vb::LTrim>, true},
-        {"rtrim", 1, fnText1<vb::RTrim>, true},
-        {"iif", 3, fnIif, true},
-        {"nz", 1, fnNz, true}, {"nz", 2, fnNz, true},
-        {"format", 1, fnFormat, true}, {"format", 2, fnFormat, true},
-        {"cstr", 1, fnCStr, true}, {"cint", 1, fnCInt, true}, {"clng", 1, fnCLng, true},
-        {"cdbl", 1, fnCDbl, true}, {"csng", 1, fnCDbl, true}, {"ccur", 1, fnCCur, true},
-        {"cdate", 1, fnCDate, true}, {"cvdate", 1, fnCDate, true},
-        {"instr", 2, fnInStr, true}, {"instr", 3, fnInStr, true},
-        {"str", 1, fnStr, true}, {"int", 1, fnInt, true}, {"fix", 1, fnFix, true},
-        {"sgn", 1, fnSgn, true}, {"space", 1, fnSpace, true}, {"string", 2, fnString, true},
-        {"jet_isnull", 1, fnIsNull, true},
-        {"round", 1, fnRound, true}, {"round", 2, fnRound, true},
-        {"now", 0, fnNow, false}, {"date", 0, fnDate, false},
-        {"like", 2, fnLike, true},
-        {"jet_todate", 1, fnToDate, true},
-        {"jet_isdate", 1, fnIsDate, true},
+        {"jet_cat", -1, guarded<fnCat>, true},
+        {"val", 1, guarded<fnVal>, true},
+        {"mid", 2, guarded<fnMid>, true}, {"mid", 3, guarded<fnMid>, true},
+        {"jet_left", 2, guarded<fnLeft>, true}, {"jet_right", 2, guarded<fnRight>, true},
+        {"len", 1, guarded<fnLen>, true},
+        {"ucase", 1, guarded<fnText1<vb::UCase>>, true}, {"lcase", 1, guarded<fnText1<vb::LCase>>, true},
+        {"upper", 1, guarded<fnText1<vb::UCase>>, true}, {"lower", 1, guarded<fnText1<vb::LCase>>, true},
+        {"trim", 1, guarded<fnText1<vb::Trim>>, true}, {"ltrim", 1, guarded<fnText1<vb::LTrim>>, true},
+        {"rtrim", 1, guarded<fnText1<vb::RTrim>>, true},
+        {"iif", 3, guarded<fnIif>, true},
+        {"nz", 1, guarded<fnNz>, true}, {"nz", 2, guarded<fnNz>, true},
+        {"format", 1, guarded<fnFormat>, true}, {"format", 2, guarded<fnFormat>, true},
+        {"cstr", 1, guarded<fnCStr>, true}, {"cint", 1, guarded<fnCInt>, true}, {"clng", 1, guarded<fnCLng>, true},
+        {"cdbl", 1, guarded<fnCDbl>, true}, {"csng", 1, guarded<fnCDbl>, true}, {"ccur", 1, guarded<fnCCur>, true},
+        {"cdate", 1, guarded<fnCDate>, true}, {"cvdate", 1, guarded<fnCDate>, true},
+        {"instr", 2, guarded<fnInStr>, true}, {"instr", 3, guarded<fnInStr>, true},
+        {"str", 1, guarded<fnStr>, true}, {"int", 1, guarded<fnInt>, true}, {"fix", 1, guarded<fnFix>, true},
+        {"sgn", 1, guarded<fnSgn>, true}, {"space", 1, guarded<fnSpace>, true}, {"string", 2, guarded<fnString>, true},
+        {"jet_isnull", 1, guarded<fnIsNull>, true},
+        {"round", 1, guarded<fnRound>, true}, {"round", 2, guarded<fnRound>, true},
+        {"now", 0, guarded<fnNow>, false}, {"date", 0, guarded<fnDate>, false},
+        {"like", 2, guarded<fnLike>, true},
+        {"jet_todate", 1, guarded<fnToDate>, true},
+        {"jet_isdate", 1, guarded<fnIsDate>, true},
     };
     for (const F& f : fns)
         sqlite3_create_function(db, f.name, f.args, f.det ? flags : SQLITE_UTF8, nullptr, f.fn, nullptr, nullptr);
     for (std::intptr_t k = 0; k < 3; ++k)
         sqlite3_create_function(db, k == 0 ? "year" : k == 1 ? "month" : "day", 1, flags,
-                                reinterpret_cast<void*>(k), fnDatePart, nullptr, nullptr);
+                                reinterpret_cast<void*>(k), guarded<fnDatePart>, nullptr, nullptr);
     sqlite3_create_collation(db, "JETTEXT", SQLITE_UTF8, nullptr, collateText);
 }
 

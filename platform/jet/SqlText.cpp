@@ -292,7 +292,12 @@ std::optional<vb::Date> ToDate(const vb::Variant& v) {
     using K = vb::Variant::Kind;
     switch (v.kind()) {
     case K::Date: return std::get<vb::Date>(v.storage());
-    case K::Long: case K::Double: case K::Currency: return vb::DateFromSerial(v.toDouble());
+    case K::Long: case K::Double: case K::Currency:
+        try {
+            return vb::DateFromSerial(v.toDouble());
+        } catch (const vb::Error&) {
+            return std::nullopt;   // a day number outside the calendar
+        }
     case K::Text: {
         const std::string s = vb::Trim(std::get<std::string>(v.storage()));
         if (auto d = ParseCanonicalDate(s)) return d;

@@ -148,13 +148,16 @@ double DateToSerial(const Date& d) {
 }
 
 Date DateFromSerial(double serial) {
-    if (!std::isfinite(serial)) return Date{};
+    // 01/01/100 and 31/12/9999: the calendar's range, checked before any conversion.
+    constexpr double kFirst = -657434, kLast = 2958466;
+    if (!(serial > kFirst - 1 && serial < kLast)) Raise(errOverflow);
     double whole = std::trunc(serial);
     long seconds = std::lround(std::fabs(serial - whole) * 86400.0);
     if (seconds >= 86400) {
         seconds -= 86400;
         whole += serial < 0 ? -1 : 1;
     }
+    if (whole < kFirst || whole >= kLast) Raise(errOverflow);
     Date d;
     civilFromDays(static_cast<long>(whole) + kSerialZero, d.year, d.month, d.day);
     d.hour = static_cast<int>(seconds / 3600);

@@ -253,12 +253,17 @@ std::string FromWindows1252(std::string_view bytes) {
     return out;
 }
 
-std::string DecodeExternal(std::string_view bytes) {
+bool IsUtf8(std::string_view bytes) {
     for (std::size_t i = 0; i < bytes.size();) {
         Char ch = decodeAt(bytes, i);
-        if (ch.cp >= 0xDC80 && ch.cp <= 0xDCFF) return FromWindows1252(bytes);
+        if (ch.cp >= 0xDC80 && ch.cp <= 0xDCFF) return false;
         i += ch.len;
     }
+    return true;
+}
+
+std::string DecodeExternal(std::string_view bytes) {
+    if (!IsUtf8(bytes)) return FromWindows1252(bytes);
     std::string out(bytes);
     if (out.size() >= 3 && out.compare(0, 3, "\xEF\xBB\xBF") == 0) out.erase(0, 3);
     return out;

@@ -90,4 +90,12 @@ Date Variant::toDate() const {
     return Date{};
 }
 
+void Raise(int number) {
+    switch (number) {
+    case errInvalidCall: throw Error(number, "Llamada a procedimiento o argumento no válido.");
+    case errOverflow: throw Error(number, "Desbordamiento.");
+    default: throw Error(number, "Error " + std::to_string(number));
+    }
+}
+
 }  // namespace vb

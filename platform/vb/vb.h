@@ -3,12 +3,30 @@
 // rule, page and SQL function of the system. Texts are UTF-8; positions and lengths count
 // characters, not bytes.
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "Variant.h"
 
 namespace vb {
+
+// ---- errors --------------------------------------------------------------------------------
+// A run-time error of these rules, numbered as the original platform numbers it.
+inline constexpr int errInvalidCall = 5;   // invalid procedure call or argument
+inline constexpr int errOverflow = 6;      // a value beyond the range of its type
+
+class Error : public std::runtime_error {
+public:
+    Error(int number, const std::string& description) : std::runtime_error(description), number_(number) {}
+    int Number() const { return number_; }
+
+private:
+    int number_;
+};
+
+// Raises the error with its Spanish description.
+[[noreturn]] void Raise(int number);
 
 // ---- numbers -------------------------------------------------------------------------------
 double RoundHalfAway(double value, int decimals = 0);   // 2.5 -> 3, -2.5 -> -3
@@ -68,7 +86,8 @@ bool IsDate(std::string_view ddmmyyyy);
 Date Today();
 Date Now();
 // Day number of the original platform's date values: days since 30/12/1899, the time of day as
-// the fraction.
+// the fraction. A day number outside the years 100 to 9999 (-657434 to 2958465), or not a
+// number, raises error 6.
 double DateToSerial(const Date& date);
 Date DateFromSerial(double serial);
 
@@ -95,6 +114,8 @@ int CompareNoCase(std::string_view a, std::string_view b);
 // ---- encodings of the text files the system writes and reads --------------------------------
 std::string ToWindows1252(std::string_view utf8);     // characters outside the code page become "?"
 std::string FromWindows1252(std::string_view bytes);
+// True when the bytes are valid UTF-8.
+bool IsUtf8(std::string_view bytes);
 // A file from other software: UTF-8 when valid UTF-8 (a leading byte-order mark dropped), else
 // Windows-1252.
 std::string DecodeExternal(std::string_view bytes);

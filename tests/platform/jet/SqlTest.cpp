@@ -143,6 +143,33 @@ TEST_F(SqlTest, ValuesAreBoundAsParametersAndStoredIntact) {
     EXPECT_EQ(desc, "Pocos parámetros. Se esperaba 1.");
 }
 
+TEST_F(SqlTest, LengthsAndCountsOutOfRangeRaiseTheEngineErrors) {
+    struct Caso {
+        const char* expr;
+        int error;   // 5 invalid argument, 6 overflow
+    };
+    const Caso casos[] = {
+        {"left('abc', 1e300)", 6},     {"left('abc', -1e300)", 6},      {"left('abc', -1)", 5},
+        {"right('abc', 1e300)", 6},    {"right('abc', -1)", 5},         {"mid('abc', 1e300)", 6},
+        {"mid('abc', 1, 1e300)", 6},   {"mid('abc', 1, -1)", 5},        {"mid('abc', 0)", 5},
+        {"space(1e300)", 6},           {"space(-1)", 5},                {"space(2000000000)", 6},
+        {"string(1e300, 'x')", 6},     {"string(-5, 'x')", 5},          {"string(3, 1e300)", 6},
+        {"string(3, 300)", 5},         {"string(2000000000, 'x')", 6},  {"instr(1e300, 'a', 'a')", 6},
+        {"round(1.5, 1e300)", 6},      {"format(1e300, 'dd/mm/yyyy')", 6},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.expr);
+        std::string descripcion;
+        EXPECT_EQ(ErrorOf([&] { Scalar(std::string("SELECT ") + c.expr); }, &descripcion), c.error);
+        EXPECT_EQ(descripcion, c.error == 5 ? "Llamada a procedimiento o argumento no válido." : "Desbordamiento.");
+    }
+    // Within range they work as before.
+    EXPECT_EQ(Scalar("SELECT left('abc', 1e9) & space(2) & string(2, 65) & string(2, 'xy')"), Variant("abc  AAxx"));
+    EXPECT_EQ(Scalar("SELECT mid('abc', 2, 1e9) & right('abc', 5)"), Variant("bcabc"));
+    EXPECT_EQ(Scalar("SELECT string(1, 241)"), Variant("ñ"));
+    EXPECT_EQ(Scalar("SELECT round(2.345, 2)"), Variant(2.34));
+}
+
 TEST_F(SqlTest, ErrorsOfStatements) {
     std::string desc;
     EXPECT_EQ(ErrorOf([&] { db.Execute("DELETE * FROM NOSUCH", jet::dbInconsistent); }, &desc), jet::errTableNotFound);

@@ -1,6 +1,8 @@
 // Texts counted in characters, case with accented letters, the code page of the files, dates.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -111,6 +113,29 @@ TEST(Date, FormatsAndCountsDays) {
     const vb::Date today = vb::Today();
     EXPECT_TRUE(vb::IsDate(vb::FormatDate(today, "dd/mm/yyyy")));
     EXPECT_EQ(today.hour + today.minute + today.second, 0);
+}
+
+TEST(Date, DayNumbersOutsideTheCalendarRaiseOverflow) {
+    EXPECT_EQ(vb::DateFromSerial(-657434), (vb::Date{100, 1, 1}));
+    EXPECT_EQ(vb::DateFromSerial(2958465.5), (vb::Date{9999, 12, 31, 12, 0, 0}));
+    const double fuera[] = {1e300, -1e300, 2958466, -657435, 2958465.999999999, std::nan(""), INFINITY};
+    for (double serial : fuera) {
+        SCOPED_TRACE(serial);
+        try {
+            vb::DateFromSerial(serial);
+            ADD_FAILURE() << "no error";
+        } catch (const vb::Error& e) {
+            EXPECT_EQ(e.Number(), 6);
+            EXPECT_STREQ(e.what(), "Desbordamiento.");
+        }
+    }
+    // Reached through the formats, as a date format of a number.
+    try {
+        vb::Format(vb::Variant(1e300), "dd/mm/yyyy");
+        ADD_FAILURE() << "no error";
+    } catch (const vb::Error& e) {
+        EXPECT_EQ(e.Number(), 6);
+    }
 }
 
 }  // namespace
