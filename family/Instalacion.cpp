@@ -97,37 +97,32 @@ void CreaTablasBase(jet::Database& db) {
 }
 
 void CargaDatosBase(jet::Database& db, bool conContribuyentes) {
-    db.BeginTrans();
-    try {
-        for (const Parametro& p : ParametrosBase()) {
-            if (Existe(db, "SELECT Numero FROM PARAM WHERE Numero=? AND Argumento=?", {p.numero, p.argumento}))
-                continue;
-            db.Execute("INSERT INTO PARAM (Numero, Argumento, Funcion, Correl_param) VALUES (?, ?, ?, ?)",
-                       jet::dbFailOnError, {p.numero, p.argumento, p.funcion, p.correl});
-        }
-        for (const Mensaje& m : MensajesBase()) {
-            if (Existe(db, "SELECT CodError FROM ERROR WHERE CodError=?", {m.codigo})) continue;
-            db.Execute("INSERT INTO ERROR (CodError, DescError) VALUES (?, ?)", jet::dbFailOnError,
-                       {m.codigo, m.texto});
-        }
-        for (const Usuario& u : UsuariosBase()) {
-            if (Existe(db, "SELECT Usuario FROM CLAVES WHERE Usuario=?", {u.usuario})) continue;
-            db.Execute("INSERT INTO CLAVES (Usuario, Tipo) VALUES (?, ?)", jet::dbFailOnError,
-                       {u.usuario, u.tipo});
-        }
-        if (conContribuyentes) {
-            for (const Contribuyente& c : ContribuyentesDemo()) {
-                if (Existe(db, "SELECT Doc_id_d FROM CONT WHERE Tip_doc_d=? AND Doc_id_d=?", {c.tipDoc, c.docId}))
-                    continue;
-                db.Execute("INSERT INTO CONT (Tip_doc_d, Doc_id_d, Usuario, Nombre) VALUES (?, ?, ?, ?)",
-                           jet::dbFailOnError, {c.tipDoc, c.docId, c.usuario, c.nombre});
-            }
-        }
-        db.CommitTrans();
-    } catch (...) {
-        db.Rollback();
-        throw;
+    jet::Transaction t(db);
+    for (const Parametro& p : ParametrosBase()) {
+        if (Existe(db, "SELECT Numero FROM PARAM WHERE Numero=? AND Argumento=?", {p.numero, p.argumento}))
+            continue;
+        db.Execute("INSERT INTO PARAM (Numero, Argumento, Funcion, Correl_param) VALUES (?, ?, ?, ?)",
+                   jet::dbFailOnError, {p.numero, p.argumento, p.funcion, p.correl});
     }
+    for (const Mensaje& m : MensajesBase()) {
+        if (Existe(db, "SELECT CodError FROM ERROR WHERE CodError=?", {m.codigo})) continue;
+        db.Execute("INSERT INTO ERROR (CodError, DescError) VALUES (?, ?)", jet::dbFailOnError,
+                   {m.codigo, m.texto});
+    }
+    for (const Usuario& u : UsuariosBase()) {
+        if (Existe(db, "SELECT Usuario FROM CLAVES WHERE Usuario=?", {u.usuario})) continue;
+        db.Execute("INSERT INTO CLAVES (Usuario, Tipo) VALUES (?, ?)", jet::dbFailOnError,
+                   {u.usuario, u.tipo});
+    }
+    if (conContribuyentes) {
+        for (const Contribuyente& c : ContribuyentesDemo()) {
+            if (Existe(db, "SELECT Doc_id_d FROM CONT WHERE Tip_doc_d=? AND Doc_id_d=?", {c.tipDoc, c.docId}))
+                continue;
+            db.Execute("INSERT INTO CONT (Tip_doc_d, Doc_id_d, Usuario, Nombre) VALUES (?, ?, ?, ?)",
+                       jet::dbFailOnError, {c.tipDoc, c.docId, c.usuario, c.nombre});
+        }
+    }
+    t.Commit();
 }
 
 Instalacion PreparaInstalacion(const fs::path& carpeta, const fs::path& carpetaWindows) {

@@ -28,34 +28,26 @@ long long Maximo(jet::Database& db, const std::string& sql, const jet::Params& p
 
 std::string RegistraReporte(jet::Database& db, const std::string& codigo, std::int16_t tipoDoc,
                             const std::string& numero, const std::string& usuario) {
-    db.BeginTrans();
-    try {
-        const long long s =
-            Maximo(db, "SELECT max(Secuencia) as SecTipo FROM SPOOL Where CodRep = ?", {codigo}, "SecTipo");
-        const long long r = Maximo(db, "SELECT max(left(Archivo,8)) as SecRep FROM SPOOL", {}, "SecRep");
-        if (s + 1 > 999999 || r + 1 > 99999999 || s < 0 || r < 0) throw jet::Error(6, "Desbordamiento");
-        const std::string archivo = vb::FormatNumber(static_cast<double>(r + 1), "00000000") + ".PRN";
-        if (!NombreReporteValido(archivo)) throw jet::Error(6, "Desbordamiento");
-        jet::Recordset rs = db.OpenRecordset("SELECT * FROM SPOOL", jet::dbOpenDynaset);
-        rs.AddNew();
-        rs.SetField("CodRep", codigo);
-        rs.SetField("Secuencia", vb::FormatNumber(static_cast<double>(s + 1), "000000"));
-        rs.SetField("Archivo", archivo);
-        rs.SetField("Fecha", vb::Now());
-        rs.SetField("Usuario", usuario);
-        rs.SetField("TIP_DOC_D", static_cast<std::int64_t>(tipoDoc));
-        rs.SetField("Doc_id_d", numero);
-        rs.Update();
-        rs.Close();
-        db.CommitTrans();
-        return archivo;
-    } catch (...) {
-        try {
-            db.Rollback();
-        } catch (...) {
-        }
-        throw;
-    }
+    jet::Transaction t(db);
+    const long long s =
+        Maximo(db, "SELECT max(Secuencia) as SecTipo FROM SPOOL Where CodRep = ?", {codigo}, "SecTipo");
+    const long long r = Maximo(db, "SELECT max(left(Archivo,8)) as SecRep FROM SPOOL", {}, "SecRep");
+    if (s + 1 > 999999 || r + 1 > 99999999 || s < 0 || r < 0) throw jet::Error(6, "Desbordamiento");
+    const std::string archivo = vb::FormatNumber(static_cast<double>(r + 1), "00000000") + ".PRN";
+    if (!NombreReporteValido(archivo)) throw jet::Error(6, "Desbordamiento");
+    jet::Recordset rs = db.OpenRecordset("SELECT * FROM SPOOL", jet::dbOpenDynaset);
+    rs.AddNew();
+    rs.SetField("CodRep", codigo);
+    rs.SetField("Secuencia", vb::FormatNumber(static_cast<double>(s + 1), "000000"));
+    rs.SetField("Archivo", archivo);
+    rs.SetField("Fecha", vb::Now());
+    rs.SetField("Usuario", usuario);
+    rs.SetField("TIP_DOC_D", static_cast<std::int64_t>(tipoDoc));
+    rs.SetField("Doc_id_d", numero);
+    rs.Update();
+    rs.Close();
+    t.Commit();
+    return archivo;
 }
 
 }  // namespace reports

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 
 #include "schema/SeedData.h"
@@ -128,10 +129,9 @@ Installer::Installer(jet::Database& db, LogSink& log, std::string sysPath)
 InstallResult Installer::Run() {
     // One transaction for the run: a failing statement still fails alone, what was written
     // before a stop stays, and the work is written to disk once instead of statement by statement.
-    bool inTransaction = false;
+    std::optional<jet::Transaction> transaction;
     try {
-        db_.BeginTrans();
-        inTransaction = true;
+        transaction.emplace(db_);
         ActualizaBase();
         RenumeraCreditos();
     } catch (const InstallStop& stop) {
@@ -143,14 +143,11 @@ InstallResult Installer::Run() {
         result_.errorNumber = e.Number();
         result_.errorDescription = e.Description();
     }
-    if (inTransaction) {
+    if (transaction) {
         try {
-            db_.CommitTrans();
+            transaction->Commit();
         } catch (const jet::Error& e) {
-            try {
-                db_.Rollback();
-            } catch (const jet::Error&) {
-            }
+            transaction.reset();
             result_.stopped = true;
             result_.errorNumber = e.Number();
             result_.errorDescription = e.Description();

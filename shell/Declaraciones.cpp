@@ -29,20 +29,12 @@ void EliminaEn(jet::Database& db, const std::vector<std::string>& tablas, const 
                const jet::Params& params) {
     jet::TableDefs& existentes = db.TableDefs();
     existentes.Refresh();
-    db.BeginTrans();
-    try {
-        for (const std::string& tabla : tablas) {
-            if (!existentes.Find(tabla)) continue;
-            db.Execute("DELETE * FROM " + tabla + condicion, jet::dbFailOnError, params);
-        }
-        db.CommitTrans();
-    } catch (...) {
-        try {
-            db.Rollback();
-        } catch (...) {
-        }
-        throw;
+    jet::Transaction t(db);
+    for (const std::string& tabla : tablas) {
+        if (!existentes.Find(tabla)) continue;
+        db.Execute("DELETE * FROM " + tabla + condicion, jet::dbFailOnError, params);
     }
+    t.Commit();
 }
 
 }  // namespace

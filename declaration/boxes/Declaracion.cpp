@@ -601,14 +601,9 @@ void Declaracion::LlenaTmpActa(const std::string& ruc) {
 
 void Declaracion::RellenaCopia(const std::string& tabla, bool ceros) {
     // One working copy is emptied and refilled as a whole: a failure leaves it as it was.
-    db_.BeginTrans();
-    try {
-        RellenaCopiaEnTransaccion(tabla, ceros);
-        db_.CommitTrans();
-    } catch (...) {
-        db_.Rollback();
-        throw;
-    }
+    jet::Transaction t(db_);
+    RellenaCopiaEnTransaccion(tabla, ceros);
+    t.Commit();
 }
 
 void Declaracion::RellenaCopiaEnTransaccion(const std::string& tabla, bool ceros) {
@@ -1093,18 +1088,12 @@ bool Declaracion::CmdCancelar_Click() {
     if (provisional) {
         // The placeholder declaration goes whole: header, box rows, monthly rows and the rows the
         // assistants and the non-resident register wrote into stored tables for it.
-        db_.BeginTrans();
-        try {
-            for (const char* t : {"CAB", "DET", "ACTA", "F945NODOMIC", "F945MOV_IME", "F945MOVDA_IME"})
-                Ejecuta(db_,
-                        std::string("DELETE * FROM ") + t +
-                            " WHERE DOC_ID_D=? AND TIP_DOC_D=6 AND PERIODO=? AND FORMULARIO=?",
-                        {r2, per, form}, jet::dbFailOnError);
-            db_.CommitTrans();
-        } catch (...) {
-            db_.Rollback();
-            throw;
-        }
+        jet::Transaction transaccion(db_);
+        for (const char* t : {"CAB", "DET", "ACTA", "F945NODOMIC", "F945MOV_IME", "F945MOVDA_IME"})
+            Ejecuta(db_,
+                    std::string("DELETE * FROM ") + t + " WHERE DOC_ID_D=? AND TIP_DOC_D=6 AND PERIODO=? AND FORMULARIO=?",
+                    {r2, per, form}, jet::dbFailOnError);
+        transaccion.Commit();
     }
     if (servicios.ActualizaBarraEstado) servicios.ActualizaBarraEstado("", "", per, form);
     Prog().gsUbigeo.clear();

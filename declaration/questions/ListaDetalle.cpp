@@ -149,22 +149,14 @@ void ListaDetalle::CondicionesFila(const std::vector<CondicionClave>& condicione
 }
 
 void ListaDetalle::EjecutaEnTransaccion(const std::vector<std::pair<std::string, jet::Params>>& sentencias) {
-    bool enTransaccion = false;
     try {
-        db_.BeginTrans();
-        enTransaccion = true;
+        jet::Transaction t(db_);
         for (const auto& [sql, p] : sentencias) {
             Prog().gsSQL = sql;
             db_.Execute(sql, jet::dbFailOnError, p);
         }
-        db_.CommitTrans();
+        t.Commit();
     } catch (const jet::Error& e) {
-        if (enTransaccion) {
-            try {
-                db_.Rollback();
-            } catch (const jet::Error&) {
-            }
-        }
         shell::MuestraErrorSQL(e);
     }
 }

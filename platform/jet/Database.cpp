@@ -81,8 +81,10 @@ void Connection::EnsureCatalogue() {
 void Connection::CheckSchema() {
     auto& c = Prepare("PRAGMA schema_version", Stmt::Other);
     int v = -1;
-    if (sqlite3_step(c.stmt) == SQLITE_ROW) v = sqlite3_column_int(c.stmt, 0);
+    const int rc = sqlite3_step(c.stmt);
+    if (rc == SQLITE_ROW) v = sqlite3_column_int(c.stmt, 0);
     sqlite3_reset(c.stmt);
+    if (rc != SQLITE_ROW) RaiseSqlite(db, rc, Stmt::Other);
     if (v != schemaVersion) {
         defs.clear();
         schemaVersion = v;
@@ -110,8 +112,10 @@ std::shared_ptr<TableDef> Connection::Definition(std::string_view table) {
     auto& m = Prepare("SELECT name FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE", Stmt::Select);
     sqlite3_bind_text(m.stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
     std::string realName;
-    if (sqlite3_step(m.stmt) == SQLITE_ROW) realName = reinterpret_cast<const char*>(sqlite3_column_text(m.stmt, 0));
+    const int found = sqlite3_step(m.stmt);
+    if (found == SQLITE_ROW) realName = reinterpret_cast<const char*>(sqlite3_column_text(m.stmt, 0));
     sqlite3_reset(m.stmt);
+    if (found != SQLITE_ROW && found != SQLITE_DONE) RaiseSqlite(db, found, Stmt::Select);
     if (realName.empty()) return nullptr;
 
     auto def = std::make_shared<TableDef>();
@@ -121,7 +125,8 @@ std::shared_ptr<TableDef> Connection::Definition(std::string_view table) {
     const std::string info = "PRAGMA table_info(" + QuoteIdent(realName) + ")";
     if (sqlite3_prepare_v2(db, info.c_str(), -1, &st, nullptr) != SQLITE_OK) RaiseSqlite(db, sqlite3_errcode(db), Stmt::Other);
     std::vector<std::pair<int, std::string>> keyCols;
-    while (sqlite3_step(st) == SQLITE_ROW) {
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         const auto* n = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
         const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
         FieldDef f = FieldFromDeclType(n ? n : "", t ? t : "");
@@ -130,6 +135,8 @@ std::shared_ptr<TableDef> Connection::Definition(std::string_view table) {
         def->fields.push_back(std::move(f));
     }
     sqlite3_finalize(st);
+    // A definition read in part is never kept: the failure is the statement's.
+    if (rc != SQLITE_DONE) RaiseSqlite(db, rc, Stmt::Other);
     std::sort(keyCols.begin(), keyCols.end());
     for (auto& [k, n] : keyCols) def->primaryKey.push_back(n);
 
@@ -140,7 +147,7 @@ std::shared_ptr<TableDef> Connection::Definition(std::string_view table) {
                                -1, &q, nullptr) == SQLITE_OK) {
             haveCatalogue = true;
             sqlite3_bind_text(q, 1, realName.c_str(), -1, SQLITE_TRANSIENT);
-            while (sqlite3_step(q) == SQLITE_ROW) {
+            while ((rc = sqlite3_step(q)) == SQLITE_ROW) {
                 const std::string n = reinterpret_cast<const char*>(sqlite3_column_text(q, 0));
                 for (FieldDef& f : def->fields)
                     if (vb::EqualsNoCase(f.name, n)) {
@@ -151,6 +158,7 @@ std::shared_ptr<TableDef> Connection::Definition(std::string_view table) {
             }
         }
         sqlite3_finalize(q);
+        if (haveCatalogue && rc != SQLITE_DONE) RaiseSqlite(db, rc, Stmt::Other);
     }
     if (!def->primaryKey.empty()) {
         def->primaryKeyName = "PrimaryKey";
@@ -158,10 +166,12 @@ std::shared_ptr<TableDef> Connection::Definition(std::string_view table) {
             sqlite3_stmt* q = nullptr;
             if (sqlite3_prepare_v2(db, "SELECT pk_name FROM _jet_tables WHERE name=?", -1, &q, nullptr) == SQLITE_OK) {
                 sqlite3_bind_text(q, 1, realName.c_str(), -1, SQLITE_TRANSIENT);
-                if (sqlite3_step(q) == SQLITE_ROW && sqlite3_column_text(q, 0))
+                rc = sqlite3_step(q);
+                if (rc == SQLITE_ROW && sqlite3_column_text(q, 0))
                     def->primaryKeyName = reinterpret_cast<const char*>(sqlite3_column_text(q, 0));
             }
             sqlite3_finalize(q);
+            if (rc != SQLITE_ROW && rc != SQLITE_DONE) RaiseSqlite(db, rc, Stmt::Other);
         }
     }
     defs[key] = def;
@@ -441,8 +451,14 @@ void Database::SetAllowZeroLength(std::string_view table, const std::vector<std:
     if (changed) c.ChangeChecks(*def, next);
 }
 
+namespace {
+// True when SQLite has no transaction open: it rolled back what the layer still counts as open.
+bool lostByEngine(const Connection& c) { return c.transLevel > 0 && sqlite3_get_autocommit(c.db) != 0; }
+}  // namespace
+
 void Database::BeginTrans() {
     Connection& c = need(d_);
+    if (lostByEngine(c)) c.transLevel = 0;
     if (c.transLevel == 0) c.Exec("BEGIN IMMEDIATE");
     else c.Exec("SAVEPOINT jet_t" + std::to_string(c.transLevel));
     ++c.transLevel;
@@ -451,6 +467,8 @@ void Database::BeginTrans() {
 void Database::CommitTrans() {
     Connection& c = need(d_);
     if (c.transLevel == 0) Raise(errNoTransaction);
+    // Nothing is left to commit: an earlier failure made SQLite roll everything back.
+    if (lostByEngine(c)) Raise(errDisk);
     if (c.transLevel == 1) c.Exec("COMMIT");
     else c.Exec("RELEASE jet_t" + std::to_string(c.transLevel - 1));
     --c.transLevel;
@@ -459,12 +477,39 @@ void Database::CommitTrans() {
 void Database::Rollback() {
     Connection& c = need(d_);
     if (c.transLevel == 0) Raise(errNoTransaction);
+    if (lostByEngine(c)) {
+        --c.transLevel;
+        return;
+    }
     if (c.transLevel == 1) c.Exec("ROLLBACK");
     else {
         const std::string sp = "jet_t" + std::to_string(c.transLevel - 1);
         c.Exec("ROLLBACK TO " + sp + "; RELEASE " + sp);
     }
     --c.transLevel;
+}
+
+// ---- Transaction ---------------------------------------------------------------------------------
+
+Transaction::Transaction(Database& db) : db_(db) { db_.BeginTrans(); }
+
+Transaction::~Transaction() {
+    if (!open_) return;
+    try {
+        db_.Rollback();
+    } catch (const Error&) {
+        // The connection is gone or has no transaction: nothing of the block remains to undo.
+    }
+}
+
+void Transaction::Commit() {
+    db_.CommitTrans();
+    open_ = false;
+}
+
+void Transaction::Rollback() {
+    open_ = false;
+    db_.Rollback();
 }
 
 }  // namespace jet

@@ -253,13 +253,42 @@ public:
     void SetAllowZeroLength(std::string_view table, std::string_view field, bool allow);
     void SetAllowZeroLength(std::string_view table, const std::vector<std::string>& fields, bool allow);
 
-    // Transactions (may nest).
+    // Transactions (may nest). When SQLite ends a transaction itself (a failed COMMIT, a full
+    // disk, an interrupted write roll the whole transaction back), the level follows: Rollback
+    // then only lowers the level, and CommitTrans raises the failure (3043 for the disk) with the
+    // level left for the caller's Rollback. BeginTrans after such a loss starts afresh at level 1.
     void BeginTrans();
     void CommitTrans();
     void Rollback();
 
 private:
     std::shared_ptr<detail::Connection> d_;
+};
+
+// A transaction for the length of a block: begun by the constructor, rolled back by the
+// destructor unless Commit succeeded. Any error leaving the block therefore leaves nothing of
+// the block's writes, whether SQLite had rolled back already or not.
+//
+//     {
+//         jet::Transaction t(db);
+//         db.Execute("DELETE * FROM ACTA WHERE ...", jet::dbFailOnError, {...});
+//         ...
+//         t.Commit();   // raises on failure; the destructor then rolls back
+//     }
+class Transaction {
+public:
+    explicit Transaction(Database& db);
+    ~Transaction();   // rolls back what was not committed; never raises
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void Commit();
+    // Rolls back now (a block that gives up without an error).
+    void Rollback();
+
+private:
+    Database& db_;
+    bool open_ = true;
 };
 
 }  // namespace jet

@@ -368,11 +368,13 @@ void Recordset::Update() {
                                                : std::string("NULL"));
             CachedStmt& cs = c.Prepare("SELECT " + cols + " FROM " + table + " WHERE rowid=?", Stmt::Select);
             sqlite3_bind_int64(cs.stmt, 1, rowid);
-            if (sqlite3_step(cs.stmt) == SQLITE_ROW)
+            const int reread = sqlite3_step(cs.stmt);
+            if (reread == SQLITE_ROW)
                 for (int i = 0; i < d.ncols; ++i)
                     if (d.writable[static_cast<std::size_t>(i)])
                         d.buffer[static_cast<std::size_t>(i)] = ColumnValue(cs.stmt, i, ReadKindOf(DeclType(d.fields[static_cast<std::size_t>(i)]).c_str()));
             sqlite3_reset(cs.stmt);
+            if (reread != SQLITE_ROW && reread != SQLITE_DONE) RaiseSqlite(c.db, reread, Stmt::Select);
         }
         std::move(d.buffer.begin(), d.buffer.end(), d.newRow());
         d.rowids.push_back(rowid);
