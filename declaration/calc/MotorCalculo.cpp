@@ -263,10 +263,11 @@ void MotorCalculo::TxtValor_Change(int n) {
         return;
     }
     // The outermost run: a failing database read ends the cascade with its message instead of
-    // leaving the window's event handler.
+    // leaving the window's event handler; during a save it reaches the save.
     try {
         corre();
     } catch (const jet::Error& e) {
+        if (propaga_ > 0) throw;
         ui::MsgBox(e.Description(), ui::vbCritical, m_.Caption);
     }
 }

@@ -44,7 +44,9 @@ public:
     MotorCalculo& operator=(const MotorCalculo&) = delete;
 
     // ---- the cascade ---------------------------------------------------------------------------
-    // The change handler of every box (n: the box whose text changed).
+    // The change handler of every box (n: the box whose text changed). A database failure ends
+    // the cascade: the outermost run shows it (critical icon, the form's caption), unless a
+    // PropagaFallas lives, in which case it leaves the run as the jet::Error it is.
     void TxtValor_Change(int n);
 
     // The boxes that the routines of the dispatch compute and the user cannot type over,
@@ -52,6 +54,20 @@ public:
     // instead (103, 105, 108, 317, 328) are not among them; box 113 is, until Calcular113 opens
     // it for a tax entered by hand.
     static const std::vector<int>& CasillasCalculadas();
+
+    // While one lives (the save, inside its transaction), a database failure of the cascade
+    // reaches the caller instead of being shown, so that nothing computed from a failed read is
+    // stored.
+    class PropagaFallas {
+    public:
+        explicit PropagaFallas(MotorCalculo& motor) : motor_(motor) { ++motor_.propaga_; }
+        ~PropagaFallas() { --motor_.propaga_; }
+        PropagaFallas(const PropagaFallas&) = delete;
+        PropagaFallas& operator=(const PropagaFallas&) = delete;
+
+    private:
+        MotorCalculo& motor_;
+    };
 
     // The amount of box n: thousands separators ignored, parentheses negative, rounded half away
     // from zero to a whole number, empty 0.
@@ -178,6 +194,7 @@ private:
     jet::Database& db_;
     Contadores cuenta_;
     int profundidad_ = 0;
+    int propaga_ = 0;   // PropagaFallas alive
 };
 
 }  // namespace calc

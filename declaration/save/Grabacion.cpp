@@ -44,6 +44,20 @@ bool FilaDeclaracion(jet::Recordset& rs, const std::string& ruc) {
     return true;
 }
 
+// The save's error box ("Error al Ejecutar Sentencia SQL", critical icon) for any failure: a
+// numbered error of the database or of the platform's rules as "Error Número : " with its number,
+// a line feed and its description; any other failure by its description.
+void MuestraFalla(const std::exception& e) {
+    if (const auto* j = dynamic_cast<const jet::Error*>(&e)) {
+        shell::MuestraErrorSQL(*j);
+        return;
+    }
+    std::string texto = e.what();
+    if (const auto* v = dynamic_cast<const vb::Error*>(&e))
+        texto = std::string(shell::kTextoErrorNumero) + std::to_string(v->Number()) + "\n" + texto;
+    ui::MsgBox(texto, ui::vbCritical, std::string(shell::kTituloSql));
+}
+
 // The amount of a box text as the closing notices compare it.
 double Importe(const std::string& texto) { return vb::Val(vb::FormatText(texto, "###########0")); }
 
@@ -123,6 +137,16 @@ void Grabacion::Blanquea(std::initializer_list<int> casillas) {
 // ---- the command -----------------------------------------------------------------------------------
 
 bool Grabacion::CmdGrabar_Click() {
+    // Whatever fails, the user sees the save's error box and keeps the form.
+    try {
+        return Graba();
+    } catch (const std::exception& e) {
+        MuestraFalla(e);
+        return false;
+    }
+}
+
+bool Grabacion::Graba() {
     ruc_ = m_.iAccion == 0 ? vb::Trim(vb::Left(m_.Combo("CmbRuc").Texto(), 11)) : m_.Campo("txtNumRUC").Texto();
     if (m_.bHistorico) return Historico();
     if (!Verifica()) return false;
@@ -133,8 +157,10 @@ bool Grabacion::CmdGrabar_Click() {
 
     const Foto foto = Toma(m_);
     const std::int16_t estadoPrevio = m_.giEstadoDecl;
-    db_.BeginTrans();
     try {
+        jet::Transaction transaccion(db_);
+        // A failing read of the cascade stops the save: no box is stored from stale data.
+        const calc::MotorCalculo::PropagaFallas propaga(motor_);
         LimpiaSecciones();
         const bool consistente = Cabecera();
         m_.giEstadoDecl = consistente ? 1 : 3;
@@ -145,16 +171,23 @@ bool Grabacion::CmdGrabar_Click() {
         CasillasSistema();
         PagosMensuales();
         Detalles();
-        db_.CommitTrans();
-    } catch (const jet::Error& e) {
-        db_.Rollback();
+        transaccion.Commit();
+    } catch (const std::exception& e) {
+        // Rolled back already (the transaction's end); the form gets the user's values back.
         m_.giEstadoDecl = estadoPrevio;
         Devuelve(m_, foto);
         m_.AlgunCambio = true;
-        shell::MuestraErrorSQL(e);
+        MuestraFalla(e);
         return false;
     }
-    Avisos();
+    try {
+        Avisos();
+    } catch (const std::exception& e) {
+        // Stored: only a closing notice could not be read.
+        m_.AlgunCambio = false;
+        m_.giEstadoDecl = 1;
+        MuestraFalla(e);
+    }
     return true;
 }
 
@@ -169,15 +202,15 @@ bool Grabacion::Historico() {
     }
     const std::string& per = Prog().gsPeriodo;
     const std::string& form = Prog().gsFormulario;
-    db_.BeginTrans();
-    try {
+    {
+        jet::Transaction transaccion(db_);
         Prog().gsSQL = "SELECT * FROM HCAB WHERE TIP_DOC_D=6 AND DOC_ID_D=? AND PERIODO=? AND FORMULARIO=? AND CORREL=?";
         jet::Recordset cab = db_.OpenRecordset(Prog().gsSQL, jet::dbOpenDynaset, {ruc_, per, form, m_.sCorrel});
         if (cab.Eof()) {
             // Nothing to attach the number to: writing box 806 alone would report a failure as
             // success.
             cab.Close();
-            db_.Rollback();
+            transaccion.Rollback();
             ui::MsgBox("No se encontró la declaración enviada; el número de orden no fue registrado.", ui::vbCritical,
                        m_.Caption);
             return false;
@@ -216,11 +249,7 @@ bool Grabacion::Historico() {
             det.Update();
         }
         det.Close();
-        db_.CommitTrans();
-    } catch (const jet::Error& e) {
-        db_.Rollback();
-        shell::MuestraErrorSQL(e);
-        return false;
+        transaccion.Commit();
     }
     ui::MsgBox("El número de orden fue registrado satisfactoriamente.", ui::vbExclamation, std::string("Mensaje"));
     Prog().gsUbigeo.clear();

@@ -9,8 +9,9 @@
 // Any other declaration is checked, the sections that do not apply are cleared, and the header
 // row, the box rows, the system boxes, the monthly payments and every detail and regime table
 // (from its working copy) are written; each stored row takes its key from the save key. Everything the command writes happens in one transaction:
-// a database failure rolls all of it back, shows the error ("Error al Ejecutar Sentencia SQL"),
-// puts the boxes back as they were and leaves the form open and marked as changed.
+// any failure (of the database, of the commit, of a read of the calculation cascade the save sets
+// off, or any other error) rolls all of it back, shows the error ("Error al Ejecutar Sentencia
+// SQL"), puts the boxes back as they were and leaves the form open and marked as changed.
 #include <functional>
 #include <string>
 
@@ -38,6 +39,7 @@ public:
     const std::string& RucGrabacion() const { return ruc_; }
 
 private:
+    bool Graba();
     bool Historico();
     bool Verifica();
     void LimpiaSecciones();
