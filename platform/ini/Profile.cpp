@@ -162,8 +162,9 @@ std::string GetPrivateProfileString(std::string_view section, std::string_view k
     std::string value(defaultValue);
     if (const auto bytes = readFile(ProfilePath(fileName))) {
         const Document doc = parse(*bytes);
-        if (const auto span = findSection(doc, section)) {
-            if (const auto i = findKey(doc, *span, key)) {
+        // Blanks around the names are ignored, as the writer ignores them.
+        if (const auto span = findSection(doc, trimBlanks(section))) {
+            if (const auto i = findKey(doc, *span, trimBlanks(key))) {
                 const std::string& text = doc.lines[*i].text;
                 value = text.substr(text.find('=') + 1);
             }
@@ -183,8 +184,10 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key, s
         k.find('=') != std::string_view::npos || sec.find(']') != std::string_view::npos ||
         k.front() == '[' || k.front() == ';' || k.front() == '#')
         return false;
-    // A byte that is not UTF-8 would make the whole file read in the old code page.
-    if (!vb::IsUtf8(section) || !vb::IsUtf8(key) || !vb::IsUtf8(value)) return false;
+    // A byte that is not UTF-8 would make the whole file read in the old code page; a NUL ends
+    // the text a reader gets.
+    const auto storable = [](std::string_view s) { return vb::IsUtf8(s) && s.find('\0') == std::string_view::npos; };
+    if (!storable(section) || !storable(key) || !storable(value)) return false;
 
     fs::path path = ProfilePath(fileName);
     std::error_code ec;

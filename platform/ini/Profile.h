@@ -44,8 +44,8 @@ std::string ReadTrimmed(std::string_view section, std::string_view key,
 // its folder. The file is readable and writable by its owner alone (mode 0600) and is replaced
 // at once through a temporary file, so it is never left half written. Returns false, leaving the
 // file untouched, when the names or the value cannot be stored (an empty section or key, a line
-// break anywhere, '=' in the key, ']' in the section, a text that is not UTF-8) or the file
-// cannot be written.
+// break anywhere, '=' in the key, ']' in the section, a NUL or a text that is not UTF-8) or the
+// file cannot be written.
 bool WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,
                                std::string_view fileName = kConfigFile);
 
