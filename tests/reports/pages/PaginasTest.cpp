@@ -243,7 +243,9 @@ TEST_F(Paginas, DonationPage) {
 TEST_F(Paginas, APageBreakWordAsANameIsPrintedAndAddsNoPage) {
     // The taxpayer's name on the balance sheet and a donee's name in the donation list.
     prueba::Casilla(db, "819", "1");
-    prueba::Filas(db, "F943DONAC", 3, {{"des_nom_razon", "pNuevaHoja"}, {"mto_donacion", "1500"}});
+    prueba::Filas(db, "F943DONAC", 3,
+                  {{"des_nom_razon", "pNuevaHoja"}, {"mto_donacion", "1500"},
+                   {"fec_donacion", vb::Variant(std::string("15/06/2007")).toDate()}});
     reports::DeclaracionReporte d = Declaracion();
     d.razonSocial = "pNuevaHoja";
     std::int16_t total = 0;
