@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ struct Objetivo {
     const char* nombre;   // the folder of its corpus
     void (*driver)(const std::uint8_t*, std::size_t);
 };
+
+void PrintTo(const Objetivo& o, std::ostream* os) { *os << o.nombre; }
 
 class Corpus : public ::testing::TestWithParam<Objetivo> {};
 
