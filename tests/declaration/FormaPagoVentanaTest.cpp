@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QTest>
 
-#include "Fixtura.h"
+#include "ConVentana.h"
 #include "boxes/Frm943.h"
 #include "rules/FrmConsist.h"
 #include "shell/Enrutador.h"
@@ -24,11 +24,10 @@ namespace {
 
 constexpr const char* kSinFormaDePago = "Determinación de la Deuda : Indique la forma de pago.";
 
-class FormaPago : public fixtura::ConInstalacion {
+class FormaPago : public fixtura::ConVentana {
 protected:
     void SetUp() override {
-        fixtura::ConInstalacion::SetUp();
-        shell::RegistraDeclaracion([] { return std::make_unique<decl::Frm943Hijo>(); });
+        fixtura::ConVentana::SetUp();
         fixtura::DeclaracionGuardada(db());
     }
     void Abre(const std::function<void(Frm943&)>& accion) {

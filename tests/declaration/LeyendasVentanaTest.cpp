@@ -2,7 +2,7 @@
 // Label1 index where the handlers switch them), frames, check boxes and buttons.
 #include <gtest/gtest.h>
 
-#include "Fixtura.h"
+#include "ConVentana.h"
 #include "boxes/Frm943.h"
 #include "shell/Enrutador.h"
 #include "ui/CheckBox.h"
@@ -15,13 +15,7 @@ using decl::Frm943;
 
 namespace {
 
-class Leyendas : public fixtura::ConInstalacion {
-protected:
-    void SetUp() override {
-        fixtura::ConInstalacion::SetUp();
-        shell::RegistraDeclaracion([] { return std::make_unique<decl::Frm943Hijo>(); });
-    }
-};
+class Leyendas : public fixtura::ConVentana {};
 
 // The label of the Label1 index, with its caption.
 const std::pair<int, const char*> kEtiquetas[] = {

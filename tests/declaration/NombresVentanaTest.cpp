@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "Fixtura.h"
+#include "ConVentana.h"
 #include "boxes/Frm943.h"
 #include "questions/ListaDetalle.h"
 #include "questions/Listas.h"
@@ -21,13 +21,7 @@ using decl::Frm943;
 
 namespace {
 
-class Nombres : public fixtura::ConInstalacion {
-protected:
-    void SetUp() override {
-        fixtura::ConInstalacion::SetUp();
-        shell::RegistraDeclaracion([] { return std::make_unique<decl::Frm943Hijo>(); });
-    }
-};
+class Nombres : public fixtura::ConVentana {};
 
 // Runs every handler of the form: each answer of each question both ways, each item of each combo,
 // each check box, each tab, a change of every box, the list buttons, "&Validar" and "&Grabar".

@@ -6,7 +6,7 @@
 #include <QTabBar>
 #include <QTest>
 
-#include "Fixtura.h"
+#include "ConVentana.h"
 #include "boxes/Frm943.h"
 #include "shell/Enrutador.h"
 #include "ui/CommandButton.h"
@@ -18,13 +18,7 @@ using decl::Frm943;
 
 namespace {
 
-class Pestanas : public fixtura::ConInstalacion {
-protected:
-    void SetUp() override {
-        fixtura::ConInstalacion::SetUp();
-        shell::RegistraDeclaracion([] { return std::make_unique<decl::Frm943Hijo>(); });
-    }
-};
+class Pestanas : public fixtura::ConVentana {};
 
 QTabBar* Barra(Frm943& f, const std::string& tab) {
     return f.Tab(tab)->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);

@@ -18,7 +18,7 @@
 #include <QWindow>
 #include <filesystem>
 
-#include "Fixtura.h"
+#include "ConVentana.h"
 #include "boxes/Frm943.h"
 #include "calc/MotorCalculo.h"
 #include "questions/Navegacion.h"
@@ -44,12 +44,8 @@ constexpr const char* kPreguntaSalir = "¿La declaración ha sido modificada, de
 
 void Completa(Frm943& f);
 
-class Recorrido : public fixtura::ConInstalacion {
+class Recorrido : public fixtura::ConVentana {
 protected:
-    void SetUp() override {
-        fixtura::ConInstalacion::SetUp();
-        shell::RegistraDeclaracion([] { return std::make_unique<decl::Frm943Hijo>(); });
-    }
     void TearDown() override {
         delete windows::HelpViewer::Current();
         shell::QuitaRegistros();

@@ -8,7 +8,7 @@
 #include <QPixmap>
 #include <filesystem>
 
-#include "Fixtura.h"
+#include "ConVentana.h"
 #include "boxes/Frm943.h"
 #include "shell/Enrutador.h"
 #include "questions/Listas.h"
@@ -25,13 +25,7 @@ using shell::Prog;
 
 namespace {
 
-class Ventana : public fixtura::ConInstalacion {
-protected:
-    void SetUp() override {
-        fixtura::ConInstalacion::SetUp();
-        shell::RegistraDeclaracion([] { return std::make_unique<decl::Frm943Hijo>(); });
-    }
-};
+class Ventana : public fixtura::ConVentana {};
 
 void Guarda(QWidget& w, const std::string& nombre) {
     const std::filesystem::path carpeta = TAXDESK_CAPTURAS;

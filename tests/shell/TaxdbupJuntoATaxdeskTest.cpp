@@ -151,17 +151,7 @@ private:
 // The rows of the monthly payments, stored and in the working table.
 std::vector<std::string> Pagos(const std::string& base) {
     jet::Database db = jet::Database::Open(base);
-    std::vector<std::string> filas;
-    for (const char* tabla : {"ACTA", "TMPACTA"}) {
-        jet::Recordset rs = db.OpenRecordset(std::string("SELECT * FROM ") + tabla + " ORDER BY per_pag",
-                                             jet::dbOpenSnapshot);
-        for (; !rs.Eof(); rs.MoveNext()) {
-            std::string fila = tabla;
-            for (int i = 0; i < rs.FieldCount(); ++i) fila += "|" + rs[i].toText();
-            filas.push_back(fila);
-        }
-    }
-    return filas;
+    return testsupport::Pagos(db);
 }
 
 TEST(TaxdbupJuntoATaxdesk, TaxdbupChangesNothingWhileARunningTaxdeskHasTheDatabaseOpen) {

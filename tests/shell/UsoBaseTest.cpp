@@ -13,6 +13,7 @@
 
 #include "Entorno.h"
 #include "schema/Taxdbup.h"
+#include "support/Filas.h"
 #include "shell/Configuracion.h"
 #include "ui/MsgBox.h"
 #include "windows/DatabaseLock.h"
@@ -21,20 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The monthly payments of one declaration, stored and in the working table.
-std::vector<std::string> Pagos(jet::Database& db) {
-    std::vector<std::string> filas;
-    for (const char* tabla : {"ACTA", "TMPACTA"}) {
-        jet::Recordset rs = db.OpenRecordset(std::string("SELECT * FROM ") + tabla + " ORDER BY per_pag",
-                                             jet::dbOpenSnapshot);
-        for (; !rs.Eof(); rs.MoveNext()) {
-            std::string fila = tabla;
-            for (int i = 0; i < rs.FieldCount(); ++i) fila += "|" + rs[i].toText();
-            filas.push_back(fila);
-        }
-    }
-    return filas;
-}
+using testsupport::Pagos;
 
 void InsertaPagos(jet::Database& db) {
     for (const char* tabla : {"ACTA", "TMPACTA"})

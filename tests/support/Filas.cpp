@@ -40,4 +40,18 @@ void InsertaFila(jet::Database& db, const std::string& tabla, const std::map<std
     });
 }
 
+std::vector<std::string> Pagos(jet::Database& db) {
+    std::vector<std::string> filas;
+    for (const char* tabla : {"ACTA", "TMPACTA"}) {
+        jet::Recordset rs = db.OpenRecordset(std::string("SELECT * FROM ") + tabla + " ORDER BY per_pag",
+                                             jet::dbOpenSnapshot);
+        for (; !rs.Eof(); rs.MoveNext()) {
+            std::string fila = tabla;
+            for (int i = 0; i < rs.FieldCount(); ++i) fila += "|" + rs[i].toText();
+            filas.push_back(fila);
+        }
+    }
+    return filas;
+}
+
 }  // namespace testsupport

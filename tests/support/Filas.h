@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "jet/Jet.h"
 #include "schema/Tables.h"
@@ -21,5 +22,9 @@ void InsertaFila(jet::Database& db, const std::string& tabla,
 
 // The same with the values given by column name.
 void InsertaFila(jet::Database& db, const std::string& tabla, const std::map<std::string, vb::Variant>& valores);
+
+// The monthly payment rows, stored (ACTA) then in the working table (TMPACTA), each as
+// "TABLE|value|value..." in month order.
+std::vector<std::string> Pagos(jet::Database& db);
 
 }  // namespace testsupport

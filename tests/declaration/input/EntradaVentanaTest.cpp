@@ -14,7 +14,7 @@
 #include <filesystem>
 #include <map>
 
-#include "Fixtura.h"
+#include "ConVentana.h"
 #include "boxes/Frm943.h"
 #include "shell/Enrutador.h"
 #include "ui/CommandButton.h"
@@ -43,12 +43,8 @@ private:
     vb::Variant total_;
 };
 
-class EntradaVentana : public fixtura::ConInstalacion {
+class EntradaVentana : public fixtura::ConVentana {
 protected:
-    void SetUp() override {
-        fixtura::ConInstalacion::SetUp();
-        shell::RegistraDeclaracion([] { return std::make_unique<decl::Frm943Hijo>(); });
-    }
     void TearDown() override {
         shell::QuitaRegistros();
         fixtura::ConInstalacion::TearDown();

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../Fixtura.h"
+#include "ConVentana.h"
 #include "boxes/Frm943.h"
 #include "shell/Enrutador.h"
 #include "ui/CommandButton.h"
@@ -13,12 +13,8 @@ using shell::Prog;
 
 namespace {
 
-class GrabarVentana : public fixtura::ConInstalacion {
+class GrabarVentana : public fixtura::ConVentana {
 protected:
-    void SetUp() override {
-        fixtura::ConInstalacion::SetUp();
-        shell::RegistraDeclaracion([] { return std::make_unique<decl::Frm943Hijo>(); });
-    }
     std::string FechaCab() {
         jet::Recordset rs = db().OpenRecordset("SELECT fec_pro FROM CAB WHERE DOC_ID_D=?", jet::dbOpenSnapshot, {fixtura::kRuc});
         std::string v = rs.Eof() || rs[0].isNull() ? "" : rs[0].toText();
