@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ConVentana.h"
+#include "../ConVentana.h"
 #include "boxes/Frm943.h"
 #include "shell/Enrutador.h"
 #include "ui/CommandButton.h"
