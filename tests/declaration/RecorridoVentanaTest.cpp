@@ -95,6 +95,17 @@ std::string Foco(Frm943& f) {
            (dynamic_cast<QLineEdit*>(w) ? dynamic_cast<QLineEdit*>(w)->text().toStdString() : std::string());
 }
 ui::OptionButton* Opcion(QWidget* pagina, const std::string& pregunta, const std::string& caption);
+// A click on a main tab refused for want of a taxpayer: its one message, the identification tab
+// still in front, the clicked page hidden and the focus in the taxpayer list.
+void RechazadaSinContribuyente(Frm943& f, const ui::MsgBoxScript& guion, int tab) {
+    ASSERT_EQ(guion.Records().size(), 1u);
+    EXPECT_EQ(guion.Last().prompt, "Debe seleccionar un Contribuyente.");
+    EXPECT_EQ(guion.Last().icon, ui::vbCritical);
+    EXPECT_EQ(f.Tab("SSTab1")->Tab(), 0);
+    EXPECT_EQ(f.Modelo().Tab("SSTab1").Tab(), 0);
+    EXPECT_FALSE(f.Tab("SSTab1")->Page(tab)->isVisible());
+    EXPECT_TRUE(f.Widget("CmbRuc")->hasFocus()) << Foco(f);
+}
 
 // The stored declaration leaves identification questions open: the user answers them ("No",
 // or the national currency), so that the other tabs can be reached.
@@ -401,15 +412,9 @@ TEST_F(Recorrido, ATabClickWithoutTaxpayerIsRefusedAndItsTabStaysBehind) {
                                                    [&](int i) { frente.emplace_back(i, guion.Records().size()); });
             ClicPestana(f.Tab("SSTab1"), tab);
             QObject::disconnect(conexion);
-            ASSERT_EQ(guion.Records().size(), 1u);
-            EXPECT_EQ(guion.Last().prompt, "Debe seleccionar un Contribuyente.");
-            EXPECT_EQ(guion.Last().icon, ui::vbCritical);
+            RechazadaSinContribuyente(f, guion, tab);
             for (const auto& [i, mensajes] : frente)
                 EXPECT_TRUE(i == 0 || mensajes == 0) << "tab " << i << " in front after the message";
-            EXPECT_EQ(f.Tab("SSTab1")->Tab(), 0);
-            EXPECT_EQ(m.Tab("SSTab1").Tab(), 0);
-            EXPECT_FALSE(f.Tab("SSTab1")->Page(tab)->isVisible());
-            EXPECT_TRUE(f.Widget("CmbRuc")->hasFocus());
             // What the user types next goes to the taxpayer list, not to a box of that tab.
             QTest::keyClicks(QApplication::focusWidget(), "5");
             QApplication::processEvents();
@@ -471,7 +476,6 @@ TEST_F(Recorrido, ATabClickFromTheFocusedTabStripIsCheckedAllTheSame) {
     bool visto = false;
     hook.ThenAs<Frm943>([&](Frm943& f) {
         visto = true;
-        auto& m = f.Modelo();
         f.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
         auto* barra = f.Tab("SSTab1")->findChild<QTabBar*>();
@@ -486,13 +490,7 @@ TEST_F(Recorrido, ATabClickFromTheFocusedTabStripIsCheckedAllTheSame) {
             ASSERT_TRUE(barra->hasFocus()) << Foco(f);
             ui::MsgBoxScript guion;
             ClicPestana(f.Tab("SSTab1"), tab);
-            ASSERT_EQ(guion.Records().size(), 1u);
-            EXPECT_EQ(guion.Last().prompt, "Debe seleccionar un Contribuyente.");
-            EXPECT_EQ(guion.Last().icon, ui::vbCritical);
-            EXPECT_EQ(f.Tab("SSTab1")->Tab(), 0);
-            EXPECT_EQ(m.Tab("SSTab1").Tab(), 0);
-            EXPECT_FALSE(f.Tab("SSTab1")->Page(tab)->isVisible());
-            EXPECT_TRUE(f.Widget("CmbRuc")->hasFocus()) << Foco(f);
+            RechazadaSinContribuyente(f, guion, tab);
         }
         ui::MsgBoxScript guion;
         guion.Answer(ui::vbNo);
