@@ -146,7 +146,6 @@ TEST_F(Leyendas, TheFormReadsItsCaptionsAsWritten) {
             EXPECT_TRUE(Hay<ui::CommandButton>(f, caption)) << caption;
         ui::MsgBoxScript guion;
         guion.Answer(ui::vbNo);
-        f.Modelo().AlgunCambio = false;
         f.CmdCancelar()->OnClick();
     });
     shell::AbrirDeclaracion(0, {});

@@ -33,7 +33,6 @@ void ClicEnCaption(QTabBar* barra, int tab) {
 void Sal(Frm943& f) {
     ui::MsgBoxScript guion;
     guion.Answer(ui::vbNo);
-    f.Modelo().AlgunCambio = false;
     f.CmdCancelar()->OnClick();
 }
 

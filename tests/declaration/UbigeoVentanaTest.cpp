@@ -37,7 +37,6 @@ protected:
 void Sal(Frm943& f) {
     ui::MsgBoxScript guion;
     guion.Answer(ui::vbNo);
-    f.Modelo().AlgunCambio = false;
     f.CmdCancelar()->OnClick();
 }
 

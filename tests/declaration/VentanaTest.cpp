@@ -151,7 +151,6 @@ TEST_F(Ventana, SentDeclarationOpensReadOnlyThroughTheRouter) {
         EXPECT_EQ(f.Modelo().sCorrel, "002");
         EXPECT_TRUE(f.TxtValor(100)->Locked());
         EXPECT_EQ(f.TxtValor(100)->Text(), "200");
-        f.Modelo().AlgunCambio = false;
         f.CmdCancelar()->OnClick();
     });
     shell::AbrirDeclaracion(1, {fixtura::kRucEnv, fixtura::kNombreEnv, true, "002", "999"});
@@ -215,7 +214,6 @@ TEST_F(Ventana, ListGridShowsItsRowsAndItsButtonsActOnTheCurrentOne) {
         ASSERT_EQ(g->RowCount(), 1);
         EXPECT_EQ(g->CellText(0, g->ColumnCount() - 1), "10");
         EXPECT_EQ(Cuenta(db(), "SELECT * FROM TMPF945DESMEDROS"), 1);
-        f.Modelo().AlgunCambio = false;
         f.CmdCancelar()->OnClick();
     });
     shell::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
