@@ -6,7 +6,7 @@
 
 #include "TempInstallation.h"
 #include "jet/Jet.h"
-#include "shell/Programa.h"
+#include "core/Programa.h"
 
 namespace bench {
 
@@ -14,9 +14,9 @@ inline constexpr const char* kRuc = "20100066603";
 
 // Period 2007, form 0941 and the installation's system folder (SysPath ends with "/").
 inline void EstadoDeclaracion(const testsupport::TempInstallation& inst) {
-    shell::Prog().gsPeriodo = "2007";
-    shell::Prog().gsFormulario = "0941";
-    shell::Prog().gsSysPath = inst.SysPath();
+    core::Prog().gsPeriodo = "2007";
+    core::Prog().gsFormulario = "0941";
+    core::Prog().gsSysPath = inst.SysPath();
 }
 
 inline void Inserta(jet::Database& db, const std::string& sql, const jet::Params& p) {

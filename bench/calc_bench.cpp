@@ -7,15 +7,15 @@
 #include <string>
 
 #include "TempInstallation.h"
-#include "boxes/DeclaracionModelo.h"
+#include "model/DeclaracionModelo.h"
 #include "calc/MotorCalculo.h"
-#include "shell/Programa.h"
+#include "core/Programa.h"
 
 namespace {
 
 constexpr const char* kRuc = "20100066603";
 
-void Llena(jet::Database& db, decl::DeclaracionModelo& m) {
+void Llena(jet::Database& db, model::DeclaracionModelo& m) {
     auto det = [&](int casilla, const std::string& valor) {
         db.Execute("INSERT INTO DET (tip_doc_d, doc_id_d, periodo, formulario, casilla, i_valor, idcasilla, cNumero) "
                    "VALUES (6, ?, '2007', '0941', ?, ?, '01', '000000')",
@@ -38,7 +38,7 @@ void Llena(jet::Database& db, decl::DeclaracionModelo& m) {
                    "SaldoFin, cnumero) VALUES (6, ?, '2007', '0941', 0, '328', ?, '400', '000000')",
                    jet::dbFailOnError, {kRuc, std::to_string(clase)});
     }
-    decl::DeclaracionModelo::gaDetallePyG(477, 432) = "5,000";
+    model::DeclaracionModelo::gaDetallePyG(477, 432) = "5,000";
     // Typed boxes: balance sheet, income statement, credits, balances, ITF, debts.
     const std::pair<int, const char*> tecleadas[] = {
         {300, "10,000"}, {301, "20,000"}, {302, "1,000"}, {303, "(500)"}, {304, "2,000"}, {305, "3,000"},
@@ -60,9 +60,9 @@ void Llena(jet::Database& db, decl::DeclaracionModelo& m) {
 void BM_Tecla461(benchmark::State& state) {
     testsupport::TempInstallation inst({.taxdbup = true, .demoTaxpayers = false});
     jet::Database db = inst.OpenDatabase();
-    shell::Prog().gsPeriodo = "2007";
-    shell::Prog().gsFormulario = "0941";
-    decl::DeclaracionModelo modelo;
+    core::Prog().gsPeriodo = "2007";
+    core::Prog().gsFormulario = "0941";
+    model::DeclaracionModelo modelo;
     modelo.sRuc = kRuc;
     calc::MotorCalculo motor(modelo, db);
     Llena(db, modelo);
@@ -77,7 +77,7 @@ void BM_Tecla461(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(motor.Cuenta().ejecuciones) / static_cast<double>(teclas));
     state.counters["escrituras_por_tecla"] =
         benchmark::Counter(static_cast<double>(motor.Cuenta().escrituras) / static_cast<double>(teclas));
-    decl::DeclaracionModelo::BorrarArray();
+    model::DeclaracionModelo::BorrarArray();
 }
 BENCHMARK(BM_Tecla461)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

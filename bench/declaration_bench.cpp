@@ -8,9 +8,9 @@
 #include <string>
 
 #include "TempInstallation.h"
-#include "boxes/Frm943.h"
-#include "shell/Configuracion.h"
-#include "shell/Programa.h"
+#include "form/Frm943.h"
+#include "core/Configuracion.h"
+#include "core/Programa.h"
 #include "ui/Ui.h"
 
 namespace {
@@ -70,16 +70,16 @@ void Prepara() {
     static QApplication app(argc, argv);
     ui::InstallLook();
     Instalacion();
-    shell::LeerConfiguracion();
-    shell::AbrirBaseDatos();
-    shell::Prog().gsFormulario = "0941";
-    shell::Prog().gsPeriodo = "2007";
+    core::LeerConfiguracion();
+    core::AbrirBaseDatos();
+    core::Prog().gsFormulario = "0941";
+    core::Prog().gsPeriodo = "2007";
 }
 
 void BM_AbreDeclaracionExistente(benchmark::State& state) {
     Prepara();
     for (auto _ : state) {
-        decl::Frm943 form;
+        form::Frm943 form;
         auto& m = form.Modelo();
         m.iAccion = 1;
         m.sRuc = kRuc;

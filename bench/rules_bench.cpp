@@ -7,14 +7,14 @@
 #include <string>
 
 #include "Declaracion2007.h"
-#include "boxes/DeclaracionModelo.h"
+#include "model/DeclaracionModelo.h"
 #include "rules/Reglas.h"
 
 namespace {
 
 using namespace bench;
 
-void Llena(jet::Database& db, decl::DeclaracionModelo& m) {
+void Llena(jet::Database& db, model::DeclaracionModelo& m) {
     for (int i = 0; i < 200; ++i)
         Inserta(db,
                 "INSERT INTO TMPF945BALANCE (codigo, saldos_ini_d, saldos_ini_h, mov_ejerci_d, mov_ejerci_h, "
@@ -71,7 +71,7 @@ void BM_ValidaDeclaracion(benchmark::State& state) {
     testsupport::TempInstallation inst({.taxdbup = true, .demoTaxpayers = false});
     jet::Database db = inst.OpenDatabase();
     EstadoDeclaracion(inst);
-    decl::DeclaracionModelo modelo;
+    model::DeclaracionModelo modelo;
     Llena(db, modelo);
     std::size_t lineas = 0;
     std::string primera;

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "Declaracion2007.h"
-#include "boxes/Declaracion.h"
-#include "boxes/DeclaracionModelo.h"
+#include "model/Declaracion.h"
+#include "model/DeclaracionModelo.h"
 #include "calc/MotorCalculo.h"
 #include "save/Grabacion.h"
-#include "shell/Programa.h"
+#include "core/Programa.h"
 #include "ui/MsgBox.h"
 #include "util/Utilitarios.h"
 
@@ -18,7 +18,7 @@ namespace {
 
 using namespace bench;
 
-void Llena(jet::Database& db, decl::DeclaracionModelo& m) {
+void Llena(jet::Database& db, model::DeclaracionModelo& m) {
     for (int i = 0; i < 1000; ++i) {
         InsertaSocio(db, i);
         InsertaDetalle301(db, i);
@@ -27,8 +27,8 @@ void Llena(jet::Database& db, decl::DeclaracionModelo& m) {
     m.sRuc = kRuc;
     m.Campo("txtNumRUC").SetTexto(kRuc);
     m.Campo("TxtTelefono").SetTexto("04445566");
-    m.aCasillas = decl::DeclaracionModelo::ListaCasillas();
-    for (int n : decl::DeclaracionModelo::NumerosCasilla()) m.TxtValor(n).SetTexto(std::to_string(1000 + n));
+    m.aCasillas = model::DeclaracionModelo::ListaCasillas();
+    for (int n : model::DeclaracionModelo::NumerosCasilla()) m.TxtValor(n).SetTexto(std::to_string(1000 + n));
     m.TxtValor(208).SetTexto("");
     m.TxtValor(226).SetTexto("12345678");
     m.Opcion("OptRectifica").Selecciona(0);
@@ -40,11 +40,11 @@ void BM_Grabar(benchmark::State& state) {
     testsupport::TempInstallation inst({.taxdbup = true, .demoTaxpayers = false});
     jet::Database db = inst.OpenDatabase();
     EstadoDeclaracion(inst);
-    shell::Prog().goUtil = std::make_unique<util::Utilitarios>();
+    core::Prog().goUtil = std::make_unique<util::Utilitarios>();
     ui::MsgBoxScript cajas;
-    decl::DeclaracionModelo modelo;
+    model::DeclaracionModelo modelo;
     Llena(db, modelo);
-    decl::Declaracion declaracion(modelo, db);
+    model::Declaracion declaracion(modelo, db);
     calc::MotorCalculo motor(modelo, db);
     save::Grabacion g(modelo, declaracion, motor, db);
     bool ok = true;

@@ -25,7 +25,7 @@
 #include "shell/Formularios.h"
 #include "shell/FrmContAbrir.h"
 #include "shell/MDIFrm.h"
-#include "shell/Programa.h"
+#include "core/Programa.h"
 #include "ui/DataGrid.h"
 #include "ui/Form.h"
 #include "ui/Ui.h"
@@ -140,7 +140,7 @@ BENCHMARK(BM_Arranque)->UseManualTime()->Unit(benchmark::kMillisecond)->Iteratio
 // The list of current declarations opened from the main window: load, activation and close.
 void BM_ListaDeclaraciones(benchmark::State& state) {
     Instalacion();
-    shell::Prog().Reiniciar();
+    core::Prog().Reiniciar();
     shell::MDIFrm principal;
     if (!principal.Form_Load()) {
         state.SkipWithError("the main window did not load");

@@ -160,8 +160,8 @@ std::int16_t CuentaPaginas(ImpRep& r) {
     if (ConPaginaDonaciones(Casilla819(r))) {
         // The donation list: one page, and a further page for each further page-full of rows.
         const long donaciones = r.Cuenta("F943DONAC");
-        total += donaciones > paginas::kDonacionesPorHoja
-                     ? (donaciones + paginas::kDonacionesPorHoja - 1) / paginas::kDonacionesPorHoja
+        total += donaciones > pages::kDonacionesPorHoja
+                     ? (donaciones + pages::kDonacionesPorHoja - 1) / pages::kDonacionesPorHoja
                      : 1;
     }
     total += PaginasNoDomiciliados(nd);
@@ -307,7 +307,7 @@ std::unique_ptr<PaginasDeclaracion> PaginasInstaladas() {
     if (Fabrica()) {
         if (auto p = Fabrica()()) return p;
     }
-    return paginas::PaginasImpresas();
+    return pages::PaginasImpresas();
 }
 
 ResultadoReporte ImprimeDeclaracion(jet::Database& db, const DeclaracionReporte& declaracion,

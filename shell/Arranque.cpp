@@ -1,6 +1,6 @@
 #include "Arranque.h"
 
-#include "Programa.h"
+#include "core/Programa.h"
 #include "ui/MsgBox.h"
 #include "windows/InstanceLock.h"
 #include "windows/WindowList.h"
@@ -17,7 +17,7 @@ std::string MensajeSinCarpetaBloqueo() {
 }
 
 bool Main(windows::WindowListProvider& ventanas, std::unique_ptr<windows::InstanceLock>& bloqueo) {
-    Prog().goUtil = std::make_unique<util::Utilitarios>(
+    core::Prog().goUtil = std::make_unique<util::Utilitarios>(
         [](const std::string& texto, const std::string& titulo) { ui::MsgBox(texto, ui::vbOKOnly, titulo); });
     if (!CorreApp(kTituloLanzador, ventanas)) {
         ui::MsgBox(kMensajeLanzador, ui::vbCritical, kTituloLanzadorError);

@@ -2,19 +2,19 @@
 
 #include <memory>
 
-#include "Enrutador.h"
-#include "boxes/Frm943.h"
+#include "core/Enrutador.h"
+#include "form/Frm943.h"
 #include "FrmTipPrnR.h"
-#include "Programa.h"
+#include "core/Programa.h"
 #include "frmUbigeo.h"
-#include "reports/frmPreview.h"
+#include "reports/viewer/frmPreview.h"
 
 namespace shell {
 
 namespace {
 
 // The print chooser as the opener shows it.
-class Impresion : public FormularioHijo {
+class Impresion : public core::FormularioHijo {
 public:
     void Asigna(std::string_view propiedad, const vb::Variant& valor) override {
         if (propiedad == "bHistorico") bHistorico_ = valor.toDouble() != 0;
@@ -24,7 +24,7 @@ public:
         return {};
     }
     void MuestraModal() override {
-        FrmTipPrnR form(Prog().goPrincipal);
+        FrmTipPrnR form(core::Prog().goPrincipal);
         form.bHistorico = bHistorico_;
         form.ShowModal();
     }
@@ -35,9 +35,9 @@ private:
 
 // The report viewer on the report folder of the run; the page range in force when it is made
 // applies to it.
-class Visor : public VisorReporte {
+class Visor : public core::VisorReporte {
 public:
-    Visor() : form_(Prog().gsRutaRpt, Prog().goPrincipal) {}
+    Visor() : form_(core::Prog().gsRutaRpt, core::Prog().goPrincipal) {}
     void AsignaArchivo(const std::string& sRut) override { form_.sRut = sRut; }
     void MuestraModal() override { form_.ShowModal(); }
     void pDesencripta(const std::string& archivo, const std::string& modo) override {
@@ -49,14 +49,14 @@ private:
 };
 
 // The place picker of the declaration form.
-class Ubigeo : public FormularioHijo {
+class Ubigeo : public core::FormularioHijo {
 public:
     void Asigna(std::string_view propiedad, const vb::Variant& valor) override {
         if (propiedad == "Caption") caption_ = valor.toText();
     }
     vb::Variant Lee(std::string_view) const override { return {}; }
     void MuestraModal() override {
-        frmUbigeo form(Prog().goPrincipal);
+        frmUbigeo form(core::Prog().goPrincipal);
         form.Load();
         form.SetCaption(caption_);
         form.ShowModal();
@@ -70,10 +70,10 @@ private:
 
 void RegistraFormularios() {
     // The child forms of the declaration form join here as they are built (RegistraFormulario).
-    RegistraDeclaracion([] { return std::make_unique<decl::Frm943Hijo>(); });
-    RegistraImpresion([] { return std::make_unique<Impresion>(); });
-    RegistraVisor([] { return std::make_unique<Visor>(); });
-    RegistraUbigeo([] { return std::make_unique<Ubigeo>(); });
+    core::RegistraDeclaracion([] { return std::make_unique<form::Frm943Hijo>(); });
+    core::RegistraImpresion([] { return std::make_unique<Impresion>(); });
+    core::RegistraVisor([] { return std::make_unique<Visor>(); });
+    core::RegistraUbigeo([] { return std::make_unique<Ubigeo>(); });
 }
 
 }  // namespace shell

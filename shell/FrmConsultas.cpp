@@ -1,8 +1,8 @@
 #include "FrmConsultas.h"
 
-#include "Ayuda.h"
-#include "Programa.h"
-#include "shell/shared/Ventanas.h"
+#include "core/Ayuda.h"
+#include "core/Programa.h"
+#include "common/Ventanas.h"
 #include "ui/CommandButton.h"
 #include "ui/DataGrid.h"
 #include "ui/MsgBox.h"
@@ -53,17 +53,17 @@ FrmConsultas::~FrmConsultas() { grdBancos_->SetDataSource(nullptr); }
 
 void FrmConsultas::Form_Load() {
     SetSize(7065, 4140);
-    if (QWidget* principal = Prog().goPrincipal) CentraFormEnMDI(*principal, *this);
+    if (QWidget* principal = core::Prog().goPrincipal) common::CentraFormEnMDI(*principal, *this);
     ui::SetScreenMousePointer(11);
-    const ConsultaReferencia c = SqlConsulta(Prog().giOpcion);
+    const ConsultaReferencia c = SqlConsulta(core::Prog().giOpcion);
     SetCaption(c.caption);
-    if (Prog().giOpcion == 3) {
+    if (core::Prog().giOpcion == 3) {
         grdBancos_->Column(0).SetCaption("Fecha");
         grdBancos_->Column(1).SetCaption("Valor");
         grdBancos_->Column(1).SetAlignment(1);
     }
     try {
-        Dta1_.SetDatabase(&Prog().goBaseDatos);
+        Dta1_.SetDatabase(&core::Prog().goBaseDatos);
         Dta1_.SetRecordSource(c.sql, c.params);
         Dta1_.Refresh();
     } catch (const jet::Error& e) {
@@ -87,7 +87,7 @@ void FrmConsultas::CmdSalir_Click() {
 }
 
 void FrmConsultas::keyPressEvent(QKeyEvent* e) {
-    if (!TeclaAyuda(*e, 1019)) ui::Form::keyPressEvent(e);
+    if (!core::TeclaAyuda(*e, 1019)) ui::Form::keyPressEvent(e);
 }
 
 }  // namespace shell

@@ -1,13 +1,13 @@
 #include "FrmContAbrir.h"
 
-#include "Ayuda.h"
-#include "BarraEstado.h"
-#include "Configuracion.h"
-#include "Declaraciones.h"
+#include "core/Ayuda.h"
+#include "core/BarraEstado.h"
+#include "core/Configuracion.h"
+#include "core/Declaraciones.h"
 #include "Dibujos.h"
-#include "Enrutador.h"
-#include "Programa.h"
-#include "shell/shared/Ventanas.h"
+#include "core/Enrutador.h"
+#include "core/Programa.h"
+#include "common/Ventanas.h"
 #include "ui/CommandButton.h"
 #include "ui/DataGrid.h"
 #include "ui/Frame.h"
@@ -55,7 +55,7 @@ FrmContAbrir::~FrmContAbrir() { grdContrib_->SetDataSource(nullptr); }
 
 void FrmContAbrir::Form_Load() {
     ui::SetScreenMousePointer(11);
-    if (QWidget* principal = Prog().goPrincipal) CentraFormEnMDI(*principal, *this);
+    if (QWidget* principal = core::Prog().goPrincipal) common::CentraFormEnMDI(*principal, *this);
     if (iOpcion == 1) {
         SetCaption("Modificar Declaraciones");
         Label1_->SetCaption("Seleccione la Declaración que desea modificar :");
@@ -75,21 +75,21 @@ void FrmContAbrir::Form_Activate() {
 }
 
 void FrmContAbrir::pCargadatos() {
-    Programa& g = Prog();
+    core::Programa& g = core::Prog();
     // A step that fails shows its error and runs again; failing again in a row, the user may
     // retry or give up (the list then stays empty).
     int fallos = 0;
     while (true) {
         try {
-            CargaLista(DtaNew_, *grdContrib_,
-                       SqlDeclaracionesActuales(g.gsPeriodo, g.gsFormulario, TipoUsuario() == "0", g.gsUsuario));
+            core::CargaLista(DtaNew_, *grdContrib_,
+                       core::SqlDeclaracionesActuales(g.gsPeriodo, g.gsFormulario, core::TipoUsuario() == "0", g.gsUsuario));
             if (DtaNew_.RecordCount() > 0 && posicion_ < DtaNew_.RecordCount()) grdContrib_->SetRow(posicion_);
             return;
         } catch (const jet::Error& e) {
             ui::SetScreenMousePointer(0);
             if (++fallos == 1) {
-                ui::MsgBox(NumeroYDescripcion(e), ui::vbOKOnly, "Error");
-            } else if (ui::MsgBox(NumeroYDescripcion(e), ui::vbRetryCancel | ui::vbCritical, "Error") != ui::vbRetry) {
+                ui::MsgBox(common::NumeroYDescripcion(e), ui::vbOKOnly, "Error");
+            } else if (ui::MsgBox(common::NumeroYDescripcion(e), ui::vbRetryCancel | ui::vbCritical, "Error") != ui::vbRetry) {
                 DtaNew_.Close();
                 grdContrib_->Refresh();
                 return;
@@ -100,7 +100,7 @@ void FrmContAbrir::pCargadatos() {
 
 void FrmContAbrir::CmdOpciones_Click(int index) {
     if (index == 1) {
-        MuestraEnBarra("", "", Prog().gsPeriodo, Prog().gsFormulario);
+        core::MuestraEnBarra("", "", core::Prog().gsPeriodo, core::Prog().gsFormulario);
         DtaNew_.Close();
         Unload();
         return;
@@ -117,14 +117,14 @@ void FrmContAbrir::modificar() {
         ui::SetScreenMousePointer(11);
         const std::vector<vb::Variant> parametros = {vb::Trim(grdContrib_->ColumnText(0)),
                                                      vb::Trim(grdContrib_->ColumnText(1)), false};
-        AbrirDeclaracion(1, parametros);
+        core::AbrirDeclaracion(1, parametros);
         posicion_ = grdContrib_->Row();
         ui::SetScreenMousePointer(0);
         DtaNew_.Refresh();
         grdContrib_->Refresh();
         if (posicion_ >= 0 && posicion_ < DtaNew_.RecordCount()) grdContrib_->SetRow(posicion_);
     } catch (const jet::Error& e) {
-        ui::MsgBox(NumeroYDescripcion(e), ui::vbOKOnly, "Error");
+        ui::MsgBox(common::NumeroYDescripcion(e), ui::vbOKOnly, "Error");
         ui::SetScreenMousePointer(0);
     }
 }
@@ -136,25 +136,25 @@ void FrmContAbrir::eliminar() {
     if (ui::MsgBox(pregunta, ui::vbQuestion | ui::vbYesNo | ui::vbDefaultButton2, Caption()) != ui::vbYes) return;
     try {
         ui::SetScreenMousePointer(11);
-        EliminaDeclaracion(Prog().goBaseDatos, grdContrib_->ColumnValue(0).toText(), Prog().gsPeriodo,
-                           Prog().gsFormulario);
+        core::EliminaDeclaracion(core::Prog().goBaseDatos, grdContrib_->ColumnValue(0).toText(), core::Prog().gsPeriodo,
+                           core::Prog().gsFormulario);
         DtaNew_.Refresh();
         grdContrib_->Refresh();
         ui::SetScreenMousePointer(0);
     } catch (const jet::Error& e) {
-        ui::MsgBox(NumeroYDescripcion(e), ui::vbOKOnly, "Error");
+        ui::MsgBox(common::NumeroYDescripcion(e), ui::vbOKOnly, "Error");
         ui::SetScreenMousePointer(0);
     }
 }
 
 void FrmContAbrir::filaCambiada() {
     if (!isEnabled() || grdContrib_->Row() < 0) return;
-    MuestraEnBarra(vb::Trim(grdContrib_->ColumnText(0)), vb::Trim(grdContrib_->ColumnText(1)), Prog().gsPeriodo,
-                   Prog().gsFormulario);
+    core::MuestraEnBarra(vb::Trim(grdContrib_->ColumnText(0)), vb::Trim(grdContrib_->ColumnText(1)), core::Prog().gsPeriodo,
+                   core::Prog().gsFormulario);
 }
 
 void FrmContAbrir::keyPressEvent(QKeyEvent* e) {
-    if (!TeclaAyuda(*e, helpContext_)) ui::Form::keyPressEvent(e);
+    if (!core::TeclaAyuda(*e, helpContext_)) ui::Form::keyPressEvent(e);
 }
 
 }  // namespace shell

@@ -1,12 +1,12 @@
 #include "FrmContAbrirEnv.h"
 
-#include "Ayuda.h"
-#include "BarraEstado.h"
-#include "Configuracion.h"
-#include "Declaraciones.h"
-#include "Enrutador.h"
-#include "Programa.h"
-#include "shell/shared/Ventanas.h"
+#include "core/Ayuda.h"
+#include "core/BarraEstado.h"
+#include "core/Configuracion.h"
+#include "core/Declaraciones.h"
+#include "core/Enrutador.h"
+#include "core/Programa.h"
+#include "common/Ventanas.h"
 #include "ui/CommandButton.h"
 #include "ui/DataGrid.h"
 #include "ui/Frame.h"
@@ -21,12 +21,12 @@ namespace shell {
 namespace {
 // The status bar as this list writes it: number, name, form and period (not the flag).
 void EscribeBarra(const std::string& ruc, const std::string& razon) {
-    ui::VXQStatBar* barra = Prog().goBarraEstado;
+    ui::VXQStatBar* barra = core::Prog().goBarraEstado;
     if (!barra) return;
     barra->SetNumdoc(ruc);
     barra->SetRazonsocial(razon);
-    barra->SetFormulario(Prog().gsFormulario);
-    barra->SetPeriodo_ejercicio(Prog().gsPeriodo);
+    barra->SetFormulario(core::Prog().gsFormulario);
+    barra->SetPeriodo_ejercicio(core::Prog().gsPeriodo);
 }
 }  // namespace
 
@@ -65,14 +65,14 @@ FrmContAbrirEnv::FrmContAbrirEnv(QWidget* parent) : ui::Form(parent) {
 FrmContAbrirEnv::~FrmContAbrirEnv() { grdContrib_->SetDataSource(nullptr); }
 
 bool FrmContAbrirEnv::carga(bool ultimaPrimero) {
-    Programa& g = Prog();
+    core::Programa& g = core::Prog();
     try {
-        CargaLista(DtaNew_, *grdContrib_,
-                   SqlDeclaracionesEnviadas(g.gsPeriodo, g.gsFormulario, TipoUsuario() == "0", g.gsUsuario,
+        core::CargaLista(DtaNew_, *grdContrib_,
+                   core::SqlDeclaracionesEnviadas(g.gsPeriodo, g.gsFormulario, core::TipoUsuario() == "0", g.gsUsuario,
                                             ultimaPrimero));
         return true;
     } catch (const jet::Error& e) {
-        ui::MsgBox(DescripcionYNumero(e), ui::vbOKOnly, "Error");
+        ui::MsgBox(common::DescripcionYNumero(e), ui::vbOKOnly, "Error");
         ui::SetScreenMousePointer(0);
         return false;
     }
@@ -81,8 +81,8 @@ bool FrmContAbrirEnv::carga(bool ultimaPrimero) {
 void FrmContAbrirEnv::Form_Load() {
     SetSize(9195, 4530);
     ui::SetScreenMousePointer(11);
-    if (QWidget* principal = Prog().goPrincipal) CentraFormEnMDI(*principal, *this);
-    modo_ = Prog().giOpcion;
+    if (QWidget* principal = core::Prog().goPrincipal) common::CentraFormEnMDI(*principal, *this);
+    modo_ = core::Prog().giOpcion;
     if (modo_ == 1) {
         SetCaption("Registrar número de orden");
         Label1_->SetCaption(
@@ -127,7 +127,7 @@ void FrmContAbrirEnv::registrar() {
         const std::vector<vb::Variant> parametros = {
             vb::Trim(grdContrib_->ColumnText(0)), vb::Trim(grdContrib_->ColumnText(1)), true,
             grdContrib_->ColumnText(7), vb::Trim(grdContrib_->ColumnText(6))};
-        AbrirDeclaracion(1, parametros);
+        core::AbrirDeclaracion(1, parametros);
         setEnabled(true);
         ui::SetScreenMousePointer(0);
         DtaNew_.Refresh();
@@ -135,7 +135,7 @@ void FrmContAbrirEnv::registrar() {
         if (posicion_ < DtaNew_.RecordCount()) grdContrib_->SetRow(posicion_);
     } catch (const jet::Error& e) {
         setEnabled(true);
-        ui::MsgBox(DescripcionYNumero(e), ui::vbOKOnly, "Error");
+        ui::MsgBox(common::DescripcionYNumero(e), ui::vbOKOnly, "Error");
         ui::SetScreenMousePointer(0);
     }
 }
@@ -147,13 +147,13 @@ void FrmContAbrirEnv::eliminar() {
         return;
     try {
         ui::SetScreenMousePointer(11);
-        EliminaDeclaracionEnviada(Prog().goBaseDatos, grdContrib_->ColumnValue(0).toText(), Prog().gsPeriodo,
-                                  Prog().gsFormulario, grdContrib_->ColumnText(7));
+        core::EliminaDeclaracionEnviada(core::Prog().goBaseDatos, grdContrib_->ColumnValue(0).toText(), core::Prog().gsPeriodo,
+                                  core::Prog().gsFormulario, grdContrib_->ColumnText(7));
         DtaNew_.Refresh();
         grdContrib_->Refresh();
         ui::SetScreenMousePointer(0);
     } catch (const jet::Error& e) {
-        ui::MsgBox(DescripcionYNumero(e), ui::vbOKOnly, "Error");
+        ui::MsgBox(common::DescripcionYNumero(e), ui::vbOKOnly, "Error");
         ui::SetScreenMousePointer(0);
     }
 }
@@ -164,7 +164,7 @@ void FrmContAbrirEnv::filaCambiada() {
 }
 
 void FrmContAbrirEnv::keyPressEvent(QKeyEvent* e) {
-    if (!TeclaAyuda(*e, helpContext_)) ui::Form::keyPressEvent(e);
+    if (!core::TeclaAyuda(*e, helpContext_)) ui::Form::keyPressEvent(e);
 }
 
 }  // namespace shell

@@ -2,16 +2,16 @@
 
 #include <QKeyEvent>
 
-#include "Ayuda.h"
-#include "BarraEstado.h"
-#include "Configuracion.h"
-#include "Enrutador.h"
-#include "Programa.h"
+#include "core/Ayuda.h"
+#include "core/BarraEstado.h"
+#include "core/Configuracion.h"
+#include "core/Enrutador.h"
+#include "core/Programa.h"
 #include "reports/ImpRep.h"
 #include "reports/Rango.h"
 #include "reports/Registro.h"
-#include "reports/frmImpxPag.h"
-#include "shell/shared/Ventanas.h"
+#include "reports/viewer/frmImpxPag.h"
+#include "common/Ventanas.h"
 #include "ui/CheckBox.h"
 #include "ui/CommandButton.h"
 #include "ui/DataGrid.h"
@@ -24,10 +24,10 @@
 
 namespace shell {
 
-ConsultaLista SqlImpresion(bool historico, const std::string& periodo, const std::string& formulario, bool todos,
+core::ConsultaLista SqlImpresion(bool historico, const std::string& periodo, const std::string& formulario, bool todos,
                            const std::string& usuario) {
-    if (historico) return SqlDeclaracionesEnviadas(periodo, formulario, todos, usuario, true);
-    return SqlListaDeclaraciones("SELECT A.DOC_ID_D, B.NOMBRE, A.PERIODO, A.FORMULARIO FROM CAB AS A, CONT AS B",
+    if (historico) return core::SqlDeclaracionesEnviadas(periodo, formulario, todos, usuario, true);
+    return core::SqlListaDeclaraciones("SELECT A.DOC_ID_D, B.NOMBRE, A.PERIODO, A.FORMULARIO FROM CAB AS A, CONT AS B",
                                  periodo, formulario, todos, usuario, " ORDER BY A.DOC_ID_D ASC");
 }
 
@@ -70,13 +70,13 @@ FrmTipPrnR::FrmTipPrnR(QWidget* parent) : ui::Form(parent) {
 FrmTipPrnR::~FrmTipPrnR() { grdContrib_->SetDataSource(nullptr); }
 
 bool FrmTipPrnR::carga() {
-    Programa& g = Prog();
+    core::Programa& g = core::Prog();
     try {
-        CargaLista(Dta1_, *grdContrib_,
-                   SqlImpresion(bHistorico, g.gsPeriodo, g.gsFormulario, TipoUsuario() == "0", g.gsUsuario));
+        core::CargaLista(Dta1_, *grdContrib_,
+                   SqlImpresion(bHistorico, g.gsPeriodo, g.gsFormulario, core::TipoUsuario() == "0", g.gsUsuario));
         return true;
     } catch (const jet::Error& e) {
-        ui::MsgBox(DescripcionYNumero(e), ui::vbOKOnly, "Error");
+        ui::MsgBox(common::DescripcionYNumero(e), ui::vbOKOnly, "Error");
         ui::SetScreenMousePointer(0);
         return false;
     }
@@ -98,7 +98,7 @@ void FrmTipPrnR::Form_Load() {
     } else {
         helpContext_ = 1023;
     }
-    if (QWidget* principal = Prog().goPrincipal) CentraFormEnMDI(*principal, *this);
+    if (QWidget* principal = core::Prog().goPrincipal) common::CentraFormEnMDI(*principal, *this);
     if (carga()) {
         if (Dta1_.RecordCount() == 0) grdContrib_->SetEnabled(false);
         else grdContrib_->SetRow(0);
@@ -119,13 +119,13 @@ void FrmTipPrnR::vuelveAFila() {
 
 void FrmTipPrnR::filaCambiada() {
     if (!isEnabled() || grdContrib_->Row() < 0) return;
-    MuestraEnBarra(vb::Trim(grdContrib_->ColumnText(0)), vb::Trim(grdContrib_->ColumnText(1)), Prog().gsPeriodo,
-                   Prog().gsFormulario);
+    core::MuestraEnBarra(vb::Trim(grdContrib_->ColumnText(0)), vb::Trim(grdContrib_->ColumnText(1)), core::Prog().gsPeriodo,
+                   core::Prog().gsFormulario);
 }
 
 bool FrmTipPrnR::prepara() {
     if (Dta1_.RecordCount() == 0 || grdContrib_->Row() < 0) return false;
-    Programa& g = Prog();
+    core::Programa& g = core::Prog();
     posicion_ = grdContrib_->Row();
     auto texto = [this](int col) {
         const vb::Variant v = grdContrib_->ColumnValue(col);
@@ -147,7 +147,7 @@ bool FrmTipPrnR::prepara() {
         g.gsNombreArchivo = reports::RegistraReporte(g.goBaseDatos, codigo, 6, vb::Trim(g.gsRuc), g.gsUsuario);
     } catch (const jet::Error& e) {
         ui::SetScreenMousePointer(0);
-        ui::MsgBox("No se pudo registrar el reporte.\n" + DescripcionYNumero(e), ui::vbCritical, Caption());
+        ui::MsgBox("No se pudo registrar el reporte.\n" + common::DescripcionYNumero(e), ui::vbCritical, Caption());
         return false;
     }
     reports::DeclaracionReporte d;
@@ -170,21 +170,21 @@ void FrmTipPrnR::CmdImprimir_Click(int index) {
     if (index == 2) {
         Dta1_.Close();
         Unload();
-        MuestraEnBarra("", "", Prog().gsPeriodo, Prog().gsFormulario);
+        core::MuestraEnBarra("", "", core::Prog().gsPeriodo, core::Prog().gsFormulario);
         return;
     }
     if (!prepara()) return;
-    const std::string archivo = Prog().gsNombreArchivo;
+    const std::string archivo = core::Prog().gsNombreArchivo;
     if (index == 1) {
-        MostrarReporte(archivo, "xx");
+        core::MostrarReporte(archivo, "xx");
         return;
     }
     ui::SetScreenMousePointer(11);
     reports::Rango().gbRangoPaginas = true;
-    Prog().gbRangoPaginas = true;
+    core::Prog().gbRangoPaginas = true;
     {
-        reports::frmImpxPag rango([](const std::string& a, const std::string& m) { MostrarReporte(a, m); }, this);
-        const std::string n = std::to_string(Prog().giTotalPaginas);
+        reports::frmImpxPag rango([](const std::string& a, const std::string& m) { core::MostrarReporte(a, m); }, this);
+        const std::string n = std::to_string(core::Prog().giTotalPaginas);
         rango.SetCaption("Impresión de " + n + " páginas");
         rango.txtTotPaginas().SetText(n);
         rango.Tag = archivo;
@@ -193,7 +193,7 @@ void FrmTipPrnR::CmdImprimir_Click(int index) {
     }
     // The range belongs to this preview only: a later print prints every page.
     reports::Rango().gbRangoPaginas = false;
-    Prog().gbRangoPaginas = false;
+    core::Prog().gbRangoPaginas = false;
     ui::DoEvents();
     if (carga()) vuelveAFila();
 }
@@ -201,7 +201,7 @@ void FrmTipPrnR::CmdImprimir_Click(int index) {
 void FrmTipPrnR::grdContrib_DblClick() { CmdImprimir_Click(0); }
 
 void FrmTipPrnR::keyPressEvent(QKeyEvent* e) {
-    if (TeclaAyuda(*e, helpContext_)) return;
+    if (core::TeclaAyuda(*e, helpContext_)) return;
     if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && grdContrib_->hasFocus()) {
         e->accept();
         CmdImprimir_Click(0);

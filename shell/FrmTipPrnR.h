@@ -4,7 +4,7 @@
 // ("&Preliminar", also Enter and a double click in the list) or printed at once ("&Imprimir").
 #include <string>
 
-#include "Declaraciones.h"
+#include "core/Declaraciones.h"
 #include "ui/DataControl.h"
 #include "ui/Form.h"
 
@@ -21,7 +21,7 @@ namespace shell {
 // The chooser's list query: sent (HCAB, eight columns) or current (CAB, four columns)
 // declarations of the period and form joined with the register, the user's own taxpayers unless
 // `todos`.
-ConsultaLista SqlImpresion(bool historico, const std::string& periodo, const std::string& formulario, bool todos,
+core::ConsultaLista SqlImpresion(bool historico, const std::string& periodo, const std::string& formulario, bool todos,
                            const std::string& usuario);
 
 class FrmTipPrnR : public ui::Form {

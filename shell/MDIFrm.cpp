@@ -12,17 +12,17 @@
 #include <functional>
 #include <stdexcept>
 
-#include "Ayuda.h"
-#include "BarraEstado.h"
-#include "Configuracion.h"
+#include "core/Ayuda.h"
+#include "core/BarraEstado.h"
+#include "core/Configuracion.h"
 #include "Dibujos.h"
-#include "Enrutador.h"
+#include "core/Enrutador.h"
 #include "FrmConsultas.h"
 #include "FrmContAbrir.h"
 #include "FrmContAbrirEnv.h"
-#include "Programa.h"
+#include "core/Programa.h"
 #include "frmAcercade.h"
-#include "shell/shared/Ventanas.h"
+#include "common/Ventanas.h"
 #include "ui/MsgBox.h"
 #include "ui/StatusBar.h"
 #include "ui/Ui.h"
@@ -36,7 +36,7 @@ void Ejecuta(const std::function<void()>& orden) {
         orden();
     } catch (const jet::Error& e) {
         ui::SetScreenMousePointer(0);
-        ui::MsgBox(NumeroYDescripcion(e), ui::vbCritical, "Error");
+        ui::MsgBox(common::NumeroYDescripcion(e), ui::vbCritical, "Error");
     } catch (const std::exception& e) {
         ui::SetScreenMousePointer(0);
         ui::MsgBox(e.what(), ui::vbCritical, "Error");
@@ -79,13 +79,13 @@ MDIFrm::MDIFrm(QWidget* parent) : QMainWindow(parent) {
         w->setMouseTracking(true);
         w->installEventFilter(this);
     }
-    Prog().goPrincipal = this;
-    Prog().goBarraEstado = barra_;
+    core::Prog().goPrincipal = this;
+    core::Prog().goBarraEstado = barra_;
 }
 
 MDIFrm::~MDIFrm() {
-    if (Prog().goPrincipal == this) Prog().goPrincipal = nullptr;
-    if (Prog().goBarraEstado == barra_) Prog().goBarraEstado = nullptr;
+    if (core::Prog().goPrincipal == this) core::Prog().goPrincipal = nullptr;
+    if (core::Prog().goBarraEstado == barra_) core::Prog().goBarraEstado = nullptr;
 }
 
 QAction* MDIFrm::item(QMenu* menu, const std::string& name, const char* caption, void (MDIFrm::*handler)()) {
@@ -183,18 +183,18 @@ std::pair<int, int> MDIFrm::ExtensionBoton(int index) const {
 }
 
 bool MDIFrm::Form_Load() {
-    Programa& g = Prog();
+    core::Programa& g = core::Prog();
     g.gsFormulario = "0941";
     g.gsPeriodo = "2007";
-    UbicaVentana(*this, 0, 0, 7320, 9720);
+    common::UbicaVentana(*this, 0, 0, 7320, 9720);
     show();
     ui::SetScreenMousePointer(11);
-    if (!LeerConfiguracion() || !AbrirBaseDatos()) {
+    if (!core::LeerConfiguracion() || !core::AbrirBaseDatos()) {
         ui::SetScreenMousePointer(0);
         fin();
         return false;
     }
-    MuestraEnBarra("", "", g.gsPeriodo, g.gsFormulario);
+    core::MuestraEnBarra("", "", g.gsPeriodo, g.gsFormulario);
     ui::SetScreenMousePointer(0);
     return true;
 }
@@ -203,15 +203,15 @@ void MDIFrm::vaciaRazonSocial() { barra_->SetRazonsocial(""); }
 
 void MDIFrm::mnuNueva_Click() {
     vaciaRazonSocial();
-    Prog().giOpcion = 0;
+    core::Prog().giOpcion = 0;
     ui::SetScreenMousePointer(11);
-    AbrirDeclaracion(0, {});
+    core::AbrirDeclaracion(0, {});
     ui::SetScreenMousePointer(0);
 }
 
 void MDIFrm::mnuModificar_Click() {
     vaciaRazonSocial();
-    Prog().giOpcion = 1;
+    core::Prog().giOpcion = 1;
     FrmContAbrir lista(this);
     lista.iOpcion = 1;
     lista.ShowModal();
@@ -228,13 +228,13 @@ void MDIFrm::mnuEliminar_Click() {
 
 void MDIFrm::mnuImprimir_Click() {
     vaciaRazonSocial();
-    Prog().gbImprimeHistorico = false;
-    AbrirImpresion(false);
+    core::Prog().gbImprimeHistorico = false;
+    core::AbrirImpresion(false);
 }
 
 void MDIFrm::mnuRegistrar_Click() {
     vaciaRazonSocial();
-    Prog().giOpcion = 1;
+    core::Prog().giOpcion = 1;
     ui::SetScreenMousePointer(11);
     FrmContAbrirEnv lista(this);
     lista.ShowModal();
@@ -243,7 +243,7 @@ void MDIFrm::mnuRegistrar_Click() {
 
 void MDIFrm::mnuEliminar1_Click() {
     vaciaRazonSocial();
-    Prog().giOpcion = 3;
+    core::Prog().giOpcion = 3;
     ui::SetScreenMousePointer(11);
     FrmContAbrirEnv lista(this);
     lista.ShowModal();
@@ -252,27 +252,27 @@ void MDIFrm::mnuEliminar1_Click() {
 
 void MDIFrm::mnuImprimir1_Click() {
     vaciaRazonSocial();
-    Prog().gbImprimeHistorico = true;
-    AbrirImpresion(true);
+    core::Prog().gbImprimeHistorico = true;
+    core::AbrirImpresion(true);
 }
 
 void MDIFrm::mnuDocIdent_Click() {
     vaciaRazonSocial();
-    Prog().giOpcion = 1;
+    core::Prog().giOpcion = 1;
     FrmConsultas consulta(this);
     consulta.ShowModal();
 }
 
 void MDIFrm::mnupais_Click() {
     vaciaRazonSocial();
-    Prog().giOpcion = 2;
+    core::Prog().giOpcion = 2;
     FrmConsultas consulta(this);
     consulta.ShowModal();
 }
 
 void MDIFrm::mnuUIT_Click() {
     vaciaRazonSocial();
-    Prog().giOpcion = 3;
+    core::Prog().giOpcion = 3;
     FrmConsultas consulta(this);
     consulta.ShowModal();
 }
@@ -289,7 +289,7 @@ void MDIFrm::mnuAcercade_Click() {
     ui::SetScreenMousePointer(0);
 }
 
-void MDIFrm::MostrarHelp() { MuestraAyuda(0); }
+void MDIFrm::MostrarHelp() { core::MuestraAyuda(0); }
 
 void MDIFrm::tlbMenu_ButtonClick(int index) {
     switch (index) {
@@ -327,7 +327,7 @@ bool MDIFrm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MDIFrm::fin() {
-    Programa& g = Prog();
+    core::Programa& g = core::Prog();
     if (g.goBaseDatos.IsOpen()) g.goBaseDatos.Close();
     g.goUsoBase.reset();
     g.goUtil.reset();

@@ -4,8 +4,8 @@
 #include <QLabel>
 
 #include "Dibujos.h"
-#include "Programa.h"
-#include "shell/shared/Ventanas.h"
+#include "core/Programa.h"
+#include "common/Ventanas.h"
 #include "ui/CommandButton.h"
 #include "ui/Label.h"
 #include "ui/Ui.h"
@@ -47,7 +47,7 @@ frmAcercade::frmAcercade(QWidget* parent) : ui::Form(parent) {
 }
 
 void frmAcercade::Form_Load() {
-    if (QWidget* principal = Prog().goPrincipal) CentraFormEnMDI(*principal, *this);
+    if (QWidget* principal = core::Prog().goPrincipal) common::CentraFormEnMDI(*principal, *this);
     txtVersion_->SetCaption("Versión 1.0");
     ui::SetScreenMousePointer(0);
 }

@@ -1,7 +1,7 @@
 #include "frmUbigeo.h"
 
-#include "Configuracion.h"
-#include "Programa.h"
+#include "core/Configuracion.h"
+#include "core/Programa.h"
 #include "ui/Catalogue.h"
 #include "ui/CommandButton.h"
 #include "ui/MsgBox.h"
@@ -15,8 +15,8 @@ frmUbigeo::frmUbigeo(QWidget* parent) : ui::Form(parent) {
     UbigeoVXQ1_ = new ui::VXQUbigeo(this);
     UbigeoVXQ1_->Move(120, 120, 5955, 1500);
     UbigeoVXQ1_->SetSelfrontera("T");
-    if (Prog().goBaseDatos.IsOpen()) {
-        catalogo_ = std::make_unique<ui::ParamCatalogue>(Prog().goBaseDatos);
+    if (core::Prog().goBaseDatos.IsOpen()) {
+        catalogo_ = std::make_unique<ui::ParamCatalogue>(core::Prog().goBaseDatos);
         UbigeoVXQ1_->SetCatalogue(catalogo_.get());
     }
     cmdAccion_[0] = new ui::CommandButton(this, "&Aceptar");
@@ -30,7 +30,7 @@ frmUbigeo::frmUbigeo(QWidget* parent) : ui::Form(parent) {
 frmUbigeo::~frmUbigeo() { UbigeoVXQ1_->SetCatalogue(nullptr); }
 
 void frmUbigeo::Form_Load() {
-    const std::string& modo = Prog().gsModoUbigeo;
+    const std::string& modo = core::Prog().gsModoUbigeo;
     const std::string mascara = modo == "1" ? "1000000000" : modo == "2" ? "0100000000" : "";
     if (!mascara.empty()) {
         UbigeoVXQ1_->SetRegionamazonia(mascara);
@@ -40,14 +40,14 @@ void frmUbigeo::Form_Load() {
         UbigeoVXQ1_->SetRegionamazonia(mascara);
         UbigeoVXQ1_->SetZonafrontera(mascara);
     }
-    if (!Prog().gsUbigeo.empty()) UbigeoVXQ1_->SetCodigoubigeo(Prog().gsUbigeo);
+    if (!core::Prog().gsUbigeo.empty()) UbigeoVXQ1_->SetCodigoubigeo(core::Prog().gsUbigeo);
 }
 
 void frmUbigeo::cmdAccion_Click(int index) {
     if (index == 0) {
-        Prog().gsUbigeo = UbigeoVXQ1_->codigoubigeo();
-        if (Prog().gsUbigeo.empty()) {
-            ui::MsgBox(TextoError(39), ui::vbCritical, Caption());
+        core::Prog().gsUbigeo = UbigeoVXQ1_->codigoubigeo();
+        if (core::Prog().gsUbigeo.empty()) {
+            ui::MsgBox(core::TextoError(39), ui::vbCritical, Caption());
             return;
         }
     }
@@ -55,10 +55,10 @@ void frmUbigeo::cmdAccion_Click(int index) {
 }
 
 void AbrirUbigeo(const std::string& zona, QWidget* parent) {
-    Prog().gsModoUbigeo = zona;
+    core::Prog().gsModoUbigeo = zona;
     frmUbigeo form(parent);
     form.Load();
-    form.SetCaption("Ubigeo Zona " + Prog().gsModoUbigeo);
+    form.SetCaption("Ubigeo Zona " + core::Prog().gsModoUbigeo);
     form.ShowModal();
 }
 

@@ -4,7 +4,7 @@
 #include "shell/Arranque.h"
 #include "shell/Formularios.h"
 #include "shell/MDIFrm.h"
-#include "shell/Programa.h"
+#include "core/Programa.h"
 #include "ui/Ui.h"
 #include "windows/InstanceLock.h"
 #include "windows/WindowList.h"

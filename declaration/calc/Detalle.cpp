@@ -8,7 +8,7 @@
 
 #include "Comun.h"
 #include "MotorCalculo.h"
-#include "shell/Programa.h"
+#include "core/Programa.h"
 
 namespace calc {
 
@@ -40,8 +40,8 @@ std::int64_t ImporteCampo(const vb::Variant& v) { return v.isNull() ? 0 : Import
 }  // namespace
 
 // The WHERE clause of the open declaration's rows, with its values.
-static std::string ClaveDeclaracion(const decl::DeclaracionModelo& m, jet::Params& p) {
-    const auto& prog = shell::Prog();
+static std::string ClaveDeclaracion(const model::DeclaracionModelo& m, jet::Params& p) {
+    const auto& prog = core::Prog();
     p = {vb::Trim(m.sRuc), prog.gsPeriodo, prog.gsFormulario};
     std::string w = " WHERE tip_doc_d=6 AND doc_id_d=? AND periodo=? AND formulario=?";
     if (m.bHistorico) {
@@ -55,7 +55,7 @@ static std::string ClaveDeclaracion(const decl::DeclaracionModelo& m, jet::Param
 
 void MotorCalculo::PagosMensuales(int indice, int casilla) {
     const Asistente& a = kAsistentes[static_cast<std::size_t>(indice)];
-    const int anio = static_cast<int>(vb::Val(shell::Prog().gsPeriodo));
+    const int anio = static_cast<int>(vb::Val(core::Prog().gsPeriodo));
     std::vector<std::string> periodos;
     for (int i = 0; i < a.meses; ++i) {
         const int mes = a.primerMes + i;

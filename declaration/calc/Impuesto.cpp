@@ -4,7 +4,7 @@
 
 #include "Comun.h"
 #include "MotorCalculo.h"
-#include "shell/Programa.h"
+#include "core/Programa.h"
 #include "ui/Ui.h"
 
 namespace calc {
@@ -78,7 +78,7 @@ void MotorCalculo::Calcular113() {
     if (bloquea) {
         c113.SetEnabled(true);
         c113.SetLocked(true);
-        c113.SetBackColor(decl::kCaraBoton);
+        c113.SetBackColor(model::kCaraBoton);
     }
     const std::int64_t impuestoPorCien = t * tasa;   // the tax times 100, exact
     Escribe(113, Formato(DivideRedondeo(impuestoPorCien, 100), kPlano));
@@ -94,7 +94,7 @@ void MotorCalculo::CalcularCoef() {
     if (Si("OptTipoCont")) return Escribe(610, "0");
     if (Vacia(113) && Vacia(463) && Vacia(473) && Vacia(475) && Vacia(477)) return Escribe(610, "");
     const std::int64_t d = Abs(N(463)) + Abs(N(473)) + Abs(N(475)) +
-                           Abs(Importe(decl::DeclaracionModelo::gaDetallePyG(477, 432)));
+                           Abs(Importe(model::DeclaracionModelo::gaDetallePyG(477, 432)));
     if (d > 0)
         Escribe(610, vb::FormatNumber(static_cast<double>(Abs(N(113))) / static_cast<double>(d), kCoeficiente));
     else
@@ -334,12 +334,12 @@ void MotorCalculo::ReglaDisponibilidad142() {
     if (N(481) > 0 || N(483) != 0) {
         c.SetLocked(false);
         c.SetEnabled(true);
-        c.SetBackColor(decl::kBlanco);
-    } else if (!shell::Prog().gbReiMinHid) {
+        c.SetBackColor(model::kBlanco);
+    } else if (!core::Prog().gbReiMinHid) {
         Escribe(142, "");
         c.SetLocked(true);
         c.SetEnabled(false);
-        c.SetBackColor(decl::kCaraBoton);
+        c.SetBackColor(model::kCaraBoton);
     }
 }
 

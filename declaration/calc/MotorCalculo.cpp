@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "Comun.h"
-#include "shell/Programa.h"
+#include "core/Programa.h"
 #include "ui/MsgBox.h"
 #include "ui/Ui.h"
 #include "util/Utilitarios.h"
@@ -236,7 +236,7 @@ const std::array<std::int8_t, 1000>& IndiceFilas() {
 
 // ---- attach, handler ------------------------------------------------------------------------------
 
-MotorCalculo::MotorCalculo(decl::DeclaracionModelo& modelo, jet::Database& db) : m_(modelo), db_(db) {
+MotorCalculo::MotorCalculo(model::DeclaracionModelo& modelo, jet::Database& db) : m_(modelo), db_(db) {
     m_.OnCambioCasilla = [this](int n) { TxtValor_Change(n); };
     for (int n : CasillasCalculadas()) m_.BloqueaCasilla(n);
 }
@@ -304,14 +304,14 @@ bool MotorCalculo::AbreSiRenta() const {
 void MotorCalculo::Abre(int n) {
     auto& c = m_.TxtValor(n);
     c.SetEnabled(true);
-    c.SetBackColor(decl::kBlanco);
+    c.SetBackColor(model::kBlanco);
 }
 
 void MotorCalculo::Cierra(int n, bool vaciar) {
     auto& c = m_.TxtValor(n);
     if (vaciar) Escribe(n, "");
     c.SetEnabled(false);
-    c.SetBackColor(decl::kCaraBoton);
+    c.SetBackColor(model::kCaraBoton);
 }
 
 // ---- side rules -------------------------------------------------------------------------------------
@@ -335,7 +335,7 @@ void MotorCalculo::ReglaMarcoArrastre() {
 namespace {
 
 bool RucValido(const std::string& ruc) {
-    if (const auto& util = shell::Prog().goUtil) return util->ValidaRuc(ruc);
+    if (const auto& util = core::Prog().goUtil) return util->ValidaRuc(ruc);
     return util::Utilitarios().ValidaRuc(ruc);
 }
 

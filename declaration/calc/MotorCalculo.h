@@ -7,7 +7,7 @@
 //
 // One call attaches the engine to a form model:
 //
-//     calc::MotorCalculo motor(modelo, shell::Prog().goBaseDatos);
+//     calc::MotorCalculo motor(modelo, core::Prog().goBaseDatos);
 //
 // sets modelo.OnCambioCasilla to the engine's TxtValor_Change for as long as the engine lives
 // (the destructor detaches it), and makes every box the dispatch's routines compute read-only
@@ -22,7 +22,7 @@
 #include <string_view>
 #include <vector>
 
-#include "boxes/DeclaracionModelo.h"
+#include "model/DeclaracionModelo.h"
 #include "jet/Jet.h"
 
 namespace calc {
@@ -38,7 +38,7 @@ inline constexpr std::string_view kDeductivo = "(###,###,###,##0)";
 
 class MotorCalculo {
 public:
-    MotorCalculo(decl::DeclaracionModelo& modelo, jet::Database& db);
+    MotorCalculo(model::DeclaracionModelo& modelo, jet::Database& db);
     ~MotorCalculo();
     MotorCalculo(const MotorCalculo&) = delete;
     MotorCalculo& operator=(const MotorCalculo&) = delete;
@@ -190,7 +190,7 @@ private:
     bool Convenio() const;
     std::string CodigoBeneficio() const;
 
-    decl::DeclaracionModelo& m_;
+    model::DeclaracionModelo& m_;
     jet::Database& db_;
     Contadores cuenta_;
     int profundidad_ = 0;

@@ -3,7 +3,7 @@
 #include <map>
 #include <optional>
 
-namespace entrada {
+namespace input {
 namespace {
 
 const char* const kNeg = "(Si es negativo \u2018" "0\u2019)";
@@ -78,4 +78,4 @@ LineaAyuda AyudaCasilla(int casilla, const LineaAyuda& actual, const EstadoImpue
     return {it->second.linea1, it->second.linea2.value_or(actual.linea2), ColorAyuda::Azul};
 }
 
-}  // namespace entrada
+}  // namespace input

@@ -3,7 +3,7 @@
 // the formula of a computed box, and the income-tax box whose formula follows the questions.
 #include <string>
 
-namespace entrada {
+namespace input {
 
 // Black, blue (RGB 0, 0, 192), or the design colours the help line has until the first mouse
 // movement reaches it (dark blue for the first line, yellow for the second).
@@ -39,4 +39,4 @@ LineaAyuda AyudaCasilla(int casilla, const LineaAyuda& actual, const EstadoImpue
 // The first line of box 113.
 std::string Formula113(const EstadoImpuesto& impuesto);
 
-}  // namespace entrada
+}  // namespace input

@@ -3,7 +3,7 @@
 #include "util/Utilitarios.h"
 #include "vb/vb.h"
 
-namespace entrada {
+namespace input {
 namespace {
 
 const util::Utilitarios& Util() {
@@ -77,4 +77,4 @@ EfectoTeclaCampo ProcesaTeclaCampo(FiltroCampo filtro, int k) {
 
 std::string UbigeoDeTexto(std::string_view texto) { return vb::Trim(texto); }
 
-}  // namespace entrada
+}  // namespace input

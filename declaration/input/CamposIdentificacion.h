@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace entrada {
+namespace input {
 
 enum class FiltroCampo { Ninguno, Numerico, NumeroOrden, Importe, Registro, Nombre };
 enum class CambioCampo { Ninguno, MarcaCambio, FijaUbigeo };
@@ -38,4 +38,4 @@ EfectoTeclaCampo ProcesaTeclaCampo(FiltroCampo filtro, int tecla);
 // The place code taken from the place-code field's text.
 std::string UbigeoDeTexto(std::string_view texto);
 
-}  // namespace entrada
+}  // namespace input

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/Enrutador.h"
+#include "core/Enrutador.h"
 #include "util/Utilitarios.h"
 #include "vb/vb.h"
 
-namespace entrada {
+namespace input {
 namespace {
 
 Origen Vacio() { return {}; }
@@ -127,11 +127,11 @@ std::optional<std::string> AbreAsistente(int casilla, const TextoCasilla& texto,
     const vb::Variant r = enrutador(sesion.sRuc, sesion.iAccion, arg.clave, arg.sValor, arg.sCasilla,
                                     sesion.bHistorico, sesion.sCorrel, arg.parametros);
     if (r.isEmpty()) return std::nullopt;
-    return shell::TextoResultado(r);
+    return core::TextoResultado(r);
 }
 
 std::optional<std::string> AbreAsistente(int casilla, const TextoCasilla& texto, const Sesion& sesion) {
-    return AbreAsistente(casilla, texto, sesion, &shell::AbrirFormulario);
+    return AbreAsistente(casilla, texto, sesion, &core::AbrirFormulario);
 }
 
 int FiltraTeclaCasilla(int casilla, int k, const ContextoTecla& ctx, int* tabs) {
@@ -257,4 +257,4 @@ bool VaciaPortapapelesTecla(int codigoTecla, int shift) {
 
 bool VaciaPortapapelesRaton(int boton) { return boton == 2; }
 
-}  // namespace entrada
+}  // namespace input

@@ -11,7 +11,7 @@
 
 #include "vb/Variant.h"
 
-namespace entrada {
+namespace input {
 
 constexpr int kEnter = 13;
 constexpr int kBackspace = 8;
@@ -124,4 +124,4 @@ int LongitudTipoDoc(std::string_view item);
 bool VaciaPortapapelesTecla(int codigoTecla, int shift);
 bool VaciaPortapapelesRaton(int boton);
 
-}  // namespace entrada
+}  // namespace input

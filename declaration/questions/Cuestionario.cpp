@@ -1,13 +1,13 @@
 #include "Cuestionario.h"
 
 #include "Pasos.h"
-#include "shell/Configuracion.h"
+#include "core/Configuracion.h"
 #include "ui/MsgBox.h"
 
 namespace questions {
 
-using decl::kBlanco;
-using decl::kCaraBoton;
+using model::kBlanco;
+using model::kCaraBoton;
 
 // ---- effects as data ------------------------------------------------------------------------------
 
@@ -103,7 +103,7 @@ const std::vector<ListaPregunta>& ListasPregunta() {
     return v;
 }
 
-Cuestionario::Cuestionario(decl::DeclaracionModelo& modelo, jet::Database& db) : m_(modelo), db_(db) {
+Cuestionario::Cuestionario(model::DeclaracionModelo& modelo, jet::Database& db) : m_(modelo), db_(db) {
     auto grupo = [&](const char* nombre, void (Cuestionario::*h)(int)) {
         m_.Opcion(nombre).OnClick = [this, h](int i) { (this->*h)(i); };
         grupos_.emplace_back(nombre);
@@ -153,7 +153,7 @@ Cuestionario::~Cuestionario() {
 }
 
 std::string Cuestionario::Codigo(std::string_view combo) const {
-    return const_cast<decl::DeclaracionModelo&>(m_).Combo(combo).Codigo();
+    return const_cast<model::DeclaracionModelo&>(m_).Combo(combo).Codigo();
 }
 
 // ---- domicile condition ---------------------------------------------------------------------------
@@ -418,7 +418,7 @@ void Cuestionario::cboBeneficiosTrib_Change() {
 // ---- other yes/no questions -----------------------------------------------------------------------
 
 void Cuestionario::OptActEco_Click(int i) {
-    decl::Pestanas& t = m_.Tab("SSTab3");
+    model::Pestanas& t = m_.Tab("SSTab3");
     if (i == 1) {
         t.SetTabVisible(3, false);
         m_.sCas(821) = "1";
@@ -439,13 +439,13 @@ void Cuestionario::optIns_Click(int i) {
 }
 
 namespace {
-void PreciosTransferencia(decl::DeclaracionModelo& m, bool abrir) {
+void PreciosTransferencia(model::DeclaracionModelo& m, bool abrir) {
     const std::pair<const char*, const char*> grupos[] = {{"fraDecJurInf", "optPTDesJurInf"}, {"fraEstudioTec", "optPTEstudioTec"}};
     const char* labels[] = {"Label1(35)", "Label1(71)"};
     for (int k = 0; k < 2; ++k) {
         m.Control(grupos[k].first).SetEnabled(abrir);
         m.Control(labels[k]).SetEnabled(abrir);
-        decl::GrupoOpciones& g = m.Opcion(grupos[k].second);
+        model::GrupoOpciones& g = m.Opcion(grupos[k].second);
         for (int b = 0; b <= 2; ++b) {
             g.SetEnabled(b, abrir);
             if (!abrir) g.Deselecciona(b);
@@ -479,8 +479,8 @@ void Cuestionario::OptDonaciones_Click(int i) {
 
 void Cuestionario::OptReorganizacion_Click(int i) {
     Pasos p(*this);
-    decl::CampoTexto& fecha = m_.Campo("mkeFechaReorganiza");
-    decl::Lista& tipo = m_.Combo("cboTipoReorganizacion");
+    model::CampoTexto& fecha = m_.Campo("mkeFechaReorganiza");
+    model::Lista& tipo = m_.Combo("cboTipoReorganizacion");
     if (i == 1) {
         p.AbreAsistida(278);
         fecha.SetEnabled(true);
@@ -535,10 +535,10 @@ void Cuestionario::ListaPregunta_Click(const ListaPregunta& l, int i) {
         rs.Close();
     } catch (const jet::Error& e) {
         // The list cannot be read: nothing is closed or deleted.
-        shell::MuestraErrorSQL(e);
+        common::MuestraErrorSQL(e);
         return;
     }
-    decl::GrupoOpciones& g = m_.Opcion(l.grupo);
+    model::GrupoOpciones& g = m_.Opcion(l.grupo);
     if (hayFilas) {
         if (ui::MsgBox(l.mensaje, ui::vbYesNo | ui::vbQuestion, m_.Caption) != ui::vbYes) {
             g.Deselecciona(0);
@@ -548,7 +548,7 @@ void Cuestionario::ListaPregunta_Click(const ListaPregunta& l, int i) {
         std::string sql = std::string("DELETE * FROM ") + l.tabla +
                           " WHERE TIP_DOC_D=6 and DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?";
         if (*l.condicion) sql += std::string(" ") + l.condicion;
-        const bool ok = EjecutaSQL(db_, sql, {m_.sRuc, shell::Prog().gsPeriodo, shell::Prog().gsFormulario});
+        const bool ok = EjecutaSQL(db_, sql, {m_.sRuc, core::Prog().gsPeriodo, core::Prog().gsFormulario});
         if (m_.OnEnlaza) m_.OnEnlaza(l.dataControl);
         if (!ok) {
             // The rows are still there: the answer stays "Si" and the list open.
@@ -562,29 +562,29 @@ void Cuestionario::ListaPregunta_Click(const ListaPregunta& l, int i) {
         for (int n : {876, 877}) {
             m_.TxtValor(n).SetTexto("");
             m_.TxtValor(n).SetEnabled(false);
-            m_.TxtValor(n).SetBackColor(decl::kBarraDesplaza);
+            m_.TxtValor(n).SetBackColor(model::kBarraDesplaza);
         }
     }
 }
 
 // ---- shared with the save and the commands --------------------------------------------------------
 
-bool DonacionesSeBorran(const decl::DeclaracionModelo& m) { return !m.Opcion("OptDonaciones").Valor(1); }
+bool DonacionesSeBorran(const model::DeclaracionModelo& m) { return !m.Opcion("OptDonaciones").Valor(1); }
 
 bool BorraDonacionesGuardadas(jet::Database& db, const std::string& ruc) {
     return EjecutaSQL(db,
                       "DELETE * FROM DET WHERE DOC_ID_D=? AND TIP_DOC_D=6 AND PERIODO=? AND FORMULARIO=?"
                       " AND ((VAL(CASILLA) >= 250 and  VAL(CASILLA) <= 264) OR  (VAL(CASILLA) >= 510 and  VAL(CASILLA) <= 519))",
-                      {ruc, shell::Prog().gsPeriodo, shell::Prog().gsFormulario});
+                      {ruc, core::Prog().gsPeriodo, core::Prog().gsFormulario});
 }
 
 bool EjecutaSQL(jet::Database& db, const std::string& sql, const jet::Params& p) {
-    shell::Prog().gsSQL = sql;
-    return shell::EjecutaSQL(db, sql, p);
+    core::Prog().gsSQL = sql;
+    return core::EjecutaSQL(db, sql, p);
 }
 
-std::vector<std::pair<int, std::string>> RespuestasAGrabar(const decl::DeclaracionModelo& cm) {
-    auto& m = const_cast<decl::DeclaracionModelo&>(cm);
+std::vector<std::pair<int, std::string>> RespuestasAGrabar(const model::DeclaracionModelo& cm) {
+    auto& m = const_cast<model::DeclaracionModelo&>(cm);
     std::vector<std::pair<int, std::string>> r;
     auto indice = [&](const char* g) {
         const int s = m.Opcion(g).Seleccion();

@@ -4,7 +4,7 @@
 // model (OnClick), so a click in the window, a button set by the loading or a test's
 // Selecciona(i) runs it; the destructor detaches them.
 //
-//     questions::Cuestionario q(modelo, shell::Prog().goBaseDatos);
+//     questions::Cuestionario q(modelo, core::Prog().goBaseDatos);
 //     questions::ConectaMotor(q, motor);        // the calculation engine (Calcular113, ...)
 //     q.calculos.HabSaldoFavor = [&](int f) { declaracion.HabSaldoFavor(f); };
 //
@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-#include "boxes/DeclaracionModelo.h"
+#include "model/DeclaracionModelo.h"
 #include "jet/Jet.h"
 
 namespace questions {
@@ -57,7 +57,7 @@ const std::vector<ListaPregunta>& ListasPregunta();
 
 class Cuestionario {
 public:
-    Cuestionario(decl::DeclaracionModelo& modelo, jet::Database& db);
+    Cuestionario(model::DeclaracionModelo& modelo, jet::Database& db);
     ~Cuestionario();
     Cuestionario(const Cuestionario&) = delete;
     Cuestionario& operator=(const Cuestionario&) = delete;
@@ -117,7 +117,7 @@ public:
 
 private:
     friend struct Pasos;
-    decl::DeclaracionModelo& m_;
+    model::DeclaracionModelo& m_;
     jet::Database& db_;
     std::vector<std::string> grupos_, checks_, combos_;
 };
@@ -126,13 +126,13 @@ private:
 
 // The stored donation rows (boxes 250 to 264 and 510 to 519) do not apply when the donations
 // question is not answered "Si"; the save removes them then (BorraDonacionesGuardadas).
-bool DonacionesSeBorran(const decl::DeclaracionModelo& m);
+bool DonacionesSeBorran(const model::DeclaracionModelo& m);
 // Deletes the stored donation rows of the taxpayer's declaration of gsPeriodo / gsFormulario;
 // false (after the SQL error box) when the statement failed.
 bool BorraDonacionesGuardadas(jet::Database& db, const std::string& ruc);
 
 // The answer boxes as the save writes them from the buttons ("" = no row), box number -> text.
-std::vector<std::pair<int, std::string>> RespuestasAGrabar(const decl::DeclaracionModelo& m);
+std::vector<std::pair<int, std::string>> RespuestasAGrabar(const model::DeclaracionModelo& m);
 
 // Runs an action statement with its values bound, its text first in gsSQL; a failure shows
 // "Error Número : n", a line feed and the description (critical icon, "Error al Ejecutar

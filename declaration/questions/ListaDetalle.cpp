@@ -1,18 +1,18 @@
 #include "ListaDetalle.h"
 
 #include "Cuestionario.h"
-#include "shell/Enrutador.h"
-#include "shell/Configuracion.h"
-#include "shell/Programa.h"
+#include "core/Enrutador.h"
+#include "core/Configuracion.h"
+#include "core/Programa.h"
 #include "ui/MsgBox.h"
 #include "util/Utilitarios.h"
 #include "vb/vb.h"
 
 namespace questions {
 
-using shell::Prog;
+using core::Prog;
 
-ListaDetalle::ListaDetalle(decl::DeclaracionModelo& m, jet::Database& db, DefinicionLista def)
+ListaDetalle::ListaDetalle(model::DeclaracionModelo& m, jet::Database& db, DefinicionLista def)
     : m_(m), db_(db), def_(std::move(def)) {
     datos_.SetDatabase(&db_);
     datos_.SetReadOnly(true);
@@ -59,7 +59,7 @@ void ListaDetalle::Refresca() {
     } catch (const jet::Error& e) {
         datos_.SetRecordSource({});
         datos_.Refresh();
-        shell::MuestraErrorSQL(e);
+        common::MuestraErrorSQL(e);
     }
     fila_ = datos_.RowCount() > 0 ? 0 : -1;
     col_ = 0;
@@ -81,7 +81,7 @@ void ListaDetalle::Click(int indice) {
 
 void ListaDetalle::Abre(int accion, const std::vector<vb::Variant>& parametros, const std::string& clave,
                         const std::string& ruc) {
-    shell::AbrirFormulario(ruc.empty() ? m_.sRuc : ruc, accion, clave.empty() ? def_.clave : clave, "", "",
+    core::AbrirFormulario(ruc.empty() ? m_.sRuc : ruc, accion, clave.empty() ? def_.clave : clave, "", "",
                            m_.bHistorico, m_.sCorrel, parametros);
 }
 
@@ -157,7 +157,7 @@ void ListaDetalle::EjecutaEnTransaccion(const std::vector<std::pair<std::string,
         }
         t.Commit();
     } catch (const jet::Error& e) {
-        shell::MuestraErrorSQL(e);
+        common::MuestraErrorSQL(e);
     }
 }
 

@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "boxes/DeclaracionModelo.h"
+#include "model/DeclaracionModelo.h"
 #include "jet/Jet.h"
 #include "ui/DataControl.h"
 #include "vb/Variant.h"
@@ -77,7 +77,7 @@ struct DefinicionLista {
 
 class ListaDetalle {
 public:
-    ListaDetalle(decl::DeclaracionModelo& m, jet::Database& db, DefinicionLista def);
+    ListaDetalle(model::DeclaracionModelo& m, jet::Database& db, DefinicionLista def);
     virtual ~ListaDetalle();
     ListaDetalle(const ListaDetalle&) = delete;
     ListaDetalle& operator=(const ListaDetalle&) = delete;
@@ -146,7 +146,7 @@ protected:
     // Appends the conditions of the current row to sql and p.
     void CondicionesFila(const std::vector<CondicionClave>& condiciones, std::string& sql, jet::Params& p) const;
 
-    decl::DeclaracionModelo& m_;
+    model::DeclaracionModelo& m_;
     jet::Database& db_;
     DefinicionLista def_;
     ui::DataControl datos_;

@@ -2,16 +2,16 @@
 #include "ListaNoDomiciliados.h"
 
 #include "Listas.h"
-#include "shell/Enrutador.h"
-#include "shell/Configuracion.h"
-#include "shell/Programa.h"
+#include "core/Enrutador.h"
+#include "core/Configuracion.h"
+#include "core/Programa.h"
 #include "ui/MsgBox.h"
 #include "ui/Ui.h"
 #include "vb/vb.h"
 
 namespace questions {
 
-using shell::Prog;
+using core::Prog;
 
 namespace {
 
@@ -46,7 +46,7 @@ DefinicionLista Definicion() {
 
 }  // namespace
 
-ListaNoDomic::ListaNoDomic(decl::DeclaracionModelo& m, jet::Database& db) : ListaDetalle(m, db, Definicion()) {
+ListaNoDomic::ListaNoDomic(model::DeclaracionModelo& m, jet::Database& db) : ListaDetalle(m, db, Definicion()) {
     m_.Tab(kPestanas).OnClick = [this](int) { SSTab4_Click(); };
 }
 
@@ -96,7 +96,7 @@ void ListaNoDomic::SetBotonPorDefecto(bool b) {
 }
 
 void ListaNoDomic::SSTab4_GotFocus() {
-    const decl::Pestanas& t = m_.Tab(kPestanas);
+    const model::Pestanas& t = m_.Tab(kPestanas);
     SetBotonPorDefecto(false);
     if (t.Tab() == 0) {
         if (m_.Campo("TxtNombreA").Enabled()) m_.PideFoco("TxtNombreA");
@@ -121,7 +121,7 @@ void ListaNoDomic::SSTab4_Click() {
 }
 
 void ListaNoDomic::CargaGastosNoDomHist() {
-    const decl::Pestanas& t = m_.Tab(kPestanas);
+    const model::Pestanas& t = m_.Tab(kPestanas);
     if (t.Tab() == 0) {
         if (m_.Campo("TxtNombreA").Enabled()) m_.PideFoco("TxtNombreA");
         m_.HelpContextID = 1038;
@@ -148,7 +148,7 @@ void ListaNoDomic::TotalNoSujeto() {
         if (!rs.Eof()) total = vb::Format(rs.Field("NoRetencion"), "###,###,###,##0");
         rs.Close();
     } catch (const jet::Error& e) {
-        shell::MuestraErrorSQL(e);
+        common::MuestraErrorSQL(e);
     }
     // Showing or browsing the list changes nothing in the declaration: the change flag stays.
     m_.Campo(kTotal).SetTexto(total);
@@ -163,7 +163,7 @@ void ListaNoDomic::DblClick() {
 
 void ListaNoDomic::Nuevo() {
     Prog().gsNoDomRuc = Ruc();
-    shell::AbrirFormulario(Prog().gsNoDomRuc, 0, def_.clave, "", "", m_.bHistorico, m_.sCorrel,
+    core::AbrirFormulario(Prog().gsNoDomRuc, 0, def_.clave, "", "", m_.bHistorico, m_.sCorrel,
                            {vb::Variant(std::string()), vb::Variant(std::string())});
     Rellena();
 }
@@ -173,7 +173,7 @@ void ListaNoDomic::Modificar() {
         ui::SetScreenMousePointer(0);
         return;
     }
-    shell::Programa& g = Prog();
+    core::Programa& g = Prog();
     g.gsNoDomRuc = Ruc();
     g.gsNoDomTipoDoc = TextoColumna(3);
     g.gsNoDomNumDoc = TextoColumna(4);
@@ -181,13 +181,13 @@ void ListaNoDomic::Modificar() {
     g.gsNoDomPais = TextoColumna(8);
     g.gsNoDomDireccion = TextoColumna(2);
     g.gsNoDomSinRetencion = TextoColumna(5);
-    shell::AbrirFormulario(g.gsNoDomRuc, 1, def_.clave, "", "", m_.bHistorico, m_.sCorrel,
+    core::AbrirFormulario(g.gsNoDomRuc, 1, def_.clave, "", "", m_.bHistorico, m_.sCorrel,
                            {vb::Variant(std::string()), vb::Variant(std::string())});
     Rellena();
 }
 
 void ListaNoDomic::Eliminar() {
-    shell::Programa& g = Prog();
+    core::Programa& g = Prog();
     g.gsNoDomRuc = Ruc();
     if (Fila() < 0) {
         ui::SetScreenMousePointer(0);
@@ -218,7 +218,7 @@ void ListaNoDomic::Eliminar() {
 
 ListaNoDomic& NoDomiciliados(Listas& listas) { return dynamic_cast<ListaNoDomic&>(listas.Lista(kDataControl)); }
 
-std::unique_ptr<ListaDetalle> ListaNoDomiciliados(decl::DeclaracionModelo& m, jet::Database& db) {
+std::unique_ptr<ListaDetalle> ListaNoDomiciliados(model::DeclaracionModelo& m, jet::Database& db) {
     return std::make_unique<ListaNoDomic>(m, db);
 }
 

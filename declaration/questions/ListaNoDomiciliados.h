@@ -25,7 +25,7 @@ class Listas;
 
 class ListaNoDomic : public ListaDetalle {
 public:
-    ListaNoDomic(decl::DeclaracionModelo& m, jet::Database& db);
+    ListaNoDomic(model::DeclaracionModelo& m, jet::Database& db);
     ~ListaNoDomic() override;
 
     // The declaration's taxpayer number: for a new declaration the first 11 characters of the

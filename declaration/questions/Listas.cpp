@@ -6,7 +6,7 @@
 
 namespace questions {
 
-Listas::Listas(decl::DeclaracionModelo& m, jet::Database& db) : m_(m) {
+Listas::Listas(model::DeclaracionModelo& m, jet::Database& db) : m_(m) {
     auto agrega = [this](std::vector<std::unique_ptr<ListaDetalle>> v) {
         for (auto& l : v) listas_.push_back(std::move(l));
     };
@@ -44,7 +44,7 @@ ListaDetalle& Listas::Lista(std::string_view nombre) {
 
 void Listas::OptAlquileres_Click(int i) {
     if (i != 0 && i != 1) return;
-    decl::Pestanas& t = m_.Tab("SSTab4");
+    model::Pestanas& t = m_.Tab("SSTab4");
     t.SetTabVisible(6, i == 1);
     t.SetTabOpen(6, i == 1);
 }

@@ -18,7 +18,7 @@ namespace questions {
 
 class Listas {
 public:
-    Listas(decl::DeclaracionModelo& m, jet::Database& db);
+    Listas(model::DeclaracionModelo& m, jet::Database& db);
     ~Listas();
     Listas(const Listas&) = delete;
     Listas& operator=(const Listas&) = delete;
@@ -33,15 +33,15 @@ public:
     void OptAlquileres_Click(int i);
 
 private:
-    decl::DeclaracionModelo& m_;
+    model::DeclaracionModelo& m_;
     std::vector<std::unique_ptr<ListaDetalle>> listas_;
     std::function<void(const std::string&)> previo_;
 };
 
 // The lists, by their groups (each in its own file).
-std::vector<std::unique_ptr<ListaDetalle>> ListasSimples(decl::DeclaracionModelo& m, jet::Database& db);
-std::vector<std::unique_ptr<ListaDetalle>> ListasOperaciones(decl::DeclaracionModelo& m, jet::Database& db);
-std::unique_ptr<ListaDetalle> ListaNoDomiciliados(decl::DeclaracionModelo& m, jet::Database& db);
-std::vector<std::unique_ptr<ListaDetalle>> ListasAnexos(decl::DeclaracionModelo& m, jet::Database& db);
+std::vector<std::unique_ptr<ListaDetalle>> ListasSimples(model::DeclaracionModelo& m, jet::Database& db);
+std::vector<std::unique_ptr<ListaDetalle>> ListasOperaciones(model::DeclaracionModelo& m, jet::Database& db);
+std::unique_ptr<ListaDetalle> ListaNoDomiciliados(model::DeclaracionModelo& m, jet::Database& db);
+std::vector<std::unique_ptr<ListaDetalle>> ListasAnexos(model::DeclaracionModelo& m, jet::Database& db);
 
 }  // namespace questions

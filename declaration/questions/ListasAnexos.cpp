@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "Listas.h"
-#include "boxes/Declaracion.h"
-#include "shell/Configuracion.h"
-#include "shell/Programa.h"
+#include "model/Declaracion.h"
+#include "core/Configuracion.h"
+#include "core/Programa.h"
 #include "ui/MsgBox.h"
 #include "vb/vb.h"
 
@@ -14,7 +14,7 @@ namespace questions {
 
 namespace {
 
-using shell::Prog;
+using core::Prog;
 
 // Amounts: format A leaves zero blank, format B shows it; negatives in parentheses.
 constexpr const char* kA = "###,###,###,###;(###,###,###,###)";
@@ -117,7 +117,7 @@ DefinicionLista Mineria() {
 
 std::string TextoConSigno(long long n) { return (n > 0 ? " " : "") + std::to_string(n); }
 
-ListaAnexos::ListaAnexos(decl::DeclaracionModelo& m, jet::Database& db, Regimen regimen)
+ListaAnexos::ListaAnexos(model::DeclaracionModelo& m, jet::Database& db, Regimen regimen)
     : ListaDetalle(m, db, regimen == Regimen::Mineria ? Mineria() : Hidrocarburos()), regimen_(regimen) {}
 
 const std::string& ListaAnexos::ColumnaNumero() const { return def_.nulo; }
@@ -204,21 +204,21 @@ void ListaAnexos::Borra(const std::string& numero) {
 void ListaAnexos::Recalcula() {
     try {
         if (regimen_ == Regimen::Hidrocarburos) {
-            decl::TotalHidrocarburos(m_, db_, m_.sRuc);
-            decl::RecalculaRei(m_, db_, m_.sRuc);
+            model::TotalHidrocarburos(m_, db_, m_.sRuc);
+            model::RecalculaRei(m_, db_, m_.sRuc);
         } else {
-            decl::TotalesMineria(m_, db_, m_.sRuc);
-            const decl::EstadoRei rei = decl::RecalculaRei(m_, db_, m_.sRuc);
+            model::TotalesMineria(m_, db_, m_.sRuc);
+            const model::EstadoRei rei = model::RecalculaRei(m_, db_, m_.sRuc);
             // The updated balance of the concessions that carry a REI; a zero sum shows empty.
             if (rei.mineria)
                 m_.TxtValor(142).SetTexto(vb::FormatNumber(static_cast<double>(rei.actualizacionSaldo), kSaldo));
         }
     } catch (const jet::Error& e) {
-        shell::MuestraErrorSQL(e);
+        common::MuestraErrorSQL(e);
     }
 }
 
-std::vector<std::unique_ptr<ListaDetalle>> ListasAnexos(decl::DeclaracionModelo& m, jet::Database& db) {
+std::vector<std::unique_ptr<ListaDetalle>> ListasAnexos(model::DeclaracionModelo& m, jet::Database& db) {
     std::vector<std::unique_ptr<ListaDetalle>> v;
     v.push_back(std::make_unique<ListaAnexos>(m, db, ListaAnexos::Regimen::Hidrocarburos));
     v.push_back(std::make_unique<ListaAnexos>(m, db, ListaAnexos::Regimen::Mineria));

@@ -6,7 +6,7 @@
 // After a click (but a declined delete and the mining message asking for a row) the list
 // recomputes its page totals (txtTotalHidrocar; txtSaldoFavorFisco, txtSaldoFavorContrib,
 // txtTotalSaldoItanNoAplicado) from its working copy, and gbReiMinHid with box 142 from both
-// regime working copies together (decl::RecalculaRei, shared with the loading); a mining click
+// regime working copies together (model::RecalculaRei, shared with the loading); a mining click
 // also writes into box 142 the updated balances of the concessions that carry a REI.
 #include <string>
 #include <vector>
@@ -19,7 +19,7 @@ class ListaAnexos : public ListaDetalle {
 public:
     enum class Regimen { Hidrocarburos, Mineria };
 
-    ListaAnexos(decl::DeclaracionModelo& m, jet::Database& db, Regimen regimen);
+    ListaAnexos(model::DeclaracionModelo& m, jet::Database& db, Regimen regimen);
 
     Regimen Tipo() const { return regimen_; }
 

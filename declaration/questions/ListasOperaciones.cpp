@@ -8,7 +8,7 @@
 
 #include "Cuestionario.h"
 #include "Listas.h"
-#include "shell/Programa.h"
+#include "core/Programa.h"
 #include "ui/MsgBox.h"
 #include "vb/vb.h"
 
@@ -16,7 +16,7 @@ namespace questions {
 
 namespace {
 
-using shell::Prog;
+using core::Prog;
 using T = CondicionClave::Tipo;
 
 constexpr const char* kFecha = "dd/mm/yyyy";
@@ -75,7 +75,7 @@ DefinicionLista Operaciones(int tipo) {
 
 class ListaOperaciones : public ListaDetalle {
 public:
-    ListaOperaciones(decl::DeclaracionModelo& m, jet::Database& db, int tipo)
+    ListaOperaciones(model::DeclaracionModelo& m, jet::Database& db, int tipo)
         : ListaDetalle(m, db, Operaciones(tipo)), tipo_(tipo) {}
 
 protected:
@@ -156,7 +156,7 @@ DefinicionLista Socios() {
 
 class ListaSocios : public ListaDetalle {
 public:
-    ListaSocios(decl::DeclaracionModelo& m, jet::Database& db) : ListaDetalle(m, db, Socios()) {}
+    ListaSocios(model::DeclaracionModelo& m, jet::Database& db) : ListaDetalle(m, db, Socios()) {}
 
     static constexpr long kMaximo = 100;
 
@@ -272,7 +272,7 @@ DefinicionLista Vehiculos() {
 
 class ListaVehiculos : public ListaConPosicion {
 public:
-    ListaVehiculos(decl::DeclaracionModelo& m, jet::Database& db) : ListaConPosicion(m, db, Vehiculos()) {}
+    ListaVehiculos(model::DeclaracionModelo& m, jet::Database& db) : ListaConPosicion(m, db, Vehiculos()) {}
 
 protected:
     // A new declaration chooses its taxpayer after the lists were bound: every click binds the
@@ -317,7 +317,7 @@ DefinicionLista Distribucion() {
 
 class ListaDistribucion : public ListaConPosicion {
 public:
-    ListaDistribucion(decl::DeclaracionModelo& m, jet::Database& db) : ListaConPosicion(m, db, Distribucion()) {}
+    ListaDistribucion(model::DeclaracionModelo& m, jet::Database& db) : ListaConPosicion(m, db, Distribucion()) {}
 
 protected:
     void Nuevo() override {
@@ -338,7 +338,7 @@ protected:
 
 }  // namespace
 
-std::vector<std::unique_ptr<ListaDetalle>> ListasOperaciones(decl::DeclaracionModelo& m, jet::Database& db) {
+std::vector<std::unique_ptr<ListaDetalle>> ListasOperaciones(model::DeclaracionModelo& m, jet::Database& db) {
     std::vector<std::unique_ptr<ListaDetalle>> v;
     v.push_back(std::make_unique<ListaOperaciones>(m, db, 1));
     v.push_back(std::make_unique<ListaOperaciones>(m, db, 2));

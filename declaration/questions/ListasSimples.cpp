@@ -146,7 +146,7 @@ DefinicionLista PerdidasExtraord() {
 
 }  // namespace
 
-std::vector<std::unique_ptr<ListaDetalle>> ListasSimples(decl::DeclaracionModelo& m, jet::Database& db) {
+std::vector<std::unique_ptr<ListaDetalle>> ListasSimples(model::DeclaracionModelo& m, jet::Database& db) {
     std::vector<std::unique_ptr<ListaDetalle>> v;
     for (DefinicionLista d : {Alquileres(), Desmedros(), Mermas(), Regalias(), PerdidasExtraord()})
         v.push_back(std::make_unique<ListaDetalle>(m, db, std::move(d)));

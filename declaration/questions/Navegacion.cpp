@@ -14,7 +14,7 @@ bool Blanco(const std::string& s) { return vb::Trim(s).empty(); }
 // `siHabilitado` the focus moves only to an enabled control.
 struct Fila {
     int numero;
-    std::function<bool(decl::DeclaracionModelo&)> falla;
+    std::function<bool(model::DeclaracionModelo&)> falla;
     const char* mensaje;
     int subTab;
     const char* foco;
@@ -24,32 +24,32 @@ struct Fila {
 // A gate: when it holds, the check jumps to row `hasta` (0: ends and passes).
 struct Puerta {
     int antes;   // the row it stands before
-    std::function<bool(decl::DeclaracionModelo&)> cumple;
+    std::function<bool(model::DeclaracionModelo&)> cumple;
     int hasta;
 };
 
-bool Sin(decl::DeclaracionModelo& m, const char* g) { return m.Opcion(g).Seleccion() < 0; }
-bool Si(decl::DeclaracionModelo& m, const char* g) { return m.Opcion(g).Valor(1); }
-bool Hab(decl::DeclaracionModelo& m, const char* g, int i) { return m.Opcion(g).Enabled(i); }
-const std::string& T(decl::DeclaracionModelo& m, int n) { return m.TxtValor(n).Texto(); }
-const std::string& F(decl::DeclaracionModelo& m, const char* c) { return m.Campo(c).Texto(); }
-std::string Cod(decl::DeclaracionModelo& m, const char* c) { return m.Combo(c).Codigo(); }
+bool Sin(model::DeclaracionModelo& m, const char* g) { return m.Opcion(g).Seleccion() < 0; }
+bool Si(model::DeclaracionModelo& m, const char* g) { return m.Opcion(g).Valor(1); }
+bool Hab(model::DeclaracionModelo& m, const char* g, int i) { return m.Opcion(g).Enabled(i); }
+const std::string& T(model::DeclaracionModelo& m, int n) { return m.TxtValor(n).Texto(); }
+const std::string& F(model::DeclaracionModelo& m, const char* c) { return m.Campo(c).Texto(); }
+std::string Cod(model::DeclaracionModelo& m, const char* c) { return m.Combo(c).Codigo(); }
 
 constexpr const char* kSalir = "CmdCancelar";
 
 const std::vector<Fila>& Filas() {
-    using M = decl::DeclaracionModelo;
+    using M = model::DeclaracionModelo;
     static const std::vector<Fila> v = {
         {1, [](M& m) { return m.iAccion == 0 && Blanco(vb::Left(m.Combo("CmbRuc").Texto(), 11)); },
-         decl::kEligeContribuyente, -1, "CmbRuc", false},
-        {2, [](M& m) { return decl::ItfRequerido(m); }, decl::kContestaItf, -1, "", false},
+         model::kEligeContribuyente, -1, "CmbRuc", false},
+        {2, [](M& m) { return model::ItfRequerido(m); }, model::kContestaItf, -1, "", false},
         {3, [](M& m) {
              const long n = vb::Len(m.Campo("TxtTelefono").Texto());
              return n >= 1 && n <= 5;
          },
          "Ingrese su número de teléfono o un número de referencia.", -1, "TxtTelefono", false},
         {4, [](M& m) { return m.sPermiteNueva == "N" && m.iAccion == 0; },
-         decl::kDeclaracionExiste, -1, "CmbRuc", false},
+         model::kDeclaracionExiste, -1, "CmbRuc", false},
         {5, [](M& m) { return Sin(m, "OptActEco"); },
          "Indique si ha obtenido ingresos al 31 de diciembre del 2007 iguales o superiores a S/. 1'725,000 (500 UIT) y se "
          "encuentra obligado a declarar el Balance de Comprobación según la Resolución de Superintendencia que aprueba el "
@@ -111,7 +111,7 @@ const std::vector<Fila>& Filas() {
         {28, [](M& m) {
              const std::string& f = F(m, "mkeFechaReorganiza");
              return Si(m, "OptReorganizacion") &&
-                    (f == "__/__/____" || !vb::IsDate(f) || !ValidaPer_Ann(f, shell::Prog().gsPeriodo));
+                    (f == "__/__/____" || !vb::IsDate(f) || !ValidaPer_Ann(f, core::Prog().gsPeriodo));
          },
          "Registre la fecha de reorganización correctamente.", 4, "mkeFechaReorganiza", true},
         {29, [](M& m) { return Si(m, "OptReorganizacion") && T(m, 278).empty(); },
@@ -151,7 +151,7 @@ const std::vector<Fila>& Filas() {
 }
 
 const std::vector<Puerta>& Puertas() {
-    using M = decl::DeclaracionModelo;
+    using M = model::DeclaracionModelo;
     static const std::vector<Puerta> v = {
         {23, [](M& m) { return !m.Tab("SSTab2").TabVisible(2); }, 26},                    // G1
         {26, [](M& m) { return Si(m, "OptInafectacion"); }, 33},                          // G2
@@ -164,7 +164,7 @@ const std::vector<Puerta>& Puertas() {
 
 }  // namespace
 
-FallaIdentificacion RevisaIdentificacion(decl::DeclaracionModelo& m) {
+FallaIdentificacion RevisaIdentificacion(model::DeclaracionModelo& m) {
     const auto& filas = Filas();
     size_t k = 0;
     while (k < filas.size()) {
@@ -195,7 +195,7 @@ FallaIdentificacion RevisaIdentificacion(decl::DeclaracionModelo& m) {
 
 // ---- Navegacion -----------------------------------------------------------------------------------
 
-Navegacion::Navegacion(decl::DeclaracionModelo& modelo, Calculos& calculos) : m_(modelo), calc_(calculos) {
+Navegacion::Navegacion(model::DeclaracionModelo& modelo, Calculos& calculos) : m_(modelo), calc_(calculos) {
     m_.Tab("SSTab1").OnClick = [this](int) { SSTab1_Click(); };
     m_.Tab("SSTab3").OnClick = [this](int) { SSTab3_Click(); };
     m_.Tab("SSTab6").OnClick = [this](int) { SSTab6_Click(); };
@@ -281,7 +281,7 @@ void Navegacion::SSTab1_GotFocus() {
         return;
     }
     if (t < 1 || t > 6) return;
-    const decl::GrupoOpciones& r = m_.Opcion("OptRectifica");
+    const model::GrupoOpciones& r = m_.Opcion("OptRectifica");
     if (r.Valor(0) || (r.Valor(1) && m_.Check("ChkRenta").Valor() == 1))
         if (!ValidaContForm1()) return;
     switch (t) {
@@ -289,8 +289,8 @@ void Navegacion::SSTab1_GotFocus() {
         m_.PideFoco("TxtValor(300)");
         m_.HelpContextID = 1034;
         SSTab3_GotFocus();
-        shell::Prog().gsSQL = "SELECT * FROM TMPF945BALANCE ";
-        m_.RecordSource["dtaBalanceAPP"] = shell::Prog().gsSQL;
+        core::Prog().gsSQL = "SELECT * FROM TMPF945BALANCE ";
+        m_.RecordSource["dtaBalanceAPP"] = core::Prog().gsSQL;
         if (m_.OnEnlaza) m_.OnEnlaza("dtaBalanceAPP");
         break;
     case 2:
@@ -323,11 +323,11 @@ void Navegacion::SaldosDeuda() {
     auto cierra = [&](int n, bool vaciar) {
         if (vaciar) m_.TxtValor(n).SetTexto("");
         m_.TxtValor(n).SetEnabled(false);
-        m_.TxtValor(n).SetBackColor(decl::kCaraBoton);
+        m_.TxtValor(n).SetBackColor(model::kCaraBoton);
     };
     auto abre = [&](int n) {
         m_.TxtValor(n).SetEnabled(true);
-        m_.TxtValor(n).SetBackColor(decl::kBlanco);
+        m_.TxtValor(n).SetBackColor(model::kBlanco);
     };
     const bool rectifica = m_.Opcion("OptRectifica").Valor(1);
     const bool renta = m_.Check("ChkRenta").Valor() == 1;

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "Cuestionario.h"
-#include "boxes/Declaracion.h"
+#include "model/Declaracion.h"
 
 namespace questions {
 
@@ -24,14 +24,14 @@ struct FallaIdentificacion {
 
 // The first row of the completeness check that fails, or fila 0 when every applicable answer is
 // there. Reads the model only.
-FallaIdentificacion RevisaIdentificacion(decl::DeclaracionModelo& m);
+FallaIdentificacion RevisaIdentificacion(model::DeclaracionModelo& m);
 
 // The form's date check (a "dd/mm/yyyy" text without "_" inside the year, month 1 to 12).
-using decl::ValidaPer_Ann;
+using model::ValidaPer_Ann;
 
 class Navegacion {
 public:
-    Navegacion(decl::DeclaracionModelo& modelo, Calculos& calculos);
+    Navegacion(model::DeclaracionModelo& modelo, Calculos& calculos);
     ~Navegacion();
     Navegacion(const Navegacion&) = delete;
     Navegacion& operator=(const Navegacion&) = delete;
@@ -53,7 +53,7 @@ public:
 
 private:
     void SaldosDeuda();
-    decl::DeclaracionModelo& m_;
+    model::DeclaracionModelo& m_;
     Calculos& calc_;
 };
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Cuestionario.h"
-#include "shell/Programa.h"
+#include "core/Programa.h"
 #include "vb/vb.h"
 
 namespace questions {
@@ -42,15 +42,15 @@ extern const std::initializer_list<Efecto> kBeneficioCierra;
 
 struct Pasos {
     Cuestionario& q;
-    decl::DeclaracionModelo& m;
+    model::DeclaracionModelo& m;
 
     explicit Pasos(Cuestionario& c) : q(c), m(c.m_) {}
 
-    decl::GrupoOpciones& G(std::string_view g) { return m.Opcion(g); }
+    model::GrupoOpciones& G(std::string_view g) { return m.Opcion(g); }
     bool Si(std::string_view g) { return m.Opcion(g).Valor(1); }
     bool No(std::string_view g) { return m.Opcion(g).Valor(0); }
-    decl::Elemento& C(std::string_view nombre) { return m.Control(nombre); }
-    decl::Elemento& L(int n) { return m.Control("Label1(" + std::to_string(n) + ")"); }
+    model::Elemento& C(std::string_view nombre) { return m.Control(nombre); }
+    model::Elemento& L(int n) { return m.Control("Label1(" + std::to_string(n) + ")"); }
     void Labels(std::initializer_list<int> ns, bool on) {
         for (int n : ns) L(n).SetEnabled(on);
     }
@@ -60,16 +60,16 @@ struct Pasos {
 
     void Abre(int n) {
         m.TxtValor(n).SetEnabled(true);
-        m.TxtValor(n).SetBackColor(decl::kBlanco);
+        m.TxtValor(n).SetBackColor(model::kBlanco);
     }
     void AbreAsistida(int n) {
         m.TxtValor(n).SetEnabled(true);
-        m.TxtValor(n).SetBackColor(decl::kCian);
+        m.TxtValor(n).SetBackColor(model::kCian);
     }
     void Cierra(int n) {
         m.TxtValor(n).SetTexto("");
         m.TxtValor(n).SetEnabled(false);
-        m.TxtValor(n).SetBackColor(decl::kCaraBoton);
+        m.TxtValor(n).SetBackColor(model::kCaraBoton);
     }
     void Cierra(std::initializer_list<int> ns) {
         for (int n : ns) Cierra(n);
@@ -85,11 +85,11 @@ struct Pasos {
     // no selection, which runs its click handler.
     void AbreCombo(std::string_view c) {
         m.Combo(c).SetEnabled(true);
-        m.Combo(c).SetBackColor(decl::kBlanco);
+        m.Combo(c).SetBackColor(model::kBlanco);
     }
     void CierraCombo(std::string_view c, void (Cuestionario::*click)()) {
-        decl::Lista& l = m.Combo(c);
-        l.SetBackColor(decl::kCaraBoton);
+        model::Lista& l = m.Combo(c);
+        l.SetBackColor(model::kCaraBoton);
         l.SetEnabled(false);
         l.SetListIndex(-1);
         if (click) (q.*click)();
@@ -126,7 +126,7 @@ struct Pasos {
     std::string Cas(int n) { return vb::Trim(m.sCas(n)); }
     // The place code emptied (gsUbigeo and the field).
     void VaciaUbigeo() {
-        shell::Prog().gsUbigeo.clear();
+        core::Prog().gsUbigeo.clear();
         m.Campo("TxtUbigeo").SetTexto("");
     }
 };

@@ -200,7 +200,7 @@ void Cuestionario::chkItanPagos_Click(int i) {
 }
 
 void Cuestionario::OptArrastre2005_Click(int i) {
-    decl::GrupoOpciones& g = m_.Opcion("OptArrastre2005");
+    model::GrupoOpciones& g = m_.Opcion("OptArrastre2005");
     if (i == 1) m_.sCas(880) = "1";
     else if (i == 0) m_.sCas(880) = "0";
     else return;

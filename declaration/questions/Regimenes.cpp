@@ -69,7 +69,7 @@ void Cuestionario::OptConvEstab_Click(int i) {
 }
 
 void Cuestionario::OptContMonExt_Click(int i) {
-    decl::GrupoOpciones& g = m_.Opcion("OptDecPagMonExt");
+    model::GrupoOpciones& g = m_.Opcion("OptDecPagMonExt");
     if (i == 0) {
         g.SetEnabled(false);
         g.Limpia();
@@ -167,7 +167,7 @@ void Cuestionario::OptHidrocarburos_Click(int i) {
         p.Visible("SSTab3", 5, true);
         CierraBeneficio(p);
         p.Abierta("SSTab1", 2, false);
-        if (!m_.bCargando && !shell::Prog().gbReiMinHid) p.Cierra(142);
+        if (!m_.bCargando && !core::Prog().gbReiMinHid) p.Cierra(142);
     }
 }
 
@@ -193,7 +193,7 @@ void Cuestionario::OptMineria_Click(int i) {
         CierraBeneficio(p);
         p.Abierta("SSTab1", 2, false);
         p.Abierta("SSTab1", 3, false);
-        if (!m_.bCargando && !shell::Prog().gbReiMinHid) p.Cierra(142);
+        if (!m_.bCargando && !core::Prog().gbReiMinHid) p.Cierra(142);
     }
 }
 
@@ -234,27 +234,27 @@ void Cuestionario::OptZona_Click(int i) {
     Pasos p(*this);
     std::string& zona = m_.sCas(811);
     if (i == 0) {
-        if (zona == "1") shell::Prog().gsUbigeo.clear();
+        if (zona == "1") core::Prog().gsUbigeo.clear();
         zona = "0";
     } else if (i == 1) {
-        if (zona == "0") shell::Prog().gsUbigeo.clear();
+        if (zona == "0") core::Prog().gsUbigeo.clear();
         zona = "1";
     } else {
         return;
     }
-    m_.Campo("TxtUbigeo").SetTexto(shell::Prog().gsUbigeo);
+    m_.Campo("TxtUbigeo").SetTexto(core::Prog().gsUbigeo);
     p.C("CmdZona1").SetEnabled(true);
     p.Calcular113();
     p.RefrescarPor();
 }
 
 void Cuestionario::CmdZona1_Click() {
-    std::string& modo = shell::Prog().gsModoUbigeo;
-    const decl::GrupoOpciones& z = m_.Opcion("OptZona");
+    std::string& modo = core::Prog().gsModoUbigeo;
+    const model::GrupoOpciones& z = m_.Opcion("OptZona");
     modo = z.Valor(0) ? "1" : z.Valor(1) ? "2" : "";
     if (AbreUbigeo) AbreUbigeo("Ubigeo Zona " + modo);
     // The form active again: the chosen code into the field.
-    m_.Campo("TxtUbigeo").SetTexto(shell::Prog().gsUbigeo);
+    m_.Campo("TxtUbigeo").SetTexto(core::Prog().gsUbigeo);
 }
 
 }  // namespace questions

@@ -3,13 +3,13 @@
 #include <array>
 
 #include "Reglas.h"
-#include "shell/Programa.h"
+#include "core/Programa.h"
 #include "ui/Ui.h"
 #include "vb/vb.h"
 
 namespace rules {
 
-using shell::Prog;
+using core::Prog;
 
 Estado& EstadoReglas() {
     static Estado e;

@@ -7,8 +7,8 @@
 #include <span>
 
 #include "files/PrivateFiles.h"
-#include "shell/Programa.h"
-#include "shell/shared/Parametros.h"
+#include "core/Programa.h"
+#include "common/Parametros.h"
 #include "ui/MsgBox.h"
 #include "ui/Ui.h"
 #include "util/Utilitarios.h"
@@ -16,14 +16,14 @@
 
 namespace rules {
 
-using shell::Prog;
+using core::Prog;
 
 namespace {
 
 // What a condition reads: the model, the database, the taxpayer number, and the tail of the
 // message that a rule with a computed ending leaves for its line.
 struct Ctx {
-    decl::DeclaracionModelo& m;
+    model::DeclaracionModelo& m;
     jet::Database& db;
     std::string ruc;
     const util::Utilitarios& util;
@@ -189,7 +189,7 @@ const Regla kIdentificacion[] = {
      [](Ctx& c) { return c.sel("OptBeneficiosTrib", 1) && c.combo("cboBeneficiosTrib").empty(); }},
     {kExo, "Especifique Otros rubros del beneficio.",
      [](Ctx& c) {
-         const decl::Lista& rubro = c.m.Combo("cboBeneficiosTrib");
+         const model::Lista& rubro = c.m.Combo("cboBeneficiosTrib");
          return c.sel("OptBeneficiosTrib", 1) && !rubro.Texto().empty() && rubro.Codigo() == "9" && c.blanca(201) &&
                 c.hab(201);
      }},
@@ -686,7 +686,7 @@ const util::Utilitarios& Util() {
     return local;
 }
 
-void Critico(decl::DeclaracionModelo& m, const std::string& texto) {
+void Critico(model::DeclaracionModelo& m, const std::string& texto) {
     ui::SetScreenMousePointer(0);
     ui::MsgBox(texto, ui::vbCritical, std::string_view(m.Caption));
 }
@@ -712,10 +712,10 @@ bool ChequeosIdentidad(Ctx& c) {
 
 }  // namespace
 
-Identidad ChequeaIdentidad(decl::DeclaracionModelo& m, jet::Database& db, const util::Utilitarios& util) {
+Identidad ChequeaIdentidad(model::DeclaracionModelo& m, jet::Database& db, const util::Utilitarios& util) {
     // A taxpayer number that ValidaRuc and the document kind "06" both accept.
     auto rucValido = [&](const std::string& texto) {
-        return util.ValidaRuc(vb::Trim(texto)) && shell::ValidaNumeroDoc(db, util, "06", texto);
+        return util.ValidaRuc(vb::Trim(texto)) && common::ValidaNumeroDoc(db, util, "06", texto);
     };
     const std::string& contador = m.TxtValor(208).Texto();
     if (!vb::Trim(contador).empty() && !rucValido(contador)) return Identidad::RucContador;
@@ -726,13 +726,13 @@ Identidad ChequeaIdentidad(decl::DeclaracionModelo& m, jet::Database& db, const 
     return Identidad::Valida;
 }
 
-std::string RucDeclaracion(const decl::DeclaracionModelo& modelo) {
-    auto& m = const_cast<decl::DeclaracionModelo&>(modelo);
+std::string RucDeclaracion(const model::DeclaracionModelo& modelo) {
+    auto& m = const_cast<model::DeclaracionModelo&>(modelo);
     const std::string texto = modelo.iAccion != 0 ? m.Campo("txtNumRUC").Texto() : m.Combo("CmbRuc").Texto();
     return vb::Trim(vb::Left(texto, 11));
 }
 
-Resultado ValidaDeclaracion(decl::DeclaracionModelo& modelo, jet::Database& db, std::string_view sTipo) {
+Resultado ValidaDeclaracion(model::DeclaracionModelo& modelo, jet::Database& db, std::string_view sTipo) {
     Estado& e = EstadoReglas();
     e.giInconsistencia = 0;
     const bool lista = sTipo != "2";
@@ -757,7 +757,7 @@ Resultado ValidaDeclaracion(decl::DeclaracionModelo& modelo, jet::Database& db, 
     // A new declaration needs its taxpayer.
     if (vb::Trim(vb::Left(modelo.Combo("CmbRuc").Texto(), 11)).empty() && modelo.iAccion == 0) {
         modelo.Tab("SSTab1").SetTab(0);
-        ui::MsgBox(decl::kEligeContribuyente, ui::vbCritical, std::string_view(modelo.Caption));
+        ui::MsgBox(model::kEligeContribuyente, ui::vbCritical, std::string_view(modelo.Caption));
         modelo.PideFoco("CmbRuc");
         ui::SetScreenMousePointer(0);
         cierraLista();

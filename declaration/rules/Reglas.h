@@ -20,8 +20,8 @@
 #include <string_view>
 #include <vector>
 
-#include "boxes/Declaracion.h"
-#include "boxes/DeclaracionModelo.h"
+#include "model/Declaracion.h"
+#include "model/DeclaracionModelo.h"
 #include "jet/Jet.h"
 
 namespace util {
@@ -48,11 +48,11 @@ struct Resultado {
 };
 
 // The consistency check. sTipo "2" stops at the first failure; any other text lists them all.
-Resultado ValidaDeclaracion(decl::DeclaracionModelo& modelo, jet::Database& db, std::string_view sTipo);
+Resultado ValidaDeclaracion(model::DeclaracionModelo& modelo, jet::Database& db, std::string_view sTipo);
 
 // The declaration's taxpayer number: the first 11 characters, trimmed, of txtNumRUC (existing or
 // sent declaration) or of the taxpayer list CmbRuc (new declaration).
-std::string RucDeclaracion(const decl::DeclaracionModelo& modelo);
+std::string RucDeclaracion(const model::DeclaracionModelo& modelo);
 
 // The identity checks of the accountant's and the legal representative's documents, in their
 // order; the first that fails, as the validate and the save commands report them:
@@ -62,10 +62,10 @@ std::string RucDeclaracion(const decl::DeclaracionModelo& modelo);
 //     cboTipDocRepLegal) is "06", box 226 trimmed is not empty and it fails the same two tests;
 //   - DniRepresentante: the kind is "01" and box 226 is not exactly 8 characters long.
 enum class Identidad { Valida, RucContador, RucRepresentante, DniRepresentante };
-Identidad ChequeaIdentidad(decl::DeclaracionModelo& modelo, jet::Database& db, const util::Utilitarios& util);
+Identidad ChequeaIdentidad(model::DeclaracionModelo& modelo, jet::Database& db, const util::Utilitarios& util);
 
 // The form's date check (a "dd/mm/yyyy" text of a masked date field inside the year).
-using decl::ValidaPer_Ann;
+using model::ValidaPer_Ann;
 
 // ---- reference values ---------------------------------------------------------------------------
 // Each lookup stores its value in EstadoReglas() and returns it: the amount of the parameter row

@@ -7,7 +7,7 @@
 
 namespace rules {
 
-void CmdValidar_Click(decl::DeclaracionModelo& m, jet::Database& db, const MuestraLista& muestraLista) {
+void CmdValidar_Click(model::DeclaracionModelo& m, jet::Database& db, const MuestraLista& muestraLista) {
     auto mensaje = [&](const char* texto, int icono) { ui::MsgBox(texto, icono, std::string_view(m.Caption)); };
     auto& tab1 = m.Tab("SSTab1");
     const auto& rectifica = m.Opcion("OptRectifica");
@@ -25,22 +25,22 @@ void CmdValidar_Click(decl::DeclaracionModelo& m, jet::Database& db, const Muest
     ui::SetScreenMousePointer(11);
 
     if (m.iAccion == 0) {
-        if (decl::ItfRequerido(m)) {
+        if (model::ItfRequerido(m)) {
             tab1.SetTab(0);
-            mensaje(decl::kContestaItf, ui::vbCritical);
+            mensaje(model::kContestaItf, ui::vbCritical);
             ui::SetScreenMousePointer(0);
             return;
         }
         if (m.sPermiteNueva == "N") {
             tab1.SetTab(0);
-            mensaje(decl::kDeclaracionExiste, ui::vbCritical);
+            mensaje(model::kDeclaracionExiste, ui::vbCritical);
             m.PideFoco("CmbRuc");
             ui::SetScreenMousePointer(0);
             return;
         }
     }
 
-    const decl::FormaDePago& pago = m.FormaDePagoVXQ1;
+    const model::FormaDePago& pago = m.FormaDePagoVXQ1;
     if (pago.formapago() == "C") {
         const std::string banco = vb::Trim(pago.banco());
         double numero = 0;

@@ -4,11 +4,11 @@
 // the cheque data), then the inconsistency list or the message that there are none. It writes
 // nothing to the database; the inconsistency list file is rewritten by the rule set.
 //
-// The window calls rules::Validar (FrmConsist.h), which shows the list in FrmConsist; tests and
+// The window calls form::Validar (form/FrmConsist.h), which shows the list in FrmConsist; tests and
 // other callers give their own way of showing the list.
 #include <functional>
 
-#include "boxes/DeclaracionModelo.h"
+#include "model/DeclaracionModelo.h"
 #include "jet/Jet.h"
 
 namespace rules {
@@ -17,7 +17,7 @@ namespace rules {
 // sets modelo.gsAceptado to "A").
 using MuestraLista = std::function<void()>;
 
-void CmdValidar_Click(decl::DeclaracionModelo& modelo, jet::Database& db, const MuestraLista& muestraLista);
+void CmdValidar_Click(model::DeclaracionModelo& modelo, jet::Database& db, const MuestraLista& muestraLista);
 
 // Message texts of the command.
 inline constexpr const char* kImporteMenor =

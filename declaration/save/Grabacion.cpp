@@ -6,9 +6,9 @@
 #include "rules/Reglas.h"
 #include "schema/ControlValue.h"
 #include "schema/Tables.h"
-#include "shell/Configuracion.h"
-#include "shell/Programa.h"
-#include "shell/shared/Parametros.h"
+#include "core/Configuracion.h"
+#include "core/Programa.h"
+#include "common/Parametros.h"
 #include "ui/MsgBox.h"
 #include "util/Utilitarios.h"
 #include "vb/vb.h"
@@ -17,7 +17,7 @@ namespace save {
 
 namespace {
 
-using shell::Prog;
+using core::Prog;
 
 constexpr const char* kClaveDet = " WHERE DOC_ID_D=? AND TIP_DOC_D=6 AND PERIODO=? AND FORMULARIO=?";
 constexpr const char* kClaveTrabajo = " WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?";
@@ -49,13 +49,13 @@ bool FilaDeclaracion(jet::Recordset& rs, const std::string& ruc) {
 // a line feed and its description; any other failure by its description.
 void MuestraFalla(const std::exception& e) {
     if (const auto* j = dynamic_cast<const jet::Error*>(&e)) {
-        shell::MuestraErrorSQL(*j);
+        common::MuestraErrorSQL(*j);
         return;
     }
     std::string texto = e.what();
     if (const auto* v = dynamic_cast<const vb::Error*>(&e))
-        texto = std::string(shell::kTextoErrorNumero) + std::to_string(v->Number()) + "\n" + texto;
-    ui::MsgBox(texto, ui::vbCritical, std::string(shell::kTituloSql));
+        texto = std::string(common::kTextoErrorNumero) + std::to_string(v->Number()) + "\n" + texto;
+    ui::MsgBox(texto, ui::vbCritical, std::string(common::kTituloSql));
 }
 
 // The amount of a box text as the closing notices compare it.
@@ -71,21 +71,21 @@ struct Foto {
 const char* const kCamposAmazonia[] = {"TxtUbigeo", "TxtOfReg", "TxtFicha", "TxtFolio", "TxtAsiento", "TxtActFijAmazonia"};
 const char* const kOpcionesAmazonia[] = {"OptLeyAmazonia", "OptUbicAmazonia", "OptDomFiscal", "OptZona"};
 
-Foto Toma(decl::DeclaracionModelo& m) {
+Foto Toma(model::DeclaracionModelo& m) {
     Foto f;
-    for (int n : decl::DeclaracionModelo::NumerosCasilla()) f.casillas[n] = m.TxtValor(n).Texto();
+    for (int n : model::DeclaracionModelo::NumerosCasilla()) f.casillas[n] = m.TxtValor(n).Texto();
     for (const char* c : kCamposAmazonia) f.campos[c] = m.Campo(c).Texto();
     for (const char* o : kOpcionesAmazonia) f.opciones[o] = m.Opcion(o).Seleccion();
     return f;
 }
 
-void Devuelve(decl::DeclaracionModelo& m, const Foto& f) {
+void Devuelve(model::DeclaracionModelo& m, const Foto& f) {
     for (const auto& [n, t] : f.casillas) m.TxtValor(n).SetTexto(t);
     // A second pass: the cascade of the first may have recomputed a box from one restored later.
     for (const auto& [n, t] : f.casillas) m.TxtValor(n).SetTexto(t);
     for (const auto& [c, t] : f.campos) m.Campo(c).SetTexto(t);
     for (const auto& [o, s] : f.opciones) {
-        decl::GrupoOpciones& g = m.Opcion(o);
+        model::GrupoOpciones& g = m.Opcion(o);
         g.Limpia();
         if (s >= 0) g.SeleccionInicial(s);
     }
@@ -93,7 +93,7 @@ void Devuelve(decl::DeclaracionModelo& m, const Foto& f) {
 
 }  // namespace
 
-Grabacion::Grabacion(decl::DeclaracionModelo& modelo, decl::Declaracion& declaracion, calc::MotorCalculo& motor,
+Grabacion::Grabacion(model::DeclaracionModelo& modelo, model::Declaracion& declaracion, calc::MotorCalculo& motor,
                      jet::Database& db)
     : m_(modelo), d_(declaracion), motor_(motor), db_(db) {
     ValidaDeclaracion = [this] { return rules::ValidaDeclaracion(m_, db_, "2").valida; };
@@ -102,12 +102,12 @@ Grabacion::Grabacion(decl::DeclaracionModelo& modelo, decl::Declaracion& declara
 bool Grabacion::Rectifica() const { return m_.Opcion("OptRectifica").Valor(1); }
 
 bool Grabacion::CondicionRenta() const {
-    const decl::GrupoOpciones& o = m_.Opcion("OptRectifica");
+    const model::GrupoOpciones& o = m_.Opcion("OptRectifica");
     return o.Valor(0) || (o.Valor(1) && m_.Check("ChkRenta").Valor() == 1);
 }
 
 bool Grabacion::CondicionItf() const {
-    const decl::GrupoOpciones& o = m_.Opcion("OptRectifica");
+    const model::GrupoOpciones& o = m_.Opcion("OptRectifica");
     return o.Valor(0) || (o.Valor(1) && m_.Check("ChkITF").Valor() == 1);
 }
 
@@ -260,22 +260,22 @@ bool Grabacion::Historico() {
 // ---- checks ------------------------------------------------------------------------------------------
 
 bool Grabacion::Verifica() {
-    decl::Pestanas& tab = m_.Tab("SSTab1");
-    const bool faltaItf = decl::ItfRequerido(m_);
+    model::Pestanas& tab = m_.Tab("SSTab1");
+    const bool faltaItf = model::ItfRequerido(m_);
     if (m_.iAccion == 0) {
         if (ruc_.empty()) {
             tab.SetTab(0);
-            Error(decl::kEligeContribuyente, "CmbRuc");
+            Error(model::kEligeContribuyente, "CmbRuc");
             return false;
         }
         if (faltaItf) {
             tab.SetTab(0);
-            Error(decl::kContestaItf);
+            Error(model::kContestaItf);
             return false;
         }
         if (m_.sPermiteNueva == "N") {
             tab.SetTab(0);
-            Error(decl::kDeclaracionExiste, "CmbRuc");
+            Error(model::kDeclaracionExiste, "CmbRuc");
             return false;
         }
     }
@@ -320,7 +320,7 @@ bool Grabacion::Verifica() {
 // A section applies while the answers keep its tabs open: the question handlers close the income-tax
 // tab (2) and the credits tab (3) through their open flags.
 void Grabacion::LimpiaSecciones() {
-    const decl::Pestanas& tab = m_.Tab("SSTab1");
+    const model::Pestanas& tab = m_.Tab("SSTab1");
     if ((!tab.TabOpen(2) && !tab.TabOpen(3)) || m_.Opcion("OptInafectacion").Valor(1)) {
         Blanquea({100, 101, 106, 107});
         BorraDet(" AND (VAL(CASILLA) >=520 and VAL(CASILLA) <= 554)");
@@ -372,7 +372,7 @@ bool Grabacion::Cabecera() {
     rs.SetField("fec_pro", vb::FormatDate(vb::Today(), "dd/mm/yyyy"));
     const std::string saldo = motor_.SaldoDeudaTrib();
     const std::string importe = saldo.empty() ? std::string() : vb::FormatText(saldo, "###########0");
-    const decl::FormaDePago& fp = m_.FormaDePagoVXQ1;
+    const model::FormaDePago& fp = m_.FormaDePagoVXQ1;
     if (fp.formapago() == "C") {
         rs.SetField("bcolibrad", fp.banco());
         rs.SetField("nrocheque", fp.numcheque());
@@ -386,7 +386,7 @@ bool Grabacion::Cabecera() {
     }
     const bool consistente = ValidaDeclaracion ? ValidaDeclaracion() : true;
     rs.SetField("Estado", consistente ? 0 : 9);
-    const decl::GrupoOpciones& r = m_.Opcion("OptRectifica");
+    const model::GrupoOpciones& r = m_.Opcion("OptRectifica");
     rs.SetField("Rectifica", r.Valor(1) ? "1" : r.Valor(0) ? "0" : "");
     rs.SetField("cNumero", schema::CalculaCNumero(rs, 5));
     rs.Update();
@@ -404,7 +404,7 @@ void Grabacion::BorraCasillas() {
 }
 
 void Grabacion::GrabaCasillas() {
-    const decl::GrupoOpciones& r = m_.Opcion("OptRectifica");
+    const model::GrupoOpciones& r = m_.Opcion("OptRectifica");
     const bool renta = m_.Check("ChkRenta").Valor() == 1, itf = m_.Check("ChkITF").Valor() == 1;
     for (int n : m_.aCasillas) {
         bool escribe = false;
@@ -433,7 +433,7 @@ void Grabacion::CasillasSistema() {
         d_.GrabaCasillaDet(casilla, vb::Variant(valor), m_.sRuc, per);
     };
     auto respuesta = [&](const char* grupo) {
-        const decl::GrupoOpciones& g = m_.Opcion(grupo);
+        const model::GrupoOpciones& g = m_.Opcion(grupo);
         return g.Valor(1) ? std::string("1") : g.Valor(0) ? std::string("0") : std::string();
     };
     auto codigo = [&](const char* lista) { return m_.Combo(lista).Codigo(); };
@@ -468,7 +468,7 @@ void Grabacion::CasillasSistema() {
         graba("221", codigo("cboBaseLegalInafecta"));
         graba("819", respuesta("OptDonaciones"));
         graba("813", respuesta("OptContMonExt"));
-        const decl::GrupoOpciones& moneda = m_.Opcion("OptDecPagMonExt");
+        const model::GrupoOpciones& moneda = m_.Opcion("OptDecPagMonExt");
         graba("816", moneda.Valor(1) ? "1" : moneda.Valor(2) ? "2" : "");
         graba("822", respuesta("OptMineria"));
         graba("820", respuesta("OptHidrocarburos"));
@@ -492,7 +492,7 @@ void Grabacion::CasillasSistema() {
     graba("219", respuesta("OptOperAdminFin"));
     if (renta) {
         if (m_.Control("FrameArrastre2005").Visible()) {
-            const decl::GrupoOpciones& a = m_.Opcion("OptArrastre2005");
+            const model::GrupoOpciones& a = m_.Opcion("OptArrastre2005");
             graba("880", a.Valor(0) ? "0" : a.Valor(1) ? "1" : "");
         }
         GrabaCasillaTal("280", vb::Trim(campo("TxtOfReg")), m_.sRuc);
@@ -511,7 +511,7 @@ void Grabacion::CasillasSistema() {
         graba("817", vb::Left(campo("txtApellidoRL"), 15));
         graba("818", vb::Left(campo("txtNombreRL"), 15));
     }
-    const decl::DetallePyG& pyg = decl::DeclaracionModelo::gaDetallePyG;
+    const model::DetallePyG& pyg = model::DeclaracionModelo::gaDetallePyG;
     auto detalle = [&](int casilla, int desde, int hasta) {
         if (vb::Trim(m_.TxtValor(casilla).Texto()).empty()) return;
         for (int k = desde; k <= hasta; ++k) graba(std::to_string(k).c_str(), vb::Trim(pyg(casilla, k)));
@@ -521,7 +521,7 @@ void Grabacion::CasillasSistema() {
     detalle(486, 434, 438);
     graba("895", respuesta("optAutos"));
     graba("661", respuesta("optIns"));
-    const decl::GrupoOpciones& sistema = m_.Opcion("optSistema");
+    const model::GrupoOpciones& sistema = m_.Opcion("optSistema");
     graba("662", sistema.Valor(1) ? "B" : sistema.Valor(0) ? "A" : "");
 }
 
@@ -650,7 +650,7 @@ void Grabacion::Detalles() {
     const bool renta = CondicionRenta();
     Copia("F945CASEF", renta);
     Copia("F943REDUIT", renta);
-    const decl::CampoTexto& c227 = m_.TxtValor(227);
+    const model::CampoTexto& c227 = m_.TxtValor(227);
     Copia("F943DONAC", m_.Opcion("OptDonaciones").Valor(1) && !vb::Trim(c227.Texto()).empty() && c227.Enabled());
     Copia("F945GNDOMRRTA", renta);
     const bool balance = renta && m_.Opcion("OptActEco").Valor(1);
@@ -659,8 +659,8 @@ void Grabacion::Detalles() {
     Copia("F945VEHIC", renta);
     Copia("F945ALQUILER", renta);
     Copia("F945DETVAR", renta);
-    const decl::GrupoOpciones& mineria = m_.Opcion("OptMineria");
-    const decl::GrupoOpciones& hidro = m_.Opcion("OptHidrocarburos");
+    const model::GrupoOpciones& mineria = m_.Opcion("OptMineria");
+    const model::GrupoOpciones& hidro = m_.Opcion("OptHidrocarburos");
     const bool algun = (mineria.Valor(1) || hidro.Valor(1)) && renta;
     Copia("F941MINERIA", mineria.Valor(1) && renta, true);
     Copia("F941HIDROCAR", hidro.Valor(1) && hidro.Enabled(1) && renta, true);
@@ -692,7 +692,7 @@ void Grabacion::Avisos() {
                    "enviada a KOVRA.",
                    ui::vbExclamation, m_.Caption);
     else
-        ui::MsgBox(shell::TextoError(db_, 151), ui::vbInformation, m_.Caption);
+        ui::MsgBox(core::TextoError(db_, 151), ui::vbInformation, m_.Caption);
     m_.giEstadoDecl = 1;
 }
 

@@ -2,7 +2,7 @@
 // The save command of the declaration form ("&Grabar") over the form model and the open
 // database, without windows.
 //
-//     save::Grabacion g(modelo, declaracion, motor, shell::Prog().goBaseDatos);
+//     save::Grabacion g(modelo, declaracion, motor, core::Prog().goBaseDatos);
 //     bool guardada = g.CmdGrabar_Click();
 //
 // A sent declaration only records its order number (then the form is closed through Cerrar).
@@ -15,8 +15,8 @@
 #include <functional>
 #include <string>
 
-#include "boxes/Declaracion.h"
-#include "boxes/DeclaracionModelo.h"
+#include "model/Declaracion.h"
+#include "model/DeclaracionModelo.h"
 #include "calc/MotorCalculo.h"
 #include "jet/Jet.h"
 
@@ -24,7 +24,7 @@ namespace save {
 
 class Grabacion {
 public:
-    Grabacion(decl::DeclaracionModelo& modelo, decl::Declaracion& declaracion, calc::MotorCalculo& motor,
+    Grabacion(model::DeclaracionModelo& modelo, model::Declaracion& declaracion, calc::MotorCalculo& motor,
               jet::Database& db);
 
     // True when the declaration (or the order number of a sent one) was stored.
@@ -71,8 +71,8 @@ private:
     void Ejecuta(const std::string& sql, const jet::Params& p);
     void Error(const std::string& texto, const std::string& foco = {});
 
-    decl::DeclaracionModelo& m_;
-    decl::Declaracion& d_;
+    model::DeclaracionModelo& m_;
+    model::Declaracion& d_;
     calc::MotorCalculo& motor_;
     jet::Database& db_;
     std::string ruc_;

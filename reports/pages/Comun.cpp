@@ -1,10 +1,10 @@
 // Texts of values and the parameter look-ups the pages share.
 #include "reports/pages/Paginas.h"
-#include "shell/shared/Parametros.h"
+#include "common/Parametros.h"
 #include "util/Utilitarios.h"
 #include "vb/vb.h"
 
-namespace reports::paginas {
+namespace reports::pages {
 
 namespace {
 const util::Utilitarios& Util() {
@@ -37,9 +37,9 @@ std::string NumeroCasilla(int casilla) { return vb::FormatNumber(casilla, "000")
 std::string DescripcionUbigeo(jet::Database& db, const std::string& ubigeo) {
     if (vb::Trim(ubigeo).empty()) return {};
     // The province: its first 30 characters trimmed, then cut to 25.
-    const std::string provincia = vb::Trim(shell::LeerParam(db, "031", vb::Left(ubigeo, 4), 30, 1));
-    return shell::NombreDepartamento(db, ubigeo) + " - " + vb::Trim(vb::Left(provincia, 25)) + " - " +
-           shell::NombreDistrito(db, ubigeo);
+    const std::string provincia = vb::Trim(common::LeerParam(db, "031", vb::Left(ubigeo, 4), 30, 1));
+    return common::NombreDepartamento(db, ubigeo) + " - " + vb::Trim(vb::Left(provincia, 25)) + " - " +
+           common::NombreDistrito(db, ubigeo);
 }
 
 std::string NombreTipoDoc(jet::Database& db, const std::string& codigo) {
@@ -62,7 +62,7 @@ std::string NombreTipoDoc(jet::Database& db, const std::string& codigo) {
 }
 
 std::string NombreBanco(jet::Database& db, const std::string& banco) {
-    return vb::Trim(shell::LeerParam(db, "004", banco, 12, 38));
+    return vb::Trim(common::LeerParam(db, "004", banco, 12, 38));
 }
 
 bool LeeDatosPago(ImpRep& r) {
@@ -86,4 +86,4 @@ std::string DescripcionCategoriaVehiculo(const std::string& codigo) {
     return {};
 }
 
-}  // namespace reports::paginas
+}  // namespace reports::pages

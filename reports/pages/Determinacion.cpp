@@ -3,7 +3,7 @@
 #include "reports/pages/Paginas.h"
 #include "vb/vb.h"
 
-namespace reports::paginas {
+namespace reports::pages {
 
 namespace {
 
@@ -225,4 +225,4 @@ void ImprimeDeterminacion(ImpRep& r) {
     for (const Fila& f : FilasItf()) t = EscribeFila(r, f, t);
 }
 
-}  // namespace reports::paginas
+}  // namespace reports::pages

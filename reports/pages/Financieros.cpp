@@ -2,7 +2,7 @@
 #include "reports/pages/Paginas.h"
 #include "vb/vb.h"
 
-namespace reports::paginas {
+namespace reports::pages {
 
 namespace {
 
@@ -209,4 +209,4 @@ void ImprimePatrimonioResultados(ImpRep& r) {
     r.giHojaRep = h;
 }
 
-}  // namespace reports::paginas
+}  // namespace reports::pages

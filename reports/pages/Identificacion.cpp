@@ -2,7 +2,7 @@
 #include "reports/pages/Paginas.h"
 #include "vb/vb.h"
 
-namespace reports::paginas {
+namespace reports::pages {
 
 namespace {
 
@@ -158,4 +158,4 @@ void ImprimeIdentificacion(ImpRep& r) {
     if (ConPaginaDonaciones(r.Valor(819))) Donaciones(r);
 }
 
-}  // namespace reports::paginas
+}  // namespace reports::pages

@@ -1,9 +1,9 @@
 // The detail lists of the complementary information: one engine, one description per list.
 #include "reports/pages/Paginas.h"
-#include "shell/shared/Parametros.h"
+#include "common/Parametros.h"
 #include "vb/vb.h"
 
-namespace reports::paginas {
+namespace reports::pages {
 
 namespace {
 
@@ -41,7 +41,7 @@ Transforma Param(const char* campo, const char* numero, int longitud, bool nuloV
     return [=](const jet::Recordset& rs, ImpRep& r) -> std::optional<std::string> {
         const vb::Variant& v = rs[campo];
         if (nuloVacio && v.isNull()) return std::string();
-        std::string s = shell::LeerParam(r.db, numero, v.toText(), longitud, 1);
+        std::string s = common::LeerParam(r.db, numero, v.toText(), longitud, 1);
         return primeros ? vb::Left(s, primeros) : s;
     };
 }
@@ -376,4 +376,4 @@ void ImprimeNoDomiciliados(ImpRep& r) {
     r.EscribePos(7500, y, AlineaDerecha(vb::FormatNumber(total, "###,###,###,##0"), 15), false, kTamano, r.giHojaRep);
 }
 
-}  // namespace reports::paginas
+}  // namespace reports::pages

@@ -17,7 +17,7 @@
 #include "jet/Jet.h"
 #include "reports/ImpRep.h"
 
-namespace reports::paginas {
+namespace reports::pages {
 
 // ---- texts of values -----------------------------------------------------------------------
 // An amount of a financial or determination page: formatted "###,###,###,##0;(###,###,###,##0)"
@@ -129,4 +129,4 @@ void ImprimeTablaHorizontal(ImpRep& r, const std::string& tabla, const std::stri
 // when none are given).
 std::unique_ptr<PaginasDeclaracion> PaginasImpresas(std::unique_ptr<PaginasDeclaracion> anexos = nullptr);
 
-}  // namespace reports::paginas
+}  // namespace reports::pages

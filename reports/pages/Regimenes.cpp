@@ -3,7 +3,7 @@
 #include "reports/pages/Paginas.h"
 #include "vb/vb.h"
 
-namespace reports::paginas {
+namespace reports::pages {
 
 namespace {
 
@@ -134,4 +134,4 @@ void ImprimeInformacionComplementaria(ImpRep& r) {
     }
 }
 
-}  // namespace reports::paginas
+}  // namespace reports::pages

@@ -2,7 +2,7 @@
 #include "reports/pages/Paginas.h"
 #include "vb/vb.h"
 
-namespace reports::paginas {
+namespace reports::pages {
 
 namespace {
 
@@ -72,11 +72,11 @@ namespace {
 class Impresas : public PaginasDeclaracion {
 public:
     explicit Impresas(std::unique_ptr<PaginasDeclaracion> anexos) : anexos_(std::move(anexos)) {}
-    void ImprimeBalanceGeneral(ImpRep& r) override { paginas::ImprimeBalanceGeneral(r); }
-    void ImprimePatrimonioResultados(ImpRep& r) override { paginas::ImprimePatrimonioResultados(r); }
-    void ImprimeDeterminacion(ImpRep& r) override { paginas::ImprimeDeterminacion(r); }
-    void ImprimeIdentificacion(ImpRep& r) override { paginas::ImprimeIdentificacion(r); }
-    void ImprimeInformacionComplementaria(ImpRep& r) override { paginas::ImprimeInformacionComplementaria(r); }
+    void ImprimeBalanceGeneral(ImpRep& r) override { pages::ImprimeBalanceGeneral(r); }
+    void ImprimePatrimonioResultados(ImpRep& r) override { pages::ImprimePatrimonioResultados(r); }
+    void ImprimeDeterminacion(ImpRep& r) override { pages::ImprimeDeterminacion(r); }
+    void ImprimeIdentificacion(ImpRep& r) override { pages::ImprimeIdentificacion(r); }
+    void ImprimeInformacionComplementaria(ImpRep& r) override { pages::ImprimeInformacionComplementaria(r); }
     void ImprimeAsistente103y105(ImpRep& r) override { anexos_->ImprimeAsistente103y105(r); }
     void ImprimeAsistenteCasilla(ImpRep& r, const std::string& clave) override {
         anexos_->ImprimeAsistenteCasilla(r, clave);
@@ -97,4 +97,4 @@ std::unique_ptr<PaginasDeclaracion> PaginasImpresas(std::unique_ptr<PaginasDecla
     return std::make_unique<Impresas>(std::move(anexos));
 }
 
-}  // namespace reports::paginas
+}  // namespace reports::pages

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "Fixtura.h"
-#include "boxes/Declaracion.h"
+#include "model/Declaracion.h"
 #include "ui/MsgBox.h"
 #include "vb/vb.h"
 
-using decl::Declaracion;
-using decl::DeclaracionModelo;
+using model::Declaracion;
+using model::DeclaracionModelo;
 using fixtura::Cuenta;
-using shell::Prog;
+using core::Prog;
 
 namespace {
 
@@ -166,12 +166,12 @@ TEST_F(Carga, HabSaldoFavorClosesAndReopensTheBalanceBoxes) {
     EXPECT_EQ(m.TxtValor(180).Texto(), "0");
     EXPECT_FALSE(m.TxtValor(180).Enabled());
     EXPECT_FALSE(m.TxtValor(137).Enabled());
-    EXPECT_EQ(m.TxtValor(144).BackColor(), decl::kCaraBoton);
+    EXPECT_EQ(m.TxtValor(144).BackColor(), model::kCaraBoton);
     d->HabSaldoFavor(-1);
     EXPECT_TRUE(m.TxtValor(180).Enabled());
     EXPECT_EQ(m.TxtValor(180).Texto(), "0");
     EXPECT_FALSE(m.TxtValor(137).Enabled());
-    EXPECT_EQ(m.TxtValor(144).BackColor(), decl::kBlanco);
+    EXPECT_EQ(m.TxtValor(144).BackColor(), model::kBlanco);
 }
 
 // ---- opening -------------------------------------------------------------------------------------
@@ -280,7 +280,7 @@ TEST_F(Carga, ExistingDeclarationLoadsBoxesAnswersAndWorkingCopies) {
     EXPECT_EQ(m.Check("ChkRenta").Valor(), 1);
     EXPECT_EQ(m.Opcion("optAutos").Seleccion(), 0);
     EXPECT_FALSE(m.TxtValor(876).Enabled());
-    EXPECT_EQ(m.TxtValor(876).BackColor(), decl::kBarraDesplaza);
+    EXPECT_EQ(m.TxtValor(876).BackColor(), model::kBarraDesplaza);
     EXPECT_FALSE(m.Control("cmdVehiculos(1)").Enabled());
     EXPECT_EQ(m.Opcion("optSistema").Seleccion(), 1);
     EXPECT_EQ(m.Opcion("OptArrastre2005").Seleccion(), 1);
@@ -352,13 +352,13 @@ TEST_F(Carga, SentDeclarationLoadsItsSubmissionOnlyReadOnlyAndWritesNoStoredRow)
         } else if (!abierta) {
             EXPECT_TRUE(m.TxtValor(n).Locked()) << n;
             if (n != 278) {
-                EXPECT_EQ(m.TxtValor(n).BackColor(), decl::kCaraBoton) << n;
+                EXPECT_EQ(m.TxtValor(n).BackColor(), model::kCaraBoton) << n;
             }
         }
     }
-    EXPECT_EQ(m.TxtValor(103).BackColor(), decl::kCian);
+    EXPECT_EQ(m.TxtValor(103).BackColor(), model::kCian);
     EXPECT_FALSE(m.TxtValor(103).Locked());
-    EXPECT_EQ(m.TxtValor(278).BackColor(), decl::kCian);
+    EXPECT_EQ(m.TxtValor(278).BackColor(), model::kCian);
     EXPECT_FALSE(m.Control("CmdValidar").Enabled());
     EXPECT_FALSE(m.TxtValor(113).Enabled());
     EXPECT_FALSE(m.Opcion("OptMermas").Enabled(1));
@@ -386,7 +386,7 @@ TEST_F(Carga, SentDeclarationWithoutOrderNumberAndWithoutReorganisation) {
     AbreEnviada("001");
     EXPECT_EQ(m.Campo("TxtNumOrdenE(0)").Texto(), "");
     EXPECT_EQ(m.TxtValor(100).Texto(), "100");
-    EXPECT_EQ(m.TxtValor(278).BackColor(), decl::kCaraBoton);
+    EXPECT_EQ(m.TxtValor(278).BackColor(), model::kCaraBoton);
     EXPECT_EQ(Cuenta(db(), "SELECT * FROM TMPF945SOCIOS WHERE nro_doc_socio='1'"), 1);
     EXPECT_EQ(Cuenta(db(), "SELECT * FROM TMPACTA WHERE per_pag='200701'"), 1);
 }

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "Fixtura.h"
-#include "boxes/Frm943.h"
-#include "shell/Enrutador.h"
+#include "form/Frm943.h"
+#include "core/Enrutador.h"
 
 namespace fixtura {
 
@@ -14,7 +14,7 @@ class ConVentana : public ConInstalacion {
 protected:
     void SetUp() override {
         ConInstalacion::SetUp();
-        shell::RegistraDeclaracion([] { return std::make_unique<decl::Frm943Hijo>(); });
+        core::RegistraDeclaracion([] { return std::make_unique<form::Frm943Hijo>(); });
     }
 };
 

@@ -3,8 +3,8 @@
 #include <QApplication>
 
 #include "schema/Tables.h"
-#include "shell/Configuracion.h"
-#include "shell/Enrutador.h"
+#include "core/Configuracion.h"
+#include "core/Enrutador.h"
 #include "ui/Ui.h"
 #include "vb/vb.h"
 #include "support/AplicacionPrueba.h"
@@ -160,7 +160,7 @@ int Cuenta(jet::Database& db, const std::string& sql, const jet::Params& p) {
 void ConInstalacion::SetUp() { testsupport::AbreInstalacion(inst, {.taxdbup = true}); }
 
 void ConInstalacion::TearDown() {
-    shell::Prog().Reiniciar();
+    core::Prog().Reiniciar();
     inst.reset();
 }
 

@@ -11,7 +11,7 @@
 
 #include "TempInstallation.h"
 #include "jet/Jet.h"
-#include "shell/Programa.h"
+#include "core/Programa.h"
 
 namespace fixtura {
 
@@ -42,7 +42,7 @@ class ConInstalacion : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
-    jet::Database& db() { return shell::Prog().goBaseDatos; }
+    jet::Database& db() { return core::Prog().goBaseDatos; }
     std::unique_ptr<testsupport::TempInstallation> inst;
 };
 

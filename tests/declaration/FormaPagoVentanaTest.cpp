@@ -7,9 +7,9 @@
 #include <QTest>
 
 #include "ConVentana.h"
-#include "boxes/Frm943.h"
-#include "rules/FrmConsist.h"
-#include "shell/Enrutador.h"
+#include "form/Frm943.h"
+#include "form/FrmConsist.h"
+#include "core/Enrutador.h"
 #include "ui/ComboBox.h"
 #include "ui/CommandButton.h"
 #include "ui/FormaDePago.h"
@@ -17,7 +17,7 @@
 #include "ui/MultiLineTextBox.h"
 #include "ui/TextBox.h"
 
-using decl::Frm943;
+using form::Frm943;
 using fixtura::Cuenta;
 
 namespace {
@@ -39,7 +39,7 @@ protected:
             f.Modelo().AlgunCambio = false;
             f.CmdCancelar()->OnClick();
         });
-        shell::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
+        core::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
         EXPECT_TRUE(hook.Errors().empty());
     }
 };
@@ -59,7 +59,7 @@ struct Validacion {
 Validacion Valida(Frm943& f) {
     Validacion v;
     ui::ModalHook lista;
-    lista.ThenAs<rules::FrmConsist>([&](rules::FrmConsist& c) {
+    lista.ThenAs<form::FrmConsist>([&](form::FrmConsist& c) {
         v.lista = c.TxtPreliminar().Text();
         c.close();
     });

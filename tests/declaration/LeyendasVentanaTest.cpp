@@ -3,15 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "ConVentana.h"
-#include "boxes/Frm943.h"
-#include "shell/Enrutador.h"
+#include "form/Frm943.h"
+#include "core/Enrutador.h"
 #include "ui/CheckBox.h"
 #include "ui/CommandButton.h"
 #include "ui/Frame.h"
 #include "ui/Label.h"
 #include "ui/MsgBox.h"
 
-using decl::Frm943;
+using form::Frm943;
 
 namespace {
 
@@ -148,7 +148,7 @@ TEST_F(Leyendas, TheFormReadsItsCaptionsAsWritten) {
         guion.Answer(ui::vbNo);
         f.CmdCancelar()->OnClick();
     });
-    shell::AbrirDeclaracion(0, {});
+    core::AbrirDeclaracion(0, {});
     EXPECT_TRUE(hook.Errors().empty());
 }
 

@@ -4,9 +4,9 @@
 #include <set>
 #include <vector>
 
-#include "boxes/DeclaracionModelo.h"
+#include "model/DeclaracionModelo.h"
 
-using decl::DeclaracionModelo;
+using model::DeclaracionModelo;
 
 TEST(Modelo, HasTheBoxesOfTheFormAndTheSaveList) {
     EXPECT_EQ(DeclaracionModelo::NumerosCasilla().size(), 162u);
@@ -45,12 +45,12 @@ TEST(Modelo, LooksOfABox) {
     EXPECT_EQ(m.TxtValor(120).Texto(), "");
     EXPECT_FALSE(m.TxtValor(120).Enabled());
     EXPECT_TRUE(m.TxtValor(120).Locked());
-    EXPECT_EQ(m.TxtValor(120).BackColor(), decl::kCaraBoton);
+    EXPECT_EQ(m.TxtValor(120).BackColor(), model::kCaraBoton);
     m.Habcasilla(120);
     EXPECT_TRUE(m.TxtValor(120).Enabled());
     EXPECT_FALSE(m.TxtValor(120).Locked());
-    EXPECT_EQ(m.TxtValor(120).BackColor(), decl::kBlanco);
-    EXPECT_EQ(m.TxtValor(128).BackColor(), decl::kCian);
+    EXPECT_EQ(m.TxtValor(120).BackColor(), model::kBlanco);
+    EXPECT_EQ(m.TxtValor(128).BackColor(), model::kCian);
     EXPECT_TRUE(m.TxtValor(128).Locked());
     EXPECT_FALSE(m.TxtValor(209).Visible());
 }

@@ -9,15 +9,15 @@
 #include <filesystem>
 
 #include "ConVentana.h"
-#include "boxes/Frm943.h"
+#include "form/Frm943.h"
 #include "questions/ListaDetalle.h"
 #include "questions/Listas.h"
-#include "shell/Enrutador.h"
+#include "core/Enrutador.h"
 #include "ui/CommandButton.h"
 #include "ui/MsgBox.h"
 #include "ui/TabControl.h"
 
-using decl::Frm943;
+using form::Frm943;
 
 namespace {
 
@@ -52,7 +52,7 @@ void CorreTodo(Frm943& f) {
             }
         }
     }
-    for (int n : decl::DeclaracionModelo::NumerosCasilla())
+    for (int n : model::DeclaracionModelo::NumerosCasilla())
         for (const char* v : {"1", "0", ""}) EXPECT_NO_THROW(m.TxtValor(n).SetTexto(v)) << n;
     for (const auto& l : f.Listas().Todas())
         for (int i = 0; i < 4; ++i) EXPECT_NO_THROW(l->Click(i)) << i;
@@ -86,7 +86,7 @@ TEST_F(Nombres, EveryHandlerNamesOnlyWidgetsOfTheWindow) {
             m.AlgunCambio = false;
             f.CmdCancelar()->OnClick();
         });
-        EXPECT_NO_THROW(shell::AbrirDeclaracion(a.accion, a.parametros));
+        EXPECT_NO_THROW(core::AbrirDeclaracion(a.accion, a.parametros));
         EXPECT_TRUE(visto);
     }
 }
@@ -164,7 +164,7 @@ TEST_F(Nombres, NoToAQuestionGreysItsFramesAndLabels) {
         guion.Answer(ui::vbNo);
         f.CmdCancelar()->OnClick();
     });
-    shell::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
+    core::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
     EXPECT_TRUE(hook.Errors().empty());
 }
 
@@ -203,7 +203,7 @@ TEST_F(Nombres, PicturesOfTheIdentificationAfterNoToEveryQuestion) {
         guion.Answer(ui::vbNo);
         f.CmdCancelar()->OnClick();
     });
-    shell::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
+    core::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
     EXPECT_TRUE(hook.Errors().empty());
 }
 

@@ -7,14 +7,14 @@
 #include <QTest>
 
 #include "ConVentana.h"
-#include "boxes/Frm943.h"
-#include "shell/Enrutador.h"
+#include "form/Frm943.h"
+#include "core/Enrutador.h"
 #include "ui/CommandButton.h"
 #include "ui/MsgBox.h"
 #include "ui/TabControl.h"
 #include "ui/TextBox.h"
 
-using decl::Frm943;
+using form::Frm943;
 
 namespace {
 
@@ -63,7 +63,7 @@ TEST_F(Pestanas, MouseClickOnAMainTabRunsTheIdentificationCheck) {
         }
         Sal(f);
     });
-    shell::AbrirDeclaracion(0, {});
+    core::AbrirDeclaracion(0, {});
     EXPECT_TRUE(hook.Errors().empty());
 }
 
@@ -90,7 +90,7 @@ TEST_F(Pestanas, MouseClickOnAStatementsTabPreparesTheTabClicked) {
         EXPECT_EQ(m.HelpContextID, 1037);
         Sal(f);
     });
-    shell::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
+    core::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
     EXPECT_TRUE(hook.Errors().empty());
 }
 
@@ -132,7 +132,7 @@ TEST_F(Pestanas, MouseClickFromTheFocusedStatementsTabStripPreparesTheTabClicked
         }
         Sal(f);
     });
-    shell::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
+    core::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
     EXPECT_TRUE(hook.Errors().empty());
 }
 

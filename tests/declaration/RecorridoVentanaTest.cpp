@@ -19,11 +19,11 @@
 #include <filesystem>
 
 #include "ConVentana.h"
-#include "boxes/Frm943.h"
+#include "form/Frm943.h"
 #include "calc/MotorCalculo.h"
 #include "questions/Navegacion.h"
-#include "shell/Enrutador.h"
-#include "shell/shared/Ventanas.h"
+#include "core/Enrutador.h"
+#include "common/Ventanas.h"
 #include "ui/ComboBox.h"
 #include "ui/CommandButton.h"
 #include "ui/Label.h"
@@ -36,7 +36,7 @@
 #include "vb/vb.h"
 #include "windows/HelpViewer.h"
 
-using decl::Frm943;
+using form::Frm943;
 
 namespace {
 
@@ -48,7 +48,7 @@ class Recorrido : public fixtura::ConVentana {
 protected:
     void TearDown() override {
         delete windows::HelpViewer::Current();
-        shell::QuitaRegistros();
+        core::QuitaRegistros();
         fixtura::ConInstalacion::TearDown();
     }
     // Opens the stored declaration and runs the body on its window, active on the screen; the
@@ -69,7 +69,7 @@ protected:
             guion.Answer(ui::vbNo);
             f.CmdCancelar()->click();
         });
-        shell::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
+        core::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
         EXPECT_TRUE(visto);
         EXPECT_TRUE(hook.Errors().empty());
     }
@@ -89,7 +89,7 @@ void Clic(QWidget* w);
 std::string Foco(Frm943& f) {
     QWidget* w = QApplication::focusWidget();
     if (!w) return "nothing";
-    for (int n : decl::DeclaracionModelo::NumerosCasilla())
+    for (int n : model::DeclaracionModelo::NumerosCasilla())
         if (f.TxtValor(n) == w) return "box " + std::to_string(n);
     return w->metaObject()->className() + std::string(" ") + w->objectName().toStdString() + " " +
            (dynamic_cast<QLineEdit*>(w) ? dynamic_cast<QLineEdit*>(w)->text().toStdString() : std::string());
@@ -128,7 +128,7 @@ void Completa(Frm943& f) {
                               "OptDonaciones", "OptConvEstab", "OptContMonExt", "OptDecPagMonExt", "OptBeneficiosTrib",
                               "OptMineria", "OptHidrocarburos", "OptReorganizacion", "OptItan", "OptItanAnexo",
                               "OptLeyAmazonia", "OptUbicAmazonia", "OptDomFiscal", "OptZona"}) {
-            decl::GrupoOpciones& o = m.Opcion(g);
+            model::GrupoOpciones& o = m.Opcion(g);
             const int no = o.Existe(0) ? 0 : 1;
             if (o.Seleccion() < 0 && o.Enabled(no)) {
                 o.Selecciona(no);
@@ -255,7 +255,7 @@ TEST_F(Recorrido, EveryComputedBoxIsReadOnlyAfterLoading) {
         guion.Answer(ui::vbNo);
         f.CmdCancelar()->click();
     });
-    shell::AbrirDeclaracion(1, {fixtura::kRucEnv, fixtura::kNombreEnv, true, "002", "999"});
+    core::AbrirDeclaracion(1, {fixtura::kRucEnv, fixtura::kNombreEnv, true, "002", "999"});
     EXPECT_TRUE(visto);
     EXPECT_TRUE(hook.Errors().empty());
 }
@@ -333,7 +333,7 @@ TEST_F(Recorrido, TheStoredReorganisationDateShowsInTheMask) {
         guion.Answer(ui::vbNo);
         f.CmdCancelar()->click();
     });
-    shell::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
+    core::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
     EXPECT_TRUE(visto);
     EXPECT_TRUE(hook.Errors().empty());
 }
@@ -376,7 +376,7 @@ TEST_F(Recorrido, MonthlyRowsWithEmptyAmountsComeBackWhenTheDeclarationOpensAgai
         salida.Answer(ui::vbNo);
         f.CmdCancelar()->click();
     });
-    shell::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
+    core::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
     EXPECT_TRUE(visto);
     EXPECT_TRUE(hook.Errors().empty());
     sinError(guion);
@@ -424,7 +424,7 @@ TEST_F(Recorrido, ATabClickWithoutTaxpayerIsRefusedAndItsTabStaysBehind) {
         guion.Answer(ui::vbNo);
         f.CmdCancelar()->click();
     });
-    shell::AbrirDeclaracion(0, {});
+    core::AbrirDeclaracion(0, {});
     EXPECT_TRUE(visto);
     EXPECT_TRUE(hook.Errors().empty());
 }
@@ -496,7 +496,7 @@ TEST_F(Recorrido, ATabClickFromTheFocusedTabStripIsCheckedAllTheSame) {
         guion.Answer(ui::vbNo);
         f.CmdCancelar()->click();
     });
-    shell::AbrirDeclaracion(0, {});
+    core::AbrirDeclaracion(0, {});
     EXPECT_TRUE(visto);
     EXPECT_TRUE(hook.Errors().empty());
 }
@@ -722,7 +722,7 @@ TEST_F(Recorrido, TheComboListsShowOnlyTheDescriptions) {
             ASSERT_NE(c, nullptr) << nombre;
             const int caracteres = f.Modelo().Combo(nombre).AnchoDesplegable();
             EXPECT_GT(caracteres, 0) << nombre;
-            EXPECT_EQ(c->DropDownWidth(), shell::AnchoPromedioCaracter(f) * (caracteres - 2)) << nombre;
+            EXPECT_EQ(c->DropDownWidth(), common::AnchoPromedioCaracter(f) * (caracteres - 2)) << nombre;
         }
         auto combo = [&](const char* nombre) { return dynamic_cast<ui::ComboBox*>(f.Widget(nombre)); };
         ClicPestana(f.Tab("SSTab1"), 5);

@@ -6,8 +6,8 @@
 #include <QTest>
 
 #include "Fixtura.h"
-#include "boxes/Frm943.h"
-#include "shell/Enrutador.h"
+#include "form/Frm943.h"
+#include "core/Enrutador.h"
 #include "shell/Formularios.h"
 #include "shell/frmUbigeo.h"
 #include "ui/ComboBox.h"
@@ -16,8 +16,8 @@
 #include "ui/TabControl.h"
 #include "ui/Ubigeo.h"
 
-using decl::Frm943;
-using shell::Prog;
+using form::Frm943;
+using core::Prog;
 
 namespace {
 
@@ -29,7 +29,7 @@ protected:
         fixtura::DeclaracionGuardada(db());
     }
     void TearDown() override {
-        shell::QuitaRegistros();
+        core::QuitaRegistros();
         fixtura::ConInstalacion::TearDown();
     }
 };
@@ -86,7 +86,7 @@ TEST_F(Ubigeo, PlaceButtonOpensThePickerAndItsChoiceFillsThePlaceCode) {
         EXPECT_EQ(m.Campo("TxtUbigeo").Texto(), elegido);
         Sal(f);
     });
-    shell::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
+    core::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
     EXPECT_TRUE(hook.Errors().empty());
 }
 
@@ -111,7 +111,7 @@ TEST_F(Ubigeo, EnterInTheZoneListMovesTheFocusOn) {
         EXPECT_EQ(m.TxtValor(209).Texto(), antes);
         Sal(f);
     });
-    shell::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
+    core::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
     EXPECT_TRUE(hook.Errors().empty());
 }
 

@@ -9,8 +9,8 @@
 #include <filesystem>
 
 #include "ConVentana.h"
-#include "boxes/Frm943.h"
-#include "shell/Enrutador.h"
+#include "form/Frm943.h"
+#include "core/Enrutador.h"
 #include "questions/Listas.h"
 #include "ui/CommandButton.h"
 #include "ui/DataGrid.h"
@@ -19,9 +19,9 @@
 #include "ui/TextBox.h"
 #include "vb/vb.h"
 
-using decl::Frm943;
+using form::Frm943;
 using fixtura::Cuenta;
-using shell::Prog;
+using core::Prog;
 
 namespace {
 
@@ -73,7 +73,7 @@ TEST_F(Ventana, OpensAnExistingDeclarationAndBindsItsWidgets) {
         m.AlgunCambio = false;
         f.CmdCancelar()->OnClick();
     });
-    shell::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
+    core::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
     EXPECT_TRUE(visto);
     EXPECT_TRUE(hook.Errors().empty());
 }
@@ -98,7 +98,7 @@ TEST_F(Ventana, ValidateRunsTheRuleSetAndWritesTheList) {
         m.AlgunCambio = false;
         f.CmdCancelar()->OnClick();
     });
-    shell::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
+    core::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
     EXPECT_TRUE(hook.Errors().empty());
 }
 
@@ -120,7 +120,7 @@ TEST_F(Ventana, NewDeclarationChoosesItsTaxpayer) {
         f.CmdCancelar()->OnClick();
         EXPECT_EQ(guion.Records().size(), 1u);
     });
-    shell::AbrirDeclaracion(0, {});
+    core::AbrirDeclaracion(0, {});
     EXPECT_TRUE(hook.Errors().empty());
 }
 
@@ -139,7 +139,7 @@ TEST_F(Ventana, RefusedSaveKeepsTheFormOpen) {
         f.CmdCancelar()->OnClick();
         EXPECT_FALSE(f.isVisible());
     });
-    shell::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
+    core::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
 }
 
 TEST_F(Ventana, SentDeclarationOpensReadOnlyThroughTheRouter) {
@@ -153,7 +153,7 @@ TEST_F(Ventana, SentDeclarationOpensReadOnlyThroughTheRouter) {
         EXPECT_EQ(f.TxtValor(100)->Text(), "200");
         f.CmdCancelar()->OnClick();
     });
-    shell::AbrirDeclaracion(1, {fixtura::kRucEnv, fixtura::kNombreEnv, true, "002", "999"});
+    core::AbrirDeclaracion(1, {fixtura::kRucEnv, fixtura::kNombreEnv, true, "002", "999"});
     // With the calculations attached, opening and leaving a sent declaration writes no stored or
     // history row.
     EXPECT_EQ(fixtura::Volcado(db()), antes);
@@ -181,8 +181,8 @@ TEST_F(Ventana, BackgroundClickWritesTheStatusBarAndClosingEnablesTheList) {
             f.Modelo().AlgunCambio = false;
             f.CmdCancelar()->OnClick();
         });
-        if (accion == 0) shell::AbrirDeclaracion(0, {});
-        else shell::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
+        if (accion == 0) core::AbrirDeclaracion(0, {});
+        else core::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
         ASSERT_FALSE(barra.empty());
         EXPECT_EQ(barra.front(), accion == 0 ? std::string("||2007|0941")
                                              : fixtura::kRuc + "|" + fixtura::kNombre + "|2007|0941");
@@ -216,7 +216,7 @@ TEST_F(Ventana, ListGridShowsItsRowsAndItsButtonsActOnTheCurrentOne) {
         EXPECT_EQ(Cuenta(db(), "SELECT * FROM TMPF945DESMEDROS"), 1);
         f.CmdCancelar()->OnClick();
     });
-    shell::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
+    core::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
     EXPECT_TRUE(hook.Errors().empty());
 }
 
@@ -250,7 +250,7 @@ TEST_F(Ventana, NonResidentPageLoadsItsListAndMakesNuevoTheDefault) {
         EXPECT_TRUE(guion.Records().empty()) << guion.Last().prompt;
         EXPECT_FALSE(f.isVisible());
     });
-    shell::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
+    core::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
     EXPECT_TRUE(hook.Errors().empty());
 }
 
@@ -281,7 +281,7 @@ TEST_F(Ventana, BrowsingTheListsOfASentDeclarationLeavesWithoutAsking) {
         EXPECT_TRUE(guion.Records().empty()) << guion.Last().prompt;
         EXPECT_FALSE(f.isVisible());
     });
-    shell::AbrirDeclaracion(1, {fixtura::kRucEnv, fixtura::kNombreEnv, true, "002", "999"});
+    core::AbrirDeclaracion(1, {fixtura::kRucEnv, fixtura::kNombreEnv, true, "002", "999"});
     EXPECT_TRUE(hook.Errors().empty());
     EXPECT_EQ(fixtura::Volcado(db()), antes);
 }
@@ -366,7 +366,7 @@ TEST_F(Ventana, PicturesOfEveryTab) {
         m.AlgunCambio = false;
         f.CmdCancelar()->OnClick();
     });
-    shell::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
+    core::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
     EXPECT_TRUE(hook.Errors().empty());
 }
 

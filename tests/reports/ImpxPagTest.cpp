@@ -9,8 +9,8 @@
 
 #include "Ayuda.h"
 #include "reports/Rango.h"
-#include "reports/frmImpxPag.h"
-#include "reports/frmPreview.h"
+#include "reports/viewer/frmImpxPag.h"
+#include "reports/viewer/frmPreview.h"
 #include "ui/CommandButton.h"
 #include "ui/MsgBox.h"
 #include "ui/MultiLineTextBox.h"

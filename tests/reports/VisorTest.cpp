@@ -18,7 +18,7 @@
 #include "print/Printer.h"
 #include "reports/Dibujo.h"
 #include "reports/Rango.h"
-#include "reports/frmPreview.h"
+#include "reports/viewer/frmPreview.h"
 #include "ui/MsgBox.h"
 #include "ui/Ui.h"
 

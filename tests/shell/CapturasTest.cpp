@@ -92,7 +92,7 @@ TEST_F(Capturas, ReferenceListsAndAbout) {
 }
 
 TEST_F(Capturas, PlacePicker) {
-    shell::Prog().gsUbigeo = "150122";
+    core::Prog().gsUbigeo = "150122";
     ui::ModalHook hook;
     hook.ThenAs<shell::frmUbigeo>([](shell::frmUbigeo& f) {
         prueba::Aplicacion().processEvents();

@@ -7,7 +7,7 @@
 
 #include "Entorno.h"
 #include "ini/Profile.h"
-#include "shell/Configuracion.h"
+#include "core/Configuracion.h"
 #include "ui/MsgBox.h"
 
 namespace {
@@ -25,10 +25,10 @@ TEST_F(Configuracion, LeerConfiguracionFormsThePathsFromTrimmedValues) {
     Escribe("DBPath", " " + sys);
     Escribe("DBName", "vxq.db ");
     Escribe("SysUser", "  CONTADOR ");
-    shell::Prog().Reiniciar();
+    core::Prog().Reiniciar();
     fs::current_path("/");
-    ASSERT_TRUE(shell::LeerConfiguracion());
-    const shell::Programa& g = shell::Prog();
+    ASSERT_TRUE(core::LeerConfiguracion());
+    const core::Programa& g = core::Prog();
     EXPECT_EQ(g.gsSysPath, sys);
     EXPECT_EQ(g.gsRutaTmp, sys + "TMP/");
     EXPECT_EQ(g.gsRutaRpt, sys + "RPT");
@@ -41,10 +41,10 @@ TEST_F(Configuracion, LeerConfiguracionFormsThePathsFromTrimmedValues) {
 TEST_F(Configuracion, MissingSysUserReadsEmptyAndLongValuesAreCut) {
     Escribe("SysUser", "");
     Escribe("DBName", std::string(300, 'x'));
-    shell::Prog().Reiniciar();
-    ASSERT_TRUE(shell::LeerConfiguracion());
-    EXPECT_EQ(shell::Prog().gsUsuario, "");
-    EXPECT_EQ(shell::Prog().gsRutaBase, inst->SysPath() + std::string(254, 'x'));
+    core::Prog().Reiniciar();
+    ASSERT_TRUE(core::LeerConfiguracion());
+    EXPECT_EQ(core::Prog().gsUsuario, "");
+    EXPECT_EQ(core::Prog().gsRutaBase, inst->SysPath() + std::string(254, 'x'));
 }
 
 TEST_F(Configuracion, MissingSystemFolderGivesAClearMessage) {
@@ -54,9 +54,9 @@ TEST_F(Configuracion, MissingSystemFolderGivesAClearMessage) {
                           Caso{falta, "No se puede usar la carpeta del sistema \"" + falta +
                                           "\" indicada en KZ000.INI (SysPath)."}}) {
         Escribe("SysPath", c.sysPath);
-        shell::Prog().Reiniciar();
+        core::Prog().Reiniciar();
         ui::MsgBoxScript script;
-        EXPECT_FALSE(shell::LeerConfiguracion());
+        EXPECT_FALSE(core::LeerConfiguracion());
         ASSERT_EQ(script.Records().size(), 1u);
         EXPECT_EQ(script.Last().prompt, c.mensaje);
         EXPECT_EQ(script.Last().title, "Error de Configuración");
@@ -66,30 +66,30 @@ TEST_F(Configuracion, MissingSystemFolderGivesAClearMessage) {
 
 TEST_F(Configuracion, AbrirBaseDatosRecordsTheWorkgroupFile) {
     EXPECT_EQ(ini::ReadTrimmed(ini::kOptions, "SystemDB"), inst->SysPath() + "KZ000.MDW");
-    EXPECT_TRUE(shell::Prog().goBaseDatos.IsOpen());
+    EXPECT_TRUE(core::Prog().goBaseDatos.IsOpen());
 }
 
 TEST_F(Configuracion, LockedDatabaseGivesTheConnectionMessageWith3051) {
-    shell::Prog().goBaseDatos.Close();
+    core::Prog().goBaseDatos.Close();
     jet::Database otro = jet::Database::Open(inst->DatabasePath().string(), jet::OpenMode::Exclusive);
     ui::MsgBoxScript script;
-    EXPECT_FALSE(shell::AbrirBaseDatos());
+    EXPECT_FALSE(core::AbrirBaseDatos());
     ASSERT_EQ(script.Records().size(), 1u);
     EXPECT_EQ(script.Last().prompt, " 3051- Base esta bloqueda");
     EXPECT_EQ(script.Last().title, "Error de Conección");
     EXPECT_EQ(script.Last().buttons, ui::vbOKOnly);
     EXPECT_EQ(script.Last().icon, 0);
-    EXPECT_FALSE(shell::Prog().goBaseDatos.IsOpen());
+    EXPECT_FALSE(core::Prog().goBaseDatos.IsOpen());
 }
 
 TEST_F(Configuracion, DbPathWithoutSeparatorFailsWithDescriptionAndNumber) {
-    shell::Prog().goBaseDatos.Close();
+    core::Prog().goBaseDatos.Close();
     std::string sys = inst->SysPath();
     sys.pop_back();
     Escribe("DBPath", sys);
-    ASSERT_TRUE(shell::LeerConfiguracion());
+    ASSERT_TRUE(core::LeerConfiguracion());
     ui::MsgBoxScript script;
-    EXPECT_FALSE(shell::AbrirBaseDatos());
+    EXPECT_FALSE(core::AbrirBaseDatos());
     ASSERT_EQ(script.Records().size(), 1u);
     try {
         jet::Database::Open(sys + "vxq.db");
@@ -102,7 +102,7 @@ TEST_F(Configuracion, DbPathWithoutSeparatorFailsWithDescriptionAndNumber) {
 
 TEST_F(Configuracion, FailingStatementShowsItsNumberAndTheCallerGoesOn) {
     ui::MsgBoxScript script;
-    EXPECT_FALSE(shell::EjecutaSQL("DELETE * FROM NO_EXISTE WHERE DOC_ID_D=?", {"1"}));
+    EXPECT_FALSE(core::EjecutaSQL("DELETE * FROM NO_EXISTE WHERE DOC_ID_D=?", {"1"}));
     ASSERT_EQ(script.Records().size(), 1u);
     const ui::MsgBoxRecord& r = script.Last();
     EXPECT_EQ(r.title, "Error al Ejecutar Sentencia SQL");
@@ -110,7 +110,7 @@ TEST_F(Configuracion, FailingStatementShowsItsNumberAndTheCallerGoesOn) {
     EXPECT_EQ(r.prompt.rfind("Error Número : 3078\n", 0), 0u) << r.prompt;
     EXPECT_GT(r.prompt.size(), std::string("Error Número : 3078\n").size());
 
-    EXPECT_TRUE(shell::EjecutaSQL("DELETE * FROM CLAVES WHERE Usuario=?", {"CONTADOR"}));
+    EXPECT_TRUE(core::EjecutaSQL("DELETE * FROM CLAVES WHERE Usuario=?", {"CONTADOR"}));
     EXPECT_EQ(script.Records().size(), 1u);
     EXPECT_EQ(db().OpenRecordset("SELECT * FROM CLAVES WHERE Usuario=?", jet::dbOpenSnapshot, {"CONTADOR"})
                   .RecordCount(), 0);
@@ -118,37 +118,37 @@ TEST_F(Configuracion, FailingStatementShowsItsNumberAndTheCallerGoesOn) {
 
 TEST_F(Configuracion, TipoUsuarioByConfiguredUser) {
     struct Caso { std::string usuario; std::string tipo; };
-    shell::EjecutaSQL("INSERT INTO CLAVES (Usuario, Tipo) VALUES (?, ?)", {"O'BRIEN", "0"});
+    core::EjecutaSQL("INSERT INTO CLAVES (Usuario, Tipo) VALUES (?, ?)", {"O'BRIEN", "0"});
     for (const Caso& c : {Caso{"DEMO", "0"}, Caso{"CONTADOR", "1"}, Caso{"NADIE", "1"}, Caso{"", "1"},
                           Caso{"O'BRIEN", "0"}}) {
-        shell::Prog().gsUsuario = c.usuario;
-        EXPECT_EQ(shell::TipoUsuario(), c.tipo) << c.usuario;
+        core::Prog().gsUsuario = c.usuario;
+        EXPECT_EQ(core::TipoUsuario(), c.tipo) << c.usuario;
     }
 }
 
 TEST_F(Configuracion, EveryTaxpayerOnlyWhileTheConfigurationIsTheUsersOwn) {
     const std::string ini = inst->ConfigFile().string();
-    EXPECT_TRUE(shell::ConfiguracionPropia());
-    EXPECT_EQ(shell::TipoUsuario(), "0");
+    EXPECT_TRUE(core::ConfiguracionPropia());
+    EXPECT_EQ(core::TipoUsuario(), "0");
     ::chmod(ini.c_str(), 0666);
-    EXPECT_FALSE(shell::ConfiguracionPropia());
-    EXPECT_EQ(shell::TipoUsuario(), "1");
+    EXPECT_FALSE(core::ConfiguracionPropia());
+    EXPECT_EQ(core::TipoUsuario(), "1");
     ::chmod(ini.c_str(), 0600);
-    EXPECT_EQ(shell::TipoUsuario(), "0");
+    EXPECT_EQ(core::TipoUsuario(), "0");
     const std::string carpeta = inst->WindowsFolder().string();
     ::chmod(carpeta.c_str(), 0777);
-    EXPECT_EQ(shell::TipoUsuario(), "1");
+    EXPECT_EQ(core::TipoUsuario(), "1");
     ::chmod(carpeta.c_str(), 0700);
-    EXPECT_EQ(shell::TipoUsuario(), "0");
+    EXPECT_EQ(core::TipoUsuario(), "0");
 }
 
 TEST_F(Configuracion, TextoErrorByFourDigitCode) {
-    EXPECT_EQ(shell::TextoError(39), "Debe seleccionar un departamento, una provincia y un distrito.");
-    EXPECT_EQ(shell::TextoError(9999), "");
+    EXPECT_EQ(core::TextoError(39), "Debe seleccionar un departamento, una provincia y un distrito.");
+    EXPECT_EQ(core::TextoError(9999), "");
 }
 
 TEST(Programa, ReiniciarPutsBackTheFirstState) {
-    shell::Programa& g = shell::Prog();
+    core::Programa& g = core::Prog();
     g.gsRuc = "20100458714";
     g.giOpcion = 3;
     g.gbImprimeHistorico = true;

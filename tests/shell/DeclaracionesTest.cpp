@@ -5,7 +5,7 @@
 
 #include "Entorno.h"
 #include "schema/Tables.h"
-#include "shell/Declaraciones.h"
+#include "core/Declaraciones.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ long Filas(jet::Database& db, const std::string& tabla, const std::string& ruc) 
     return db.OpenRecordset("SELECT * FROM " + tabla + " WHERE DOC_ID_D=?", jet::dbOpenSnapshot, {ruc}).RecordCount();
 }
 
-std::vector<std::string> Columna(jet::Database& db, const shell::ConsultaLista& c, int campo) {
+std::vector<std::string> Columna(jet::Database& db, const core::ConsultaLista& c, int campo) {
     std::vector<std::string> v;
     for (jet::Recordset rs = db.OpenRecordset(c.sql, jet::dbOpenSnapshot, c.params); !rs.Eof(); rs.MoveNext())
         v.push_back(rs[campo].toText());
@@ -38,7 +38,7 @@ void LlenaTodas(jet::Database& db, const std::vector<std::string>& tablas, const
 }
 
 TEST(TablasDeclaracion, EveryStoredTableOfTheDeclarationWithTheHeaderLast) {
-    const auto tablas = shell::TablasDeclaracion();
+    const auto tablas = core::TablasDeclaracion();
     for (const char* t : {"F945VEHIC", "F945GNDOMRRTA", "F945CASEF", "F945MOV_IME", "F945MOVDA_IME", "F945NODOMIC",
                           "F941MINERIA", "F945OPERFIN", "F945PEREXTRA", "F945REGALIAS", "F945ALQUILER",
                           "F945RTAFTEEXT", "F945SOCIOS", "ACTA", "DET", "F941DISLEG",
@@ -51,7 +51,7 @@ TEST(TablasDeclaracion, EveryStoredTableOfTheDeclarationWithTheHeaderLast) {
     EXPECT_FALSE(Contiene(tablas, "HCAB"));
     EXPECT_FALSE(Contiene(tablas, "CONT"));
 
-    const auto historicas = shell::TablasDeclaracionEnviada();
+    const auto historicas = core::TablasDeclaracionEnviada();
     for (const char* t : {"HACTA", "HDET", "HF945NODOMIC", "HF945VEHIC", "HF945GNDOMRRTA", "HF943REDUIT",
                           "HF945CASEF", "HF941MINERIA", "HF945OPERFIN", "HF945PEREXTRA", "HF945REGALIAS",
                           "HF945RTAFTEEXT", "HF945SOCIOS", "HF945ALQUILER", "HF941DISLEG", "HF945BALANCE",
@@ -71,18 +71,18 @@ TEST_F(Listas, CurrentListByUserKindAndPeriod) {
     prueba::InsertaFila(db(), "CAB", {{"tip_doc_d", 6}, {"doc_id_d", "20111111111"}, {"periodo", "2006"},
                                       {"formulario", "0941"}});
 
-    EXPECT_EQ(Columna(db(), shell::SqlDeclaracionesActuales("2007", "0941", true, "DEMO"), 0),
+    EXPECT_EQ(Columna(db(), core::SqlDeclaracionesActuales("2007", "0941", true, "DEMO"), 0),
               (std::vector<std::string>{"20111111111", "20222222222"}));
-    EXPECT_EQ(Columna(db(), shell::SqlDeclaracionesActuales("2007", "0941", false, "DEMO"), 0),
+    EXPECT_EQ(Columna(db(), core::SqlDeclaracionesActuales("2007", "0941", false, "DEMO"), 0),
               std::vector<std::string>{"20111111111"});
-    EXPECT_TRUE(Columna(db(), shell::SqlDeclaracionesActuales("2007", "0941", false, ""), 0).empty());
+    EXPECT_TRUE(Columna(db(), core::SqlDeclaracionesActuales("2007", "0941", false, ""), 0).empty());
 }
 
 TEST_F(Listas, SentListShowsTheLatestSubmissionFirst) {
     prueba::InsertaContribuyente(db(), "20111111111", "DEMO", "UNO S.A.");
     prueba::InsertaEnviada(db(), "20111111111", "001", "10/03/2008");
     prueba::InsertaEnviada(db(), "20111111111", "002", "20/04/2008");
-    EXPECT_EQ(Columna(db(), shell::SqlDeclaracionesEnviadas("2007", "0941", true, "", true), 7),
+    EXPECT_EQ(Columna(db(), core::SqlDeclaracionesEnviadas("2007", "0941", true, "", true), 7),
               (std::vector<std::string>{"002", "001"}));
 }
 
@@ -92,32 +92,32 @@ TEST_F(Listas, QuotesInTheTaxpayerNumberAndTheUserAreData) {
     prueba::InsertaContribuyente(db(), "20222222222", "DEMO", "DOS S.A.");
     prueba::InsertaDeclaracion(db(), ruc);
     prueba::InsertaDeclaracion(db(), "20222222222");
-    EXPECT_EQ(Columna(db(), shell::SqlDeclaracionesActuales("2007", "0941", false, "O'BRIEN"), 1),
+    EXPECT_EQ(Columna(db(), core::SqlDeclaracionesActuales("2007", "0941", false, "O'BRIEN"), 1),
               std::vector<std::string>{"D'ONOFRIO S.A."});
-    shell::EliminaDeclaracion(db(), ruc, "2007", "0941");
+    core::EliminaDeclaracion(db(), ruc, "2007", "0941");
     EXPECT_EQ(Filas(db(), "CAB", ruc), 0);
     EXPECT_EQ(Filas(db(), "DET", ruc), 0);
     EXPECT_EQ(Filas(db(), "CAB", "20222222222"), 1);
 }
 
 TEST_F(Listas, DeletingADeclarationEmptiesEveryStoredTable) {
-    const auto tablas = shell::TablasDeclaracion();
+    const auto tablas = core::TablasDeclaracion();
     LlenaTodas(db(), tablas, "20111111111");
     LlenaTodas(db(), tablas, "20222222222");
-    LlenaTodas(db(), shell::TablasDeclaracionEnviada(), "20111111111", "001");
-    shell::EliminaDeclaracion(db(), "20111111111", "2007", "0941");
+    LlenaTodas(db(), core::TablasDeclaracionEnviada(), "20111111111", "001");
+    core::EliminaDeclaracion(db(), "20111111111", "2007", "0941");
     for (const auto& t : tablas) {
         EXPECT_EQ(Filas(db(), t, "20111111111"), 0) << t;
         EXPECT_EQ(Filas(db(), t, "20222222222"), 1) << t;
     }
-    for (const auto& t : shell::TablasDeclaracionEnviada()) EXPECT_EQ(Filas(db(), t, "20111111111"), 1) << t;
+    for (const auto& t : core::TablasDeclaracionEnviada()) EXPECT_EQ(Filas(db(), t, "20111111111"), 1) << t;
 }
 
 TEST_F(Listas, DeletingASubmissionKeepsTheOtherSubmission) {
-    const auto tablas = shell::TablasDeclaracionEnviada();
+    const auto tablas = core::TablasDeclaracionEnviada();
     LlenaTodas(db(), tablas, "20111111111", "001");
     LlenaTodas(db(), tablas, "20111111111", "002");
-    shell::EliminaDeclaracionEnviada(db(), "20111111111", "2007", "0941", "001");
+    core::EliminaDeclaracionEnviada(db(), "20111111111", "2007", "0941", "001");
     for (const auto& t : tablas) {
         EXPECT_EQ(db().OpenRecordset("SELECT * FROM " + t + " WHERE CORREL=?", jet::dbOpenSnapshot, {"001"})
                       .RecordCount(), 0) << t;
@@ -126,12 +126,12 @@ TEST_F(Listas, DeletingASubmissionKeepsTheOtherSubmission) {
 }
 
 TEST_F(Listas, AFailingTableLeavesTheWholeDeclaration) {
-    const auto tablas = shell::TablasDeclaracion();
+    const auto tablas = core::TablasDeclaracion();
     LlenaTodas(db(), tablas, "20111111111");
     // A table of the list that cannot take the delete: its period column is missing.
     db().Execute("DROP TABLE F945SOCIOS");
     db().Execute("CREATE TABLE F945SOCIOS ([tip_doc_d] Byte, [doc_id_d] Text(15))");
-    EXPECT_THROW(shell::EliminaDeclaracion(db(), "20111111111", "2007", "0941"), jet::Error);
+    EXPECT_THROW(core::EliminaDeclaracion(db(), "20111111111", "2007", "0941"), jet::Error);
     for (const auto& t : tablas) {
         if (t != "F945SOCIOS") {
             EXPECT_EQ(Filas(db(), t, "20111111111"), 1) << t;

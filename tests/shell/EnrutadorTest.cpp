@@ -6,7 +6,7 @@
 #include <set>
 
 #include "Entorno.h"
-#include "shell/Enrutador.h"
+#include "core/Enrutador.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ struct Nota {
     int mostrado = 0;
 };
 
-class FormularioFalso : public shell::FormularioHijo {
+class FormularioFalso : public core::FormularioHijo {
 public:
     FormularioFalso(Nota& nota, std::map<std::string, vb::Variant> resultados = {})
         : nota_(nota), resultados_(std::move(resultados)) {}
@@ -39,18 +39,18 @@ private:
 
 class Enrutador : public ::testing::Test {
 protected:
-    void SetUp() override { shell::QuitaRegistros(); }
-    void TearDown() override { shell::QuitaRegistros(); }
+    void SetUp() override { core::QuitaRegistros(); }
+    void TearDown() override { core::QuitaRegistros(); }
     // Binds every key of the table to a stand-in that notes into `nota`.
     void RegistraTodos(std::map<std::string, vb::Variant> resultados = {}) {
-        for (const auto& e : shell::TablaFormularios())
-            shell::RegistraFormulario(e.clave, [this, resultados] {
+        for (const auto& e : core::TablaFormularios())
+            core::RegistraFormulario(e.clave, [this, resultados] {
                 return std::make_unique<FormularioFalso>(nota, resultados);
             });
     }
     vb::Variant Abre(const std::string& clave, const std::vector<vb::Variant>& a = {}, const std::string& valor = "",
                      const std::string& casilla = "") {
-        return shell::AbrirFormulario("20100458714", 1, clave, valor, casilla, true, "002", a);
+        return core::AbrirFormulario("20100458714", 1, clave, valor, casilla, true, "002", a);
     }
     std::vector<std::string> Nombres() const {
         std::vector<std::string> n;
@@ -67,8 +67,8 @@ protected:
 
 TEST_F(Enrutador, TheTableHoldsEveryKeyOnce) {
     std::set<std::string> claves;
-    for (const auto& e : shell::TablaFormularios()) claves.insert(e.clave);
-    EXPECT_EQ(shell::TablaFormularios().size(), 40u);
+    for (const auto& e : core::TablaFormularios()) claves.insert(e.clave);
+    EXPECT_EQ(core::TablaFormularios().size(), 40u);
     EXPECT_EQ(claves.size(), 40u);
 }
 
@@ -157,16 +157,16 @@ TEST_F(Enrutador, EveryRowOfTheTableSetsItsPropertiesAndReadsItsResult) {
         {"frmImportarU41", "frmImportarU41", {}, "ruc", ""},
         {"frasiscasillasefimp", "frmImportarCasEF", {{"sCasilla", V(" 1500 ")}}, "ruc", ""},
     };
-    ASSERT_EQ(filas.size(), shell::TablaFormularios().size());
+    ASSERT_EQ(filas.size(), core::TablaFormularios().size());
     const std::map<std::string, V> resultados = {{"dTotal", V(5.0)}, {"sTotal", V("7")}, {"TxtTotalImp", V("9")}};
     RegistraTodos(resultados);
     for (const FilaClave& f : filas) {
         SCOPED_TRACE(f.clave);
-        const shell::EntradaFormulario* e = shell::BuscaFormulario(f.clave);
+        const core::EntradaFormulario* e = core::BuscaFormulario(f.clave);
         ASSERT_NE(e, nullptr);
         EXPECT_EQ(e->formulario, f.formulario);
         nota = {};
-        const V r = shell::AbrirFormulario("20100458714", 1, f.clave, "1234.6", "483", true, "002", elementos);
+        const V r = core::AbrirFormulario("20100458714", 1, f.clave, "1234.6", "483", true, "002", elementos);
         std::vector<std::pair<std::string, V>> esperadas = {{"sRuc", V("20100458714")}};
         if (std::string(f.comunes) == "todos") esperadas.emplace_back("iAccion", V(1));
         if (std::string(f.comunes) != "ruc") {
@@ -199,7 +199,7 @@ TEST_F(Enrutador, KeysAreExact) {
 TEST_F(Enrutador, AKeyWithoutItsWindowOpensNothing) {
     EXPECT_TRUE(Abre("frmanexo128").isEmpty());
     EXPECT_TRUE(Abre("frmDetalleSocios", {"1", "6", "20100458714"}).isEmpty());
-    EXPECT_THROW(shell::RegistraFormulario("frmAnexo128", [] { return nullptr; }), std::invalid_argument);
+    EXPECT_THROW(core::RegistraFormulario("frmAnexo128", [] { return nullptr; }), std::invalid_argument);
 }
 
 TEST_F(Enrutador, CommonPropertiesByKind) {
@@ -254,10 +254,10 @@ TEST_F(Enrutador, OwnPropertiesFromTheArguments) {
 
 TEST_F(Enrutador, SaldoFavorSeedsItsTotalFromTheBox) {
     RegistraTodos();
-    EXPECT_EQ(shell::TextoResultado(Abre("frmAnexo127", {}, "")), "");
+    EXPECT_EQ(core::TextoResultado(Abre("frmAnexo127", {}, "")), "");
     EXPECT_EQ(Valor("sTotal"), vb::Variant(""));
     nota = {};
-    EXPECT_EQ(shell::TextoResultado(Abre("frmAnexo127", {}, "1234")), "1234");
+    EXPECT_EQ(core::TextoResultado(Abre("frmAnexo127", {}, "1234")), "1234");
 }
 
 TEST_F(Enrutador, MissingOrWrongElementsRaiseToTheCaller) {
@@ -270,38 +270,38 @@ TEST_F(Enrutador, MissingOrWrongElementsRaiseToTheCaller) {
 
 TEST_F(Enrutador, ResultsByKind) {
     RegistraTodos({{"dTotal", -1500.0}, {"sTotal", "300"}, {"TxtTotalImp", "4,500"}});
-    EXPECT_EQ(shell::TextoResultado(Abre("frmanexo128")), "-1500");
-    EXPECT_EQ(shell::TextoResultado(Abre("frmAnexo130")), "300");
-    EXPECT_EQ(shell::TextoResultado(Abre("frasiscasillasef", {"301", "Caja"})), "4,500");
+    EXPECT_EQ(core::TextoResultado(Abre("frmanexo128")), "-1500");
+    EXPECT_EQ(core::TextoResultado(Abre("frmAnexo130")), "300");
+    EXPECT_EQ(core::TextoResultado(Abre("frasiscasillasef", {"301", "Caja"})), "4,500");
     const vb::Variant registro = Abre("frmNoDomic");
     EXPECT_EQ(registro.kind(), vb::Variant::Kind::Text);
     EXPECT_EQ(registro.toText(), "");
 }
 
 TEST_F(Enrutador, AbrirDeclaracionReadsWhatTheFlagAsks) {
-    shell::RegistraDeclaracion([this] { return std::make_unique<FormularioFalso>(nota); });
-    shell::AbrirDeclaracion(1, {"20100458714", "ANDINA", false});
+    core::RegistraDeclaracion([this] { return std::make_unique<FormularioFalso>(nota); });
+    core::AbrirDeclaracion(1, {"20100458714", "ANDINA", false});
     EXPECT_EQ(Nombres(), (std::vector<std::string>{"iAccion", "sRuc", "sRazon", "bHistorico"}));
     EXPECT_EQ(nota.mostrado, 1);
 
     nota = {};
-    shell::AbrirDeclaracion(1, {"20100458714", "ANDINA", true, "002", "777"});
+    core::AbrirDeclaracion(1, {"20100458714", "ANDINA", true, "002", "777"});
     EXPECT_EQ(Valor("sCorrel"), vb::Variant("002"));
     EXPECT_EQ(Valor("sNumControl"), vb::Variant("777"));
 
     nota = {};
-    shell::AbrirDeclaracion(0, {});
+    core::AbrirDeclaracion(0, {});
     EXPECT_EQ(Nombres(), std::vector<std::string>{"iAccion"});
-    EXPECT_EQ(shell::DeclaracionAbierta(), nullptr);
+    EXPECT_EQ(core::DeclaracionAbierta(), nullptr);
 }
 
 TEST_F(Enrutador, OpenersWithoutTheirWindowDoNothing) {
-    EXPECT_NO_THROW(shell::AbrirDeclaracion(0, {}));
-    EXPECT_NO_THROW(shell::AbrirImpresion(true));
-    EXPECT_NO_THROW(shell::MostrarReporte("00000001.PRN", "Vprevia"));
+    EXPECT_NO_THROW(core::AbrirDeclaracion(0, {}));
+    EXPECT_NO_THROW(core::AbrirImpresion(true));
+    EXPECT_NO_THROW(core::MostrarReporte("00000001.PRN", "Vprevia"));
 }
 
-struct VisorFalso : shell::VisorReporte {
+struct VisorFalso : core::VisorReporte {
     std::vector<std::string>* llamadas;
     explicit VisorFalso(std::vector<std::string>* l) : llamadas(l) {}
     void AsignaArchivo(const std::string& a) override { llamadas->push_back("sRut=" + a); }
@@ -311,18 +311,18 @@ struct VisorFalso : shell::VisorReporte {
 
 TEST_F(Enrutador, MostrarReportePreviewsOnlyForTheExactMode) {
     std::vector<std::string> llamadas;
-    shell::RegistraVisor([&] { return std::make_unique<VisorFalso>(&llamadas); });
-    shell::MostrarReporte("00000001.PRN", "Vprevia");
-    shell::MostrarReporte("00000002.PRN", "vprevia");
-    shell::MostrarReporte("00000003.PRN", "xx");
+    core::RegistraVisor([&] { return std::make_unique<VisorFalso>(&llamadas); });
+    core::MostrarReporte("00000001.PRN", "Vprevia");
+    core::MostrarReporte("00000002.PRN", "vprevia");
+    core::MostrarReporte("00000003.PRN", "xx");
     EXPECT_EQ(llamadas, (std::vector<std::string>{"sRut=00000001.PRN", "preview", "sRut=00000002.PRN",
                                                   "print 00000002.PRN vprevia", "sRut=00000003.PRN",
                                                   "print 00000003.PRN xx"}));
 }
 
 TEST_F(Enrutador, AbrirImpresionSetsTheHistoryFlag) {
-    shell::RegistraImpresion([this] { return std::make_unique<FormularioFalso>(nota); });
-    shell::AbrirImpresion(true);
+    core::RegistraImpresion([this] { return std::make_unique<FormularioFalso>(nota); });
+    core::AbrirImpresion(true);
     EXPECT_EQ(Valor("bHistorico"), vb::Variant(true));
     EXPECT_EQ(nota.mostrado, 1);
 }
@@ -330,11 +330,11 @@ TEST_F(Enrutador, AbrirImpresionSetsTheHistoryFlag) {
 TEST_F(Casillas, LeerValorCasillaReadsTheStoredOrSentBox) {
     prueba::InsertaDeclaracion(db(), "20100458714");
     prueba::InsertaEnviada(db(), "20100458714", "002", "15/04/2008");
-    EXPECT_EQ(shell::LeerValorCasilla("100", "20100458714", "2007", "0941", false, ""), "1500");
-    EXPECT_EQ(shell::LeerValorCasilla("481", "20100458714", "2007", "0941", false, ""), "0");
-    EXPECT_EQ(shell::LeerValorCasilla("100", "20100458714", "2007", "0941", true, "002"), "2500");
-    EXPECT_EQ(shell::LeerValorCasilla("100", "20100458714", "2007", "0941", true, "001"), "0");
-    EXPECT_EQ(shell::LeerValorCasilla("100", "2010045871' OR '1'='1", "2007", "0941", false, ""), "0");
+    EXPECT_EQ(core::LeerValorCasilla("100", "20100458714", "2007", "0941", false, ""), "1500");
+    EXPECT_EQ(core::LeerValorCasilla("481", "20100458714", "2007", "0941", false, ""), "0");
+    EXPECT_EQ(core::LeerValorCasilla("100", "20100458714", "2007", "0941", true, "002"), "2500");
+    EXPECT_EQ(core::LeerValorCasilla("100", "20100458714", "2007", "0941", true, "001"), "0");
+    EXPECT_EQ(core::LeerValorCasilla("100", "2010045871' OR '1'='1", "2007", "0941", false, ""), "0");
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "support/Filas.h"
-#include "shell/Enrutador.h"
+#include "core/Enrutador.h"
 #include "support/AplicacionPrueba.h"
 #include "support/ProgramaPrueba.h"
 
@@ -38,8 +38,8 @@ void InsertaEnviada(jet::Database& db, const std::string& ruc, const std::string
 void ConInstalacion::SetUp() { testsupport::AbreInstalacion(inst, {.taxdbup = ConTaxdbup()}); }
 
 void ConInstalacion::TearDown() {
-    shell::Prog().Reiniciar();
-    shell::QuitaRegistros();
+    core::Prog().Reiniciar();
+    core::QuitaRegistros();
     inst.reset();
 }
 

@@ -9,7 +9,7 @@
 
 #include "TempInstallation.h"
 #include "jet/Jet.h"
-#include "shell/Programa.h"
+#include "core/Programa.h"
 
 class QApplication;
 
@@ -37,7 +37,7 @@ protected:
     virtual bool ConTaxdbup() const { return true; }
     void SetUp() override;
     void TearDown() override;
-    jet::Database& db() { return shell::Prog().goBaseDatos; }
+    jet::Database& db() { return core::Prog().goBaseDatos; }
     std::unique_ptr<testsupport::TempInstallation> inst;
 };
 

@@ -12,8 +12,8 @@ void VentanaFalsa::MuestraModal() {
 }
 
 void RegistraFalsos(std::vector<Apertura>& declaraciones, std::vector<Apertura>& impresiones) {
-    shell::RegistraDeclaracion([&declaraciones] { return std::make_unique<VentanaFalsa>(declaraciones); });
-    shell::RegistraImpresion([&impresiones] { return std::make_unique<VentanaFalsa>(impresiones); });
+    core::RegistraDeclaracion([&declaraciones] { return std::make_unique<VentanaFalsa>(declaraciones); });
+    core::RegistraImpresion([&impresiones] { return std::make_unique<VentanaFalsa>(impresiones); });
 }
 
 }  // namespace prueba

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/Enrutador.h"
+#include "core/Enrutador.h"
 
 namespace prueba {
 
@@ -16,7 +16,7 @@ struct Apertura {
     int puntero = 0;                 // the screen pointer while it was shown
 };
 
-class VentanaFalsa : public shell::FormularioHijo {
+class VentanaFalsa : public core::FormularioHijo {
 public:
     explicit VentanaFalsa(std::vector<Apertura>& registro) : registro_(registro) { registro_.emplace_back(); }
     void Asigna(std::string_view p, const vb::Variant& v) override { registro_.back().propiedades[std::string(p)] = v; }

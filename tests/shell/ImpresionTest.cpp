@@ -10,9 +10,9 @@
 #include "Entorno.h"
 #include "print/Printer.h"
 #include "reports/Rango.h"
-#include "reports/frmImpxPag.h"
-#include "reports/frmPreview.h"
-#include "shell/Enrutador.h"
+#include "reports/viewer/frmImpxPag.h"
+#include "reports/viewer/frmPreview.h"
+#include "core/Enrutador.h"
 #include "shell/Formularios.h"
 #include "shell/FrmTipPrnR.h"
 #include "shell/MDIFrm.h"
@@ -44,7 +44,7 @@ protected:
     void TearDown() override {
         print::SetDefaultPrinter(nullptr);
         reports::Rango() = {};
-        shell::QuitaRegistros();
+        core::QuitaRegistros();
         prueba::ConInstalacion::TearDown();
     }
     // Opens the chooser from its opener and hands it to the action; `despues` queues the
@@ -54,8 +54,8 @@ protected:
         ui::ModalHook hook;
         hook.ThenAs<shell::FrmTipPrnR>(accion);
         if (despues) despues(hook);
-        shell::Prog().gbImprimeHistorico = historico;
-        shell::AbrirImpresion(historico);
+        core::Prog().gbImprimeHistorico = historico;
+        core::AbrirImpresion(historico);
         EXPECT_TRUE(hook.Errors().empty()) << (hook.Errors().empty() ? "" : hook.Errors()[0]);
         EXPECT_EQ(hook.Pending(), 0);
     }
@@ -73,7 +73,7 @@ protected:
         for (int i = 0; i < g.RowCount(); ++i) r.push_back(g.CellText(i, 0) + "/" + g.CellText(i, 7));
         return r;
     }
-    fs::path Rpt(const std::string& archivo) { return fs::path(shell::Prog().gsRutaRpt) / archivo; }
+    fs::path Rpt(const std::string& archivo) { return fs::path(core::Prog().gsRutaRpt) / archivo; }
     std::shared_ptr<print::RecordingPrinter> impresora;
 };
 
@@ -90,7 +90,7 @@ TEST_F(Impresion, CurrentListKeepsTheUserFilter) {
         EXPECT_EQ(f.grdContrib().Column(1).Width(), 3300);
         EXPECT_EQ(f.CmdImprimir(0).Left(), 2710);
     });
-    shell::Prog().gsUsuario = "CONTADOR";
+    core::Prog().gsUsuario = "CONTADOR";
     Abre(false, [](shell::FrmTipPrnR& f) {
         EXPECT_EQ(Rucs(f.grdContrib()), (std::vector<std::string>{"20600732146/"}));
     });
@@ -139,11 +139,11 @@ TEST_F(Impresion, PreviewRegistersWritesAndOpensTheRangeDialogThenTheViewer) {
     EXPECT_EQ(hojas, (std::vector<int>{1, 2}));
     EXPECT_EQ(Spool(), (std::vector<std::string>{"RPJ028 000001 00000001.PRN 20600732146"}));
     EXPECT_TRUE(fs::exists(Rpt("00000001.PRN")));
-    EXPECT_EQ(shell::Prog().gsRuc, "20600732146");
-    EXPECT_EQ(shell::Prog().giTotalPaginas, 6);
-    EXPECT_EQ(shell::Prog().gsNombreArchivo, "00000001.PRN");
-    EXPECT_EQ(shell::Prog().gsModoSalida, "ARCHIVO");
-    EXPECT_EQ(shell::Prog().giTipoReporte, 2);
+    EXPECT_EQ(core::Prog().gsRuc, "20600732146");
+    EXPECT_EQ(core::Prog().giTotalPaginas, 6);
+    EXPECT_EQ(core::Prog().gsNombreArchivo, "00000001.PRN");
+    EXPECT_EQ(core::Prog().gsModoSalida, "ARCHIVO");
+    EXPECT_EQ(core::Prog().giTipoReporte, 2);
     EXPECT_TRUE(impresora->jobs().empty()) << "a preview prints nothing";
 }
 
@@ -160,8 +160,8 @@ TEST_F(Impresion, PrintWithAnnexesPrintsEveryPageAtOnce) {
     ASSERT_EQ(impresora->jobs().size(), 2u);
     EXPECT_EQ(impresora->jobs()[0].pages.size(), 13u);
     EXPECT_EQ(impresora->jobs()[1].pages.size(), 6u);
-    EXPECT_EQ(shell::Prog().gsCorrelRep, "001");
-    EXPECT_EQ(shell::Prog().gsControlRep, "483920");
+    EXPECT_EQ(core::Prog().gsCorrelRep, "001");
+    EXPECT_EQ(core::Prog().gsControlRep, "483920");
     bool orden = false;
     for (const auto& t : impresora->texts()) orden = orden || t.item.text.find("760012345") != std::string::npos;
     EXPECT_TRUE(orden) << "the order number of the submission is printed";
@@ -197,7 +197,7 @@ TEST_F(Impresion, EmptyListDoesNothing) {
 TEST_F(Impresion, ReportNotWrittenOpensNothing) {
     prueba::InsertaDeclaracion(db(), "20100458714");
     std::ofstream(Rpt("00000001.PRN")) << "ajeno";
-    shell::Prog().giTotalPaginas = 9;
+    core::Prog().giTotalPaginas = 9;
     ui::MsgBoxScript cajas;
     Abre(false, [](shell::FrmTipPrnR& f) {
         f.CmdImprimir(0).click();
@@ -207,7 +207,7 @@ TEST_F(Impresion, ReportNotWrittenOpensNothing) {
     EXPECT_EQ(cajas.Records()[0].title, "Impresión");
     EXPECT_EQ(cajas.Records()[0].prompt.rfind("Error Técnico : ( 58)", 0), 0u);
     EXPECT_EQ(impresora->jobs().size(), 1u);
-    EXPECT_EQ(shell::Prog().giTotalPaginas, 6);
+    EXPECT_EQ(core::Prog().giTotalPaginas, 6);
 }
 
 TEST_F(Impresion, EnterInTheListPreviews) {
@@ -231,7 +231,7 @@ TEST_F(Impresion, EnterInTheListPreviews) {
 }
 
 TEST_F(Impresion, RowShownInTheStatusBarAndEmptiedOnExit) {
-    shell::Prog().Reiniciar();
+    core::Prog().Reiniciar();
     shell::MDIFrm principal;
     ASSERT_TRUE(principal.Form_Load());
     prueba::InsertaDeclaracion(db(), "20100458714");

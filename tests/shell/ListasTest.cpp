@@ -8,7 +8,7 @@
 
 #include "Falsos.h"
 #include "Principal.h"
-#include "shell/Configuracion.h"
+#include "core/Configuracion.h"
 #include "shell/FrmConsultas.h"
 #include "shell/FrmContAbrir.h"
 #include "shell/FrmContAbrirEnv.h"
@@ -88,7 +88,7 @@ TEST_F(Ventanas, ModifyOpensTheChosenDeclaration) {
 TEST_F(Ventanas, ARestrictedUserSeesOnlyHisTaxpayers) {
     prueba::InsertaDeclaracion(db(), "20100458714");
     prueba::InsertaDeclaracion(db(), "20600732146");
-    shell::Prog().gsUsuario = "CONTADOR";
+    core::Prog().gsUsuario = "CONTADOR";
     ListaActual(1, [&](shell::FrmContAbrir& f) {
         EXPECT_EQ(Rucs(f.grdContrib()), std::vector<std::string>{"20600732146"});
     });
@@ -244,7 +244,7 @@ TEST_F(Ventanas, DeletingOneSubmissionKeepsTheOther) {
 
 TEST_F(Ventanas, AnotherOptionKeepsTheDesignTextsAndDoesNothing) {
     prueba::InsertaEnviada(db(), "20100458714", "001", "10/03/2008");
-    shell::Prog().giOpcion = 2;
+    core::Prog().giOpcion = 2;
     ui::ModalHook hook;
     hook.ThenAs<shell::FrmContAbrirEnv>([&](shell::FrmContAbrirEnv& f) {
         EXPECT_EQ(f.Caption(), "Registrar número de orden");
@@ -370,7 +370,7 @@ TEST_F(Ventanas, F1ShowsTheDialogsHelpTopic) {
 // ---- place picker --------------------------------------------------------------------------
 
 TEST_F(Ventanas, PlacePickerAcceptsOnlyAChosenPlace) {
-    shell::Prog().gsUbigeo = "150122";
+    core::Prog().gsUbigeo = "150122";
     ui::ModalHook hook;
     hook.ThenAs<shell::frmUbigeo>([](shell::frmUbigeo& f) {
         EXPECT_EQ(f.Caption(), "Ubigeo Zona ");
@@ -379,9 +379,9 @@ TEST_F(Ventanas, PlacePickerAcceptsOnlyAChosenPlace) {
         EXPECT_FALSE(f.Loaded());
     });
     shell::AbrirUbigeo("");
-    EXPECT_EQ(shell::Prog().gsUbigeo, "150122");
+    EXPECT_EQ(core::Prog().gsUbigeo, "150122");
 
-    shell::Prog().gsUbigeo = "999999";   // no such place: nothing is chosen
+    core::Prog().gsUbigeo = "999999";   // no such place: nothing is chosen
     ui::ModalHook otro;
     otro.ThenAs<shell::frmUbigeo>([](shell::frmUbigeo& f) {
         EXPECT_EQ(f.Caption(), "Ubigeo Zona 2");
@@ -393,13 +393,13 @@ TEST_F(Ventanas, PlacePickerAcceptsOnlyAChosenPlace) {
         EXPECT_EQ(script.Last().prompt, "Debe seleccionar un departamento, una provincia y un distrito.");
         EXPECT_EQ(script.Last().title, "Ubigeo Zona 2");
         EXPECT_TRUE(f.Loaded());
-        EXPECT_EQ(shell::Prog().gsUbigeo, "");
+        EXPECT_EQ(core::Prog().gsUbigeo, "");
         f.cmdAccion(1).click();
         EXPECT_FALSE(f.Loaded());
     });
     shell::AbrirUbigeo("2");
-    EXPECT_EQ(shell::Prog().gsUbigeo, "");
-    EXPECT_EQ(shell::Prog().gsModoUbigeo, "2");
+    EXPECT_EQ(core::Prog().gsUbigeo, "");
+    EXPECT_EQ(core::Prog().gsModoUbigeo, "2");
 }
 
 }  // namespace

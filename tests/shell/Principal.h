@@ -15,7 +15,7 @@ protected:
     void SetUp() override {
         ConInstalacion::SetUp();
         // The main window's load reads the configuration and opens the database itself.
-        shell::Prog().Reiniciar();
+        core::Prog().Reiniciar();
         principal = std::make_unique<shell::MDIFrm>();
         ASSERT_TRUE(principal->Form_Load());
     }

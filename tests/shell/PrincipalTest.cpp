@@ -56,10 +56,10 @@ TEST_F(Principal, LoadShowsTheWindowWithTheRunsFormAndPeriod) {
     EXPECT_FALSE(principal->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(principal->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(principal->windowFlags() & Qt::WindowCloseButtonHint);
-    EXPECT_EQ(shell::Prog().gsFormulario, "0941");
-    EXPECT_EQ(shell::Prog().gsPeriodo, "2007");
-    EXPECT_TRUE(shell::Prog().goBaseDatos.IsOpen());
-    EXPECT_EQ(shell::Prog().gsArchivoAyuda, inst->SysPath() + "0941/taxdesk.hlp");
+    EXPECT_EQ(core::Prog().gsFormulario, "0941");
+    EXPECT_EQ(core::Prog().gsPeriodo, "2007");
+    EXPECT_TRUE(core::Prog().goBaseDatos.IsOpen());
+    EXPECT_EQ(core::Prog().gsArchivoAyuda, inst->SysPath() + "0941/taxdesk.hlp");
     EXPECT_EQ(barra().esruc(), "1");
     EXPECT_EQ(barra().numdoc(), "");
     EXPECT_EQ(barra().razonsocial(), "");
@@ -140,7 +140,7 @@ TEST_F(Principal, EveryCommandOpensItsWindowAndSetsTheOption) {
         const std::string nombre = c.item.empty() ? "button " + std::to_string(c.boton) : c.item;
         declaraciones.clear();
         impresiones.clear();
-        shell::Prog().giOpcion = 7;
+        core::Prog().giOpcion = 7;
         MuestraContribuyente();
         ui::ModalHook hook([](ui::Form&) {});
         if (!c.item.empty()) principal->Item(c.item)->trigger();
@@ -148,7 +148,7 @@ TEST_F(Principal, EveryCommandOpensItsWindowAndSetsTheOption) {
         else principal->tlbMenu_ButtonClick(c.boton);
         EXPECT_EQ(hook.Shown(), c.ventanas) << nombre;
         EXPECT_TRUE(hook.Errors().empty()) << nombre;
-        EXPECT_EQ(shell::Prog().giOpcion, c.giOpcion == -1 ? 7 : c.giOpcion) << nombre;
+        EXPECT_EQ(core::Prog().giOpcion, c.giOpcion == -1 ? 7 : c.giOpcion) << nombre;
         EXPECT_EQ(static_cast<int>(declaraciones.size()), c.declaraciones) << nombre;
         EXPECT_EQ(static_cast<int>(impresiones.size()), c.impresiones) << nombre;
         EXPECT_EQ(barra().razonsocial(), c.vaciaRazon ? "" : "DISTRIBUIDORA ANDINA DEL SUR S.A.C.") << nombre;
@@ -169,7 +169,7 @@ TEST_F(Principal, NewDeclarationAndPrintChooserGetTheirArguments) {
     ASSERT_EQ(impresiones.size(), 2u);
     EXPECT_EQ(impresiones[0].propiedades.at("bHistorico"), vb::Variant(true));
     EXPECT_EQ(impresiones[1].propiedades.at("bHistorico"), vb::Variant(false));
-    EXPECT_FALSE(shell::Prog().gbImprimeHistorico);
+    EXPECT_FALSE(core::Prog().gbImprimeHistorico);
 }
 
 TEST_F(Principal, HelpOpensAtItsContents) {
@@ -185,7 +185,7 @@ TEST_F(Principal, HelpOpensAtItsContents) {
 }
 
 TEST_F(Principal, MissingHelpFileIsSaidNotFatal) {
-    std::filesystem::remove(shell::Prog().gsArchivoAyuda);
+    std::filesystem::remove(core::Prog().gsArchivoAyuda);
     ui::MsgBoxScript script;
     principal->MostrarHelp();
     ASSERT_EQ(script.Records().size(), 1u);
@@ -234,24 +234,24 @@ TEST(ReglaBarra, ExtentsIncludeBothEnds) {
 TEST_F(Principal, SalirAndTheCloseBoxEndAlike) {
     for (bool conMenu : {true, false}) {
         if (!principal) {
-            shell::Prog().goUtil = std::make_unique<util::Utilitarios>();
+            core::Prog().goUtil = std::make_unique<util::Utilitarios>();
             principal = std::make_unique<shell::MDIFrm>();
             ASSERT_TRUE(principal->Form_Load());
         }
-        shell::Prog().goUtil = std::make_unique<util::Utilitarios>();
+        core::Prog().goUtil = std::make_unique<util::Utilitarios>();
         if (conMenu) principal->Item("mnuSalir")->trigger();
         else principal->close();
         EXPECT_TRUE(principal->Terminado());
         EXPECT_FALSE(principal->isVisible());
-        EXPECT_FALSE(shell::Prog().goBaseDatos.IsOpen());
-        EXPECT_EQ(shell::Prog().goUtil, nullptr);
+        EXPECT_FALSE(core::Prog().goBaseDatos.IsOpen());
+        EXPECT_EQ(core::Prog().goUtil, nullptr);
         principal.reset();
     }
 }
 
 TEST_F(Principal, LockedDatabaseEndsTheLoad) {
     principal.reset();
-    shell::Prog().Reiniciar();
+    core::Prog().Reiniciar();
     jet::Database otro = jet::Database::Open(inst->DatabasePath().string(), jet::OpenMode::Exclusive);
     ui::MsgBoxScript script;
     shell::MDIFrm ventana;
@@ -263,19 +263,19 @@ TEST_F(Principal, LockedDatabaseEndsTheLoad) {
 
 TEST_F(Principal, AMissingSystemFolderEndsTheLoadWithAClearMessage) {
     principal.reset();
-    shell::Prog().Reiniciar();
+    core::Prog().Reiniciar();
     ASSERT_TRUE(ini::WritePrivateProfileString(ini::kOptions, "SysPath", inst->SysPath() + "falta/"));
     ui::MsgBoxScript script;
     shell::MDIFrm ventana;
     EXPECT_FALSE(ventana.Form_Load());
     ASSERT_EQ(script.Records().size(), 1u);
     EXPECT_EQ(script.Last().title, "Error de Configuración");
-    EXPECT_FALSE(shell::Prog().goBaseDatos.IsOpen());
+    EXPECT_FALSE(core::Prog().goBaseDatos.IsOpen());
     EXPECT_EQ(ui::ScreenMousePointer(), 0);
 }
 
 TEST_F(Principal, AnErrorOfACommandIsSaidAndTheProgramGoesOn) {
-    shell::RegistraDeclaracion([]() -> std::unique_ptr<shell::FormularioHijo> {
+    core::RegistraDeclaracion([]() -> std::unique_ptr<core::FormularioHijo> {
         throw jet::Error(3078, "La tabla no existe.");
     });
     ui::MsgBoxScript script;
@@ -309,7 +309,7 @@ class Arranque : public ::testing::Test {
 protected:
     void SetUp() override {
         prueba::Aplicacion();
-        shell::Prog().Reiniciar();
+        core::Prog().Reiniciar();
         carpeta = std::filesystem::temp_directory_path() / ("taxdesk-run-" + std::to_string(::getpid()));
         std::filesystem::create_directories(carpeta);
         if (const char* v = std::getenv("XDG_RUNTIME_DIR")) anterior = v;
@@ -319,7 +319,7 @@ protected:
         if (anterior.empty()) ::unsetenv("XDG_RUNTIME_DIR");
         else ::setenv("XDG_RUNTIME_DIR", anterior.c_str(), 1);
         std::filesystem::remove_all(carpeta);
-        shell::Prog().Reiniciar();
+        core::Prog().Reiniciar();
     }
     std::filesystem::path carpeta;
     std::string anterior;
@@ -341,7 +341,7 @@ TEST_F(Arranque, OnlyTheLaunchersExactVisibleTitleCounts) {
         std::unique_ptr<windows::InstanceLock> bloqueo;
         ui::MsgBoxScript script;
         EXPECT_EQ(shell::Main(ventanas, bloqueo), c.sigue);
-        EXPECT_NE(shell::Prog().goUtil, nullptr);
+        EXPECT_NE(core::Prog().goUtil, nullptr);
         if (!c.sigue) {
             ASSERT_EQ(script.Records().size(), 1u);
             EXPECT_EQ(script.Last().prompt, "Debe ejecutar este módulo desde el Davirozaze del VXQ");

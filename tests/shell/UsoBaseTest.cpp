@@ -14,7 +14,7 @@
 #include "Entorno.h"
 #include "schema/Taxdbup.h"
 #include "support/Filas.h"
-#include "shell/Configuracion.h"
+#include "core/Configuracion.h"
 #include "ui/MsgBox.h"
 #include "windows/DatabaseLock.h"
 
@@ -41,7 +41,7 @@ TEST_F(UsoBase, TaxdbupChangesNothingWhileTaxdeskHasTheDatabaseOpen) {
         ui::MsgBoxScript cajas;
         EXPECT_EQ(schema::RunTaxdbup(), 1);
         ASSERT_EQ(cajas.Records().size(), 1u);
-        EXPECT_EQ(cajas.Last().prompt, "No se puede actualizar la base de datos " + shell::Prog().gsRutaBase +
+        EXPECT_EQ(cajas.Last().prompt, "No se puede actualizar la base de datos " + core::Prog().gsRutaBase +
                                            " mientras taxdesk la tiene abierta. Cierre taxdesk y vuelva a ejecutar "
                                            "taxdbup.");
         EXPECT_EQ(cajas.Last().title, "taxdbup");
@@ -51,8 +51,8 @@ TEST_F(UsoBase, TaxdbupChangesNothingWhileTaxdeskHasTheDatabaseOpen) {
     EXPECT_FALSE(fs::exists(inst->SystemFolder() / "taxdbup.log"));
 
     // Once taxdesk has ended, taxdbup does its work (the working table made anew).
-    const std::string base = shell::Prog().gsRutaBase;
-    shell::Prog().Reiniciar();
+    const std::string base = core::Prog().gsRutaBase;
+    core::Prog().Reiniciar();
     ui::MsgBoxScript cajas;
     EXPECT_EQ(schema::RunTaxdbup(), 0);
     EXPECT_TRUE(cajas.Records().empty());
@@ -61,9 +61,9 @@ TEST_F(UsoBase, TaxdbupChangesNothingWhileTaxdeskHasTheDatabaseOpen) {
 }
 
 TEST_F(UsoBase, TheOpeningWaitsForARunOfTaxdbupToEnd) {
-    const std::string base = shell::Prog().gsRutaBase;
-    shell::Prog().goBaseDatos.Close();
-    shell::Prog().goUsoBase.reset();
+    const std::string base = core::Prog().gsRutaBase;
+    core::Prog().goBaseDatos.Close();
+    core::Prog().goUsoBase.reset();
     // taxdbup's hold on the database, as its run takes it, released a moment later.
     auto taxdbup = windows::DatabaseLock::Take(base, windows::DatabaseLock::Mode::Exclusive);
     ASSERT_NE(taxdbup, nullptr);
@@ -73,11 +73,11 @@ TEST_F(UsoBase, TheOpeningWaitsForARunOfTaxdbupToEnd) {
     });
     ui::MsgBoxScript cajas;
     const auto inicio = std::chrono::steady_clock::now();
-    EXPECT_TRUE(shell::AbrirBaseDatos());
+    EXPECT_TRUE(core::AbrirBaseDatos());
     EXPECT_GE(std::chrono::steady_clock::now() - inicio, std::chrono::milliseconds(250));
     fin.join();
     EXPECT_TRUE(cajas.Records().empty());
-    EXPECT_TRUE(shell::Prog().goBaseDatos.IsOpen());
+    EXPECT_TRUE(core::Prog().goBaseDatos.IsOpen());
     // And holds it now: taxdbup may not take it.
     EXPECT_EQ(windows::DatabaseLock::Take(base, windows::DatabaseLock::Mode::Exclusive), nullptr);
 }
@@ -106,32 +106,32 @@ TEST_F(UsoBase, AFileThatIsNotADatabaseOfTheSystemIsNamedAndLeftUntouched) {
              sqlite3_close(raw);
          }},
     };
-    const std::string base = shell::Prog().gsRutaBase;
+    const std::string base = core::Prog().gsRutaBase;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
-        shell::Prog().goBaseDatos.Close();
-        shell::Prog().goUsoBase.reset();
+        core::Prog().goBaseDatos.Close();
+        core::Prog().goUsoBase.reset();
         fs::remove(base);
         c.hace(base);
         const std::string antes = Contenido(base);
         ui::MsgBoxScript cajas;
-        EXPECT_FALSE(shell::AbrirBaseDatos());
+        EXPECT_FALSE(core::AbrirBaseDatos());
         ASSERT_EQ(cajas.Records().size(), 1u);
         EXPECT_EQ(cajas.Last().prompt, "El archivo " + base + " no es una base de datos del sistema.");
         EXPECT_EQ(cajas.Last().icon, ui::vbCritical);
         EXPECT_EQ(cajas.Last().title, "Error de Conección");
         EXPECT_EQ(Contenido(base), antes);
-        EXPECT_FALSE(shell::Prog().goBaseDatos.IsOpen());
+        EXPECT_FALSE(core::Prog().goBaseDatos.IsOpen());
     }
 }
 
 TEST_F(UsoBase, ADatabaseThatMayNotBeWrittenIsNamed) {
-    const std::string base = shell::Prog().gsRutaBase;
-    shell::Prog().goBaseDatos.Close();
-    shell::Prog().goUsoBase.reset();
+    const std::string base = core::Prog().gsRutaBase;
+    core::Prog().goBaseDatos.Close();
+    core::Prog().goUsoBase.reset();
     fs::permissions(base, fs::perms::owner_read);
     ui::MsgBoxScript cajas;
-    EXPECT_FALSE(shell::AbrirBaseDatos());
+    EXPECT_FALSE(core::AbrirBaseDatos());
     fs::permissions(base, fs::perms::owner_read | fs::perms::owner_write);
     ASSERT_EQ(cajas.Records().size(), 1u);
     EXPECT_EQ(cajas.Last().prompt, "No tiene permiso de escritura sobre la base de datos " + base + ".");

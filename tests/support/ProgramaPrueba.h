@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "TempInstallation.h"
-#include "shell/Configuracion.h"
-#include "shell/Enrutador.h"
-#include "shell/Programa.h"
+#include "core/Configuracion.h"
+#include "core/Enrutador.h"
+#include "core/Programa.h"
 #include "support/AplicacionPrueba.h"
 
 namespace testsupport {
@@ -18,13 +18,13 @@ namespace testsupport {
 // fresh installation in `inst`, KZ000.INI read, the database open, form "0941" and period "2007".
 inline void AbreInstalacion(std::unique_ptr<TempInstallation>& inst, InstallationOptions opciones) {
     AplicacionPrueba();
-    shell::Prog().Reiniciar();
-    shell::QuitaRegistros();
+    core::Prog().Reiniciar();
+    core::QuitaRegistros();
     inst = std::make_unique<TempInstallation>(opciones);
-    ASSERT_TRUE(shell::LeerConfiguracion());
-    ASSERT_TRUE(shell::AbrirBaseDatos());
-    shell::Prog().gsFormulario = "0941";
-    shell::Prog().gsPeriodo = "2007";
+    ASSERT_TRUE(core::LeerConfiguracion());
+    ASSERT_TRUE(core::AbrirBaseDatos());
+    core::Prog().gsFormulario = "0941";
+    core::Prog().gsPeriodo = "2007";
 }
 
 }  // namespace testsupport

@@ -1,21 +1,21 @@
 #include "Banco.h"
 
-#include "shell/Programa.h"
+#include "core/Programa.h"
 
 namespace calc_test {
 
 Banco::Banco() : db(inst.OpenDatabase()) {
-    shell::Prog().Reiniciar();
-    shell::Prog().gsPeriodo = "2007";
-    shell::Prog().gsFormulario = "0941";
+    core::Prog().Reiniciar();
+    core::Prog().gsPeriodo = "2007";
+    core::Prog().gsFormulario = "0941";
     Nueva();
 }
 
 void Banco::Nueva() {
     motor_.reset();
-    modelo_ = std::make_unique<decl::DeclaracionModelo>();
+    modelo_ = std::make_unique<model::DeclaracionModelo>();
     motor_ = std::make_unique<calc::MotorCalculo>(*modelo_, db);
-    decl::DeclaracionModelo::BorrarArray();
+    model::DeclaracionModelo::BorrarArray();
     corridas.clear();
     orden.clear();
     modelo_->sRuc = kRuc;
@@ -30,8 +30,8 @@ void Banco::Nueva() {
 
 Banco::~Banco() {
     motor_.reset();
-    decl::DeclaracionModelo::BorrarArray();
-    shell::Prog().Reiniciar();
+    model::DeclaracionModelo::BorrarArray();
+    core::Prog().Reiniciar();
 }
 
 void Banco::Teclea(int n, const std::string& texto) {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "TempInstallation.h"
-#include "boxes/DeclaracionModelo.h"
+#include "model/DeclaracionModelo.h"
 #include "calc/MotorCalculo.h"
 #include "jet/Jet.h"
 #include "ui/MsgBox.h"
@@ -33,7 +33,7 @@ public:
     const std::string& Txt(int n) const { return modelo_->TxtValor(n).Texto(); }
     // Puts the form back to a new, empty declaration (the database rows stay).
     void Nueva();
-    decl::DeclaracionModelo& modelo() { return *modelo_; }
+    model::DeclaracionModelo& modelo() { return *modelo_; }
     calc::MotorCalculo& motor() { return *motor_; }
 
     // Rows of the database for the open declaration.
@@ -53,7 +53,7 @@ public:
     ui::MsgBoxScript mensajes;
 
 private:
-    std::unique_ptr<decl::DeclaracionModelo> modelo_;
+    std::unique_ptr<model::DeclaracionModelo> modelo_;
     std::unique_ptr<calc::MotorCalculo> motor_;
 };
 

@@ -238,7 +238,7 @@ TEST_F(Cascada, TrialBalanceTabFollowsTheQuestion) {
 
 TEST_F(Cascada, DetachedEngineLeavesTheModelAlone) {
     {
-        decl::DeclaracionModelo m;
+        model::DeclaracionModelo m;
         {
             calc::MotorCalculo otro(m, db);
             m.TxtValor(461).SetTexto("10");

@@ -71,7 +71,7 @@ TEST_F(Impuesto, RateOverTheAnswers) {
     };
     for (const auto& c : casos) {
         Nueva();
-        decl::DeclaracionModelo::gaDetallePyG(477, 432) = "10,000";
+        model::DeclaracionModelo::gaDetallePyG(477, 432) = "10,000";
         c.prepara(*this);
         modelo().bCargando = true;   // stored texts of boxes 113 and 610
         Pon(113, "777");
@@ -87,7 +87,7 @@ TEST_F(Impuesto, RateOverTheAnswers) {
         EXPECT_EQ(Txt(610), c.coeficiente) << c.nombre;
         if (c.bloqueo == 1) {
             EXPECT_TRUE(c113.Locked() && c113.Enabled()) << c.nombre;
-            EXPECT_EQ(c113.BackColor(), decl::kCaraBoton) << c.nombre;
+            EXPECT_EQ(c113.BackColor(), model::kCaraBoton) << c.nombre;
         } else if (c.bloqueo == 0) {
             // The lock is left as it was: the computed box stays read-only as it was made.
             EXPECT_TRUE(bloqueadaAntes) << c.nombre;
@@ -96,7 +96,7 @@ TEST_F(Impuesto, RateOverTheAnswers) {
         } else {
             EXPECT_FALSE(c113.Locked()) << c.nombre;
             EXPECT_TRUE(c113.Enabled()) << c.nombre;
-            EXPECT_EQ(c113.BackColor(), decl::kBlanco) << c.nombre;
+            EXPECT_EQ(c113.BackColor(), model::kBlanco) << c.nombre;
         }
     }
 }
@@ -120,7 +120,7 @@ TEST_F(Impuesto, CoefficientHasFourDecimals) {
                  {"3", "10000", "1,000.0000"}, {"0", "1000", "0"}};
     for (const auto& c : casos) {
         Nueva();
-        decl::DeclaracionModelo::gaDetallePyG(477, 432) = c.detalle;
+        model::DeclaracionModelo::gaDetallePyG(477, 432) = c.detalle;
         Pon(110, c.impuesto);
         EXPECT_EQ(Txt(610), c.esperado) << c.detalle;
     }
@@ -162,7 +162,7 @@ TEST_F(Impuesto, FixedPercentageWithoutTax) {
 }
 
 TEST_F(Impuesto, NegativeIncomeGivesANegativeTaxAndTheFixedPercentage) {
-    decl::DeclaracionModelo::gaDetallePyG(477, 432) = "10,000";
+    model::DeclaracionModelo::gaDetallePyG(477, 432) = "10,000";
     Pon(110, "1000");
     EXPECT_EQ(Txt(610), "0.0300");
     Pon(110, "-1000");

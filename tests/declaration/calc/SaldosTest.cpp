@@ -1,6 +1,6 @@
 // Tax after credits, balances in favour and to pay, box 137, box 279, box 142 and the debts.
 #include "Casos.h"
-#include "shell/Programa.h"
+#include "core/Programa.h"
 
 namespace calc_test {
 namespace {
@@ -107,7 +107,7 @@ TEST_F(Saldos, Box137ClosedWithTaxToPay) {
     motor().Calcular505_138y139();
     EXPECT_EQ(Txt(137), "");
     EXPECT_FALSE(modelo().TxtValor(137).Enabled());
-    EXPECT_EQ(modelo().TxtValor(137).BackColor(), decl::kCaraBoton);
+    EXPECT_EQ(modelo().TxtValor(137).BackColor(), model::kCaraBoton);
     EXPECT_TRUE(modelo().TxtValor(141).Enabled());
     EXPECT_TRUE(modelo().TxtValor(145).Enabled());
 }
@@ -250,12 +250,12 @@ TEST_F(Saldos, Box142FollowsTheInflationResults) {
     EXPECT_EQ(Txt(142), "");
 
     Nueva();
-    shell::Prog().gbReiMinHid = true;
+    core::Prog().gbReiMinHid = true;
     Pon(142, "7");
     Pon(481, "1");
     Pon(481, "");
     EXPECT_EQ(Txt(142), "7");
-    shell::Prog().gbReiMinHid = false;
+    core::Prog().gbReiMinHid = false;
 }
 
 TEST_F(Saldos, DebtBalancesNeverNegative) {

@@ -2,7 +2,7 @@
 
 #include "AyudaCasilla.h"
 
-using namespace entrada;
+using namespace input;
 
 namespace {
 const std::string kGeneral = "Anotar los importes en nuevos soles sin considerar céntimos.";
@@ -29,36 +29,36 @@ TEST(Ayuda, FormulasOfASampleOfBoxes) {
     const LineaAyuda antes{"x", "y", ColorAyuda::Negro};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.casilla);
-        EXPECT_EQ(AyudaCasilla(c.casilla, antes, kDomiciliado30, false),
-                  (LineaAyuda{c.l1, c.l2, ColorAyuda::Azul}));
+        EXPECT_EQ(input::AyudaCasilla(c.casilla, antes, kDomiciliado30, false),
+                  (input::LineaAyuda{c.l1, c.l2, input::ColorAyuda::Azul}));
     }
 }
 
 TEST(Ayuda, UnchangedSecondLineAndBox610) {
-    LineaAyuda l = AyudaCasilla(111, AyudaGeneral(false), kDomiciliado30, false);
+    input::LineaAyuda l = input::AyudaCasilla(111, input::AyudaGeneral(false), kDomiciliado30, false);
     const std::string segunda111 = l.linea2;
-    l = AyudaCasilla(138, l, kDomiciliado30, false);
+    l = input::AyudaCasilla(138, l, kDomiciliado30, false);
     EXPECT_EQ(l.linea1, "c138 = c504 - c127 - c128 - c129       (Si es positivo ‘0’)");
     EXPECT_EQ(l.linea2, segunda111);
-    l = AyudaCasilla(565, AyudaGeneral(true), kDomiciliado30, false);
-    EXPECT_EQ(l, (LineaAyuda{"c565 = c161", "en los conceptos que le correspondan.", ColorAyuda::Azul}));
+    l = AyudaCasilla(565, input::AyudaGeneral(true), kDomiciliado30, false);
+    EXPECT_EQ(l, (input::LineaAyuda{"c565 = c161", "en los conceptos que le correspondan.", input::ColorAyuda::Azul}));
 
-    EXPECT_EQ(AyudaCasilla(610, l, kDomiciliado30, false), (LineaAyuda{"", "", ColorAyuda::Azul}));
-    EXPECT_EQ(AyudaCasilla(610, AyudaGeneral(false), kDomiciliado30, false),
-              (LineaAyuda{"", "", ColorAyuda::Negro}));
+    EXPECT_EQ(AyudaCasilla(610, l, kDomiciliado30, false), (input::LineaAyuda{"", "", input::ColorAyuda::Azul}));
+    EXPECT_EQ(input::AyudaCasilla(610, input::AyudaGeneral(false), kDomiciliado30, false),
+              (input::LineaAyuda{"", "", input::ColorAyuda::Negro}));
     // The first movement over box 610 keeps the design colours.
-    EXPECT_EQ(AyudaCasilla(610, LineaAyuda{"", "", ColorAyuda::Diseno}, kDomiciliado30, false),
-              (LineaAyuda{"", "", ColorAyuda::Diseno}));
+    EXPECT_EQ(input::AyudaCasilla(610, input::LineaAyuda{"", "", input::ColorAyuda::Diseno}, kDomiciliado30, false),
+              (input::LineaAyuda{"", "", ColorAyuda::Diseno}));
 }
 
 TEST(Ayuda, GeneralInstructionAndTab5) {
-    EXPECT_EQ(AyudaGeneral(false), (LineaAyuda{kGeneral, "", ColorAyuda::Negro}));
+    EXPECT_EQ(input::AyudaGeneral(false), (input::LineaAyuda{kGeneral, "", input::ColorAyuda::Negro}));
     const LineaAyuda t5{"El registro de esta información es de caracter obligatorio",
                         "en los conceptos que le correspondan.", ColorAyuda::Negro};
-    EXPECT_EQ(AyudaGeneral(true), t5);
+    EXPECT_EQ(input::AyudaGeneral(true), t5);
     const LineaAyuda azul{"c100 = c487", "", ColorAyuda::Azul};
-    EXPECT_EQ(AyudaCasilla(102, azul, kDomiciliado30, false), AyudaGeneral(false));
-    EXPECT_EQ(AyudaCasilla(102, azul, kDomiciliado30, true), t5);
+    EXPECT_EQ(input::AyudaCasilla(102, azul, kDomiciliado30, false), input::AyudaGeneral(false));
+    EXPECT_EQ(input::AyudaCasilla(102, azul, kDomiciliado30, true), t5);
 }
 
 TEST(Ayuda, Box113ByTheQuestionsAndTheRate) {
@@ -83,7 +83,7 @@ TEST(Ayuda, Box113ByTheQuestionsAndTheRate) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.linea1);
-        EXPECT_EQ(AyudaCasilla(113, AyudaGeneral(false), c.e, false),
-                  (LineaAyuda{c.linea1, "", ColorAyuda::Azul}));
+        EXPECT_EQ(input::AyudaCasilla(113, input::AyudaGeneral(false), c.e, false),
+                  (input::LineaAyuda{c.linea1, "", input::ColorAyuda::Azul}));
     }
 }

@@ -2,11 +2,11 @@
 
 #include "CamposIdentificacion.h"
 
-using namespace entrada;
+using namespace input;
 
 namespace {
 // Types the keys into a field of the filter and gives the text that results.
-std::string Teclea(FiltroCampo f, const std::string& teclas, bool* cambio = nullptr) {
+std::string Teclea(input::FiltroCampo f, const std::string& teclas, bool* cambio = nullptr) {
     std::string t;
     for (char c : teclas) {
         const auto e = ProcesaTeclaCampo(f, static_cast<unsigned char>(c));
@@ -49,33 +49,33 @@ TEST(Identificacion, TypingByFilter) {
 TEST(Identificacion, EnterMovesOnAndTypesNothing) {
     for (auto f : {FiltroCampo::Registro, FiltroCampo::Nombre, FiltroCampo::Importe,
                    FiltroCampo::Numerico, FiltroCampo::NumeroOrden}) {
-        const auto e = ProcesaTeclaCampo(f, 13);
+        const auto e = input::ProcesaTeclaCampo(f, 13);
         EXPECT_TRUE(e.enviaTab);
         EXPECT_EQ(e.tecla, 0);
     }
-    EXPECT_FALSE(ProcesaTeclaCampo(FiltroCampo::Registro, 'a').enviaTab);
+    EXPECT_FALSE(input::ProcesaTeclaCampo(input::FiltroCampo::Registro, 'a').enviaTab);
 }
 
 TEST(Identificacion, TableOfFields) {
-    EXPECT_EQ(TablaCamposIdentificacion().size(), 14u);
-    const auto* ficha = BuscaCampo("TxtFicha");
+    EXPECT_EQ(input::TablaCamposIdentificacion().size(), 14u);
+    const auto* ficha = input::BuscaCampo("TxtFicha");
     ASSERT_TRUE(ficha);
     EXPECT_FALSE(ficha->teclasPegado);
     EXPECT_TRUE(ficha->botonDerecho);
     EXPECT_EQ(ficha->casilla, 281);
-    EXPECT_TRUE(BuscaCampo("TxtOfReg")->teclasPegado);
-    EXPECT_FALSE(BuscaCampo("txtNombreRL")->teclasPegado);
-    EXPECT_EQ(BuscaCampo("TxtNumOrdenE", 0)->limite, 10);
-    EXPECT_EQ(BuscaCampo("TxtNumOrdenE", 1)->limite, 2);
-    EXPECT_FALSE(BuscaCampo("TxtNumOrdenE", 1)->botonDerecho);
-    EXPECT_EQ(BuscaCampo("TxtNumOrdenE", 1)->cambio, CambioCampo::MarcaCambio);
-    EXPECT_EQ(BuscaCampo("TxtUbigeo")->cambio, CambioCampo::FijaUbigeo);
-    EXPECT_EQ(BuscaCampo("TxtActFijAmazonia")->filtro, FiltroCampo::Importe);
-    EXPECT_EQ(BuscaCampo("TxtNumRuc")->filtro, FiltroCampo::Ninguno);
-    EXPECT_FALSE(BuscaCampo("TxtNada"));
+    EXPECT_TRUE(input::BuscaCampo("TxtOfReg")->teclasPegado);
+    EXPECT_FALSE(input::BuscaCampo("txtNombreRL")->teclasPegado);
+    EXPECT_EQ(input::BuscaCampo("TxtNumOrdenE", 0)->limite, 10);
+    EXPECT_EQ(input::BuscaCampo("TxtNumOrdenE", 1)->limite, 2);
+    EXPECT_FALSE(input::BuscaCampo("TxtNumOrdenE", 1)->botonDerecho);
+    EXPECT_EQ(input::BuscaCampo("TxtNumOrdenE", 1)->cambio, CambioCampo::MarcaCambio);
+    EXPECT_EQ(input::BuscaCampo("TxtUbigeo")->cambio, CambioCampo::FijaUbigeo);
+    EXPECT_EQ(input::BuscaCampo("TxtActFijAmazonia")->filtro, FiltroCampo::Importe);
+    EXPECT_EQ(input::BuscaCampo("TxtNumRuc")->filtro, FiltroCampo::Ninguno);
+    EXPECT_FALSE(input::BuscaCampo("TxtNada"));
 }
 
 TEST(Identificacion, PlaceCodeWithoutBlanks) {
-    EXPECT_EQ(UbigeoDeTexto(" 150101 "), "150101");
-    EXPECT_EQ(UbigeoDeTexto(""), "");
+    EXPECT_EQ(input::UbigeoDeTexto(" 150101 "), "150101");
+    EXPECT_EQ(input::UbigeoDeTexto(""), "");
 }

@@ -4,7 +4,7 @@
 
 #include "EntradaCasilla.h"
 
-using namespace entrada;
+using namespace input;
 
 namespace {
 
@@ -46,7 +46,7 @@ const Sesion kSesion{"20100458714", 1, true, "002"};
 
 TEST(Asistente, Box108PassesTheAbsoluteAmountsOf106And107WithTheSignBlank) {
     Llamada ll;
-    auto r = AbreAsistente(108, Textos({{106, "1,234"}, {107, ""}, {108, "99"}}), kSesion,
+    auto r = input::AbreAsistente(108, Textos({{106, "1,234"}, {107, ""}, {108, "99"}}), kSesion,
                            Grabador(ll, vb::Variant(4321.0)));
     ASSERT_EQ(ll.veces, 1);
     EXPECT_EQ(ll.clave, "frmAnexo108");
@@ -62,7 +62,7 @@ TEST(Asistente, Box108PassesTheAbsoluteAmountsOf106And107WithTheSignBlank) {
     ASSERT_TRUE(r);
     EXPECT_EQ(*r, "4321");
 
-    AbreAsistente(108, Textos({{106, "(56)"}, {107, "-7"}}), kSesion, Grabador(ll, vb::Variant()));
+    input::AbreAsistente(108, Textos({{106, "(56)"}, {107, "-7"}}), kSesion, Grabador(ll, vb::Variant()));
     EXPECT_EQ(ll.parametros[0], vb::Variant(" 56"));
     EXPECT_EQ(ll.parametros[1], vb::Variant(" 7"));
 }
@@ -101,11 +101,11 @@ TEST(Asistente, KeysAndArgumentsOfTheTable) {
         {477, "frmpergan", "477", "477", {"", "", "", ""}},
         {486, "frmpergan", "486", "486", {"", "", "", ""}},
     };
-    EXPECT_EQ(TablaAsistidas().size(), casos.size() + 1);   // and 108
+    EXPECT_EQ(input::TablaAsistidas().size(), casos.size() + 1);   // and 108
     for (const auto& c : casos) {
         SCOPED_TRACE(c.casilla);
         Llamada ll;
-        auto r = AbreAsistente(c.casilla, textos, kSesion, Grabador(ll, vb::Variant("15")));
+        auto r = input::AbreAsistente(c.casilla, textos, kSesion, Grabador(ll, vb::Variant("15")));
         ASSERT_EQ(ll.veces, 1);
         EXPECT_EQ(ll.clave, c.clave);
         EXPECT_EQ(ll.sValor, c.sValor);
@@ -118,14 +118,14 @@ TEST(Asistente, KeysAndArgumentsOfTheTable) {
 
 TEST(Asistente, EmptyResultKeepsTheBoxAndPlainBoxesOpenNothing) {
     Llamada ll;
-    EXPECT_FALSE(AbreAsistente(128, Textos({}), kSesion, Grabador(ll, vb::Variant())));
+    EXPECT_FALSE(input::AbreAsistente(128, Textos({}), kSesion, Grabador(ll, vb::Variant())));
     EXPECT_EQ(ll.veces, 1);
-    EXPECT_FALSE(AbreAsistente(100, Textos({}), kSesion, Grabador(ll, vb::Variant("1"))));
+    EXPECT_FALSE(input::AbreAsistente(100, Textos({}), kSesion, Grabador(ll, vb::Variant("1"))));
     EXPECT_EQ(ll.veces, 1);
     // The program's router with no window bound gives empty as well.
-    EXPECT_FALSE(AbreAsistente(335, Textos({}), kSesion));
-    EXPECT_TRUE(BuscaAsistida(103) && !BuscaAsistida(103)->soloLectura);
-    EXPECT_TRUE(BuscaAsistida(128)->soloLectura);
+    EXPECT_FALSE(input::AbreAsistente(335, Textos({}), kSesion));
+    EXPECT_TRUE(input::BuscaAsistida(103) && !input::BuscaAsistida(103)->soloLectura);
+    EXPECT_TRUE(input::BuscaAsistida(128)->soloLectura);
 }
 
 TEST(Teclas, ByBoxKind) {
@@ -183,10 +183,10 @@ TEST(Teclas, ByBoxKind) {
 }
 
 TEST(Teclas, Box137RecordsTheAnswer) {
-    EXPECT_EQ(ProcesaTecla(137, '2', {}).cas137, std::optional<std::string>("2"));
-    EXPECT_EQ(ProcesaTecla(137, '1', {}).cas137, std::optional<std::string>("1"));
-    EXPECT_FALSE(ProcesaTecla(137, 8, {}).cas137);
-    EXPECT_FALSE(ProcesaTecla(100, '2', {}).cas137);
+    EXPECT_EQ(input::ProcesaTecla(137, '2', {}).cas137, std::optional<std::string>("2"));
+    EXPECT_EQ(input::ProcesaTecla(137, '1', {}).cas137, std::optional<std::string>("1"));
+    EXPECT_FALSE(input::ProcesaTecla(137, 8, {}).cas137);
+    EXPECT_FALSE(input::ProcesaTecla(100, '2', {}).cas137);
 }
 
 TEST(Formas, EditAndDisplay) {
@@ -238,8 +238,8 @@ TEST(Formas, EditAndDisplay) {
 }
 
 TEST(Formas, ReadOnlyDisabledAndDocumentLength) {
-    EXPECT_FALSE(FormaEdicion(128, {"5", true, true, ""}).cambia);
-    EXPECT_FALSE(FormaPresentacion(128, {"5", true, true, ""}).cambia);
+    EXPECT_FALSE(input::FormaEdicion(128, {"5", true, true, ""}).cambia);
+    EXPECT_FALSE(input::FormaPresentacion(128, {"5", true, true, ""}).cambia);
 
     const Forma ed = FormaEdicion(180, {"(1,234)", false, false, ""});
     EXPECT_EQ(ed.limite, std::optional<int>(13));
@@ -249,21 +249,21 @@ TEST(Formas, ReadOnlyDisabledAndDocumentLength) {
     EXPECT_EQ(pr.texto, "(1,234)");
 
     std::string blanco(75, ' ');
-    EXPECT_EQ(FormaEdicion(226, {"", false, true, blanco}).limite, std::optional<int>(8));
-    EXPECT_EQ(FormaPresentacion(226, {"", false, true, blanco}).limite, std::optional<int>(0));
-    EXPECT_EQ(FormaEdicion(226, {"", false, true, Item("11", '5')}).limite, std::optional<int>(11));
+    EXPECT_EQ(input::FormaEdicion(226, {"", false, true, blanco}).limite, std::optional<int>(8));
+    EXPECT_EQ(input::FormaPresentacion(226, {"", false, true, blanco}).limite, std::optional<int>(0));
+    EXPECT_EQ(input::FormaEdicion(226, {"", false, true, Item("11", '5')}).limite, std::optional<int>(11));
     const Forma largo = FormaPresentacion(226, {"ABCDEFGHIJKLM", false, true, Item("11", '0')});
     EXPECT_EQ(largo.limite, std::optional<int>(11));
     EXPECT_EQ(largo.texto, "ABCDEFGHIJKLM") << "the limit bounds typing only";
 }
 
 TEST(Pegado, ClipboardKeysAndRightButton) {
-    EXPECT_TRUE(VaciaPortapapelesTecla(45, 1));
-    EXPECT_FALSE(VaciaPortapapelesTecla(45, 0));
-    EXPECT_FALSE(VaciaPortapapelesTecla(45, 3));
-    EXPECT_TRUE(VaciaPortapapelesTecla(93, 0));
-    EXPECT_TRUE(VaciaPortapapelesTecla(93, 2));
-    EXPECT_FALSE(VaciaPortapapelesTecla(86, 2));
-    EXPECT_TRUE(VaciaPortapapelesRaton(2));
-    EXPECT_FALSE(VaciaPortapapelesRaton(1));
+    EXPECT_TRUE(input::VaciaPortapapelesTecla(45, 1));
+    EXPECT_FALSE(input::VaciaPortapapelesTecla(45, 0));
+    EXPECT_FALSE(input::VaciaPortapapelesTecla(45, 3));
+    EXPECT_TRUE(input::VaciaPortapapelesTecla(93, 0));
+    EXPECT_TRUE(input::VaciaPortapapelesTecla(93, 2));
+    EXPECT_FALSE(input::VaciaPortapapelesTecla(86, 2));
+    EXPECT_TRUE(input::VaciaPortapapelesRaton(2));
+    EXPECT_FALSE(input::VaciaPortapapelesRaton(1));
 }

@@ -15,8 +15,8 @@
 #include <map>
 
 #include "ConVentana.h"
-#include "boxes/Frm943.h"
-#include "shell/Enrutador.h"
+#include "form/Frm943.h"
+#include "core/Enrutador.h"
 #include "ui/CommandButton.h"
 #include "ui/MsgBox.h"
 #include "ui/Frame.h"
@@ -31,7 +31,7 @@ struct Nota {
     int abiertos = 0;
 };
 
-class Asistente : public shell::FormularioHijo {
+class Asistente : public core::FormularioHijo {
 public:
     Asistente(Nota& n, vb::Variant total) : nota_(n), total_(std::move(total)) {}
     void Asigna(std::string_view p, const vb::Variant& v) override { nota_.asignadas[std::string(p)] = v; }
@@ -46,7 +46,7 @@ private:
 class EntradaVentana : public fixtura::ConVentana {
 protected:
     void TearDown() override {
-        shell::QuitaRegistros();
+        core::QuitaRegistros();
         fixtura::ConInstalacion::TearDown();
     }
     // Opens the stored declaration and runs the body on its window, then leaves it.
@@ -54,13 +54,13 @@ protected:
     void EnLaVentana(F cuerpo) {
         fixtura::DeclaracionGuardada(db());
         ui::ModalHook hook;
-        hook.ThenAs<decl::Frm943>([&](decl::Frm943& f) {
+        hook.ThenAs<form::Frm943>([&](form::Frm943& f) {
             cuerpo(f);
             ui::MsgBoxScript guion;
             f.Modelo().AlgunCambio = false;
             f.CmdCancelar()->OnClick();
         });
-        shell::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
+        core::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
         EXPECT_TRUE(hook.Errors().empty());
     }
 };
@@ -93,8 +93,8 @@ QPoint Superficie(QWidget* w) {
 
 // The window's widget of a named field, found by the text the model gives it for a moment.
 template <class T>
-T* WidgetDe(decl::Frm943& f, const std::string& nombre) {
-    decl::CampoTexto& c = f.Modelo().Campo(nombre);
+T* WidgetDe(form::Frm943& f, const std::string& nombre) {
+    model::CampoTexto& c = f.Modelo().Campo(nombre);
     const std::string antes = c.Texto();
     const bool cambio = f.Modelo().AlgunCambio;
     c.SetTexto("Q7");
@@ -130,7 +130,7 @@ const char* const kGeneral = "Anotar los importes en nuevos soles sin considerar
 }  // namespace
 
 TEST_F(EntradaVentana, TypingInAPlainBox) {
-    EnLaVentana([](decl::Frm943& f) {
+    EnLaVentana([](form::Frm943& f) {
         auto& m = f.Modelo();
         ui::TextBox* t = f.TxtValor(305);
         m.TxtValor(305).SetTexto("");
@@ -158,7 +158,7 @@ TEST_F(EntradaVentana, TypingInAPlainBox) {
 }
 
 TEST_F(EntradaVentana, DeductiveBoxAndBox137) {
-    EnLaVentana([](decl::Frm943& f) {
+    EnLaVentana([](form::Frm943& f) {
         auto& m = f.Modelo();
         // A deductive box that this declaration leaves open to typing.
         int n = 0;
@@ -194,10 +194,10 @@ TEST_F(EntradaVentana, DeductiveBoxAndBox137) {
 
 TEST_F(EntradaVentana, AssistantOpenedByADigitOrADoubleClick) {
     Nota nota;
-    shell::RegistraFormulario("frmAnexo123", [&nota] { return std::make_unique<Asistente>(nota, vb::Variant("777")); });
-    shell::RegistraFormulario("frasiscasillasef",
+    core::RegistraFormulario("frmAnexo123", [&nota] { return std::make_unique<Asistente>(nota, vb::Variant("777")); });
+    core::RegistraFormulario("frasiscasillasef",
                               [&nota] { return std::make_unique<Asistente>(nota, vb::Variant("4,500")); });
-    EnLaVentana([&nota](decl::Frm943& f) {
+    EnLaVentana([&nota](form::Frm943& f) {
         f.TxtValor(123)->TypeKey('7');
         EXPECT_EQ(nota.abiertos, 1);
         EXPECT_EQ(f.TxtValor(123)->Text(), "777");
@@ -218,12 +218,12 @@ TEST_F(EntradaVentana, AssistantOpenedByADigitOrADoubleClick) {
 }
 
 TEST_F(EntradaVentana, PlaceCodeAndOrderNumberFollowTheirFields) {
-    EnLaVentana([](decl::Frm943& f) {
+    EnLaVentana([](form::Frm943& f) {
         auto& m = f.Modelo();
         m.Campo("TxtUbigeo").SetTexto(" 150101 ");
-        EXPECT_EQ(shell::Prog().gsUbigeo, "150101");
+        EXPECT_EQ(core::Prog().gsUbigeo, "150101");
         m.Campo("TxtUbigeo").SetTexto("");
-        EXPECT_EQ(shell::Prog().gsUbigeo, "");
+        EXPECT_EQ(core::Prog().gsUbigeo, "");
         m.AlgunCambio = false;
         m.Campo("TxtNumOrdenE(0)").SetTexto("12");
         EXPECT_TRUE(m.AlgunCambio);
@@ -231,7 +231,7 @@ TEST_F(EntradaVentana, PlaceCodeAndOrderNumberFollowTheirFields) {
 }
 
 TEST_F(EntradaVentana, HelpLineFollowsTheMouse) {
-    EnLaVentana([](decl::Frm943& f) {
+    EnLaVentana([](form::Frm943& f) {
         auto& m = f.Modelo();
         f.TxtValor(111)->OnMouseMove(0, 0, 0, 0);
         const std::string segunda = m.Campo("TxtAyuda1").Texto();
@@ -246,7 +246,7 @@ TEST_F(EntradaVentana, HelpLineFollowsTheMouse) {
 }
 
 TEST_F(EntradaVentana, HelpLineOverBoxesBackgroundAndFrames) {
-    EnLaVentana([](decl::Frm943& f) {
+    EnLaVentana([](form::Frm943& f) {
         auto& m = f.Modelo();
         ui::Label* l1 = WidgetDe<ui::Label>(f, "TxtAyuda");
         ui::Label* l2 = WidgetDe<ui::Label>(f, "TxtAyuda1");
@@ -335,7 +335,7 @@ TEST_F(EntradaVentana, HelpLineOverBoxesBackgroundAndFrames) {
 }
 
 TEST_F(EntradaVentana, SecondPartOfTheOrderNumber) {
-    EnLaVentana([](decl::Frm943& f) {
+    EnLaVentana([](form::Frm943& f) {
         auto& m = f.Modelo();
         ui::TextBox* t = WidgetDe<ui::TextBox>(f, "TxtNumOrdenE(1)");
         ui::TextBox* t0 = WidgetDe<ui::TextBox>(f, "TxtNumOrdenE(0)");
@@ -363,7 +363,7 @@ TEST_F(EntradaVentana, SecondPartOfTheOrderNumber) {
 }
 
 TEST_F(EntradaVentana, PastingByFieldAndBox) {
-    EnLaVentana([](decl::Frm943& f) {
+    EnLaVentana([](form::Frm943& f) {
         auto& m = f.Modelo();
         using W = ui::EditBase::PasteWay;
         const unsigned teclas = W::PasteByShiftInsert | W::PasteByMenuKey;
@@ -417,7 +417,7 @@ TEST_F(EntradaVentana, PastingByFieldAndBox) {
 }
 
 TEST_F(EntradaVentana, Box291PointAndBox226DocumentKind) {
-    EnLaVentana([](decl::Frm943& f) {
+    EnLaVentana([](form::Frm943& f) {
         auto& m = f.Modelo();
         // Box 291: one decimal point; the refused second one does not mark the declaration.
         m.Habcasilla(291);
@@ -436,7 +436,7 @@ TEST_F(EntradaVentana, Box291PointAndBox226DocumentKind) {
         EXPECT_TRUE(m.AlgunCambio);
 
         // Box 226 with a numeric document kind: letters dropped, the kind's length while focused.
-        decl::Lista& tipos = m.Combo("cboTipDocRepLegal");
+        model::Lista& tipos = m.Combo("cboTipDocRepLegal");
         int numerico = -1, blanco = -1;
         for (int i = 0; i < tipos.ListCount(); ++i) {
             const std::string& item = tipos.Items()[i];

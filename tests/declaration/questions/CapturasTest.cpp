@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "../Fixtura.h"
-#include "boxes/Frm943.h"
+#include "form/Frm943.h"
 #include "questions/Cuestionario.h"
 #include "questions/Navegacion.h"
 #include "ui/Form.h"
@@ -20,7 +20,7 @@ class Capturas : public fixtura::ConInstalacion {};
 TEST_F(Capturas, IdentificationSubTabsOfADemoDeclaration) {
     fixtura::DeclaracionGuardada(db());
     ui::MsgBoxScript mensajes;
-    decl::Frm943 f;
+    form::Frm943 f;
     auto& m = f.Modelo();
     questions::Cuestionario q(m, db());
     questions::Navegacion nav(m, q.calculos);
@@ -29,7 +29,7 @@ TEST_F(Capturas, IdentificationSubTabsOfADemoDeclaration) {
     m.sRazon = fixtura::kNombre;
     bool visto = false;
     ui::ModalHook hook;
-    hook.ThenAs<decl::Frm943>([&](decl::Frm943& w) {
+    hook.ThenAs<form::Frm943>([&](form::Frm943& w) {
         visto = true;
         w.show();
         const std::filesystem::path carpeta = TAXDESK_CAPTURAS;

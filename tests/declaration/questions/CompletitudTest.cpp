@@ -5,18 +5,18 @@
 #include <functional>
 #include <string>
 
-#include "boxes/DeclaracionModelo.h"
+#include "model/DeclaracionModelo.h"
 #include "questions/Navegacion.h"
-#include "shell/Programa.h"
+#include "core/Programa.h"
 #include "ui/MsgBox.h"
 
 namespace {
 
-using M = decl::DeclaracionModelo;
+using M = model::DeclaracionModelo;
 
 // Every applicable identification answer present, the Amazon regime included.
 void Completa(M& m) {
-    shell::Prog().gsPeriodo = "2007";
+    core::Prog().gsPeriodo = "2007";
     m.iAccion = 0;
     m.Combo("CmbRuc").AddItem("20100458714       DISTRIBUIDORA ANDINA DEL SUR S.A.C.");
     m.Combo("CmbRuc").SetListIndex(0);
@@ -182,7 +182,7 @@ const std::vector<Fila> kFilas = {
 class Completitud : public ::testing::Test {
 protected:
     void SetUp() override {
-        shell::Prog().Reiniciar();
+        core::Prog().Reiniciar();
         Completa(m);
     }
     M m;

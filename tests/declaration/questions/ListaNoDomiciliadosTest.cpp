@@ -172,7 +172,7 @@ TEST_F(ListaNoDomiciliados, NuevoAndModificarHandTheRowInTheProgramVariables) {
     TresBeneficiarios();
     Pagina3();
     fixtura::FormulariosGrabados f({"frmNoDomic"});
-    shell::Programa& g = shell::Prog();
+    core::Programa& g = core::Prog();
     g.gsNoDomTipoDoc = "antes";
     g.gsNoDomBeneficiario = "antes";
     nd->Click(0);
@@ -218,7 +218,7 @@ TEST_F(ListaNoDomiciliados, NewDeclarationTakesTheTaxpayerFromTheComboText) {
     nd->Click(0);
     ASSERT_EQ(f.aperturas.size(), 1u);
     EXPECT_EQ(f.aperturas[0].Prop("sRuc"), kRuc);
-    EXPECT_EQ(shell::Prog().gsNoDomRuc, kRuc);
+    EXPECT_EQ(core::Prog().gsNoDomRuc, kRuc);
 }
 
 TEST_F(ListaNoDomiciliados, DeleteRemovesTheBeneficiaryWithAllItsExpenseRowsEvenWithAQuote) {
@@ -287,7 +287,7 @@ TEST_F(ListaNoDomiciliados, EmptyListModificarAndEliminarDoNothing) {
     nd->DblClick();
     EXPECT_TRUE(f.aperturas.empty());
     EXPECT_TRUE(s.Records().empty());
-    EXPECT_EQ(shell::Prog().gsNoDomRuc, kRuc);   // Eliminar sets it before it looks
+    EXPECT_EQ(core::Prog().gsNoDomRuc, kRuc);   // Eliminar sets it before it looks
 }
 
 TEST_F(ListaNoDomiciliados, SentDeclarationListsAndTotalsItsOwnCorrelative) {
@@ -319,7 +319,7 @@ struct CasoAyuda {
 TEST_F(ListaNoDomiciliados, EachPageSetsItsHelpContext) {
     const CasoAyuda casos[] = {{0, 1049, 1038}, {1, 1054, 1054}, {2, 1052, 1052}, {3, 1042, 1036}, {4, 1044, 1044},
                                {5, 1048, 1048}, {6, 1031, 1031}, {7, 1050, 1050}, {8, 1051, 1051}, {9, 1053, 1053}};
-    decl::Pestanas& t = m->Tab("SSTab4");
+    model::Pestanas& t = m->Tab("SSTab4");
     for (bool historico : {false, true}) {
         m->bHistorico = historico;
         for (const CasoAyuda& c : casos) {

@@ -1,12 +1,12 @@
 #include "Listas.h"
 
-#include "shell/Enrutador.h"
+#include "core/Enrutador.h"
 
 namespace fixtura {
 
 namespace {
 
-class FormularioGrabado : public shell::FormularioHijo {
+class FormularioGrabado : public core::FormularioHijo {
 public:
     FormularioGrabado(FormulariosGrabados& g, std::string clave) : g_(g) { a_.clave = std::move(clave); }
     void Asigna(std::string_view propiedad, const vb::Variant& valor) override {
@@ -28,16 +28,16 @@ private:
 FormulariosGrabados::FormulariosGrabados(std::vector<std::string> claves, std::function<void(const Apertura&)> f)
     : alMostrar(std::move(f)), claves_(std::move(claves)) {
     for (const std::string& c : claves_)
-        shell::RegistraFormulario(c, [this, c] { return std::make_unique<FormularioGrabado>(*this, c); });
+        core::RegistraFormulario(c, [this, c] { return std::make_unique<FormularioGrabado>(*this, c); });
 }
 
 FormulariosGrabados::~FormulariosGrabados() {
-    for (const std::string& c : claves_) shell::RegistraFormulario(c, {});
+    for (const std::string& c : claves_) core::RegistraFormulario(c, {});
 }
 
 void ConListas::SetUp() {
     ConInstalacion::SetUp();
-    m = std::make_unique<decl::DeclaracionModelo>();
+    m = std::make_unique<model::DeclaracionModelo>();
     m->sRuc = kRuc;
     m->iAccion = 1;
     listas = std::make_unique<questions::Listas>(*m, db());

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "../Fixtura.h"
-#include "boxes/DeclaracionModelo.h"
+#include "model/DeclaracionModelo.h"
 #include "questions/Listas.h"
 #include "vb/Variant.h"
 
@@ -43,7 +43,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
     void Enlaza(const std::string& dataControl, const std::string& fuente, std::vector<std::string> valores = {});
-    std::unique_ptr<decl::DeclaracionModelo> m;
+    std::unique_ptr<model::DeclaracionModelo> m;
     std::unique_ptr<questions::Listas> listas;
 };
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Listas.h"
-#include "boxes/Declaracion.h"
+#include "model/Declaracion.h"
 #include "questions/ListasAnexos.h"
 #include "schema/Tables.h"
 #include "ui/MsgBox.h"
@@ -17,7 +17,7 @@ using fixtura::Clave;
 using fixtura::Con;
 using fixtura::InsertaFila;
 using fixtura::kRuc;
-using shell::Prog;
+using core::Prog;
 using Fila = std::map<std::string, vb::Variant>;
 
 constexpr const char* kA = "###,###,###,###;(###,###,###,###)";
@@ -83,12 +83,12 @@ protected:
             m->Campo(c).SetTexto("x");
         m->TxtValor(142).SetTexto("77");
         m->TxtValor(142).SetEnabled(true);
-        m->TxtValor(142).SetBackColor(decl::kBlanco);
+        m->TxtValor(142).SetBackColor(model::kBlanco);
         Prog().gbReiMinHid = true;
     }
-    decl::CampoTexto& C142() { return m->TxtValor(142); }
-    bool Cerrada142() { return C142().Texto().empty() && !C142().Enabled() && C142().BackColor() == decl::kCaraBoton; }
-    bool Abierta142() { return C142().Enabled() && !C142().Locked() && C142().BackColor() == decl::kBlanco; }
+    model::CampoTexto& C142() { return m->TxtValor(142); }
+    bool Cerrada142() { return C142().Texto().empty() && !C142().Enabled() && C142().BackColor() == model::kCaraBoton; }
+    bool Abierta142() { return C142().Enabled() && !C142().Locked() && C142().BackColor() == model::kBlanco; }
 };
 
 TEST_F(ListasAnexos, GridsShowTheirColumnsInOrderWithTheirFormats) {
@@ -407,7 +407,7 @@ TEST_F(ListasAnexos, AReiStoredAsZeroSetsTheFlagAndOpensBox142) {
     C142().SetTexto("123");
     C142().SetEnabled(false);
     C142().SetLocked(true);
-    C142().SetBackColor(decl::kCaraBoton);
+    C142().SetBackColor(model::kCaraBoton);
     Prog().gbReiMinHid = false;
     Pulsa(kHidro, 1);
     EXPECT_TRUE(Prog().gbReiMinHid);
@@ -425,13 +425,13 @@ TEST_F(ListasAnexos, Box142FollowsBothRegimeTables) {
     Anexo(kMina, 3, "C-3", {{"mto_act_saldo", "900"}});   // no REI: not added
     Marca();
     C142().SetEnabled(false);
-    C142().SetBackColor(decl::kCaraBoton);
+    C142().SetBackColor(model::kCaraBoton);
     Prog().gbReiMinHid = false;
     Pulsa(kHidro, 1);
     EXPECT_TRUE(Prog().gbReiMinHid);
     EXPECT_EQ(C142().Texto(), "77");
     EXPECT_FALSE(C142().Enabled());
-    EXPECT_EQ(C142().BackColor(), decl::kCaraBoton);
+    EXPECT_EQ(C142().BackColor(), model::kCaraBoton);
     Pulsa(kMina, 1);
     EXPECT_TRUE(Prog().gbReiMinHid);
     EXPECT_EQ(C142().Texto(), "4,000");
@@ -476,9 +476,9 @@ TEST_F(ListasAnexos, ReiStateOfBothTablesAsTheLoadingSetsIt) {
         C142().SetTexto("9");
         C142().SetLocked(true);
         C142().SetEnabled(false);
-        C142().SetBackColor(decl::kBarraDesplaza);
+        C142().SetBackColor(model::kBarraDesplaza);
         Prog().gbReiMinHid = !c.rei;
-        const decl::EstadoRei e = decl::RecalculaRei(*m, db(), kRuc);
+        const model::EstadoRei e = model::RecalculaRei(*m, db(), kRuc);
         EXPECT_EQ(e.mineria, c.mina);
         EXPECT_EQ(e.hidrocarburos, c.hidro);
         EXPECT_EQ(e.actualizacionSaldo, c.mina ? 10 : 0);
@@ -489,7 +489,7 @@ TEST_F(ListasAnexos, ReiStateOfBothTablesAsTheLoadingSetsIt) {
             EXPECT_EQ(C142().Texto(), "9");
         }
         if (!c.abierta && !c.cerrada) {
-            EXPECT_EQ(C142().BackColor(), decl::kBarraDesplaza);   // left alone
+            EXPECT_EQ(C142().BackColor(), model::kBarraDesplaza);   // left alone
         }
     }
 }

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Listas.h"
-#include "boxes/Declaracion.h"
+#include "model/Declaracion.h"
 #include "questions/Cuestionario.h"
 #include "ui/GridColumn.h"
 #include "ui/MsgBox.h"
@@ -26,7 +26,7 @@ vb::Variant Fecha(const char* t) { return vb::Variant(*vb::ParseDate(t)); }
 
 // What the grid shows in the current row for a column: as the window builds the column (number
 // format, fixed items, the loading's value list).
-std::string Mostrado(const questions::ListaDetalle& l, decl::DeclaracionModelo& m, int columna) {
+std::string Mostrado(const questions::ListaDetalle& l, model::DeclaracionModelo& m, int columna) {
     const questions::ColumnaLista& c = l.Def().columnas.at(static_cast<size_t>(columna));
     ui::GridColumn g(c.caption, c.campo, c.ancho, {});
     if (!c.formato.empty()) g.SetNumberFormat(c.formato);
@@ -191,7 +191,7 @@ TEST_F(ListasOperaciones, LoadedOperationsShowTheirTerm) {
     InsertaFila(db(), "F945VEHIC", Con(Clave(kRuc), {{"semana", 0}, {"cod_categ", "A4"}, {"des_placa", "P-1"},
                                                      {"cNumero", "1"}}));
     m->sRucCarga = kRuc;
-    decl::Declaracion d(*m, db());
+    model::Declaracion d(*m, db());
     d.LlenaCopiasTrabajo();
     questions::ListaDetalle& uno = L("dtaOperAdministradas");
     questions::ListaDetalle& dos = L("dtaAdministradorOper");
@@ -655,14 +655,14 @@ TEST_F(Preguntas, VehicleQuestionOpensAndClosesBoxes876And877) {
     auto cajasAbiertas = [&](bool abiertas) {
         for (int n : {876, 877}) {
             EXPECT_EQ(m->TxtValor(n).Enabled(), abiertas) << n;
-            EXPECT_EQ(m->TxtValor(n).BackColor(), abiertas ? decl::kBlanco : decl::kBarraDesplaza) << n;
+            EXPECT_EQ(m->TxtValor(n).BackColor(), abiertas ? model::kBlanco : model::kBarraDesplaza) << n;
         }
     };
     for (int n : {876, 877}) {
         m->TxtValor(n).SetEnabled(false);
-        m->TxtValor(n).SetBackColor(decl::kBarraDesplaza);
+        m->TxtValor(n).SetBackColor(model::kBarraDesplaza);
     }
-    decl::GrupoOpciones& g = m->Opcion("optAutos");
+    model::GrupoOpciones& g = m->Opcion("optAutos");
     // Not bound yet (the loading restores the answer first): "No" changes nothing.
     g.Selecciona(1);
     cajasAbiertas(true);

@@ -230,7 +230,7 @@ TEST_F(ListasSimples, WriteOffsSharingPlaceAndDocumentDifferByTheirRunningNumber
 TEST_F(ListasSimples, RentalsQuestionShowsAndHidesItsTabKeepingTheRows) {
     const CasoLista& c = Casos()[0];
     Llena(c);
-    decl::Pestanas& t = m->Tab("SSTab4");
+    model::Pestanas& t = m->Tab("SSTab4");
     m->Opcion("OptAlquileres").Selecciona(1);
     EXPECT_TRUE(t.TabVisible(6));
     EXPECT_TRUE(t.TabOpen(6));

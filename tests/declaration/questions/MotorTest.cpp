@@ -13,12 +13,12 @@ class ConMotor : public fixtura::ConInstalacion {
 protected:
     void SetUp() override {
         ConInstalacion::SetUp();
-        m = std::make_unique<decl::DeclaracionModelo>();
+        m = std::make_unique<model::DeclaracionModelo>();
         motor = std::make_unique<calc::MotorCalculo>(*m, db());
         q = std::make_unique<questions::Cuestionario>(*m, db());
         questions::ConectaMotor(q->calculos, *motor);
         m->sRuc = fixtura::kRuc;
-        decl::Lista& l = m->Combo("cboBeneficiosTrib");
+        model::Lista& l = m->Combo("cboBeneficiosTrib");
         l.AddItem(std::string(75, ' '));
         for (const char* c : {"1", "3", "9"}) l.AddItem(std::string(170, 'x') + c + std::string(9, ' '));
         m->TxtValor(110).SetTexto("1,000");
@@ -29,7 +29,7 @@ protected:
         m.reset();
         ConInstalacion::TearDown();
     }
-    std::unique_ptr<decl::DeclaracionModelo> m;
+    std::unique_ptr<model::DeclaracionModelo> m;
     std::unique_ptr<calc::MotorCalculo> motor;
     std::unique_ptr<questions::Cuestionario> q;
     ui::MsgBoxScript mensajes;
@@ -38,7 +38,7 @@ protected:
 TEST_F(ConMotor, RegimeAnswersSetTheRateOfBox113) {
     struct Paso {
         const char* que;
-        std::function<void(decl::DeclaracionModelo&)> hace;
+        std::function<void(model::DeclaracionModelo&)> hace;
         const char* tasa;
         const char* c113;
     };

@@ -7,16 +7,16 @@
 #include <vector>
 
 #include "../Fixtura.h"
-#include "boxes/Declaracion.h"
+#include "model/Declaracion.h"
 #include "questions/Cuestionario.h"
 #include "ui/MsgBox.h"
 #include "vb/vb.h"
 
 namespace {
 
-using decl::kBlanco;
-using decl::kCaraBoton;
-using decl::kCian;
+using model::kBlanco;
+using model::kCaraBoton;
+using model::kCian;
 
 // Records the calculation routines the handlers run, in order.
 struct Grabadora {
@@ -34,7 +34,7 @@ class Respuestas : public fixtura::ConInstalacion {
 protected:
     void SetUp() override {
         ConInstalacion::SetUp();
-        m = std::make_unique<decl::DeclaracionModelo>();
+        m = std::make_unique<model::DeclaracionModelo>();
         q = std::make_unique<questions::Cuestionario>(*m, db());
         rec.Conecta(q->calculos);
         m->sRuc = fixtura::kRuc;
@@ -49,7 +49,7 @@ protected:
         return !m->TxtValor(n).Enabled() && m->TxtValor(n).BackColor() == kCaraBoton && m->TxtValor(n).Texto().empty();
     }
     void Item(const char* combo, const std::string& codigo) {
-        decl::Lista& l = m->Combo(combo);
+        model::Lista& l = m->Combo(combo);
         if (l.ListCount() == 0) {
             l.AddItem(std::string(75, ' '));
             for (const char* c : {"1", "2", "3", "4", "6", "9"}) l.AddItem(std::string(170, 'x') + c + std::string(9, ' '));
@@ -57,7 +57,7 @@ protected:
         for (int i = 0; i < l.ListCount(); ++i)
             if (vb::Trim(vb::Right(l.Items()[static_cast<size_t>(i)], 10)) == codigo) l.SetListIndex(i);
     }
-    std::unique_ptr<decl::DeclaracionModelo> m;
+    std::unique_ptr<model::DeclaracionModelo> m;
     std::unique_ptr<questions::Cuestionario> q;
     Grabadora rec;
     ui::MsgBoxScript mensajes;
@@ -200,7 +200,7 @@ TEST_F(Respuestas, BenefitComboTextChangeShowsTheAmazonTabOnlyForCodeThree) {
     m->Opcion("OptTipoCont").Selecciona(0);
     m->Opcion("OptConvEstab").Selecciona(0);
     m->Opcion("OptBeneficiosTrib").Selecciona(1);
-    const decl::Pestanas& t = m->Tab("SSTab2");
+    const model::Pestanas& t = m->Tab("SSTab2");
     for (const char* codigo : {"1", "2", "4", "6", "9", ""}) {
         SCOPED_TRACE(std::string("code '") + codigo + "'");
         Item("cboBeneficiosTrib", "3");
@@ -215,14 +215,14 @@ TEST_F(Respuestas, BenefitComboTextChangeShowsTheAmazonTabOnlyForCodeThree) {
 }
 
 TEST_F(Respuestas, ItfQuestionIsRequiredOnlyWhileItApplies) {
-    decl::GrupoOpciones& itf = m->Opcion("OptITF");
-    EXPECT_TRUE(decl::ItfRequerido(*m));
+    model::GrupoOpciones& itf = m->Opcion("OptITF");
+    EXPECT_TRUE(model::ItfRequerido(*m));
     m->Opcion("OptRectifica").Selecciona(1);   // disables the ITF question
-    EXPECT_FALSE(decl::ItfRequerido(*m));
+    EXPECT_FALSE(model::ItfRequerido(*m));
     m->Check("ChkITF").SetValor(1);            // rectifying the ITF: enabled again
-    EXPECT_TRUE(decl::ItfRequerido(*m));
+    EXPECT_TRUE(model::ItfRequerido(*m));
     itf.Selecciona(0);
-    EXPECT_FALSE(decl::ItfRequerido(*m));
+    EXPECT_FALSE(model::ItfRequerido(*m));
 }
 
 TEST_F(Respuestas, LoadingGuardKeepsTypedAndStoredValues) {
@@ -397,9 +397,9 @@ int CasillaDe(const std::string& grupo) {
 // Opens a declaration whose stored answer boxes are `g` (the loading of the box model with the
 // question handlers attached) and gives the answer boxes as the save would write them again.
 Guardadas Reabre(const Guardadas& g) {
-    decl::DeclaracionModelo b;
-    decl::Declaracion carga(b, shell::Prog().goBaseDatos);
-    questions::Cuestionario qb(b, shell::Prog().goBaseDatos);
+    model::DeclaracionModelo b;
+    model::Declaracion carga(b, core::Prog().goBaseDatos);
+    questions::Cuestionario qb(b, core::Prog().goBaseDatos);
     carga.servicios.ActualizaBarraEstado = nullptr;
     b.sRuc = "20999999999";
     b.iAccion = 1;
@@ -421,7 +421,7 @@ TEST_F(Respuestas, EveryAnswerComesBackWhenTheDeclarationIsOpened) {
         {"OptAlquileres", 1}, {"OptMermas", 0}, {"optAutos", 1}, {"OptOperFinAdmin", 0},
     };
     for (const Respuesta& r : respuestas) {
-        decl::DeclaracionModelo a;
+        model::DeclaracionModelo a;
         questions::Cuestionario qa(a, db());
         // Prerequisites: the questions that open this one.
         if (std::string(r.grupo) == "OptContMonExt" || std::string(r.grupo) == "OptDecPagMonExt") {
@@ -454,7 +454,7 @@ TEST_F(Respuestas, ZoneChangeEmptiesThePlaceCodeAndTheSameZoneKeepsIt) {
     m->Opcion("OptZona").Selecciona(0);
     q->AbreUbigeo = [&](const std::string& caption) {
         EXPECT_EQ(caption, "Ubigeo Zona 1");
-        shell::Prog().gsUbigeo = "160101";
+        core::Prog().gsUbigeo = "160101";
     };
     q->CmdZona1_Click();
     EXPECT_EQ(m->Campo("TxtUbigeo").Texto(), "160101");
@@ -465,7 +465,7 @@ TEST_F(Respuestas, ZoneChangeEmptiesThePlaceCodeAndTheSameZoneKeepsIt) {
     q->CmdZona1_Click();
     m->Opcion("OptDomFiscal").Selecciona(0);
     m->Opcion("OptDomFiscal").Selecciona(1);   // zone options cleared, the code kept
-    shell::Prog().gsUbigeo = "160101";
+    core::Prog().gsUbigeo = "160101";
     m->Campo("TxtUbigeo").SetTexto("160101");
     m->Opcion("OptZona").Selecciona(0);        // the zone chosen before: kept
     EXPECT_EQ(m->Campo("TxtUbigeo").Texto(), "160101");

@@ -3,15 +3,15 @@
 #include <fstream>
 #include <sstream>
 
-#include "boxes/DeclaracionModelo.h"
+#include "model/DeclaracionModelo.h"
 #include "rules/Reglas.h"
-#include "shell/Programa.h"
+#include "core/Programa.h"
 #include "vb/vb.h"
 #include "ui/MsgBox.h"
 
 namespace reglas_test {
 
-using decl::DeclaracionModelo;
+using model::DeclaracionModelo;
 
 void EligeItem(DeclaracionModelo& m, const std::string& combo, const std::string& item) {
     m.Combo(combo).Clear();
@@ -90,7 +90,7 @@ void DeclaracionCorrecta(DeclaracionModelo& m, jet::Database& db) {
 }
 
 std::string ListaEnDisco() {
-    std::ifstream in(shell::Prog().gsSysPath + "Mens.txt", std::ios::binary);
+    std::ifstream in(core::Prog().gsSysPath + "Mens.txt", std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();

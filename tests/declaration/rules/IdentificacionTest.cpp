@@ -6,7 +6,7 @@
 #include "vb/vb.h"
 
 using namespace reglas_test;
-using decl::DeclaracionModelo;
+using model::DeclaracionModelo;
 using M = DeclaracionModelo;
 using D = jet::Database;
 

@@ -6,7 +6,7 @@
 #include "Base.h"
 
 using namespace reglas_test;
-using M = decl::DeclaracionModelo;
+using M = model::DeclaracionModelo;
 using D = jet::Database;
 
 namespace {

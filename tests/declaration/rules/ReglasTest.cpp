@@ -11,13 +11,13 @@
 #include "Base.h"
 #include "support/Permisos.h"
 #include "rules/Reglas.h"
-#include "shell/Programa.h"
+#include "core/Programa.h"
 #include "ui/MsgBox.h"
 #include "ui/Ui.h"
 #include "vb/vb.h"
 
 using namespace reglas_test;
-using shell::Prog;
+using core::Prog;
 
 namespace {
 
@@ -124,7 +124,7 @@ TEST_F(Procedimiento, ClosingIdentityChecksRunInModeZeroOnly) {
     for (const Identidad& c : casos) {
         SCOPED_TRACE(c.nombre);
         db().Execute("DELETE * FROM TMPF945SOCIOS");
-        decl::DeclaracionModelo modelo;
+        model::DeclaracionModelo modelo;
         DeclaracionCorrecta(modelo, db());
         EligeItem(modelo, "cboTipDocRepLegal", c.tipo);
         modelo.TxtValor(226).SetTexto(c.c226);

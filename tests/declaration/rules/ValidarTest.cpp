@@ -8,9 +8,9 @@
 #include "Base.h"
 #include "print/Printer.h"
 #include "questions/Cuestionario.h"
-#include "rules/FrmConsist.h"
+#include "form/FrmConsist.h"
 #include "rules/Validar.h"
-#include "shell/Programa.h"
+#include "core/Programa.h"
 #include "ui/CommandButton.h"
 #include "ui/Label.h"
 #include "ui/MsgBox.h"
@@ -19,8 +19,8 @@
 #include "vb/vb.h"
 
 using namespace reglas_test;
-using M = decl::DeclaracionModelo;
-using shell::Prog;
+using M = model::DeclaracionModelo;
+using core::Prog;
 
 namespace {
 
@@ -200,7 +200,7 @@ TEST_F(Validar, TheListWindowShowsPrintsAndAccepts) {
     ui::MsgBoxScript script;
     ui::ModalHook hook;
     bool vista = false;
-    hook.ThenAs<rules::FrmConsist>([&](rules::FrmConsist& f) {
+    hook.ThenAs<form::FrmConsist>([&](form::FrmConsist& f) {
         vista = true;
         EXPECT_EQ(f.Caption(), "Inconsistencias detectadas");
         EXPECT_FALSE(f.ControlBox());
@@ -220,7 +220,7 @@ TEST_F(Validar, TheListWindowShowsPrintsAndAccepts) {
         EXPECT_EQ(m.gsAceptado, "");
         f.CmdGrabar().SetValue(true);
     });
-    rules::Validar(m, db());
+    form::Validar(m, db());
     print::SetDefaultPrinter(nullptr);
     EXPECT_TRUE(vista);
     EXPECT_TRUE(hook.Errors().empty());
@@ -244,7 +244,7 @@ TEST_F(Validar, TheListIsPrintedThroughThePdfPrinter) {
     print::SetDefaultPrinter(nullptr);
     {
         std::string aceptado;
-        rules::FrmConsist f(aceptado);
+        form::FrmConsist f(aceptado);
         f.Load();
         f.cmdImprimir().SetValue(true);
     }

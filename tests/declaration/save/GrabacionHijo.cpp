@@ -17,12 +17,12 @@
 #include <string>
 
 #include "SqliteFaults.h"
-#include "boxes/Declaracion.h"
-#include "boxes/DeclaracionModelo.h"
+#include "model/Declaracion.h"
+#include "model/DeclaracionModelo.h"
 #include "calc/MotorCalculo.h"
 #include "save/Grabacion.h"
-#include "shell/Configuracion.h"
-#include "shell/Programa.h"
+#include "core/Configuracion.h"
+#include "core/Programa.h"
 #include "support/AplicacionPrueba.h"
 #include "ui/MsgBox.h"
 
@@ -36,14 +36,14 @@ int main(int argc, char** argv) {
     faults::Install();
     testsupport::AplicacionPrueba();
     ui::MsgBoxScript cajas;
-    shell::Prog().Reiniciar();
-    if (!shell::LeerConfiguracion() || !shell::AbrirBaseDatos()) return 2;
-    shell::Prog().gsFormulario = "0941";
-    shell::Prog().gsPeriodo = "2007";
-    jet::Database& db = shell::Prog().goBaseDatos;
+    core::Prog().Reiniciar();
+    if (!core::LeerConfiguracion() || !core::AbrirBaseDatos()) return 2;
+    core::Prog().gsFormulario = "0941";
+    core::Prog().gsPeriodo = "2007";
+    jet::Database& db = core::Prog().goBaseDatos;
 
-    decl::DeclaracionModelo m;
-    decl::Declaracion d(m, db);
+    model::DeclaracionModelo m;
+    model::Declaracion d(m, db);
     m.iAccion = 1;
     m.sRuc = "20100458714";
     m.sRazon = "DISTRIBUIDORA ANDINA DEL SUR S.A.C.";
@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     m.TxtValor(208).SetTexto("");
     m.TxtValor(226).SetTexto("12345678");
     m.TxtValor(120).SetTexto("77");
-    m.Combo("CmbRuc").AddItem(decl::ItemContribuyente(m.sRuc, m.sRazon));
+    m.Combo("CmbRuc").AddItem(model::ItemContribuyente(m.sRuc, m.sRazon));
 
     if (modo == "sentencia") faults::KillAtStatement(n);
     else if (modo == "escritura") faults::KillAtWrite("", n);

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "../Fixtura.h"
-#include "boxes/Declaracion.h"
+#include "model/Declaracion.h"
 #include "calc/MotorCalculo.h"
 #include "questions/Cuestionario.h"
 #include "save/Grabacion.h"
@@ -16,9 +16,9 @@
 #include "util/Utilitarios.h"
 #include "vb/vb.h"
 
-using decl::DeclaracionModelo;
+using model::DeclaracionModelo;
 using fixtura::Cuenta;
-using shell::Prog;
+using core::Prog;
 
 namespace {
 
@@ -27,7 +27,7 @@ const jet::Params kClave = {fixtura::kRuc, "2007", "0941"};
 class Grabar : public fixtura::ConInstalacion {
 protected:
     DeclaracionModelo m;
-    std::unique_ptr<decl::Declaracion> d;
+    std::unique_ptr<model::Declaracion> d;
     std::unique_ptr<calc::MotorCalculo> motor;
     std::unique_ptr<save::Grabacion> g;
     std::unique_ptr<ui::MsgBoxScript> cajas;
@@ -45,7 +45,7 @@ protected:
             fixtura::InsertaFila(db(), "DET", fixtura::Con(fixtura::Clave(fixtura::kRuc),
                                                            {{"casilla", casilla}, {"i_valor", valor}, {"idcasilla", "01"}, {"cNumero", "123456"}}));
         }
-        d = std::make_unique<decl::Declaracion>(m, db());
+        d = std::make_unique<model::Declaracion>(m, db());
         m.iAccion = 1;
         m.sRuc = fixtura::kRuc;
         m.sRazon = fixtura::kNombre;
@@ -59,7 +59,7 @@ protected:
         m.AlgunCambio = true;
         m.TxtValor(208).SetTexto("");
         m.TxtValor(226).SetTexto("12345678");
-        if (m.Combo("CmbRuc").ListCount() == 0) m.Combo("CmbRuc").AddItem(decl::ItemContribuyente(fixtura::kRuc, fixtura::kNombre));
+        if (m.Combo("CmbRuc").ListCount() == 0) m.Combo("CmbRuc").AddItem(model::ItemContribuyente(fixtura::kRuc, fixtura::kNombre));
         cajas->Clear();
     }
     void TearDown() override {
@@ -406,7 +406,7 @@ protected:
 // none, and the next save stores no other code in its place.
 TEST_P(GrabarCodigo, StoredLegalCodeSelectsItsItemAndOneTheCatalogueLacksSelectsNone) {
     const CasoCodigo& c = GetParam();
-    decl::Lista& l = m.Combo(c.combo);
+    model::Lista& l = m.Combo(c.combo);
     ASSERT_GT(l.ListCount(), 1);
     if (std::string(c.guardado) == "<none>") EXPECT_EQ(l.ListIndex(), -1) << l.Texto();
     else EXPECT_EQ(l.Codigo(), c.valor);

@@ -17,17 +17,17 @@
 
 #include "../Fixtura.h"
 #include "SqliteFaults.h"
-#include "boxes/Declaracion.h"
-#include "boxes/Frm943.h"
+#include "model/Declaracion.h"
+#include "form/Frm943.h"
 #include "calc/MotorCalculo.h"
 #include "save/Grabacion.h"
-#include "shell/Enrutador.h"
+#include "core/Enrutador.h"
 #include "ui/CommandButton.h"
 #include "ui/MsgBox.h"
 #include "vb/vb.h"
 
-using decl::DeclaracionModelo;
-using shell::Prog;
+using model::DeclaracionModelo;
+using core::Prog;
 namespace faults = testsupport::faults;
 namespace fs = std::filesystem;
 
@@ -65,7 +65,7 @@ class GrabarVentana : public ConFallas {
 protected:
     void SetUp() override {
         ConFallas::SetUp();
-        shell::RegistraDeclaracion([] { return std::make_unique<decl::Frm943Hijo>(); });
+        core::RegistraDeclaracion([] { return std::make_unique<form::Frm943Hijo>(); });
     }
     // The user's edits on the open form.
     static void Edita(DeclaracionModelo& m, const std::string& importe) {
@@ -75,7 +75,7 @@ protected:
         if (m.Opcion("OptRectifica").Seleccion() < 0) m.Opcion("OptRectifica").Selecciona(0);
     }
     // The form after a refused save: open, the user's values, marked as changed, nothing stored.
-    void EsperaRechazo(decl::Frm943& f, const ui::MsgBoxScript& cajas, const std::string& importe,
+    void EsperaRechazo(form::Frm943& f, const ui::MsgBoxScript& cajas, const std::string& importe,
                        const std::map<std::string, std::vector<std::string>>& antes) {
         DeclaracionModelo& m = f.Modelo();
         ASSERT_EQ(cajas.Records().size(), 1u);
@@ -89,7 +89,7 @@ protected:
         EXPECT_EQ(fixtura::Volcado(db(), true), antes);
     }
     // A save that goes through stores the user's values.
-    void EsperaGrabada(decl::Frm943& f, const std::string& importe) {
+    void EsperaGrabada(form::Frm943& f, const std::string& importe) {
         ui::MsgBoxScript cajas;
         f.CmdGrabar()->click();
         EXPECT_FALSE(f.Modelo().AlgunCambio) << (cajas.Records().empty() ? "" : cajas.Last().prompt);
@@ -100,7 +100,7 @@ protected:
 
 TEST_F(GrabarVentana, ACommitThatCannotBeWrittenKeepsTheFormAndARetryStores) {
     ui::ModalHook hook;
-    hook.ThenAs<decl::Frm943>([&](decl::Frm943& f) {
+    hook.ThenAs<form::Frm943>([&](form::Frm943& f) {
         Edita(f.Modelo(), "78");
         const auto antes = fixtura::Volcado(db(), true);
         {
@@ -114,13 +114,13 @@ TEST_F(GrabarVentana, ACommitThatCannotBeWrittenKeepsTheFormAndARetryStores) {
         EsperaGrabada(f, "78");
         f.CmdCancelar()->click();
     });
-    shell::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
+    core::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
     EXPECT_TRUE(hook.Errors().empty());
 }
 
 TEST_F(GrabarVentana, AFailureAtEachStatementOfTheSaveLeavesTheDeclarationAndTheForm) {
     ui::ModalHook hook;
-    hook.ThenAs<decl::Frm943>([&](decl::Frm943& f) {
+    hook.ThenAs<form::Frm943>([&](form::Frm943& f) {
         DeclaracionModelo& m = f.Modelo();
         // The save's statements fail one by one, until a save runs past its last statement.
         Edita(m, "79");
@@ -144,7 +144,7 @@ TEST_F(GrabarVentana, AFailureAtEachStatementOfTheSaveLeavesTheDeclarationAndThe
         EXPECT_EQ(Det(db(), "120"), "79");
         f.CmdCancelar()->click();
     });
-    shell::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
+    core::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
     EXPECT_TRUE(hook.Errors().empty());
 }
 
@@ -152,7 +152,7 @@ TEST_F(GrabarVentana, AFailedReadOfTheCascadeStopsTheSave) {
     // Clearing the inafectation section recomputes the monthly payments from the working table:
     // the read fails, and the save must not store boxes computed without it.
     ui::ModalHook hook;
-    hook.ThenAs<decl::Frm943>([&](decl::Frm943& f) {
+    hook.ThenAs<form::Frm943>([&](form::Frm943& f) {
         DeclaracionModelo& m = f.Modelo();
         Edita(m, "78");
         m.Opcion("OptInafectacion").Selecciona(1);
@@ -170,7 +170,7 @@ TEST_F(GrabarVentana, AFailedReadOfTheCascadeStopsTheSave) {
     });
     ui::MsgBoxScript salida;
     salida.Answer(ui::vbNo);
-    shell::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
+    core::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
     EXPECT_TRUE(hook.Errors().empty());
 }
 
@@ -179,13 +179,13 @@ TEST_F(GrabarVentana, AFailedReadOfTheCascadeStopsTheSave) {
 class Grabar : public ConFallas {
 protected:
     DeclaracionModelo m;
-    std::unique_ptr<decl::Declaracion> d;
+    std::unique_ptr<model::Declaracion> d;
     std::unique_ptr<calc::MotorCalculo> motor;
     std::unique_ptr<save::Grabacion> g;
 
     void SetUp() override {
         ConFallas::SetUp();
-        d = std::make_unique<decl::Declaracion>(m, db());
+        d = std::make_unique<model::Declaracion>(m, db());
         m.iAccion = 1;
         m.sRuc = fixtura::kRuc;
         m.sRazon = fixtura::kNombre;

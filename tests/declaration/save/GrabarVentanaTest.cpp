@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "../ConVentana.h"
-#include "boxes/Frm943.h"
-#include "shell/Enrutador.h"
+#include "form/Frm943.h"
+#include "core/Enrutador.h"
 #include "ui/CommandButton.h"
 #include "ui/MsgBox.h"
 #include "ui/TextBox.h"
 #include "vb/vb.h"
 
-using decl::Frm943;
-using shell::Prog;
+using form::Frm943;
+using core::Prog;
 
 namespace {
 
@@ -49,7 +49,7 @@ TEST_F(GrabarVentana, SaveButtonStoresAndTheExitQuestionSavesToo) {
         EXPECT_EQ(FechaCab(), hoy);
         EXPECT_FALSE(f.isVisible());
     });
-    shell::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
+    core::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
     EXPECT_TRUE(hook.Errors().empty());
 }
 
@@ -78,7 +78,7 @@ TEST_F(GrabarVentana, RectifyingTheIncomeTaxOnlySavesWithoutTheItfAnswer) {
         EXPECT_FALSE(m.AlgunCambio);
         f.CmdCancelar()->OnClick();
     });
-    shell::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
+    core::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
     EXPECT_TRUE(hook.Errors().empty());
 }
 

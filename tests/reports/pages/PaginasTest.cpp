@@ -18,7 +18,7 @@ namespace {
 
 using reports::Clase;
 using reports::Item;
-namespace pg = reports::paginas;
+namespace pg = reports::pages;
 
 class Paginas : public prueba::ConBase {
 protected:

@@ -1,0 +1,37 @@
+#pragma once
+// The action-statement runner with its error box and the connection message, as every program of
+// the system shows them: the database, the statement and the box's title are passed in, nothing
+// is read from a program's state.
+#include <string>
+#include <string_view>
+
+#include "jet/Jet.h"
+
+namespace common {
+
+// Titles and texts of the boxes shown here.
+inline constexpr std::string_view kTituloConexion = "Error de Conección";
+inline constexpr std::string_view kTextoBloqueada = "- Base esta bloqueda";
+inline constexpr std::string_view kTituloSql = "Error al Ejecutar Sentencia SQL";
+inline constexpr std::string_view kTextoErrorNumero = "Error Número : ";
+
+// The text of the connection message for an error: " 3051- Base esta bloqueda" for 3051; else
+// the description, a line feed and the number preceded by a blank.
+std::string MensajeConexion(const jet::Error& error);
+
+// Runs an action statement on the database (option 16, no fail-on-error, no transaction), its
+// values bound. A failure shows the statement's error box (MuestraErrorSQL) with the title given;
+// the result tells whether the statement ran.
+bool EjecutaSQL(jet::Database& db, std::string_view sql, const jet::Params& params = {},
+                std::string_view titulo = kTituloSql);
+
+// The box of a failed statement: "Error Número : <n>", a line feed and the description, critical
+// icon, the title given ("Error al Ejecutar Sentencia SQL" unless said).
+void MuestraErrorSQL(const jet::Error& e, std::string_view titulo = kTituloSql);
+
+// The two ways the error boxes write an error: its number, a line feed and its description; or
+// its description, a line feed and its number preceded by a blank.
+std::string NumeroYDescripcion(const jet::Error& e);
+std::string DescripcionYNumero(const jet::Error& e);
+
+}  // namespace common

@@ -1,0 +1,103 @@
+#include "Configuracion.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <system_error>
+
+#include "Programa.h"
+#include "ini/Profile.h"
+#include "schema/Apertura.h"
+#include "ui/MsgBox.h"
+#include "vb/vb.h"
+
+namespace core {
+
+namespace {
+std::string Opcion(std::string_view key) { return ini::ReadTrimmed(ini::kOptions, key); }
+// How long the opening waits for taxdbup to finish its run on the database.
+constexpr std::chrono::milliseconds kEsperaUsoBase{5000};
+}  // namespace
+
+std::string MensajeCarpetaSistema(const std::string& sysPath) {
+    if (sysPath.empty())
+        return "No se ha indicado la carpeta del sistema (SysPath) en KZ000.INI.";
+    return "No se puede usar la carpeta del sistema \"" + sysPath +
+           "\" indicada en KZ000.INI (SysPath).";
+}
+
+bool LeerConfiguracion() {
+    Programa& g = Prog();
+    g.gsSysPath = Opcion("SysPath");
+    std::error_code ec;
+    bool carpetaValida = !g.gsSysPath.empty() && std::filesystem::is_directory(g.gsSysPath, ec);
+    if (carpetaValida) {
+        std::filesystem::current_path(g.gsSysPath, ec);
+        carpetaValida = !ec;
+    }
+    g.gsRutaTmp = g.gsSysPath + "TMP/";
+    g.gsRutaBase = Opcion("DBPath");
+    g.gsRutaBase += Opcion("DBName");
+    g.gsRutaRpt = g.gsSysPath + "RPT";
+    g.gsUsuario = Opcion("SysUser");
+    g.gsArchivoAyuda = g.gsSysPath + "0941/" + "taxdesk.hlp";
+    if (!carpetaValida)
+        ui::MsgBox(MensajeCarpetaSistema(g.gsSysPath), ui::vbCritical, kTituloConfiguracion);
+    return carpetaValida;
+}
+
+bool AbrirBaseDatos() {
+    Programa& g = Prog();
+    // The workgroup file is recorded for the family's other programs; the engine here signs on
+    // without one, so no default user or password is built.
+    ini::WritePrivateProfileString(ini::kOptions, "SystemDB", g.gsSysPath + "KZ000.MDW");
+    try {
+        jet::Database base = schema::AbreBaseSistema(g.gsRutaBase);
+        // Held for the run; taxdbup, at work on the database, is waited for a short while.
+        g.goUsoBase = windows::DatabaseLock::Take(g.gsRutaBase, windows::DatabaseLock::Mode::Shared,
+                                                  kEsperaUsoBase);
+        if (!g.goUsoBase) {
+            base.Close();
+            ui::MsgBox(common::MensajeConexion(jet::Error(jet::errCannotOpen, g.gsRutaBase)), ui::vbOKOnly, common::kTituloConexion);
+            return false;
+        }
+        g.goBaseDatos = std::move(base);
+        return true;
+    } catch (const jet::Error& e) {
+        if (const std::string problema = schema::MensajeApertura(e, g.gsRutaBase); !problema.empty())
+            ui::MsgBox(problema, ui::vbCritical, common::kTituloConexion);
+        else
+            ui::MsgBox(common::MensajeConexion(e), ui::vbOKOnly, common::kTituloConexion);
+        return false;
+    }
+}
+
+bool EjecutaSQL(std::string_view sql, const jet::Params& params) {
+    return common::EjecutaSQL(Prog().goBaseDatos, sql, params);
+}
+
+namespace {
+// Owned by this account, and no one else may write it.
+bool Propio(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return false;
+    return st.st_uid == ::geteuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+}  // namespace
+
+bool ConfiguracionPropia() {
+    const std::filesystem::path archivo = ini::ProfilePath(ini::kConfigFile);
+    return Propio(archivo.string()) && Propio(archivo.parent_path().string());
+}
+
+std::string TipoUsuario() {
+    std::string tipo = common::TipoUsuario(Prog().goBaseDatos, Prog().gsUsuario);
+    if (tipo == "0" && !ConfiguracionPropia()) return "1";
+    return tipo;
+}
+
+std::string TextoError(int code) { return common::TextoError(Prog().goBaseDatos, code); }
+
+}  // namespace core

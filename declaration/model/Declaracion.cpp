@@ -1,0 +1,1110 @@
+#include "model/Declaracion.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <optional>
+
+#include "schema/ControlValue.h"
+#include "schema/Tables.h"
+#include "core/BarraEstado.h"
+#include "core/Programa.h"
+#include "common/Parametros.h"
+#include "ui/MsgBox.h"
+#include "ui/Ui.h"
+#include "vb/vb.h"
+
+namespace model {
+
+namespace {
+
+using core::Prog;
+
+jet::Recordset Abre(jet::Database& db, const std::string& sql, int tipo, const jet::Params& p = {}) {
+    Prog().gsSQL = sql;
+    return db.OpenRecordset(sql, tipo, p);
+}
+
+void Ejecuta(jet::Database& db, const std::string& sql, const jet::Params& p = {}, int opciones = jet::dbInconsistent) {
+    Prog().gsSQL = sql;
+    db.Execute(sql, opciones, p);
+}
+
+// The box number of a text: its trimmed numeric value as a 16-bit integer.
+int NumeroCasilla(const std::string& casilla) { return static_cast<int>(vb::Val(vb::Trim(casilla))); }
+
+bool EnLista(int n, std::initializer_list<int> lista) { return std::find(lista.begin(), lista.end(), n) != lista.end(); }
+bool EnRango(int n, int a, int b) { return n >= a && n <= b; }
+
+bool SonOnceDigitos(const std::string& s) {
+    return s.size() == 11 && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+// Blanks removed from everywhere in the text.
+std::string SinBlancos(const std::string& s) {
+    std::string r;
+    for (char c : s)
+        if (c != ' ') r.push_back(c);
+    return r;
+}
+
+// The plain text of a number, with decimals only when it has them.
+std::string TextoNumero(double v) { return vb::CStr(v); }
+
+}  // namespace
+
+std::string ItemContribuyente(const std::string& ruc, const std::string& nombre) {
+    return SinBlancos(vb::Left(ruc, 11)) + std::string(7, ' ') + nombre;
+}
+
+std::string ItemZona(const std::string& nombre, const std::string& codigo) {
+    return vb::Left(nombre, 25) + std::string(100, ' ') + codigo;
+}
+
+bool ValidaPer_Ann(std::string_view texto, std::string_view anno) {
+    if (vb::InStr(texto, "_") > 0) return false;
+    const std::string clave = vb::Right(texto, 4) + vb::Mid(texto, 4, 2) + vb::Mid(texto, 1, 2);
+    if (!(vb::Val(clave) > 0)) return false;
+    const std::string desde = std::string(anno) + "0101", hasta = std::string(anno) + "1231";
+    if (clave < desde || clave > hasta) return false;
+    const double mes = vb::Val(vb::Trim(vb::Mid(texto, 4, 2)));
+    return mes >= 1 && mes <= 12;
+}
+
+Declaracion::Declaracion(DeclaracionModelo& modelo, jet::Database& db) : m_(modelo), db_(db) {
+    servicios.ActualizaBarraEstado = core::MuestraEnBarra;
+    m_.Campo("TxtRazon").OnChange = [this] { TxtRazon_Change(); };
+    m_.Campo("TxtUbigeo").OnChange = [this] { Prog().gsUbigeo = vb::Trim(m_.Campo("TxtUbigeo").Texto()); };
+    m_.Combo("CmbRuc").OnClick = [this] { CmbRuc_Click(); };
+    m_.Combo("CmbZona").OnClick = [this] { CmbZona_Click(); };
+    m_.Combo("cboTipDocRepLegal").OnClick = [this] { cboTipDocRepLegal_Click(); };
+}
+
+std::string Declaracion::FiltroClave(const std::string& tabla, bool historico, jet::Params& p, bool espacioFinal) const {
+    std::string sql = "SELECT * FROM " + tabla + " WHERE TIP_DOC_D=6 and DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?";
+    if (historico) {
+        sql += " AND CORREL = ?";
+        p = jet::Params{m_.sRucCarga, Prog().gsPeriodo, Prog().gsFormulario, m_.sCorrel};
+    } else {
+        p = jet::Params{m_.sRucCarga, Prog().gsPeriodo, Prog().gsFormulario};
+    }
+    if (espacioFinal) sql += " ";
+    return sql;
+}
+
+// ---- MuestraCasilla ------------------------------------------------------------------------------
+
+void Declaracion::MuestraCasilla(const std::string& casilla, const std::string& valor) {
+    const int n = NumeroCasilla(casilla);
+    const double numero = vb::Val(valor);
+    auto caja = [&](const std::string& texto) {
+        if (DeclaracionModelo::TieneCasilla(n)) m_.TxtValor(n).SetTexto(texto);
+    };
+    if (EnLista(n, {2, 5, 7, 12, 15, 202, 203, 204, 284, 318, 319, 321, 322, 323, 324, 395, 396, 397, 495, 496, 497,
+                    721, 801, 806}) ||
+        EnRango(n, 250, 264) || EnRango(n, 510, 559) || EnRango(n, 594, 597) || EnRango(n, 655, 659) ||
+        EnRango(n, 694, 697) || EnRango(n, 881, 890))
+        return;
+    if (n == 28) {
+        m_.Campo("TxtTelefono").SetTexto(valor);
+        return;
+    }
+    if (EnLista(n, {101, 105, 107, 108, 111, 119, 123, 124, 125, 126, 127, 128, 129, 130, 131, 134, 136, 138, 141, 144,
+                    146, 150, 163, 279, 303, 326, 328, 353, 355, 462, 464, 467, 468, 469, 471, 472, 478, 480, 483, 485,
+                    486, 489, 490, 493})) {
+        caja(vb::FormatNumber(std::fabs(numero), "(###,###,###,##0)"));
+        if (n == 138 && servicios.Calcular505_138y139) servicios.Calcular505_138y139();
+        return;
+    }
+    if (EnLista(n, {330, 342, 356, 358, 505, 506, 508, 565})) {
+        caja(vb::FormatNumber(numero, "###,###,###,##0;(###,###,###,##0)"));
+        return;
+    }
+    if (n == 208) {
+        caja(vb::FormatNumber(std::fabs(numero), "########"));
+        return;
+    }
+    if (n == 137) {
+        caja(valor);
+        m_.sCas(137) = valor;
+        return;
+    }
+    if (EnLista(n, {209, 211, 212, 216, 222, 224, 225, 226, 291, 610})) {
+        caja(valor);
+        return;
+    }
+    if (EnLista(n, {199, 210, 221, 233})) {
+        const char* nombre = n == 199   ? "cboBeneficiosTrib"
+                             : n == 210 ? "cboBaseLegalExonera"
+                             : n == 221 ? "cboBaseLegalInafecta"
+                                        : "cboTipoReorganizacion";
+        // The shared locator: a code its catalogue lacks selects no item, so the next save does not
+        // store another code in its place.
+        Lista& l = m_.Combo(nombre);
+        common::RecorreCombo(l, common::IndiceComboCodigoFinal(l.Items(), valor, 1));
+        return;
+    }
+    if (n == 239) {
+        m_.Campo("mkeFechaReorganiza").SetTexto(vb::Mid(valor, 7, 2) + "/" + vb::Mid(valor, 5, 2) + "/" + vb::Mid(valor, 1, 4));
+        return;
+    }
+    static const std::pair<int, const char*> campos[] = {{223, "TxtActFijAmazonia"}, {280, "TxtOfReg"}, {281, "TxtFicha"},
+        {282, "TxtFolio"}, {283, "TxtAsiento"}, {814, "TxtNombreN"}, {815, "TxtNombreA"}, {817, "txtApellidoRL"},
+        {818, "txtNombreRL"}};
+    for (auto [c, nombre] : campos)
+        if (c == n) {
+            m_.Campo(nombre).SetTexto(valor);
+            return;
+        }
+    if (n == 812) {
+        Prog().gsUbigeo = valor;
+        m_.Campo("TxtUbigeo").SetTexto(valor);
+        return;
+    }
+    if (n != 113 && n != 120) {
+        const auto& r = DeclaracionModelo::CasillasRespuesta();
+        if (std::find(r.begin(), r.end(), n) != r.end()) {
+            m_.sCas(n) = valor;
+            return;
+        }
+    }
+    if (n == 430 || n == 431) {
+        DeclaracionModelo::gaDetallePyG(476, n) = valor;
+        return;
+    }
+    if (n == 432 || n == 433) {
+        DeclaracionModelo::gaDetallePyG(477, n) = valor;
+        return;
+    }
+    if (EnRango(n, 434, 438)) {
+        DeclaracionModelo::gaDetallePyG(486, n) = valor;
+        return;
+    }
+    if (n == 599) {
+        m_.FormaDePagoVXQ1.SetFormapago(valor);
+        return;
+    }
+    if (n == 871) {
+        if (valor != "0") {
+            m_.Opcion("OptRectifica").Selecciona(1);
+            m_.Check("ChkRenta").SetValor(static_cast<int>(vb::Val(vb::Mid(valor, 1, 1))));
+            m_.Check("ChkITF").SetValor(static_cast<int>(vb::Val(vb::Mid(valor, 2, 1))));
+        } else {
+            m_.Opcion("OptRectifica").Selecciona(0);
+        }
+        return;
+    }
+    // Any other box: the amount with thousands separators (a text that is not a number as it is).
+    // A stored row of a number without an entry field is not shown.
+    caja(vb::FormatText(valor, "###,###,###,##0"));
+    if (n == 113) m_.sCas(113) = valor;
+    if (n == 120) m_.sCas(120) = valor;
+}
+
+// ---- CargaDeclaracion ----------------------------------------------------------------------------
+
+bool Declaracion::CargaDeclaracion() {
+    const bool h = m_.bHistorico;
+    std::string sql = std::string(h ? "SELECT * FROM HDET" : "SELECT * FROM DET") +
+                      " WHERE DOC_ID_D=? AND TIP_DOC_D=6 AND PERIODO=? AND FORMULARIO=?";
+    if (h) sql += " AND Correl=?";
+    const jet::Params p = h ? jet::Params{m_.sRuc, Prog().gsPeriodo, Prog().gsFormulario, m_.sCorrel}
+                            : jet::Params{m_.sRuc, Prog().gsPeriodo, Prog().gsFormulario};
+    bool hay = false;
+    {
+        jet::Recordset rs = Abre(db_, sql, jet::dbOpenDynaset, p);
+        std::vector<std::pair<std::string, std::string>> filas;
+        while (!rs.Eof()) {
+            filas.emplace_back(rs["Casilla"].toText(), vb::Trim(rs["i_valor"].toText()));
+            rs.MoveNext();
+        }
+        rs.Close();
+        hay = !filas.empty();
+        for (const auto& [c, v] : filas) MuestraCasilla(c, v);
+    }
+    std::string cab = std::string(h ? "SELECT * FROM HCAB" : "SELECT * FROM CAB") +
+                      " WHERE DOC_ID_D=? AND TIP_DOC_D=6 AND PERIODO=? AND FORMULARIO=?";
+    const std::string rucCab = vb::Trim(m_.Campo("txtNumRUC").Texto());
+    if (h) cab += " AND Correl=?";
+    const jet::Params pc = h ? jet::Params{rucCab, Prog().gsPeriodo, Prog().gsFormulario, m_.sCorrel}
+                             : jet::Params{rucCab, Prog().gsPeriodo, Prog().gsFormulario};
+    jet::Recordset rc = Abre(db_, cab, jet::dbOpenSnapshot, pc);
+    if (!rc.Eof()) {
+        if (!rc["bcolibrad"].isNull()) m_.FormaDePagoVXQ1.SetBanco(rc["bcolibrad"].toText());
+        m_.FormaDePagoVXQ1.SetNumcheque(vb::Trim(rc["nrocheque"].toText()));
+    }
+    rc.Close();
+    return hay;
+}
+
+// ---- GrabaCasillaDet -----------------------------------------------------------------------------
+
+bool Declaracion::GrabaCasillaDet(const std::string& casilla, const vb::Variant& valor, const std::string& ruc,
+                                  const std::string& periodo) {
+    if (valor.isNull()) return false;
+    const std::string texto = valor.toText();
+    if (vb::Trim(texto).empty() || texto == "\t" || texto == "\n" || texto == "\r" || vb::Trim(texto) == "________")
+        return false;
+    static const char* tal[] = {"015", "209", "211", "212", "221", "224", "225", "226", "245", "247", "248", "249",
+                                "250", "251", "252", "253", "254", "610", "721", "812", "871"};
+    std::string guardado;
+    if (std::any_of(std::begin(tal), std::end(tal), [&](const char* c) { return casilla == c; })) {
+        guardado = texto;
+    } else if (casilla == "291") {
+        guardado = vb::FormatText(texto, "##0.00");
+    } else {
+        guardado = vb::FormatText(texto, "###########0");
+    }
+    EscribeCasillaDet(casilla, guardado, ruc, periodo);
+    if (casilla == "291") m_.TxtValor(291).SetTexto(guardado);
+    return true;
+}
+
+void Declaracion::EscribeCasillaDet(const std::string& casilla, const std::string& valor, const std::string& ruc,
+                                   const std::string& periodo) {
+    const std::string r = vb::Trim(ruc), per = vb::Trim(periodo);
+    jet::Recordset rs = Abre(db_,
+        "SELECT * FROM DET WHERE DOC_ID_D=? AND TIP_DOC_D=6 AND PERIODO=? AND FORMULARIO=? AND CASILLA=?",
+        jet::dbOpenDynaset, {r, per, Prog().gsFormulario, casilla});
+    if (rs.Eof()) {
+        rs.AddNew();
+        rs.SetField("Doc_id_d", r);
+        rs.SetField("TIP_DOC_D", 6);
+        rs.SetField("periodo", per);
+        rs.SetField("Formulario", Prog().gsFormulario);
+        rs.SetField("Casilla", casilla);
+    } else {
+        rs.Edit();
+    }
+    rs.SetField("i_valor", valor);
+    const int n = NumeroCasilla(casilla);
+    rs.SetField("idcasilla", (n == 180 || n == 181) ? "05" : "01");
+    rs.SetField("cNumero", schema::CalculaCNumero(rs, 6));
+    rs.Update();
+    rs.Close();
+}
+
+// ---- combos --------------------------------------------------------------------------------------
+
+void Declaracion::CargaComboRuc() {
+    common::Consulta c = common::SqlContribuyentes(db_, Prog().gsUsuario, Prog().gsFormulario);
+    jet::Recordset rs = Abre(db_, c.sql, jet::dbOpenSnapshot, c.params);
+    Lista& l = m_.Combo("CmbRuc");
+    while (!rs.Eof()) {
+        l.AddItem(ItemContribuyente(rs[1].toText(), rs[3].toText()));
+        rs.MoveNext();
+    }
+    rs.Close();
+}
+
+void Declaracion::CargaComboZona() {
+    jet::Recordset rs = Abre(db_, "SELECT argumento, funcion FROM PARAM WHERE numero='030' ; ", jet::dbOpenSnapshot);
+    Lista& l = m_.Combo("CmbZona");
+    l.AddItem(std::string(115, ' '));
+    while (!rs.Eof()) {
+        l.AddItem(ItemZona(rs["funcion"].toText(), rs["argumento"].toText()));
+        rs.MoveNext();
+    }
+    rs.Close();
+}
+
+void Declaracion::CargaTipoDocDistribucion() {
+    jet::Recordset rs = Abre(db_, "Select funcion,argumento From param Where numero='044' Order by val(argumento)",
+                             jet::dbOpenDynaset);
+    auto& items = m_.ValoresColumna["grdDistribucion.tipo_doc"];
+    while (!rs.Eof()) {
+        const std::string f = rs["funcion"].toText();
+        if (vb::Mid(f, 88, 1) == "1")
+            items.push_back({TextoNumero(vb::Val(rs["argumento"].toText())), vb::Mid(f, 32, 12)});
+        rs.MoveNext();
+    }
+    rs.Close();
+}
+
+// ---- identification ------------------------------------------------------------------------------
+
+void Declaracion::TxtRazon_Change() {
+    if (CargaDeclaracion()) return;
+    for (int n : m_.aCasillas) m_.TxtValor(n).SetTexto("");
+}
+
+void Declaracion::CmbRuc_Click() {
+    Lista& l = m_.Combo("CmbRuc");
+    const std::string item = l.Texto();
+    const std::string numero = vb::Trim(vb::Left(item, 11));
+    l.SetAnchoDesplegable(65);
+    if (m_.iAccion != 0) return;
+    if (!SonOnceDigitos(numero)) {
+        m_.sRuc.clear();
+        return;
+    }
+    // Acceptance first: a taxpayer that already has a declaration for the period and form is
+    // refused before anything is loaded.
+    jet::Recordset rs = Abre(db_, "SELECT * FROM CAB WHERE DOC_ID_D=? AND TIP_DOC_D=6 AND PERIODO=? AND FORMULARIO=?",
+                             jet::dbOpenSnapshot, {numero, Prog().gsPeriodo, Prog().gsFormulario});
+    const bool existe = !rs.Eof();
+    rs.Close();
+    if (existe) {
+        m_.Tab("SSTab1").SetTab(0);
+        m_.sPermiteNueva = "N";
+        ui::MsgBox(kDeclaracionExiste, ui::vbCritical | ui::vbOKOnly, m_.Caption);
+        m_.PideFoco("CmbRuc");
+        m_.sRuc.clear();
+        return;
+    }
+    m_.sPermiteNueva = "S";
+    m_.sRuc = numero;
+    // The name from the item's name field (character 19 on), trimmed; its change loads by sRuc.
+    m_.Campo("TxtRazon").SetTexto(vb::Trim(vb::Mid(item, 19)));
+    m_.PideFoco("TxtTelefono");
+    if (servicios.ActualizaBarraEstado)
+        servicios.ActualizaBarraEstado(numero, vb::Trim(m_.Campo("TxtRazon").Texto()), Prog().gsPeriodo,
+                                       Prog().gsFormulario);
+    m_.MarcaCambio();
+}
+
+void Declaracion::CmbZona_Click() {
+    const std::string item = m_.Combo("CmbZona").Texto();
+    m_.Combo("CmbZona").SetAnchoDesplegable(40);
+    m_.TxtValor(209).SetTexto(vb::Right(item, 2));
+    m_.MarcaCambio();
+}
+
+void Declaracion::CmbZona_KeyPress(int keyAscii) {
+    if (keyAscii == 13) ui::EnviaTab("TAB");
+}
+
+void Declaracion::cboTipDocRepLegal_Click() {
+    const std::string item = m_.Combo("cboTipDocRepLegal").Texto();
+    const std::string codigo = vb::Left(item, 2);
+    if (codigo != codigoRepLegal_ && !m_.bCargando) m_.TxtValor(226).SetTexto("");
+    codigoRepLegal_ = codigo;
+    m_.TxtValor(225).SetTexto(codigo);
+    m_.TxtValor(226).SetMaxLength(static_cast<int>(vb::Val(vb::Mid(item, 68, 2))));
+    m_.MarcaCambio();
+}
+
+void Declaracion::pCargaIdent(int accion) {
+    auto barra = [&](const std::string& ruc, const std::string& razon) {
+        if (servicios.ActualizaBarraEstado)
+            servicios.ActualizaBarraEstado(ruc, razon, Prog().gsPeriodo, Prog().gsFormulario);
+    };
+    if (accion == 0) {
+        CargaComboRuc();
+        m_.Combo("CmbRuc").SetAnchoDesplegable(65);
+        barra("", "");
+        CampoTexto& ruc = m_.Campo("txtNumRUC");
+        ruc.SetEnabled(false);
+        ruc.SetVisible(false);
+        m_.Combo("CmbRuc").SetEnabled(true);
+        m_.Combo("CmbRuc").SetVisible(true);
+        m_.Campo("TxtRazon").SetEnabled(false);
+        m_.Campo("TxtTelefono").SetEnabled(true);
+        m_.Control("Label1(15)").SetEnabled(false);
+        m_.Control("Label1(9)").SetEnabled(false);
+        m_.Opcion("OptLeyAmazonia").Selecciona(0);
+        m_.Opcion("OptUbicAmazonia").Selecciona(0);
+        if (auto& h = m_.Opcion("OptLeyAmazonia").OnClick) h(0);
+        if (auto& h = m_.Opcion("OptUbicAmazonia").OnClick) h(0);
+        return;
+    }
+    if (accion != 1) return;
+    barra(m_.sRuc, m_.sRazon);
+    m_.Combo("CmbRuc").SetEnabled(false);
+    m_.Combo("CmbRuc").SetVisible(false);
+    m_.Campo("txtNumRUC").SetEnabled(false);
+    m_.Campo("TxtRazon").SetEnabled(false);
+    m_.Campo("TxtTelefono").SetEnabled(true);
+    m_.Campo("txtNumRUC").SetTexto(m_.sRuc);
+    m_.Campo("TxtRazon").SetTexto(m_.sRazon);
+
+    Lista& zona = m_.Combo("CmbZona");
+    const std::string z = SinBlancos(m_.TxtValor(209).Texto());
+    for (int i = 0; i < zona.ListCount(); ++i)
+        if (vb::Right(zona.Items()[static_cast<size_t>(i)], 2) == z) {
+            zona.SetListIndex(i);
+            break;
+        }
+    Lista& doc = m_.Combo("cboTipDocRepLegal");
+    const std::string d = SinBlancos(m_.TxtValor(225).Texto());
+    for (int i = 0; i < doc.ListCount(); ++i)
+        if (vb::Left(doc.Items()[static_cast<size_t>(i)], 2) == d) {
+            doc.SetListIndex(i);
+            break;
+        }
+
+    auto siNo = [&](const char* grupo, int casilla) {
+        const std::string v = SinBlancos(m_.sCas(casilla));
+        if (v == "0") m_.Opcion(grupo).Selecciona(0);
+        else if (v == "1") m_.Opcion(grupo).Selecciona(1);
+    };
+    siNo("OptTipoCont", 803);
+    siNo("OptConvEstab", 804);
+    siNo("OptDomiciliado", 807);
+    siNo("OptActEco", 821);
+    siNo("OptLeyAmazonia", 810);
+    siNo("OptUbicAmazonia", 809);
+    siNo("OptDomFiscal", 860);
+    {
+        const std::string v = SinBlancos(m_.sCas(811));
+        if (v == "0" || v == "1") {
+            m_.Opcion("OptZona").Selecciona(v == "0" ? 0 : 1);
+            m_.Control("CmdZona1").SetEnabled(true);
+        }
+    }
+    siNo("OptAlquileres", 829);
+    siNo("OptInafectacion", 217);
+    siNo("OptDonaciones", 819);
+    siNo("OptContMonExt", 813);
+    {
+        const std::string v = SinBlancos(m_.sCas(816));
+        if (v == "2") m_.Opcion("OptDecPagMonExt").Selecciona(2);
+        else if (v == "1") m_.Opcion("OptDecPagMonExt").Selecciona(1);
+    }
+    siNo("OptBeneficiosTrib", 802);
+    siNo("OptMineria", 822);
+    siNo("OptHidrocarburos", 820);
+    siNo("OptReorganizacion", 823);
+    siNo("OptItan", 824);
+    siNo("OptItanAnexo", 825);
+    auto check = [&](const char* nombre, int casilla) {
+        const std::string v = SinBlancos(m_.sCas(casilla));
+        if (v == "0") m_.Check(nombre).SetValor(0);
+        else if (v == "1") m_.Check(nombre).SetValor(1);
+    };
+    check("chkItanPagos(0)", 826);
+    check("chkItanPagos(1)", 828);
+    siNo("OptMermas", 874);
+    siNo("OptDesmedros", 873);
+    siNo("OptRegalias", 875);
+    siNo("OptPerdidaExtraord", 827);
+    siNo("OptITF", 878);
+    siNo("OptOperFinAdmin", 218);
+    siNo("OptOperAdminFin", 219);
+    siNo("OptArrastre2005", 880);
+    {
+        const std::string v = SinBlancos(m_.sCas(805));
+        if (v == "0") {
+            m_.Opcion("OptRectifica").Selecciona(0);
+            if (m_.Opcion("OptBeneficiosTrib").Seleccion() < 0) m_.Control("Label1(9)").SetEnabled(false);
+        } else if (v == "1") {
+            m_.Opcion("OptRectifica").Selecciona(1);
+        }
+    }
+    {
+        const std::string v = SinBlancos(m_.sCas(137));
+        if (v == "1" || v == "2") m_.TxtValor(137).SetTexto(m_.sCas(137));
+    }
+    {
+        const std::string v = SinBlancos(m_.sCas(895));
+        auto cierraVehiculos = [&] {
+            m_.HabilitaBotones("cmdVehiculos", 3, false);
+            m_.Control("grdVehiculos").SetEnabled(false);
+            for (int n : {876, 877}) {
+                m_.TxtValor(n).SetTexto("");
+                m_.TxtValor(n).SetEnabled(false);
+                m_.TxtValor(n).SetBackColor(kBarraDesplaza);
+            }
+        };
+        if (v == "1") {
+            m_.Opcion("optAutos").Selecciona(1);
+        } else if (v == "0") {
+            m_.Opcion("optAutos").Selecciona(0);
+            cierraVehiculos();
+        } else if (v.empty()) {
+            cierraVehiculos();
+        }
+    }
+    siNo("optIns", 661);
+    {
+        const std::string v = SinBlancos(m_.sCas(662));
+        if (v == "A") m_.Opcion("optSistema").Selecciona(0);
+        else if (v == "B") m_.Opcion("optSistema").Selecciona(1);
+    }
+    if (servicios.Calcular113) servicios.Calcular113();
+    m_.TxtValor(113).SetTexto(m_.sCas(113));
+    m_.TxtValor(113).SetTexto(vb::FormatText(m_.sCas(113), "###,###,###,###"));
+}
+
+// ---- box operations ------------------------------------------------------------------------------
+
+void Declaracion::HabSaldoFavor(int flag) {
+    std::uint32_t color = kBlanco;
+    bool estado = true;
+    if (flag == 0) {
+        for (int n : {137, 138, 139}) {
+            m_.TxtValor(n).SetEnabled(false);
+            m_.TxtValor(n).SetBackColor(kCaraBoton);
+        }
+        m_.TxtValor(505).SetTexto("");
+        m_.TxtValor(180).SetTexto("0");
+        color = kCaraBoton;
+        estado = false;
+    }
+    for (int n : {144, 180, 141, 145}) m_.TxtValor(n).SetBackColor(color);
+    for (int n : {144, 180, 141, 145}) m_.TxtValor(n).SetEnabled(estado);
+}
+
+void Declaracion::pTemCasillas(int index, int indexSgt) {
+    const std::string a = m_.TxtValor(index).Texto(), b = m_.TxtValor(indexSgt).Texto();
+    bool ambos;
+    if (index == 211 || index == 212) {
+        ambos = !a.empty() && !b.empty();
+    } else {
+        auto tiene = [](const std::string& t) {
+            return std::fabs(vb::Val(vb::FormatText(t, "###########0"))) > 0;
+        };
+        ambos = tiene(a) && tiene(b);
+    }
+    if (!ambos) return;
+    const std::string i = std::to_string(index), j = std::to_string(indexSgt);
+    const int r = ui::MsgBox("Las casillas " + i + " y " + j + " son excluyentes.\n¿Desea registrar información en la casilla " +
+                                 i + "?.",
+                             ui::vbYesNo | ui::vbQuestion, m_.Caption);
+    if (r == ui::vbYes) {
+        m_.TxtValor(indexSgt).SetTexto("");
+        m_.PideFoco("TxtValor(" + i + ")");
+    } else {
+        m_.TxtValor(index).SetTexto("");
+        m_.PideFoco("TxtValor(" + j + ")");
+    }
+}
+
+// ---- the monthly-payment working copy -------------------------------------------------------------
+
+void Declaracion::LlenaTmpActa(const std::string& ruc) {
+    Ejecuta(db_, "DELETE * FROM TMPACTA");
+    std::string sql;
+    jet::Params p;
+    if (m_.bHistorico) {
+        sql = "SELECT * FROM HACTA WHERE DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ? AND CORREL = ?";
+        p = {ruc, Prog().gsPeriodo, Prog().gsFormulario, m_.sCorrel};
+    } else {
+        sql = "SELECT * FROM ACTA WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?";
+        p = {ruc, Prog().gsPeriodo, Prog().gsFormulario};
+    }
+    jet::Recordset src = Abre(db_, sql, jet::dbOpenSnapshot, p);
+    jet::Recordset dst = Abre(db_, "SELECT * FROM TMPACTA", jet::dbOpenDynaset);
+    while (!src.Eof()) {
+        dst.AddNew();
+        for (const char* c : {"per_pag", "saluti", "compen", "otrcre", "pago_r", "pago_iean", "pago_iean_r", "tipo_asist",
+                              "factor"})
+            dst.SetField(c, src[c]);
+        dst.Update();
+        src.MoveNext();
+    }
+    src.Close();
+    dst.Close();
+}
+
+// ---- the detail working copies --------------------------------------------------------------------
+
+void Declaracion::RellenaCopia(const std::string& tabla, bool ceros) {
+    // One working copy is emptied and refilled as a whole: a failure leaves it as it was.
+    jet::Transaction t(db_);
+    RellenaCopiaEnTransaccion(tabla, ceros);
+    t.Commit();
+}
+
+void Declaracion::RellenaCopiaEnTransaccion(const std::string& tabla, bool ceros) {
+    const std::string trabajo = "TMP" + tabla;
+    Ejecuta(db_, "DELETE * FROM " + trabajo);
+    jet::Params p;
+    const std::string sql = FiltroClave(m_.bHistorico ? "H" + tabla : tabla, m_.bHistorico, p);
+    jet::Recordset src = Abre(db_, sql, jet::dbOpenSnapshot, p);
+    jet::Recordset dst = Abre(db_, "SELECT * FROM " + trabajo, jet::dbOpenDynaset);
+    const schema::TableDef* def = schema::Find(trabajo);
+    if (!def) throw jet::Error(3078, "No se encuentra la tabla " + trabajo);
+    const std::vector<std::string> columnas = def->ColumnNames();
+    const bool compuesto = tabla == "F945CASEF" || tabla == "F943REDUIT";
+    const bool operfin = tabla == "F945OPERFIN";
+    const bool desmedros = tabla == "F945DESMEDROS";
+    const bool rtafteext = tabla == "F945RTAFTEEXT";
+    while (!src.Eof()) {
+        dst.AddNew();
+        for (const std::string& col : columnas) {
+            if (vb::EqualsNoCase(col, "cnumero")) continue;
+            if (compuesto && vb::EqualsNoCase(col, "des_nom_razon")) {
+                std::string nombre;
+                if (src["tipo_des"].toText() == "0") {
+                    nombre = src["des_razon"].toText();
+                } else {
+                    nombre = vb::Left(src["des_apellido_p"].toText() + " " + src["des_apellido_m"].toText() + ", " +
+                                          src["des_nombres"].toText(),
+                                      60);
+                }
+                dst.SetField(col, nombre);
+                continue;
+            }
+            if (desmedros && vb::EqualsNoCase(col, "id_juzg_paz")) {
+                const vb::Variant& ind = src["ind_destruccion"];
+                const bool juez = vb::Val(ind.toText()) == 2;
+                dst.SetField(col, juez ? src[col] : vb::Variant(std::string()));
+                continue;
+            }
+            if (!src.HasField(col)) continue;
+            if (rtafteext && vb::EqualsNoCase(col, "casilla") && src[col].isNumeric()) {
+                dst.SetField(col, vb::CStr(src[col].toDouble()));
+                continue;
+            }
+            dst.SetField(col, src[col]);
+        }
+        if (operfin) {
+            const auto plazo = static_cast<std::int16_t>(vb::RoundHalfEven(vb::Val(src["plazo_durac"].toText())));
+            const common::ValorLista v = common::ValorSiNo(plazo);
+            for (const char* g : {"grdOperAdministradas.10", "grdAdmistOperaciones.10"})
+                m_.ValoresColumna[g].push_back({v.valor.toText(), v.texto});
+        }
+        if (def->IndexOf("cnumero") >= 0) dst.SetField("cNumero", ceros ? vb::Variant("000000") : src["cNumero"]);
+        dst.Update();
+        src.MoveNext();
+    }
+    src.Close();
+    dst.Close();
+}
+
+void Declaracion::EnlazaLista(const std::string& dataControl, const std::string& fuente,
+                              std::vector<std::string> valores) {
+    Prog().gsSQL = fuente;
+    m_.RecordSource[dataControl] = fuente;
+    m_.RecordParams[dataControl] = std::move(valores);
+    if (m_.OnEnlaza) m_.OnEnlaza(dataControl);
+}
+
+namespace {
+
+void ValoresParam(DeclaracionModelo& m, jet::Database& db, const std::string& clave, const std::string& numero,
+                  int inicio, int longitud, bool numericos) {
+    auto& v = m.ValoresColumna[clave];
+    for (const auto& x : common::ValoresParam(db, numero, inicio, longitud, numericos)) v.push_back({x.valor.toText(), x.texto});
+}
+
+// The declaration key of a regime working copy's queries, and its values.
+constexpr const char* kFiltroRegimen = " WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?";
+jet::Params ClaveRegimen(const std::string& ruc) { return {ruc, Prog().gsPeriodo, Prog().gsFormulario}; }
+
+// A page total: the sum, "0" when it is Null.
+std::string Total(const jet::Recordset& rs, const char* columna, bool formato) {
+    const vb::Variant& v = rs[columna];
+    if (v.isNull()) return "0";
+    return formato ? vb::FormatNumber(v.toDouble(), "###,###,###,##0") : TextoNumero(v.toDouble());
+}
+
+}  // namespace
+
+void TotalHidrocarburos(DeclaracionModelo& m, jet::Database& db, const std::string& ruc) {
+    jet::Recordset rs = Abre(db, std::string("SELECT sum(val(mto_imp_renta & '')) as totalh FROM TMPF941HIDROCAR ") +
+                                     kFiltroRegimen,
+                             jet::dbOpenSnapshot, ClaveRegimen(ruc));
+    m.Campo("txtTotalHidrocar").SetTexto(rs.Eof() ? std::string("0") : Total(rs, "totalh", true));
+    rs.Close();
+}
+
+void TotalesMineria(DeclaracionModelo& m, jet::Database& db, const std::string& ruc) {
+    jet::Recordset rs = Abre(db,
+        std::string("SELECT sum(val(mto_sld_fa_fis & '')) as totalf , sum(val(mto_sld_fa_con & '')) as totalc, "
+                    "sum(val(mto_sld_itan_na & '')) as totalsina FROM TMPF941MINERIA ") + kFiltroRegimen,
+        jet::dbOpenSnapshot, ClaveRegimen(ruc));
+    const bool vacio = rs.Eof();
+    m.Campo("txtSaldoFavorFisco").SetTexto(vacio ? std::string("0") : Total(rs, "totalf", true));
+    m.Campo("txtSaldoFavorContrib").SetTexto(vacio ? std::string("0") : Total(rs, "totalc", true));
+    m.Campo("txtTotalSaldoItanNoAplicado").SetTexto(vacio ? std::string("0") : Total(rs, "totalsina", false));
+    rs.Close();
+}
+
+EstadoRei RecalculaRei(DeclaracionModelo& m, jet::Database& db, const std::string& ruc) {
+    const std::string filtro = kFiltroRegimen;
+    const jet::Params p = ClaveRegimen(ruc);
+    auto tieneRei = [](const jet::Recordset& rs) {
+        return !rs["mto_rei_positi"].toText().empty() || !rs["mto_rei_negati"].toText().empty();
+    };
+    EstadoRei e;
+    {
+        jet::Recordset rs = Abre(db, "SELECT mto_rei_positi, mto_rei_negati,mto_act_saldo FROM TMPF941MINERIA " + filtro,
+                                 jet::dbOpenSnapshot, p);
+        double suma = 0;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            if (!tieneRei(rs)) continue;
+            e.mineria = true;
+            suma = vb::RoundHalfEven(suma + vb::Val(rs["mto_act_saldo"].toText()));
+        }
+        rs.Close();
+        // Text(15) amounts cannot reach the ends of the 64-bit range; an exponent text could.
+        constexpr double kTope = 9.2e18;
+        e.actualizacionSaldo = static_cast<std::int64_t>(std::clamp(suma, -kTope, kTope));
+    }
+    {
+        jet::Recordset rs = Abre(db, "SELECT mto_rei_positi, mto_rei_negati FROM TMPF941HIDROCAR " + filtro,
+                                 jet::dbOpenSnapshot, p);
+        for (; !rs.Eof() && !e.hidrocarburos; rs.MoveNext())
+            if (tieneRei(rs)) e.hidrocarburos = true;
+        rs.Close();
+    }
+    Prog().gbReiMinHid = e.Alguno();
+    CampoTexto& c142 = m.TxtValor(142);
+    if (e.hidrocarburos) {
+        c142.SetLocked(false);
+        c142.SetEnabled(true);
+        c142.SetBackColor(kBlanco);
+    } else if (!e.mineria) {
+        c142.SetTexto("");
+        c142.SetLocked(false);
+        c142.SetEnabled(false);
+        c142.SetBackColor(kCaraBoton);
+    }
+    return e;
+}
+
+void Declaracion::LlenaRegimenes() {
+    RellenaCopia("F941DISLEG");
+
+    // Mining concessions.
+    RellenaCopia("F941MINERIA");
+    EnlazaLista("dtaMineria", "SELECT * FROM TMPF941MINERIA ");
+    TotalesMineria(m_, db_, m_.sRucCarga);
+
+    // Hydrocarbon contracts.
+    RellenaCopia("F941HIDROCAR");
+    EnlazaLista("dtaHidrocarburos", "SELECT * FROM TMPF941HIDROCAR ");
+    TotalHidrocarburos(m_, db_, m_.sRucCarga);
+
+    // The REI flag and box 142 from both tables (the amount of box 142 stays as loaded).
+    RecalculaRei(m_, db_, m_.sRuc);
+    RellenaCopia("F943ADMINH");
+    RellenaCopia("F943DEMINH");
+}
+
+void Declaracion::LlenaBalance() {
+    static const char* montos[] = {"saldos_ini_d", "saldos_ini_h", "mov_ejerci_d", "mov_ejerci_h", "suma_mayor_d",
+                                   "suma_mayor_h", "saldo_deudor", "saldo_acreed", "tran_cance_d", "tran_cance_h",
+                                   "cuenta_bal_a", "cuenta_bal_p", "result_nat_p", "result_nat_g"};
+    Ejecuta(db_, "DELETE * FROM TMPF945BALANCE");
+    {
+        jet::Recordset cuentas = Abre(db_, "SELECT * FROM F941BALCUEN where codigo<>'891' and formulario=? order by 2",
+                                      jet::dbOpenSnapshot, {Prog().gsFormulario});
+        jet::Recordset dst = Abre(db_, "SELECT * FROM TMPF945BALANCE", jet::dbOpenDynaset);
+        for (; !cuentas.Eof(); cuentas.MoveNext()) {
+            dst.AddNew();
+            dst.SetField("Codigo", cuentas["Codigo"]);
+            dst.SetField("Descrip", vb::Left(vb::Trim(cuentas["Descrip"].toText()), 80));
+            dst.Update();
+        }
+        cuentas.Close();
+        dst.Close();
+    }
+    {
+        jet::Params p;
+        std::string sql = FiltroClave(m_.bHistorico ? "HF945BALANCE" : "F945BALANCE", m_.bHistorico, p, m_.bHistorico);
+        sql += " and Codigo<>'891'";
+        jet::Recordset src = Abre(db_, sql, jet::dbOpenSnapshot, p);
+        for (; !src.Eof(); src.MoveNext()) {
+            const std::string codigo = src["Codigo"].toText();
+            jet::Recordset w = Abre(db_, "SELECT * FROM TMPF945BALANCE WHERE CODIGO = ?", jet::dbOpenDynaset, {codigo});
+            if (!w.Eof() && w["Codigo"].toText() == codigo) {
+                w.Edit();
+                for (const char* c : montos) w.SetField(c, src[c]);
+                w.Update();
+            }
+            w.Close();
+        }
+        src.Close();
+    }
+    EnlazaLista("dtaBalanceAPP", "SELECT * FROM TMPF945BALANCE ");
+    std::string sql = "Select ";
+    for (int i = 0; i < 14; ++i) {
+        sql += std::string(i ? " , " : "") + "sum(val(" + montos[i] + " & '')) as S" + std::to_string(i + 1);
+    }
+    sql += " From TMPF945BALANCE ";
+    jet::Recordset rs = Abre(db_, sql, jet::dbOpenSnapshot);
+    if (!rs.Eof()) {
+        double s[15] = {};
+        for (int i = 1; i <= 14; ++i) {
+            const vb::Variant& v = rs["S" + std::to_string(i)];
+            // An empty chart sums to Null: it counts as 0.
+            s[i] = v.isNull() ? 0.0 : v.toDouble();
+            m_.PieBalance[montos[i - 1]] = TextoNumero(s[i]);
+        }
+        if (s[11] > s[12]) {
+            m_.TxtValor(240).SetTexto("0");
+            m_.TxtValor(241).SetTexto(TextoNumero(std::fabs(s[12] - s[11])));
+        } else {
+            m_.TxtValor(240).SetTexto(TextoNumero(std::fabs(s[11] - s[12])));
+            m_.TxtValor(241).SetTexto("0");
+        }
+        if (s[13] > s[14]) {
+            m_.TxtValor(242).SetTexto("0");
+            m_.TxtValor(243).SetTexto(TextoNumero(std::fabs(s[14] - s[13])));
+        } else {
+            m_.TxtValor(242).SetTexto(TextoNumero(std::fabs(s[13] - s[14])));
+            m_.TxtValor(243).SetTexto("0");
+        }
+    }
+    rs.Close();
+}
+
+void Declaracion::LlenaCopiasTrabajo() {
+    // The document kinds, the value list of seven grid columns: read once, at the first of them.
+    std::optional<std::vector<common::ValorLista>> tiposDoc;
+    auto valoresTipoDoc = [&](const std::string& clave) {
+        if (!tiposDoc) tiposDoc = common::ValoresTipoDoc(db_);
+        auto& v = m_.ValoresColumna[clave];
+        for (const auto& x : *tiposDoc) v.push_back({x.valor.toText(), x.texto});
+    };
+    RellenaCopia("F945CASEF", true);
+    RellenaCopia("F943DONAC", false);
+    RellenaCopia("F945ALQUILER", true);
+    EnlazaLista("dtaAlquileres", "SELECT * FROM TMPF945ALQUILER ");
+    valoresTipoDoc("grdAlquileres.tipo_doc");
+    RellenaCopia("F945SOCIOS", false);
+    EnlazaLista("dtaSocios", "SELECT * FROM TMPF945SOCIOS");
+    valoresTipoDoc("grdPricipalesSocios.tipo_doc_socio");
+    ValoresParam(m_, db_, "grdPricipalesSocios.cod_pais", "976", 1, 45, false);
+    ValoresParam(m_, db_, "grdPricipalesSocios.tipo_socio", "841", 1, 30, false);
+    RellenaCopia("F945MERMAS", false);
+    EnlazaLista("dtaMermas", "SELECT * FROM TMPF945MERMAS");
+    valoresTipoDoc("grdMermas.tip_documento");
+    ValoresParam(m_, db_, "grdMermas.ind_inf_tecnico", "838", 1, 45, true);
+    RellenaCopia("F945DESMEDROS", false);
+    EnlazaLista("dtaDesmedros", "SELECT * FROM TMPF945DESMEDROS");
+    valoresTipoDoc("grdDesmedros.tip_documento");
+    ValoresParam(m_, db_, "grdDesmedros.ind_destruccion", "839", 1, 20, true);
+    RellenaCopia("F945REGALIAS", false);
+    EnlazaLista("dtaRegalias", "SELECT * FROM TMPF945REGALIAS");
+    valoresTipoDoc("grdRegalias.tip_documento");
+    RellenaCopia("F945PEREXTRA", false);
+    EnlazaLista("dtaPerdidasExtraord", "SELECT * FROM TMPF945PEREXTRA");
+    ValoresParam(m_, db_, "grdPerdidasExtraord.ind_ident_juz", "836", 1, 20, true);
+    LlenaRegimenes();
+    RellenaCopia("F945DETVAR", false);
+    RellenaCopia("F945RTAFTEEXT", false);
+    RellenaCopia("F945OPERFIN", false);
+    EnlazaLista("dtaOperAdministradas", "SELECT * FROM TMPF945OPERFIN where ind_tipo_oper = 1");
+    valoresTipoDoc("grdOperAdministradas.tip_documento");
+    EnlazaLista("dtaAdministradorOper", "SELECT * FROM TMPF945OPERFIN where ind_tipo_oper = 2");
+    valoresTipoDoc("grdAdmistOperaciones.tip_documento");
+    RellenaCopia("F945CREDITOS", false);
+    RellenaCopia("F943REDUIT", true);
+    EnlazaLista("dtaDistribucionUtilidades", "SELECT * FROM TMPF943REDUIT ");
+    RellenaCopia("F945GNDOMRRTA", true);
+    RellenaCopia("F945VEHIC", true);
+    LlenaBalance();
+
+    // Closing steps.
+    EnlazaLista("dtaVehiculos",
+                "SELECT * FROM TMPF945VEHIC WHERE TIP_DOC_D=6 and DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?",
+                {m_.sRucCarga, Prog().gsPeriodo, Prog().gsFormulario});
+    CargaTipoDocDistribucion();
+    if (servicios.Calcular128) servicios.Calcular128(128);
+    if (servicios.Calcular131) servicios.Calcular131(131);
+    m_.bBalanceIngresado = false;
+    m_.AlgunCambio = false;
+}
+
+// ---- the form's load ------------------------------------------------------------------------------
+
+void Declaracion::Form_Load() {
+    m_.gsTasaRenta.clear();
+    m_.gsAceptado.clear();
+    m_.giEstadoDecl = 0;
+    Prog().gbReiMinHid = false;
+    m_.Tab("SSTab1").SetTab(0);
+    m_.bCargando = true;
+    m_.sCas(120).clear();
+    m_.aCasillas = DeclaracionModelo::ListaCasillas();
+    m_.Combo("cboTipDocRepLegal").SetAnchoDesplegable(15);
+    CargaComboZona();
+    m_.Combo("CmbZona").SetAnchoDesplegable(40);
+    for (auto& item : common::ItemsTipoDoc(db_, 82, true)) m_.Combo("cboTipDocRepLegal").AddItem(item);
+    DeclaracionModelo::BorrarArray();
+    struct Cat {
+        const char* combo;
+        const char* numero;
+        int longitud, ancho;
+    };
+    static const Cat cats[] = {{"cboBaseLegalExonera", "831", 150, 93},
+                               {"cboBaseLegalInafecta", "832", 160, 90},
+                               {"cboBeneficiosTrib", "834", 130, 85},
+                               {"cboTipoReorganizacion", "835", 40, 40}};
+    for (const Cat& c : cats)
+        for (auto& item : common::ItemsParam(db_, c.numero, "", {}, c.longitud, 1, true, 1)) m_.Combo(c.combo).AddItem(item);
+    for (const Cat& c : cats) m_.Combo(c.combo).SetAnchoDesplegable(c.ancho);
+    m_.FormaDePagoVXQ1.SetFormapago("X");
+    m_.Tab("SSTab3").SetTabVisible(3, false);
+    m_.Tab("SSTab2").SetTabVisible(2, false);
+    m_.Tab("SSTab3").SetTabVisible(4, false);
+    m_.Tab("SSTab3").SetTabVisible(5, false);
+    if (!m_.bHistorico) m_.Control("fraNOrden").SetVisible(false);
+    m_.sRucCarga = m_.sRuc;
+    LlenaTmpActa(m_.sRuc);
+    Ejecuta(db_, "DELETE * FROM TMPF945CASEF");
+    pCargaIdent(m_.iAccion);
+    if (m_.bHistorico) {
+        // The order number of the submission, as the list of sent declarations shows it.
+        jet::Recordset rs = Abre(db_,
+            "SELECT NORDEN FROM HCAB WHERE DOC_ID_D=? AND TIP_DOC_D=6 AND PERIODO=? AND FORMULARIO=? AND CORREL=?",
+            jet::dbOpenSnapshot, {m_.sRuc, Prog().gsPeriodo, Prog().gsFormulario, m_.sCorrel});
+        std::string norden = rs.Eof() ? std::string() : vb::Trim(rs["NORDEN"].toText());
+        rs.Close();
+        if (norden == "0") norden.clear();
+        m_.Campo("TxtNumOrdenE(0)").SetTexto(norden);
+    }
+    m_.bCargando = false;
+    if (m_.bHistorico) BloqueaHistorico1();
+    const int itf = m_.Opcion("OptITF").Seleccion();
+    if (itf == 0) {
+        for (int n : {155, 156, 157, 158, 159, 160, 163, 164}) {
+            m_.TxtValor(n).SetTexto("");
+            m_.TxtValor(n).SetEnabled(false);
+            m_.TxtValor(n).SetBackColor(kCaraBoton);
+        }
+        for (int n : {161, 565, 165, 181}) m_.TxtValor(n).SetTexto("");
+        m_.TxtValor(181).SetEnabled(false);
+        m_.TxtValor(181).SetBackColor(kCaraBoton);
+    } else if (itf == 1) {
+        for (int n : {155, 156, 163, 164}) {
+            m_.TxtValor(n).SetEnabled(true);
+            m_.TxtValor(n).SetBackColor(kBlanco);
+        }
+        m_.TxtValor(181).SetEnabled(true);
+        m_.TxtValor(181).SetBackColor(kBlanco);
+    }
+    m_.sRucCarga = m_.iAccion == 0 ? vb::Trim(vb::Left(m_.Combo("CmbRuc").Texto(), 11)) : m_.Campo("txtNumRUC").Texto();
+    LlenaTmpActa(m_.sRucCarga);
+    LlenaCopiasTrabajo();
+    if (servicios.Calcular113) servicios.Calcular113();
+    if (!vb::Trim(m_.sCas(120)).empty()) m_.TxtValor(120).SetTexto(m_.sCas(120));
+    if (m_.bHistorico) BloqueaHistorico2();
+    // The recalculations after the loading state are part of opening, not changes.
+    m_.AlgunCambio = false;
+}
+
+void Declaracion::BloqueaHistorico1() {
+    for (int n : m_.aCasillas)
+        if (!EnLista(n, {103, 105, 108, 128, 476, 477, 486, 301, 303, 304, 335, 337})) m_.BloqueaCasilla(n);
+    m_.Campo("TxtTelefono").SetEnabled(false);
+    m_.Control("fraRectificatoria").SetEnabled(false);
+    m_.Opcion("OptRectifica").SetEnabled(false);
+    for (const char* c : {"frame1(4)", "fraBalanceComprobacion", "fraContador", "fraRepLegal", "fraDomicilio",
+                          "fraAlquileres", "fraExoneracion", "fraConvenio", "fraBeneficios", "fraLeyAmazonia",
+                          "fraUbicAmazonia", "fraRegistros", "fraITF", "Label1(27)"})
+        m_.Control(c).SetEnabled(false);
+    m_.Opcion("OptITF").SetEnabled(false);
+    m_.Control("fraDomFiscal").SetEnabled(false);
+    m_.Control("fraInafectacion").SetEnabled(false);
+    m_.Opcion("OptDonaciones").SetEnabled(false);
+    m_.Control("fraHidrocarburos").SetEnabled(false);
+    m_.Control("fraMineria").SetEnabled(false);
+    m_.Opcion("OptReorganizacion").SetEnabled(false);
+    m_.Combo("cboTipoReorganizacion").SetEnabled(false);
+    m_.Campo("mkeFechaReorganiza").SetEnabled(false);
+    m_.Control("fraItan").SetEnabled(false);
+    m_.Control("fraIngresosAnuales").SetEnabled(false);
+    m_.Campo("TxtNombreA").SetEnabled(false);
+    m_.Campo("TxtNombreN").SetEnabled(false);
+    m_.Combo("CmbZona").SetEnabled(false);
+    m_.Combo("cboTipDocRepLegal").SetEnabled(false);
+    m_.Campo("txtApellidoRL").SetEnabled(false);
+    m_.Campo("txtNombreRL").SetEnabled(false);
+    for (auto [nombre, cuantos] : {std::pair{"cmdNoDomic", 3}, std::pair{"cmdVehiculos", 3},
+                                   std::pair{"cmdDistribucion", 4}, std::pair{"cmdHidrocarburos", 3},
+                                   std::pair{"cmdMineria", 3}})
+        m_.HabilitaBotones(nombre, cuantos, false);
+    if (!m_.TxtValor(278).Texto().empty()) m_.TxtValor(278).SetBackColor(kCian);
+    m_.Opcion("optAutos").SetEnabled(false);
+    m_.Control("CmdValidar").SetEnabled(false);
+    m_.Control("fraDerivados").SetEnabled(false);
+}
+
+void Declaracion::BloqueaHistorico2() {
+    m_.TxtValor(113).SetEnabled(false);
+    m_.TxtValor(113).SetBackColor(kCaraBoton);
+    m_.Opcion("OptMermas").SetEnabled(false);
+    m_.HabilitaBotones("cmdMermas", 3, false);
+    m_.Opcion("OptDesmedros").SetEnabled(false);
+    m_.HabilitaBotones("cmdDesmedros", 3, false);
+    m_.HabilitaBotones("cmdAlquileres", 3, false);
+    m_.HabilitaBotones("cmdSocios", 4, false);
+    m_.Opcion("OptRegalias").SetEnabled(false);
+    m_.HabilitaBotones("cmdRegalias", 3, false);
+    m_.Opcion("OptPerdidaExtraord").SetEnabled(false);
+    m_.HabilitaBotones("cmdPerdidasExtraord", 3, false);
+    m_.Opcion("OptOperFinAdmin").SetEnabled(false);
+    m_.HabilitaBotones("cmdOperAdminis", 3, false);
+    m_.Opcion("OptOperAdminFin").SetEnabled(false);
+    m_.HabilitaBotones("cmdAdministradorOper", 3, false);
+}
+
+// ---- leaving --------------------------------------------------------------------------------------
+
+bool Declaracion::CmdCancelar_Click() {
+    const std::string& per = Prog().gsPeriodo;
+    const std::string& form = Prog().gsFormulario;
+    const bool soloItf = m_.Opcion("OptRectifica").Valor(1) && m_.Check("ChkITF").Valor() == 1 &&
+                         m_.Check("ChkRenta").Valor() == 0;
+    if (!m_.bHistorico && Prog().giOpcion == 1 && m_.Opcion("OptTipoCont").Valor(0) && !soloItf) {
+        const std::string r = vb::Trim(m_.Campo("txtNumRUC").Texto());
+        const std::string v = vb::FormatText(m_.TxtValor(113).Texto(), "###########0");
+        std::string s;
+        {
+            jet::Recordset rs = Abre(db_,
+                "SELECT * FROM DET WHERE DOC_ID_D=? AND TIP_DOC_D=6 AND PERIODO=? AND FORMULARIO=? AND CASILLA='113'",
+                jet::dbOpenSnapshot, {r, per, form});
+            if (!rs.Eof()) s = vb::FormatText(rs["i_valor"].toText(), "###########0");
+            rs.Close();
+        }
+        if (s != v) {
+            jet::Recordset rs = Abre(db_, "SELECT * FROM CAB WHERE DOC_ID_D=? AND TIP_DOC_D=6 AND PERIODO=? AND FORMULARIO=?",
+                                     jet::dbOpenDynaset, {r, per, form});
+            if (!rs.Eof()) {
+                rs.Edit();
+                rs.SetField("Estado", 9);
+                rs.SetField("cNumero", schema::CalculaCNumero(rs, 5));
+                rs.Update();
+            }
+            rs.Close();
+        }
+    }
+    if (m_.AlgunCambio) {
+        const int r = ui::MsgBox("¿La declaración ha sido modificada, desea guardar los cambios?", ui::vbYesNo | ui::vbQuestion,
+                                 m_.Caption);
+        if (r == ui::vbYes) {
+            const bool guardado = servicios.CmdGrabar_Click ? servicios.CmdGrabar_Click() : false;
+            // The form closes only when the save stored the declaration; a refused save keeps it
+            // open with the user's edits.
+            if (!guardado) return false;
+            Prog().gsUbigeo.clear();
+            DeclaracionModelo::BorrarArray();
+            return true;
+        }
+    }
+    const std::string r2 = vb::Trim(vb::Left(m_.Combo("CmbRuc").Texto(), 11));
+    bool provisional = false;
+    {
+        jet::Recordset rs = Abre(db_, "SELECT * FROM CAB WHERE DOC_ID_D=? AND TIP_DOC_D=6 AND PERIODO=? AND FORMULARIO=?",
+                                 jet::dbOpenSnapshot, {r2, per, form});
+        provisional = !rs.Eof() && rs["cNumero"].toText() == "0";
+        rs.Close();
+    }
+    if (provisional) {
+        // The placeholder declaration goes whole: header, box rows, monthly rows and the rows the
+        // assistants and the non-resident register wrote into stored tables for it.
+        jet::Transaction transaccion(db_);
+        for (const char* t : {"CAB", "DET", "ACTA", "F945NODOMIC", "F945MOV_IME", "F945MOVDA_IME"})
+            Ejecuta(db_,
+                    std::string("DELETE * FROM ") + t + " WHERE DOC_ID_D=? AND TIP_DOC_D=6 AND PERIODO=? AND FORMULARIO=?",
+                    {r2, per, form}, jet::dbFailOnError);
+        transaccion.Commit();
+    }
+    if (servicios.ActualizaBarraEstado) servicios.ActualizaBarraEstado("", "", per, form);
+    Prog().gsUbigeo.clear();
+    DeclaracionModelo::BorrarArray();
+    return true;
+}
+
+void Declaracion::Form_Click() {
+    if (!servicios.ActualizaBarraEstado) return;
+    if (m_.iAccion == 0) servicios.ActualizaBarraEstado("", "", Prog().gsPeriodo, Prog().gsFormulario);
+    else servicios.ActualizaBarraEstado(m_.sRuc, m_.sRazon, Prog().gsPeriodo, Prog().gsFormulario);
+}
+
+}  // namespace model
