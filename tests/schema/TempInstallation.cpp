@@ -25,6 +25,13 @@ std::optional<std::string> SavedWindir() {
 
 std::optional<std::string> gPrevious;
 
+// A new folder under the system's temporary folder ($TMPDIR, else /tmp).
+fs::path MakeTempFolder(const char* prefix) {
+    std::string pattern = (fs::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder: " + pattern);
+    return pattern;
+}
+
 void WriteFile(const fs::path& p, const std::string& text) {
     std::ofstream out(p, std::ios::binary | std::ios::trunc);
     out << text;
@@ -67,9 +74,7 @@ struct Templates {
     fs::path folder;
     fs::path base, installed;
     Templates() {
-        char pattern[] = "/tmp/taxdbup-templates-XXXXXX";
-        if (!mkdtemp(pattern)) throw std::runtime_error("mkdtemp");
-        folder = pattern;
+        folder = MakeTempFolder("taxdbup-templates");
     }
     ~Templates() {
         std::error_code ec;
@@ -97,9 +102,7 @@ const fs::path& BaseTemplate() {
 }  // namespace
 
 TempInstallation::TempInstallation() {
-    char pattern[] = "/tmp/taxdbup-test-XXXXXX";
-    if (!mkdtemp(pattern)) throw std::runtime_error("mkdtemp");
-    root = pattern;
+    root = MakeTempFolder("taxdbup-test");
     windows = root / "windows";
     system = root / "vxq";
     fs::create_directories(windows);

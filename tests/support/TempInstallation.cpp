@@ -1,7 +1,11 @@
 #include "TempInstallation.h"
 
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdio>
 #include <cstdlib>
@@ -40,9 +44,11 @@ void ApplyTaxdbup(const family::Instalacion& inst) {
 }
 
 // Template databases survive the test process in a per-user cache folder, keyed by the test
-// program (path, size and time of its file) and the options: ctest runs every test case in a
-// process of its own, and applying taxdbup takes seconds. A rebuilt test program gets new ones
-// and removes its stale ones.
+// program (path, size and time of its file) and the options: a program's shards and its later
+// runs copy the one built, and applying taxdbup takes a good part of a second. A rebuilt test
+// program gets new ones and removes its stale ones. A program builds its templates holding a lock
+// on a file beside them (<program key>.lock), so that its shards, started at once, build each one
+// once; a template is written under a temporary name and renamed, so it is whole or absent.
 fs::path CacheFolder() {
     const fs::path folder = fs::temp_directory_path() / ("taxdesk-fixture-cache-" + std::to_string(::getuid()));
     std::error_code ec;
@@ -66,6 +72,26 @@ std::string ProgramStamp() {
     const auto time = fs::last_write_time(exe, ec).time_since_epoch().count();
     return std::to_string(size) + "-" + std::to_string(time);
 }
+
+// An exclusive lock (flock) on a file, held while the object lives; taking it waits for the holder.
+class FileLock {
+public:
+    explicit FileLock(const fs::path& file) : fd_(::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+        if (fd_ < 0) throw std::system_error(errno, std::generic_category(), "cannot open " + file.string());
+        while (::flock(fd_, LOCK_EX) != 0) {
+            if (errno == EINTR) continue;
+            const int error = errno;
+            ::close(fd_);
+            throw std::system_error(error, std::generic_category(), "cannot lock " + file.string());
+        }
+    }
+    ~FileLock() { ::close(fd_); }
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+private:
+    int fd_;
+};
 
 // Builds a template database into `target` (through a temporary folder).
 void BuildTemplate(const InstallationOptions& o, const fs::path& target) {
@@ -105,6 +131,7 @@ public:
         const std::string name = program + "-" + ProgramStamp() + "-" + std::to_string(key) + ".db";
         const fs::path target = cache / name;
         if (!fs::exists(target)) {
+            const FileLock lock(cache / (program + ".lock"));
             std::error_code ec;
             for (const auto& entry : fs::directory_iterator(cache, ec)) {
                 const std::string other = entry.path().filename().string();
@@ -113,7 +140,7 @@ public:
                     other.compare(other.size() - suffix.size(), suffix.size(), suffix) == 0)
                     fs::remove(entry.path(), ec);
             }
-            BuildTemplate(o, target);
+            if (!fs::exists(target)) BuildTemplate(o, target);
         }
         return databases_[key] = target;
     }

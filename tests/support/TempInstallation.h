@@ -10,8 +10,9 @@
 //   jet::Database db = inst.OpenDatabase();
 //
 // The database is built once per test program and per set of options, then copied: the built
-// one is kept in a per-user cache folder ($TMPDIR/taxdesk-fixture-cache-<uid>), since ctest runs
-// every test case in a process of its own; a rebuilt test program builds it anew.
+// one is kept in a per-user cache folder ($TMPDIR/taxdesk-fixture-cache-<uid>) for the program's
+// shards and later runs, built under a lock file there so that processes started at once build it
+// once; a rebuilt test program builds it anew.
 #include <filesystem>
 #include <optional>
 #include <string>
