@@ -1,10 +1,13 @@
 #include "FrmConsultas.h"
 
+#include <vector>
+
 #include "core/Ayuda.h"
 #include "core/Programa.h"
 #include "common/Ventanas.h"
 #include "ui/CommandButton.h"
 #include "ui/DataGrid.h"
+#include "ui/Layout.h"
 #include "ui/MsgBox.h"
 #include "ui/Ui.h"
 #include "vb/vb.h"
@@ -34,18 +37,28 @@ ConsultaReferencia SqlConsulta(int opcion) {
     }
 }
 
+namespace {
+
+using ui::Kind;
+
+const std::vector<ui::LayoutRow> kControles = {
+    // kind              name         caption   container    x     y     w     h  tab
+    {Kind::DataGrid,      "grdBancos", "",       "",        120,  120, 6735, 2940,  0},
+    {Kind::CommandButton, "CmdSalir",  "&Salir", "",       5640, 3180, 1215,  405,  1, {.isCancel = true}},
+};
+
+}  // namespace
+
 FrmConsultas::FrmConsultas(QWidget* parent) : ui::Form(parent) {
     SetFixedDialog(false);
     SetSize(7065, 4140);
     Dta1_.SetReadOnly(true);
-    grdBancos_ = new ui::DataGrid(this);
-    grdBancos_->Move(120, 120, 6735, 2940);
+    const ui::Layout controles(this, kControles);
+    grdBancos_ = &controles.Get<ui::DataGrid>("grdBancos");
     grdBancos_->AddColumn("Código", "codigo", 1100);
     grdBancos_->AddColumn("Descripción", "descrip", 5200);
     grdBancos_->SetDataSource(&Dta1_);
-    CmdSalir_ = new ui::CommandButton(this, "&Salir");
-    CmdSalir_->Move(5640, 3180, 1215, 405);
-    CmdSalir_->SetCancel(true);
+    CmdSalir_ = &controles.Get<ui::CommandButton>("CmdSalir");
     CmdSalir_->OnClick = [this] { CmdSalir_Click(); };
 }
 

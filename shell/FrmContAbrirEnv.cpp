@@ -1,5 +1,7 @@
 #include "FrmContAbrirEnv.h"
 
+#include <vector>
+
 #include "core/Ayuda.h"
 #include "core/BarraEstado.h"
 #include "core/Configuracion.h"
@@ -11,6 +13,7 @@
 #include "ui/DataGrid.h"
 #include "ui/Frame.h"
 #include "ui/Label.h"
+#include "ui/Layout.h"
 #include "ui/MsgBox.h"
 #include "ui/StatusBar.h"
 #include "ui/Ui.h"
@@ -28,6 +31,19 @@ void EscribeBarra(const std::string& ruc, const std::string& razon) {
     barra->SetFormulario(core::Prog().gsFormulario);
     barra->SetPeriodo_ejercicio(core::Prog().gsPeriodo);
 }
+
+using ui::Kind;
+
+const std::vector<ui::LayoutRow> kControles = {
+    // kind              name              caption                   container    x     y     w     h  tab
+    {Kind::Frame,         "Frame1",         "Declaraciones Enviadas", "",        120,   60, 8865, 3375, -1},
+    {Kind::Label,         "Label1",         "Seleccione la Declaración que desea actualizar :",
+                                                                      "Frame1",  150,  270, 8560,  285, -1},
+    {Kind::DataGrid,      "grdContrib",     "",                       "Frame1",  150,  600, 8565, 2625,  0},
+    {Kind::CommandButton, "CmdOpciones(0)", "&Modificar",             "",       6420, 3540, 1215,  405,  1},
+    {Kind::CommandButton, "CmdOpciones(1)", "&Salir",                 "",       7770, 3540, 1215,  405,  2},
+};
+
 }  // namespace
 
 FrmContAbrirEnv::FrmContAbrirEnv(QWidget* parent) : ui::Form(parent) {
@@ -36,12 +52,10 @@ FrmContAbrirEnv::FrmContAbrirEnv(QWidget* parent) : ui::Form(parent) {
     SetSize(9195, 4530);
     DtaNew_.SetReadOnly(true);
 
-    Frame1_ = new ui::Frame(this, "Declaraciones Enviadas");
-    Frame1_->Move(120, 60, 8865, 3375);
-    Label1_ = new ui::Label(Frame1_, "Seleccione la Declaración que desea actualizar :");
-    Label1_->Move(150, 270, 8560, 285);
-    grdContrib_ = new ui::DataGrid(Frame1_);
-    grdContrib_->Move(150, 600, 8565, 2625);
+    const ui::Layout controles(this, kControles);
+    Frame1_ = &controles.Get<ui::Frame>("Frame1");
+    Label1_ = &controles.Get<ui::Label>("Label1");
+    grdContrib_ = &controles.Get<ui::DataGrid>("grdContrib");
     grdContrib_->AddColumn("RUC", "DOC_ID_D", 1300);
     grdContrib_->AddColumn("Razón Social", "NOMBRE", 2350);
     grdContrib_->AddColumn("Periodo", "PERIODO", 700);
@@ -53,13 +67,10 @@ FrmContAbrirEnv::FrmContAbrirEnv(QWidget* parent) : ui::Form(parent) {
     grdContrib_->SetDataSource(&DtaNew_);
     grdContrib_->OnRowColChange = [this](int, int) { filaCambiada(); };
     grdContrib_->OnDblClick = [this] { grdContrib_DblClick(); };
-
-    CmdOpciones_[0] = new ui::CommandButton(this, "&Modificar");
-    CmdOpciones_[0]->Move(6420, 3540, 1215, 405);
-    CmdOpciones_[0]->OnClick = [this] { CmdOpciones_Click(0); };
-    CmdOpciones_[1] = new ui::CommandButton(this, "&Salir");
-    CmdOpciones_[1]->Move(7770, 3540, 1215, 405);
-    CmdOpciones_[1]->OnClick = [this] { CmdOpciones_Click(1); };
+    for (int i = 0; i < 2; ++i) {
+        CmdOpciones_[i] = &controles.Get<ui::CommandButton>("CmdOpciones", i);
+        CmdOpciones_[i]->OnClick = [this, i] { CmdOpciones_Click(i); };
+    }
 }
 
 FrmContAbrirEnv::~FrmContAbrirEnv() { grdContrib_->SetDataSource(nullptr); }

@@ -1,6 +1,7 @@
 #include "FrmTipPrnR.h"
 
 #include <QKeyEvent>
+#include <vector>
 
 #include "core/Ayuda.h"
 #include "core/BarraEstado.h"
@@ -17,6 +18,7 @@
 #include "ui/DataGrid.h"
 #include "ui/Frame.h"
 #include "ui/Label.h"
+#include "ui/Layout.h"
 #include "ui/MsgBox.h"
 #include "ui/TextBox.h"
 #include "ui/Ui.h"
@@ -31,18 +33,34 @@ core::ConsultaLista SqlImpresion(bool historico, const std::string& periodo, con
                                  periodo, formulario, todos, usuario, " ORDER BY A.DOC_ID_D ASC");
 }
 
+namespace {
+
+using ui::Kind;
+
+const std::vector<ui::LayoutRow> kControles = {
+    // kind              name              caption                   container    x     y     w     h  tab
+    {Kind::Frame,         "Frame1",         "Declaraciones Enviadas", "",        120,   60, 8985, 3555, -1},
+    {Kind::Label,         "Label1",         "Seleccione la Declaración que desea imprimir :",
+                                                                      "Frame1",  150,  270, 8560,  285, -1},
+    {Kind::DataGrid,      "grdContrib",     "",                       "Frame1",  150,  600, 8685, 2805,  0},
+    {Kind::CheckBox,      "ChkAnexo",       "Con Anexos",             "",        240, 3780, 1500,  285,  1},
+    {Kind::CommandButton, "CmdImprimir(0)", "&Preliminar",            "",       5220, 3720, 1215,  405,  2},
+    {Kind::CommandButton, "CmdImprimir(1)", "&Imprimir",              "",       6555, 3720, 1215,  405,  3},
+    {Kind::CommandButton, "CmdImprimir(2)", "&Salir",                 "",       7890, 3720, 1215,  405,  4},
+};
+
+}  // namespace
+
 FrmTipPrnR::FrmTipPrnR(QWidget* parent) : ui::Form(parent) {
     SetFixedDialog(false);
     SetCaption("Imprimir Declaraciones Enviadas");
     SetSize(9315, 4860);
     Dta1_.SetReadOnly(true);
 
-    Frame1_ = new ui::Frame(this, "Declaraciones Enviadas");
-    Frame1_->Move(120, 60, 8985, 3555);
-    Label1_ = new ui::Label(Frame1_, "Seleccione la Declaración que desea imprimir :");
-    Label1_->Move(150, 270, 8560, 285);
-    grdContrib_ = new ui::DataGrid(Frame1_);
-    grdContrib_->Move(150, 600, 8685, 2805);
+    const ui::Layout controles(this, kControles);
+    Frame1_ = &controles.Get<ui::Frame>("Frame1");
+    Label1_ = &controles.Get<ui::Label>("Label1");
+    grdContrib_ = &controles.Get<ui::DataGrid>("grdContrib");
     grdContrib_->AddColumn("RUC", "DOC_ID_D", 1150);
     grdContrib_->AddColumn("Razón Social", "NOMBRE", 2250);
     grdContrib_->AddColumn("Periodo", "PERIODO", 650);
@@ -54,15 +72,9 @@ FrmTipPrnR::FrmTipPrnR(QWidget* parent) : ui::Form(parent) {
     grdContrib_->SetDataSource(&Dta1_);
     grdContrib_->OnRowColChange = [this](int, int) { filaCambiada(); };
     grdContrib_->OnDblClick = [this] { grdContrib_DblClick(); };
-
-    ChkAnexo_ = new ui::CheckBox(this, "Con Anexos");
-    ChkAnexo_->Move(240, 3780, 1500, 285);
-
-    const char* textos[3] = {"&Preliminar", "&Imprimir", "&Salir"};
-    const int izquierdas[3] = {5220, 6555, 7890};
+    ChkAnexo_ = &controles.Get<ui::CheckBox>("ChkAnexo");
     for (int i = 0; i < 3; ++i) {
-        CmdImprimir_[i] = new ui::CommandButton(this, textos[i]);
-        CmdImprimir_[i]->Move(izquierdas[i], 3720, 1215, 405);
+        CmdImprimir_[i] = &controles.Get<ui::CommandButton>("CmdImprimir", i);
         CmdImprimir_[i]->OnClick = [this, i] { CmdImprimir_Click(i); };
     }
 }

@@ -1,30 +1,44 @@
 #include "frmUbigeo.h"
 
+#include <vector>
+
 #include "core/Configuracion.h"
 #include "core/Programa.h"
 #include "ui/Catalogue.h"
 #include "ui/CommandButton.h"
+#include "ui/Layout.h"
 #include "ui/MsgBox.h"
 #include "ui/Ubigeo.h"
 
 namespace shell {
 
+namespace {
+
+using ui::Kind;
+
+const std::vector<ui::LayoutRow> kControles = {
+    // kind              name            caption      container    x     y     w     h  tab
+    {Kind::Ubigeo,        "UbigeoVXQ1",   "",          "",        120,  120, 5955, 1500,  0},
+    {Kind::CommandButton, "cmdAccion(0)", "&Aceptar",  "",       3480, 1800, 1215,  405,  1},
+    {Kind::CommandButton, "cmdAccion(1)", "&Cancelar", "",       4860, 1800, 1215,  405,  2},
+};
+
+}  // namespace
+
 frmUbigeo::frmUbigeo(QWidget* parent) : ui::Form(parent) {
     SetFixedDialog(false);
     SetSize(6300, 2760);
-    UbigeoVXQ1_ = new ui::VXQUbigeo(this);
-    UbigeoVXQ1_->Move(120, 120, 5955, 1500);
+    const ui::Layout controles(this, kControles);
+    UbigeoVXQ1_ = &controles.Get<ui::VXQUbigeo>("UbigeoVXQ1");
     UbigeoVXQ1_->SetSelfrontera("T");
     if (core::Prog().goBaseDatos.IsOpen()) {
         catalogo_ = std::make_unique<ui::ParamCatalogue>(core::Prog().goBaseDatos);
         UbigeoVXQ1_->SetCatalogue(catalogo_.get());
     }
-    cmdAccion_[0] = new ui::CommandButton(this, "&Aceptar");
-    cmdAccion_[0]->Move(3480, 1800, 1215, 405);
-    cmdAccion_[0]->OnClick = [this] { cmdAccion_Click(0); };
-    cmdAccion_[1] = new ui::CommandButton(this, "&Cancelar");
-    cmdAccion_[1]->Move(4860, 1800, 1215, 405);
-    cmdAccion_[1]->OnClick = [this] { cmdAccion_Click(1); };
+    for (int i = 0; i < 2; ++i) {
+        cmdAccion_[i] = &controles.Get<ui::CommandButton>("cmdAccion", i);
+        cmdAccion_[i]->OnClick = [this, i] { cmdAccion_Click(i); };
+    }
 }
 
 frmUbigeo::~frmUbigeo() { UbigeoVXQ1_->SetCatalogue(nullptr); }
