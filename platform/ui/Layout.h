@@ -82,7 +82,8 @@ enum class Kind {
 const char* KindName(Kind kind);
 
 // The properties a row may give; what a row leaves out keeps the control's own default. A
-// property the kind does not have is a fault of the table.
+// property the kind does not have is a fault of the table. A row names them in the order they are
+// declared here ({.alignment = 1, .maxLength = 11}), as designated initializers must.
 struct LayoutProps {
     std::optional<int> alignment = {};     // 0 left, 1 right, 2 centre: labels, text and masked boxes
     std::optional<int> maxLength = {};     // text, multi-line and masked boxes
