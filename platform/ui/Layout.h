@@ -1,9 +1,9 @@
 #pragma once
-// The layout builder: makes a window's controls from a table, one row per control, as the
-// window descriptions list them, and hands them back by name.
+// The layout builder: makes a window's controls from a table, one row per control, as a window's
+// design lists them, and hands them back by name.
 //
 // A row gives the control's kind, its name, its caption, its container, its place and size in
-// twips within that container, its tab index and the few properties the description gives:
+// twips within that container, its tab index and the few properties the design sets:
 //
 //     static const std::vector<ui::LayoutRow> kControles = {
 //         // kind               name          caption                      container    x    y     w     h   tab
@@ -25,9 +25,9 @@
 // Containers are named, never guessed from the geometry: "" is the window itself, a frame by its
 // name ("Frame13", or "Frame2(3)" for an element of a frame array), a tab page of a tab control
 // by the tab control's name, a colon and the tab ("SSTab1:2" is the third tab's page). A
-// container's row comes before the rows it holds. Coordinates are the container's own, as the
-// descriptions give them: within a frame from its top-left corner, on a tab page from the tab
-// control's top-left corner (the strip of captions included).
+// container's row comes before the rows it holds. Coordinates are the container's own: within a
+// frame from its top-left corner, on a tab page from the tab control's top-left corner (the strip
+// of captions included).
 //
 // Tab order. The controls with a tab index (0, 1, 2, ...; -1 for none) take the focus from the Tab
 // key in the order of their indexes, whatever container they lie in. Each index is used once on a
