@@ -1,12 +1,18 @@
 // The database layer beside raw SQLite: 100,000 rows added in one transaction and read back,
-// on the same table definition. The layer's time should stay within 1.5 times the raw time.
+// on the same table definition and the same SQL. Goals: reading through a record set within 1.3
+// times raw SQLite's time, adding through a record set within 1.2 times. BM_ReadRatio and
+// BM_AddRatio time both sides in each iteration, in turn first, so both meet the same machine
+// load; their counters and the summary printed at the end give the two ratios of one run.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "jet/Jet.h"
 #include "vb/vb.h"
@@ -15,10 +21,13 @@ namespace {
 
 constexpr int kRows = 100000;
 
+void removeFile(const std::string& path) {
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
+}
+
 std::string freshFile(const char* name) {
     const auto path = std::filesystem::temp_directory_path() / (std::string(name) + "_" + std::to_string(::getpid()) + ".db");
-    std::filesystem::remove(path);
-    std::filesystem::remove(path.string() + "-journal");
+    removeFile(path.string());
     // the table is defined through the layer in both cases, so both write under the same rules
     jet::Database db = jet::Database::Create(path.string());
     db.Execute("CREATE TABLE DET ([tip_doc_d] Byte, [doc_id_d] Text(15), [casilla] Text(3), [i_valor] Text(20), "
@@ -60,7 +69,7 @@ void BM_LayerInsert(benchmark::State& state) {
         layerInsert(db);
         db.Close();
         state.PauseTiming();
-        std::filesystem::remove(path);
+        removeFile(path);
         state.ResumeTiming();
     }
 }
@@ -89,7 +98,7 @@ void BM_Layer(benchmark::State& state) {
         benchmark::DoNotOptimize(layerRead(db));
         db.Close();
         state.PauseTiming();
-        std::filesystem::remove(path);
+        removeFile(path);
         state.ResumeTiming();
     }
 }
@@ -157,7 +166,7 @@ void BM_RawInsert(benchmark::State& state) {
         if (!rawInsert(db)) state.SkipWithError("insert failed");
         sqlite3_close_v2(db);
         state.PauseTiming();
-        std::filesystem::remove(path);
+        removeFile(path);
         state.ResumeTiming();
     }
 }
@@ -172,7 +181,7 @@ void BM_RawSqlite(benchmark::State& state) {
         benchmark::DoNotOptimize(rawRead(db));
         sqlite3_close_v2(db);
         state.PauseTiming();
-        std::filesystem::remove(path);
+        removeFile(path);
         state.ResumeTiming();
     }
 }
@@ -203,6 +212,93 @@ void BM_RawRead(benchmark::State& state) {
     sqlite3_close_v2(db);
 }
 
+// ---- the two goals, measured side by side ----------------------------------------------------
+
+using Clock = std::chrono::steady_clock;
+
+double since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+// The times of each side, iteration by iteration, over every run of a paired benchmark in this
+// process. Medians are reported: a moment of load on a shared machine lands on one side of one
+// iteration and moves a median little.
+struct Pair {
+    const char* what;
+    double goal;
+    std::vector<double> raw, layer, ratio;   // seconds; layer over raw
+    void add(double r, double l) {
+        raw.push_back(r);
+        layer.push_back(l);
+        ratio.push_back(l / r);
+    }
+};
+Pair readPair{"Reading", 1.3, {}, {}, {}}, addPair{"Adding", 1.2, {}, {}, {}};
+
+double median(std::vector<double> v, std::size_t from = 0) {
+    if (from >= v.size()) return 0;
+    auto mid = v.begin() + static_cast<long>(from + (v.size() - from) / 2);
+    std::nth_element(v.begin() + static_cast<long>(from), mid, v.end());
+    return *mid;
+}
+
+// Runs the two sides of one iteration, the raw side first on even iterations, and records their
+// times; returns the iteration's time (both sides).
+template <class Raw, class Layer>
+double inTurn(Pair& pair, long iteration, Raw raw, Layer layer) {
+    double r = 0, l = 0;
+    auto runRaw = [&] { const auto t = Clock::now(); raw(); r = since(t); };
+    auto runLayer = [&] { const auto t = Clock::now(); layer(); l = since(t); };
+    if (iteration % 2 == 0) { runRaw(); runLayer(); }
+    else { runLayer(); runRaw(); }
+    pair.add(r, l);
+    return r + l;
+}
+
+// The counters of one benchmark run (its iterations are the last ones recorded): the medians of
+// each side's time and of the ratio.
+void countPair(benchmark::State& state, const Pair& pair, long iterations) {
+    const std::size_t from = pair.ratio.size() - static_cast<std::size_t>(iterations);
+    state.counters["raw_ms"] = median(pair.raw, from) * 1e3;
+    state.counters["layer_ms"] = median(pair.layer, from) * 1e3;
+    state.counters["ratio"] = median(pair.ratio, from);
+}
+
+void BM_ReadRatio(benchmark::State& state) {
+    jet::Database db = jet::Database::Open(filledFile());
+    sqlite3* raw = rawOpen(filledFile());
+    // both sides read every value: their sums over the rows agree
+    if (rawRead(raw) != layerRead(db)) state.SkipWithError("the two sides read different values");
+    long i = 0;
+    for (auto _ : state)
+        state.SetIterationTime(inTurn(readPair, i++, [&] { benchmark::DoNotOptimize(rawRead(raw)); },
+                                      [&] { benchmark::DoNotOptimize(layerRead(db)); }));
+    sqlite3_close_v2(raw);
+    countPair(state, readPair, i);
+}
+
+void BM_AddRatio(benchmark::State& state) {
+    long i = 0;
+    for (auto _ : state) {
+        const std::string rawPath = freshFile("jet_raw_a"), layerPath = freshFile("jet_layer_a");
+        bool ok = true;
+        state.SetIterationTime(inTurn(
+            addPair, i++,
+            [&] {
+                sqlite3* db = rawOpen(rawPath);
+                ok = rawInsert(db) && ok;
+                sqlite3_close_v2(db);
+            },
+            [&] {
+                jet::Database db = jet::Database::Open(layerPath);
+                layerInsert(db);
+                db.Close();
+            }));
+        if (!ok) state.SkipWithError("insert failed");
+        removeFile(rawPath);
+        removeFile(layerPath);
+    }
+    countPair(state, addPair, i);
+}
+
 // Whole work: add 100,000 rows in one transaction, then read them back.
 BENCHMARK(BM_RawSqlite)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_Layer)->Unit(benchmark::kMillisecond)->MinTime(2.0);
@@ -212,7 +308,25 @@ BENCHMARK(BM_LayerInsert)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 // Reading alone.
 BENCHMARK(BM_RawRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LayerRead)->Unit(benchmark::kMillisecond);
+// The two goals: both sides in each iteration.
+BENCHMARK(BM_ReadRatio)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
+BENCHMARK(BM_AddRatio)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(6.0);
+
+void printSummary(const Pair& p) {
+    if (p.ratio.empty()) return;
+    std::printf("%-8s %d rows: layer %.1f ms, raw SQLite %.1f ms, ratio %.2f (goal %.1f); medians of %zu paired "
+                "iterations\n",
+                p.what, kRows, median(p.layer) * 1e3, median(p.raw) * 1e3, median(p.ratio), p.goal, p.ratio.size());
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    printSummary(readPair);
+    printSummary(addPair);
+    benchmark::Shutdown();
+    return 0;
+}

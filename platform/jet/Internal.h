@@ -59,7 +59,37 @@ void BindVariant(sqlite3* db, sqlite3_stmt* st, int index, const vb::Variant& v)
 // How a result column is read back, from its declared type.
 enum class ReadKind : std::uint8_t { Plain, Date, Currency, Boolean };
 ReadKind ReadKindOf(const char* declType);
-vb::Variant ColumnValue(sqlite3_stmt* st, int col, ReadKind kind);
+// A value of a result row as its column's kind reads it. Inline: record sets read every value of
+// their rows through it.
+inline vb::Variant ReadValue(sqlite3_value* v, ReadKind kind) {
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_NULL: return vb::Variant(vb::Null{});
+    case SQLITE_INTEGER: {
+        const auto i = sqlite3_value_int64(v);
+        if (kind == ReadKind::Boolean) return vb::Variant(i != 0);
+        if (kind == ReadKind::Currency) return vb::Variant(vb::Currency::fromScaled(i * 10000));
+        return vb::Variant(static_cast<long long>(i));
+    }
+    case SQLITE_FLOAT: {
+        const double x = sqlite3_value_double(v);
+        if (kind == ReadKind::Currency) return vb::Variant(vb::Currency::fromDouble(x));
+        return vb::Variant(x);
+    }
+    default: {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        const std::string_view s(p ? p : "", static_cast<std::size_t>(sqlite3_value_bytes(v)));
+        if (kind == ReadKind::Date)
+            if (auto d = ParseCanonicalDate(s)) return vb::Variant(*d);
+        return vb::Variant(s);
+    }
+    }
+}
+// The value of a result column of the current row. One call to the statement per value; the
+// value is then read without further statement calls (a connection is used by one thread at a
+// time, so the value needs no protection of its own).
+inline vb::Variant ColumnValue(sqlite3_stmt* st, int col, ReadKind kind) {
+    return ReadValue(sqlite3_column_value(st, col), kind);
+}
 
 // The value a field of this definition stores for v; raises 3163 / 3349 / 3421.
 vb::Variant ConvertForField(const FieldDef& f, const vb::Variant& v);

@@ -1,7 +1,10 @@
 // Record sets: the rows of a query held in memory, moved through and, for a dynaset over one
 // table, written back by row identity.
+#include <algorithm>
 #include <cstring>
+#include <memory>
 #include <mutex>
+#include <new>
 
 #include "Internal.h"
 
@@ -24,15 +27,28 @@ struct Recordset::Impl {
     std::vector<std::string> columns;     // its name in the base table
     bool rereadAdded = false;             // the table numbers new rows itself (Counter)
 
-    // the rows, in blocks of cells that are reused by the next record sets (no copying as a set
-    // grows, and no fresh memory for every query)
+    // The rows, in blocks of cells that are reused by the next record sets (no copying as a set
+    // grows, and no fresh memory for every query). A reused cell keeps its old value until a row
+    // is written over it, so that the old value is released in the same pass over the memory as
+    // the new one is written.
     std::vector<std::unique_ptr<vb::Variant[]>> blocks;
     long rowsPerBlock = 1;
     std::size_t cellsPerBlock = 0;
     vb::Variant* row(long r) const {
         return blocks[static_cast<std::size_t>(r / rowsPerBlock)].get() + (r % rowsPerBlock) * ncols;
     }
+    // The current row's cells, found once per move rather than at every field read.
+    mutable long cachedPos = -1;
+    mutable const vb::Variant* cachedRow = nullptr;
+    const vb::Variant* currentRow() const {
+        if (cachedPos != pos) { cachedRow = row(pos); cachedPos = pos; }
+        return cachedRow;
+    }
     vb::Variant* newRow();   // room for row number `rows`
+    // Where the row after the last one given by newRow goes, while its block has room.
+    long tailRow = -1;
+    vb::Variant* tail = nullptr;
+    long tailRoom = 0;
     void releaseRows();
     ~Impl() { releaseRows(); }
     std::vector<sqlite3_int64> rowids;
@@ -60,12 +76,80 @@ struct Recordset::Impl {
         if (!hasCurrent() || live == 0) Raise(errNoCurrentRecord);
         if (deleted[static_cast<std::size_t>(pos)]) Raise(errRecordDeleted);
     }
+    // A field by name, its letters A-Z compared without regard to case (the other bytes as they
+    // are); the first such column. Looked up at every read by name. Fields are mostly read in the
+    // query's order, so the column after the last one found is tried first; else the columns'
+    // keys (length, first and last letter) are scanned, and only a column whose key matches is
+    // compared.
+    std::vector<std::uint32_t> nameKeys;
+    std::vector<std::uint8_t> firstOfName;   // no earlier column has the same name
+    mutable int nextGuess = 0;
+    static unsigned char fold(char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u >= 'A' && u <= 'Z' ? static_cast<unsigned char>(u | 0x20) : u;
+    }
+    static std::uint32_t nameKey(std::string_view n) {
+        if (n.empty()) return 0;
+        const auto size = static_cast<std::uint32_t>(std::min<std::size_t>(n.size(), 0xFFFF));
+        return size << 16 | static_cast<std::uint32_t>(fold(n.front())) << 8 | fold(n.back());
+    }
+    template <class Word>
+    static Word load(const char* p) {
+        Word w;
+        std::memcpy(&w, p, sizeof w);
+        return w;
+    }
+    // The same bytes; short names compared a word at a time.
+    static bool sameBytes(const char* a, const char* b, std::size_t size) {
+        if (size > 16) return std::memcmp(a, b, size) == 0;
+        if (size >= 8)
+            return load<std::uint64_t>(a) == load<std::uint64_t>(b) &&
+                   load<std::uint64_t>(a + size - 8) == load<std::uint64_t>(b + size - 8);
+        if (size >= 4)
+            return load<std::uint32_t>(a) == load<std::uint32_t>(b) &&
+                   load<std::uint32_t>(a + size - 4) == load<std::uint32_t>(b + size - 4);
+        for (std::size_t k = 0; k < size; ++k)
+            if (a[k] != b[k]) return false;
+        return true;
+    }
+    static bool sameName(const char* a, const char* b, std::size_t size) {
+        return sameBytes(a, b, size) || sameFolded(a, b, size);   // mostly written as the query names it
+    }
+    [[gnu::noinline]] static bool sameFolded(const char* a, const char* b, std::size_t size) {
+        for (std::size_t k = 0; k < size; ++k)
+            if (a[k] != b[k] && fold(a[k]) != fold(b[k])) return false;
+        return true;
+    }
+    bool isNamed(int i, std::uint32_t key, std::string_view name) const {
+        if (nameKeys[static_cast<std::size_t>(i)] != key) return false;
+        const std::string& n = names[static_cast<std::size_t>(i)];
+        return n.size() == name.size() && sameName(n.data(), name.data(), n.size());
+    }
     int index(std::string_view name) const {
-        for (int i = 0; i < ncols; ++i) {
-            const std::string& n = names[static_cast<std::size_t>(i)];
-            if (n.size() == name.size() && strncasecmp(n.data(), name.data(), n.size()) == 0) return i;
+        const int guess = nextGuess < ncols ? nextGuess : 0;
+        if (guess < ncols && firstOfName[static_cast<std::size_t>(guess)]) {
+            const std::string& n = names[static_cast<std::size_t>(guess)];
+            if (n.size() == name.size() && sameName(n.data(), name.data(), n.size())) {
+                nextGuess = guess + 1;
+                return guess;
+            }
         }
+        return scan(name);
+    }
+    [[gnu::noinline]] int scan(std::string_view name) const {
+        const std::uint32_t key = nameKey(name);
+        for (int i = 0; i < ncols; ++i)
+            if (isNamed(i, key, name)) {
+                nextGuess = i + 1;
+                return i;
+            }
         return -1;
+    }
+    // Field `i` (a valid index) of the current row, or the edited value.
+    const vb::Variant& value(int i) const {
+        if (editMode) return buffer[static_cast<std::size_t>(i)];
+        needCurrent();
+        return currentRow()[i];
     }
     void step(int dir) {
         do pos += dir;
@@ -101,20 +185,64 @@ void giveBlock(std::unique_ptr<vb::Variant[]> block, std::size_t cells) {
 }  // namespace
 
 vb::Variant* Recordset::Impl::newRow() {
+    if (rows == tailRow && tailRoom > 0) {
+        vb::Variant* cells = tail;
+        tail += ncols;
+        --tailRoom;
+        ++tailRow;
+        return cells;
+    }
     if (cellsPerBlock == 0) {
         const auto n = static_cast<std::size_t>(ncols > 0 ? ncols : 1);
         cellsPerBlock = n <= kPoolCells ? kPoolCells : n;
         rowsPerBlock = static_cast<long>(cellsPerBlock / n);
     }
     if (rows / rowsPerBlock >= static_cast<long>(blocks.size())) blocks.push_back(takeBlock(cellsPerBlock));
-    return row(rows);
+    vb::Variant* cells = row(rows);
+    tailRow = rows + 1;
+    tail = cells + ncols;
+    tailRoom = rowsPerBlock - 1 - rows % rowsPerBlock;
+    return cells;
 }
 
 void Recordset::Impl::releaseRows() {
     for (auto& b : blocks) giveBlock(std::move(b), cellsPerBlock);
     blocks.clear();
     cellsPerBlock = 0;
+    tailRow = -1;
+    tail = nullptr;
+    tailRoom = 0;
+    cachedPos = -1;
+    cachedRow = nullptr;
 }
+
+namespace {
+// Writes the value of result column `col` over a cell, in one pass over the cell's memory and
+// with no value in between to move: a text over a text goes into the cell's own string (a
+// Variant has no other way to write its text in place; the cell is the record set's own), any
+// other value is made in the cell's place. A failure leaves the cell holding a value (its old
+// text, or Empty) in a row not counted.
+[[gnu::flatten]] void readInto(vb::Variant& cell, sqlite3_stmt* st, int col, ReadKind kind) {
+    sqlite3_value* v = sqlite3_column_value(st, col);
+    if (cell.kind() == vb::Variant::Kind::Text) {
+        const int type = sqlite3_value_type(v);
+        if (kind != ReadKind::Date && (type == SQLITE_TEXT || type == SQLITE_BLOB)) {
+            const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+            auto& text = const_cast<std::string&>(std::get<std::string>(cell.storage()));
+            text.assign(p ? p : "", static_cast<std::size_t>(sqlite3_value_bytes(v)));
+            return;
+        }
+        std::destroy_at(&cell);
+    }
+    // the value of any other kind owns nothing: it is simply made over
+    try {
+        new (&cell) vb::Variant(ReadValue(v, kind));
+    } catch (...) {
+        new (&cell) vb::Variant();
+        throw;
+    }
+}
+}  // namespace
 
 void Recordset::Impl::load() {
     Connection& c = db();
@@ -155,6 +283,14 @@ void Recordset::Impl::load() {
     sqlite3_stmt* st = cs->stmt;
     ncols = n;
     names.assign(cs->names.begin(), cs->names.begin() + n);
+    nameKeys.clear();
+    for (const std::string& name : names) nameKeys.push_back(nameKey(name));
+    firstOfName.assign(static_cast<std::size_t>(n), 1);
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < i && firstOfName[static_cast<std::size_t>(i)]; ++j)
+            if (isNamed(j, nameKeys[static_cast<std::size_t>(i)], names[static_cast<std::size_t>(i)]))
+                firstOfName[static_cast<std::size_t>(i)] = 0;
+    nextGuess = 0;
     fields.assign(cs->fields.begin(), cs->fields.begin() + n);
     columns.assign(cs->originColumn.begin(), cs->originColumn.begin() + n);
     writable.assign(static_cast<std::size_t>(n), 0);
@@ -172,7 +308,7 @@ void Recordset::Impl::load() {
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         vb::Variant* cells = newRow();
-        for (int i = 0; i < n; ++i) cells[i] = ColumnValue(st, i, kinds[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < n; ++i) readInto(cells[i], st, i, kinds[static_cast<std::size_t>(i)]);
         if (updatable) rowids.push_back(sqlite3_column_int64(st, n));
         ++rows;
     }
@@ -284,16 +420,14 @@ bool Recordset::HasField(std::string_view name) const { return need(d_).index(na
 const vb::Variant& Recordset::Field(int index) const {
     const Impl& d = need(d_);
     if (index < 0 || index >= d.ncols) Raise(errItemNotFound);
-    if (d.editMode) return d.buffer[static_cast<std::size_t>(index)];
-    d.needCurrent();
-    return d.row(d.pos)[index];
+    return d.value(index);
 }
 
 const vb::Variant& Recordset::Field(std::string_view name) const {
     const Impl& d = need(d_);
     const int i = d.index(name);
     if (i < 0) Raise(errItemNotFound, name);
-    return Field(i);
+    return d.value(i);
 }
 
 void Recordset::AddNew() {
@@ -334,7 +468,8 @@ void Recordset::Update() {
     Impl& d = need(d_);
     Connection& c = d.db();
     if (d.editMode == 0) Raise(errUpdateWithoutEdit);
-    const std::string table = QuoteIdent(d.baseTable);
+    // the table's name in SQL, made only for a statement not yet prepared
+    auto table = [&d] { return QuoteIdent(d.baseTable); };
     if (d.editMode == 2) {
         if (!d.insertStmt || d.insertGeneration != c.cacheGeneration || d.insertMask != d.assigned) {
             std::string cols, marks;
@@ -344,8 +479,8 @@ void Recordset::Update() {
                 cols += QuoteIdent(d.columns[static_cast<std::size_t>(i)]);
                 marks += "?";
             }
-            const std::string sql = cols.empty() ? "INSERT INTO " + table + " DEFAULT VALUES"
-                                                 : "INSERT INTO " + table + " (" + cols + ") VALUES (" + marks + ")";
+            const std::string sql = cols.empty() ? "INSERT INTO " + table() + " DEFAULT VALUES"
+                                                 : "INSERT INTO " + table() + " (" + cols + ") VALUES (" + marks + ")";
             d.insertStmt = &c.Prepare(sql, Stmt::Insert);
             d.insertGeneration = c.cacheGeneration;
             d.insertMask = d.assigned;
@@ -366,7 +501,7 @@ void Recordset::Update() {
                 cols += (i ? ", " : "") + (d.writable[static_cast<std::size_t>(i)]
                                                ? QuoteIdent(d.columns[static_cast<std::size_t>(i)])
                                                : std::string("NULL"));
-            CachedStmt& cs = c.Prepare("SELECT " + cols + " FROM " + table + " WHERE rowid=?", Stmt::Select);
+            CachedStmt& cs = c.Prepare("SELECT " + cols + " FROM " + table() + " WHERE rowid=?", Stmt::Select);
             sqlite3_bind_int64(cs.stmt, 1, rowid);
             const int reread = sqlite3_step(cs.stmt);
             if (reread == SQLITE_ROW)
@@ -392,7 +527,7 @@ void Recordset::Update() {
             sets += (sets.empty() ? "" : ", ") + QuoteIdent(d.columns[static_cast<std::size_t>(i)]) + "=?";
     if (!sets.empty()) {
         // the origin column names, not the query's own names
-        CachedStmt& cs = c.Prepare("UPDATE " + table + " SET " + sets + " WHERE rowid=?", Stmt::Update);
+        CachedStmt& cs = c.Prepare("UPDATE " + table() + " SET " + sets + " WHERE rowid=?", Stmt::Update);
         int k = 0;
         for (int i = 0; i < d.ncols; ++i)
             if (d.assigned[static_cast<std::size_t>(i)]) BindVariant(c.db, cs.stmt, ++k, d.buffer[static_cast<std::size_t>(i)]);

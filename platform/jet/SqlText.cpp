@@ -381,30 +381,6 @@ ReadKind ReadKindOf(const char* declType) {
     return ReadKind::Plain;
 }
 
-vb::Variant ColumnValue(sqlite3_stmt* st, int col, ReadKind kind) {
-    switch (sqlite3_column_type(st, col)) {
-    case SQLITE_NULL: return vb::Variant(vb::Null{});
-    case SQLITE_INTEGER: {
-        const auto i = sqlite3_column_int64(st, col);
-        if (kind == ReadKind::Boolean) return vb::Variant(i != 0);
-        if (kind == ReadKind::Currency) return vb::Variant(vb::Currency::fromScaled(i * 10000));
-        return vb::Variant(static_cast<long long>(i));
-    }
-    case SQLITE_FLOAT: {
-        const double x = sqlite3_column_double(st, col);
-        if (kind == ReadKind::Currency) return vb::Variant(vb::Currency::fromDouble(x));
-        return vb::Variant(x);
-    }
-    default: {
-        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
-        const std::string_view s(p ? p : "", static_cast<std::size_t>(sqlite3_column_bytes(st, col)));
-        if (kind == ReadKind::Date)
-            if (auto d = ParseCanonicalDate(s)) return vb::Variant(*d);
-        return vb::Variant(s);
-    }
-    }
-}
-
 std::string DeclType(const FieldDef& f) {
     switch (f.type) {
     case FieldType::Boolean: return "BIT_INT";

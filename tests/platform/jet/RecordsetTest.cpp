@@ -119,4 +119,95 @@ TEST_F(RecordsetTest, TableNameAloneAndRequery) {
     EXPECT_EQ(rs.RecordCount(), 2);
 }
 
+// Record sets keep their rows in memory that the next record sets reuse: whatever an earlier
+// query held there (long or short texts, numbers, dates, Null), each query reads its own values.
+TEST_F(RecordsetTest, EachQueryReadsItsOwnValuesAfterOthers) {
+    db.Execute("CREATE TABLE VAL ([k] Long, [t] Text(60), [f] Date, [c] Currency, [b] Bit)");
+    const std::string longText = "una descripción bastante más larga que un texto corto";
+    db.Execute("INSERT INTO VAL VALUES (1, ?, ?, 12.5, True)", jet::dbFailOnError, {longText, vb::Date{2007, 1, 5}});
+    db.Execute("INSERT INTO VAL VALUES (2, Null, Null, Null, False)", jet::dbFailOnError);
+    db.Execute("INSERT INTO VAL VALUES (3, 'corto', ?, 0, Null)", jet::dbFailOnError, {vb::Date{2007, 12, 25, 10, 30, 0}});
+    const Variant null{vb::Null{}};
+    const struct {
+        const char* sql;
+        std::vector<Variant> values;   // the one column, row by row
+    } cases[] = {
+        {"SELECT t FROM VAL ORDER BY k", {Variant(longText), null, Variant("corto")}},
+        {"SELECT t FROM VAL ORDER BY k DESC", {Variant("corto"), null, Variant(longText)}},
+        {"SELECT f FROM VAL ORDER BY k DESC",
+         {Variant(vb::Date{2007, 12, 25, 10, 30, 0}), null, Variant(vb::Date{2007, 1, 5})}},
+        {"SELECT t FROM VAL ORDER BY k", {Variant(longText), null, Variant("corto")}},
+        {"SELECT c FROM VAL ORDER BY k", {Variant(vb::Currency::fromScaled(125000)), null, Variant(vb::Currency{})}},
+        {"SELECT b FROM VAL ORDER BY k", {Variant(true), Variant(false), null}},
+        {"SELECT k & '' FROM VAL ORDER BY k", {Variant("1"), Variant("2"), Variant("3")}},
+        {"SELECT t FROM VAL ORDER BY k DESC", {Variant("corto"), null, Variant(longText)}},
+        {"SELECT k FROM VAL ORDER BY k", {Variant(1), Variant(2), Variant(3)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        auto rs = db.OpenRecordset(c.sql, jet::dbOpenSnapshot);
+        std::vector<Variant> seen;
+        for (; !rs.Eof(); rs.MoveNext()) seen.push_back(rs[0]);
+        EXPECT_EQ(seen, c.values);
+    }
+}
+
+// Fields by name: without regard to case, the first of two columns of one name, names of every
+// length, and names that share their length and first and last letters.
+TEST_F(RecordsetTest, FieldsByNameInAnyOrder) {
+    auto rs = db.OpenRecordset("SELECT 1 AS n, 2 AS ab, 3 AS abc, 4 AS axc, 5 AS i_valor, 6 AS doc_id_d, "
+                               "7 AS una_columna_de_nombre_largo, 8 AS una_columna_de_nombre_largx, 9 AS AB, "
+                               "10 AS casilla_de_16_lx, 11 AS casilla_de_17_lx, 12 AS i_vaxor",
+                               jet::dbOpenSnapshot);
+    const struct {
+        const char* name;
+        int value;
+    } reads[] = {
+        {"n", 1}, {"ab", 2}, {"abc", 3}, {"axc", 4}, {"i_valor", 5}, {"doc_id_d", 6},
+        {"una_columna_de_nombre_largo", 7}, {"una_columna_de_nombre_largx", 8}, {"AB", 2}, {"casilla_de_16_lx", 10},
+        {"casilla_de_17_lx", 11}, {"i_vaxor", 12},
+        // again, out of order and in other letters
+        {"AXC", 4}, {"Abc", 3}, {"N", 1}, {"UNA_COLUMNA_DE_NOMBRE_LARGX", 8}, {"Ab", 2}, {"Doc_Id_D", 6},
+        {"I_VALOR", 5}, {"CASILLA_DE_16_LX", 10}, {"una_columna_de_nombre_LARGO", 7}, {"ab", 2},
+        {"Casilla_De_17_Lx", 11}, {"I_VAXOR", 12}, {"casilla_de_17_lx", 11}, {"i_vaxor", 12},
+    };
+    for (const auto& r : reads) EXPECT_EQ(rs[r.name], Variant(r.value)) << r.name;
+    for (const char* missing : {"", "a", "abd", "i_valo", "i_valorr", "una_columna_de_nombre_larg", "m"})
+        EXPECT_EQ(ErrorOf([&] { (void)rs[missing]; }), jet::errItemNotFound) << missing;
+}
+
+// Rows added through a dynaset after it was read, past the room the read rows left, are kept in
+// order with the rows read, and a new reading has them all.
+TEST_F(RecordsetTest, ManyRowsAddedAfterReading) {
+    db.Execute("CREATE TABLE MUCH ([k] Long, [t] Text(10), [x] Double, [y] Long)");
+    constexpr int read = 250, added = 600;
+    db.BeginTrans();
+    for (int k = 0; k < read; ++k)
+        db.Execute("INSERT INTO MUCH VALUES (?, ?, ?, ?)", jet::dbFailOnError, {k, "r" + std::to_string(k), k * 0.5, -k});
+    db.CommitTrans();
+    auto rs = db.OpenRecordset("SELECT * FROM MUCH ORDER BY k", jet::dbOpenDynaset);
+    for (int k = read; k < read + added; ++k) {
+        rs.AddNew();
+        rs.SetField("k", k);
+        rs.SetField("t", "r" + std::to_string(k));
+        rs.SetField("x", k * 0.5);
+        rs.SetField("y", -k);
+        rs.Update();
+    }
+    auto walk = [&] {
+        int k = 0;
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext(), ++k) {
+            ASSERT_EQ(rs["k"], Variant(k));
+            ASSERT_EQ(rs["t"], Variant("r" + std::to_string(k)));
+            ASSERT_EQ(rs["x"], Variant(k * 0.5));
+            ASSERT_EQ(rs["y"], Variant(-k));
+        }
+        EXPECT_EQ(k, read + added);
+    };
+    walk();
+    EXPECT_EQ(rs.RecordCount(), read + added);
+    rs.Requery();
+    walk();
+}
+
 }  // namespace
