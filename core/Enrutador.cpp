@@ -5,7 +5,9 @@
 #include <map>
 #include <stdexcept>
 
+#include "DeclaracionAbierta.h"
 #include "Programa.h"
+#include "Propiedades.h"
 #include "vb/vb.h"
 
 namespace core {
@@ -96,7 +98,7 @@ Registros& Reg() {
     return r;
 }
 
-FormularioHijo* gDeclaracion = nullptr;
+DeclaracionAbierta* gDeclaracion = nullptr;
 
 std::string Elemento(const std::vector<vb::Variant>& a, int n) {
     if (n < 0 || static_cast<std::size_t>(n) >= a.size())
@@ -104,30 +106,11 @@ std::string Elemento(const std::vector<vb::Variant>& a, int n) {
     return a[static_cast<std::size_t>(n)].toText();
 }
 
-// A value read as a Boolean: a Boolean as it is, a number (or a text of one) true when not 0, the
-// texts "True" and "False" in any case.
-bool ComoBooleano(const vb::Variant& v) {
-    if (v.kind() == vb::Variant::Kind::Boolean) return std::get<bool>(v.storage());
-    if (v.isNumeric()) return v.toDouble() != 0;
-    const std::string t = vb::Trim(v.toText());
-    if (vb::EqualsNoCase(t, "True")) return true;
-    if (vb::EqualsNoCase(t, "False") || t.empty()) return false;
-    double n = 0;
-    if (vb::ReadsAsNumber(t, &n)) return n != 0;
-    throw std::invalid_argument("No coinciden los tipos");
-}
-
-double NumeroDe(const std::string& texto) {
-    double valor = 0;
-    if (!vb::ReadsAsNumber(vb::Trim(texto), &valor)) throw std::invalid_argument("No coinciden los tipos");
-    return valor;
-}
-
 vb::Variant ValorDe(const Asignacion& a, const std::string& sValor, const std::string& sCasilla,
                     const std::vector<vb::Variant>& aParametros) {
     switch (a.fuente) {
         case F::Elemento: return Elemento(aParametros, a.elemento);
-        case F::ElementoDouble: return NumeroDe(Elemento(aParametros, a.elemento));
+        case F::ElementoDouble: return ComoNumero(Elemento(aParametros, a.elemento));
         case F::ElementoEsUno: return Elemento(aParametros, a.elemento) == "1";
         case F::Valor: return sValor;
         case F::ValorEntero: {
@@ -214,11 +197,11 @@ void AbrirDeclaracion(int iAccion, const std::vector<vb::Variant>& aParametros) 
     struct Reset {
         ~Reset() { gDeclaracion = nullptr; }
     } reset;
-    gDeclaracion = form.get();
+    gDeclaracion = dynamic_cast<DeclaracionAbierta*>(form.get());
     form->MuestraModal();
 }
 
-FormularioHijo* DeclaracionAbierta() { return gDeclaracion; }
+DeclaracionAbierta* DeclaracionEnCurso() { return gDeclaracion; }
 
 void AbrirImpresion(bool bHistorico) {
     if (!Reg().impresion) return;

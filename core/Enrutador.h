@@ -7,6 +7,9 @@
 // form, from which argument, and which property it reads back as the result. The windows
 // themselves are bound to their keys by the program (RegistraFormulario): a key whose window is
 // not bound opens nothing and gives an empty result, as a key that is not in the table does.
+// Each window binds the properties it is given to its members through a table of its own
+// (core/Propiedades.h). While the declaration opener shows the declaration form, the windows reach
+// the open declaration through DeclaracionEnCurso (core/DeclaracionAbierta.h).
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,6 +19,8 @@
 #include "vb/Variant.h"
 
 namespace core {
+
+class DeclaracionAbierta;
 
 // A window opened by the router or an opener: it takes its properties by name before it is
 // shown, shows itself modally (returning when it has closed), and gives a property back after.
@@ -76,6 +81,7 @@ const EntradaFormulario* BuscaFormulario(std::string_view clave);
 // empty factory unbinds it.
 void RegistraFormulario(std::string_view clave, FabricaFormulario fabrica);
 // The windows of the openers.
+// The declaration form's window is the open declaration as well: it implements DeclaracionAbierta.
 void RegistraDeclaracion(FabricaFormulario fabrica);   // Frm943
 void RegistraImpresion(FabricaFormulario fabrica);     // FrmTipPrnR
 void RegistraVisor(FabricaVisor fabrica);              // frmPreview
@@ -99,8 +105,9 @@ std::string TextoResultado(const vb::Variant& resultado);
 // The declaration form: iAccion 0 new, 1 existing; for 1, aParametros holds the taxpayer number,
 // the name, the history flag and, for a sent declaration, its correlative and control number.
 void AbrirDeclaracion(int iAccion, const std::vector<vb::Variant>& aParametros);
-// The declaration form while AbrirDeclaracion shows it, else null.
-FormularioHijo* DeclaracionAbierta();
+// The open declaration while AbrirDeclaracion shows the declaration form, else null (also when
+// the window bound to the opener is not one).
+DeclaracionAbierta* DeclaracionEnCurso();
 
 // The print chooser over current (false) or sent (true) declarations.
 void AbrirImpresion(bool bHistorico);

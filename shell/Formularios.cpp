@@ -6,6 +6,7 @@
 #include "form/Frm943.h"
 #include "FrmTipPrnR.h"
 #include "core/Programa.h"
+#include "core/Propiedades.h"
 #include "frmUbigeo.h"
 #include "reports/viewer/frmPreview.h"
 
@@ -14,14 +15,11 @@ namespace shell {
 namespace {
 
 // The print chooser as the opener shows it.
-class Impresion : public core::FormularioHijo {
+class Impresion : public core::FormularioConPropiedades<Impresion> {
 public:
-    void Asigna(std::string_view propiedad, const vb::Variant& valor) override {
-        if (propiedad == "bHistorico") bHistorico_ = valor.toDouble() != 0;
-    }
-    vb::Variant Lee(std::string_view propiedad) const override {
-        if (propiedad == "bHistorico") return bHistorico_;
-        return {};
+    static const core::TablaPropiedades<Impresion>& Propiedades() {
+        static const core::TablaPropiedades<Impresion> tabla = {core::Logico("bHistorico", &Impresion::bHistorico_)};
+        return tabla;
     }
     void MuestraModal() override {
         FrmTipPrnR form(core::Prog().goPrincipal);
@@ -49,12 +47,12 @@ private:
 };
 
 // The place picker of the declaration form.
-class Ubigeo : public core::FormularioHijo {
+class Ubigeo : public core::FormularioConPropiedades<Ubigeo> {
 public:
-    void Asigna(std::string_view propiedad, const vb::Variant& valor) override {
-        if (propiedad == "Caption") caption_ = valor.toText();
+    static const core::TablaPropiedades<Ubigeo>& Propiedades() {
+        static const core::TablaPropiedades<Ubigeo> tabla = {core::Texto("Caption", &Ubigeo::caption_)};
+        return tabla;
     }
-    vb::Variant Lee(std::string_view) const override { return {}; }
     void MuestraModal() override {
         frmUbigeo form(core::Prog().goPrincipal);
         form.Load();

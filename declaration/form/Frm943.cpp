@@ -18,6 +18,7 @@
 #include "core/Ayuda.h"
 #include "core/Configuracion.h"
 #include "core/Programa.h"
+#include "core/Propiedades.h"
 #include "common/Ventanas.h"
 #include "ui/Catalogue.h"
 #include "ui/CheckBox.h"
@@ -1164,22 +1165,31 @@ Frm943Hijo::Frm943Hijo() : form_(std::make_unique<Frm943>(Prog().goPrincipal)) {
 
 Frm943Hijo::~Frm943Hijo() = default;
 
+namespace {
+
+// The properties the opener gives the declaration form, on its model.
+const core::TablaPropiedades<DeclaracionModelo>& PropiedadesDeclaracion() {
+    using M = DeclaracionModelo;
+    static const core::TablaPropiedades<M> tabla = {
+        core::Entero("iAccion", &M::iAccion),
+        core::TextoSinBlancos("sRuc", &M::sRuc),
+        core::Texto("sRazon", &M::sRazon),
+        core::Logico("bHistorico", &M::bHistorico),
+        core::Texto("sCorrel", &M::sCorrel),
+        core::Texto("sNumControl", &M::sNumControl),
+        core::SoloLectura(core::Logico("AlgunCambio", &M::AlgunCambio)),
+    };
+    return tabla;
+}
+
+}  // namespace
+
 void Frm943Hijo::Asigna(std::string_view propiedad, const vb::Variant& valor) {
-    model::DeclaracionModelo& m = form_->Modelo();
-    const std::string texto = valor.toText();
-    if (propiedad == "iAccion") m.iAccion = static_cast<std::int16_t>(valor.toDouble());
-    else if (propiedad == "sRuc") m.sRuc = vb::Trim(texto);
-    else if (propiedad == "sRazon") m.sRazon = texto;
-    else if (propiedad == "bHistorico") m.bHistorico = valor.toDouble() != 0;
-    else if (propiedad == "sCorrel") m.sCorrel = texto;
-    else if (propiedad == "sNumControl") m.sNumControl = texto;
+    core::AsignaPropiedad(PropiedadesDeclaracion(), form_->Modelo(), propiedad, valor);
 }
 
 vb::Variant Frm943Hijo::Lee(std::string_view propiedad) const {
-    const DeclaracionModelo& m = form_->Modelo();
-    if (propiedad == "AlgunCambio") return m.AlgunCambio;
-    if (propiedad == "sRuc") return m.sRuc;
-    return {};
+    return core::LeePropiedad(PropiedadesDeclaracion(), form_->Modelo(), propiedad);
 }
 
 void Frm943Hijo::MuestraModal() {
@@ -1192,5 +1202,37 @@ void Frm943Hijo::MuestraModal() {
         form_->Unload();
     }
 }
+
+// ---- the open declaration --------------------------------------------------------------------------
+
+core::ClaveAbierta Frm943Hijo::Clave() const {
+    const DeclaracionModelo& m = form_->Modelo();
+    return {m.sRuc, Prog().gsPeriodo, Prog().gsFormulario, m.bHistorico, m.sCorrel};
+}
+
+void Frm943Hijo::RefrescaLista(std::string_view lista) { form_->Listas().Lista(lista).Refresca(); }
+
+long Frm943Hijo::FilasLista(std::string_view lista) const { return form_->Listas().Lista(lista).RecordCount(); }
+
+// The item joins the model's value list of the column, from which the grid's column takes its
+// items whenever the list shows itself; the list shows itself at once.
+void Frm943Hijo::AgregaItemValor(std::string_view grid, int columna, const vb::Variant& valor,
+                                 const std::string& texto) {
+    questions::ListaDetalle* l = form_->Listas().Busca(grid);
+    const auto& columnas = l ? l->Def().columnas : std::vector<questions::ColumnaLista>{};
+    if (!l || !vb::EqualsNoCase(l->Def().grid, grid) || columna < 0 ||
+        static_cast<std::size_t>(columna) >= columnas.size() ||
+        columnas[static_cast<std::size_t>(columna)].valores.empty())
+        throw std::out_of_range("no value list in column " + std::to_string(columna) + " of " + std::string(grid));
+    form_->Modelo().ValoresColumna[columnas[static_cast<std::size_t>(columna)].valores].push_back(
+        {valor.toText(), texto});
+    if (l->Vista) l->Vista();
+}
+
+void Frm943Hijo::EscribeCasilla(int casilla, const std::string& texto) {
+    form_->Modelo().TxtValor(casilla).SetTexto(texto);
+}
+
+void Frm943Hijo::MarcaCambio() { form_->Modelo().MarcaCambio(); }
 
 }  // namespace form

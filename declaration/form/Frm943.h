@@ -11,6 +11,7 @@
 
 #include "model/Declaracion.h"
 #include "model/DeclaracionModelo.h"
+#include "core/DeclaracionAbierta.h"
 #include "core/Enrutador.h"
 #include "ui/Form.h"
 
@@ -156,8 +157,10 @@ private:
     ui::VXQFormaDePago* formaDePago_ = nullptr;
 };
 
-// The declaration form as the router opens it (properties by name, modal show).
-class Frm943Hijo : public core::FormularioHijo {
+// The declaration form as its opener shows it: its properties (bound to the model by a table)
+// and its modal show; and, while it is shown, the open declaration that the windows opened over it
+// reach through core::DeclaracionEnCurso(), served by the form's model, lists and handlers.
+class Frm943Hijo : public core::FormularioHijo, public core::DeclaracionAbierta {
 public:
     Frm943Hijo();
     ~Frm943Hijo() override;
@@ -165,6 +168,14 @@ public:
     vb::Variant Lee(std::string_view propiedad) const override;
     void MuestraModal() override;
     Frm943& Form() { return *form_; }
+
+    core::ClaveAbierta Clave() const override;
+    void RefrescaLista(std::string_view lista) override;
+    long FilasLista(std::string_view lista) const override;
+    void AgregaItemValor(std::string_view grid, int columna, const vb::Variant& valor,
+                         const std::string& texto) override;
+    void EscribeCasilla(int casilla, const std::string& texto) override;
+    void MarcaCambio() override;
 
 private:
     std::unique_ptr<Frm943> form_;

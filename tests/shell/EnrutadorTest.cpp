@@ -292,7 +292,7 @@ TEST_F(Enrutador, AbrirDeclaracionReadsWhatTheFlagAsks) {
     nota = {};
     core::AbrirDeclaracion(0, {});
     EXPECT_EQ(Nombres(), std::vector<std::string>{"iAccion"});
-    EXPECT_EQ(core::DeclaracionAbierta(), nullptr);
+    EXPECT_EQ(core::DeclaracionEnCurso(), nullptr);
 }
 
 TEST_F(Enrutador, OpenersWithoutTheirWindowDoNothing) {
