@@ -27,8 +27,11 @@ namespace {
 
 constexpr const char* kPreguntaGuardar = "¿La declaración ha sido modificada, desea guardar los cambios?";
 
-// A window as the router opens it: the properties its key sets, bound by its table, and what it
-// does while it is shown (the case's body), with the open declaration it found then.
+constexpr const char* kCaptionGrabadora = "Ventana grabadora";
+
+// A window as the router opens it: the properties its key sets, bound by its table; shown, it is
+// a real window, modal over the declaration form, that does the case's body while it is open, with
+// the open declaration it found.
 class VentanaGrabadora : public core::FormularioConPropiedades<VentanaGrabadora> {
 public:
     explicit VentanaGrabadora(std::function<void(VentanaGrabadora&)> alMostrar) : alMostrar_(std::move(alMostrar)) {}
@@ -45,13 +48,20 @@ public:
     }
     void MuestraModal() override {
         declaracion = core::DeclaracionEnCurso();
-        if (alMostrar_) alMostrar_(*this);
+        ui::Form ventana(ui::Form::ActiveModal());
+        ventana.SetCaption(kCaptionGrabadora);
+        ui::ModalHook hook([this](ui::Form& w) {
+            modalSobre = w.parentWidget() ? dynamic_cast<Frm943*>(w.parentWidget()) : nullptr;
+            if (alMostrar_) alMostrar_(*this);
+        });
+        ventana.ShowModal();
     }
 
     std::string sRuc, sCorrel, sTipoSocio, sTipoDoc, sNumDoc, sTotal;
     std::int16_t iAccion = -1;
     bool bHistorico = false;
     core::DeclaracionAbierta* declaracion = nullptr;
+    Frm943* modalSobre = nullptr;   // the declaration form it was shown over
 
 private:
     std::function<void(VentanaGrabadora&)> alMostrar_;
@@ -118,6 +128,7 @@ TEST_F(DeclaracionAbierta, ARecordFormDrivesTheDeclarationItWasOpenedOver) {
         ASSERT_NE(v.declaracion, nullptr);
         core::DeclaracionAbierta& d = *v.declaracion;
         Frm943& f = *forma;
+        EXPECT_EQ(v.modalSobre, &f);
         model::DeclaracionModelo& m = f.Modelo();
         // The router bound the record form's properties through its table.
         EXPECT_EQ(v.sRuc, fixtura::kRuc);
