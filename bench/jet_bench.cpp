@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -224,14 +225,24 @@ double since(Clock::time_point start) { return std::chrono::duration<double>(Clo
 struct Pair {
     const char* what;
     double goal;
-    std::vector<double> raw, layer, ratio;   // seconds; layer over raw
-    void add(double r, double l) {
+    std::vector<double> raw, layer, ratio;   // elapsed seconds; layer over raw
+    std::vector<double> cpuRatio;            // the same ratio of the thread's processor time
+    void add(double r, double l, double cpuR, double cpuL) {
         raw.push_back(r);
         layer.push_back(l);
         ratio.push_back(l / r);
+        cpuRatio.push_back(cpuR > 0 ? cpuL / cpuR : 0);
     }
 };
-Pair readPair{"Reading", 1.3, {}, {}, {}}, addPair{"Adding", 1.2, {}, {}, {}};
+Pair readPair{"Reading", 1.3, {}, {}, {}, {}}, addPair{"Adding", 1.2, {}, {}, {}, {}};
+
+// Processor time of this thread: apart from the time the machine gives other programs and from
+// waits for the disk.
+double cpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 double median(std::vector<double> v, std::size_t from = 0) {
     if (from >= v.size()) return 0;
@@ -244,22 +255,33 @@ double median(std::vector<double> v, std::size_t from = 0) {
 // times; returns the iteration's time (both sides).
 template <class Raw, class Layer>
 double inTurn(Pair& pair, long iteration, Raw raw, Layer layer) {
-    double r = 0, l = 0;
-    auto runRaw = [&] { const auto t = Clock::now(); raw(); r = since(t); };
-    auto runLayer = [&] { const auto t = Clock::now(); layer(); l = since(t); };
-    if (iteration % 2 == 0) { runRaw(); runLayer(); }
-    else { runLayer(); runRaw(); }
-    pair.add(r, l);
+    double r = 0, l = 0, cpuR = 0, cpuL = 0;
+    auto timed = [](auto work, double& elapsed, double& cpu) {
+        const double c = cpuSeconds();
+        const auto t = Clock::now();
+        work();
+        elapsed = since(t);
+        cpu = cpuSeconds() - c;
+    };
+    if (iteration % 2 == 0) {
+        timed(raw, r, cpuR);
+        timed(layer, l, cpuL);
+    } else {
+        timed(layer, l, cpuL);
+        timed(raw, r, cpuR);
+    }
+    pair.add(r, l, cpuR, cpuL);
     return r + l;
 }
 
 // The counters of one benchmark run (its iterations are the last ones recorded): the medians of
-// each side's time and of the ratio.
+// each side's time, of the ratio and of the processor time ratio.
 void countPair(benchmark::State& state, const Pair& pair, long iterations) {
     const std::size_t from = pair.ratio.size() - static_cast<std::size_t>(iterations);
     state.counters["raw_ms"] = median(pair.raw, from) * 1e3;
     state.counters["layer_ms"] = median(pair.layer, from) * 1e3;
     state.counters["ratio"] = median(pair.ratio, from);
+    state.counters["cpu_ratio"] = median(pair.cpuRatio, from);
 }
 
 void BM_ReadRatio(benchmark::State& state) {
@@ -310,13 +332,14 @@ BENCHMARK(BM_RawRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LayerRead)->Unit(benchmark::kMillisecond);
 // The two goals: both sides in each iteration.
 BENCHMARK(BM_ReadRatio)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
-BENCHMARK(BM_AddRatio)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(6.0);
+BENCHMARK(BM_AddRatio)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(10.0);
 
 void printSummary(const Pair& p) {
     if (p.ratio.empty()) return;
-    std::printf("%-8s %d rows: layer %.1f ms, raw SQLite %.1f ms, ratio %.2f (goal %.1f); medians of %zu paired "
-                "iterations\n",
-                p.what, kRows, median(p.layer) * 1e3, median(p.raw) * 1e3, median(p.ratio), p.goal, p.ratio.size());
+    std::printf("%-8s %d rows: layer %.1f ms, raw SQLite %.1f ms, ratio %.2f (goal %.1f), processor time ratio %.2f; "
+                "medians of %zu paired iterations\n",
+                p.what, kRows, median(p.layer) * 1e3, median(p.raw) * 1e3, median(p.ratio), p.goal, median(p.cpuRatio),
+                p.ratio.size());
 }
 
 }  // namespace
