@@ -187,10 +187,13 @@ void BM_RawSqlite(benchmark::State& state) {
     }
 }
 
-// The reading half alone, over a file filled beforehand.
+// The reading half alone, over a file filled beforehand (once per run; removed at the end).
+std::string filledPath;
+
 std::string filledFile() {
     static const std::string path = [] {
         const std::string p = freshFile("jet_read");
+        filledPath = p;
         jet::Database db = jet::Database::Open(p);
         db.BeginTrans();
         for (int i = 0; i < kRows; ++i)
@@ -350,6 +353,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     printSummary(readPair);
     printSummary(addPair);
+    if (!filledPath.empty()) removeFile(filledPath);
     benchmark::Shutdown();
     return 0;
 }
