@@ -53,7 +53,9 @@ struct Programa {
     std::string gsModoSalida;
     bool gbConAnexos = false;
     std::int16_t giTotalPaginas = 0;
-    bool gbRangoPaginas = false;
+    bool gbRangoPaginas = false;        // a page range applies (while the page-range dialog is open)
+    std::int16_t giPaginaDesde = 0;     // its first page, from 1
+    std::int16_t giPaginaHasta = 0;     // its last page, from 1
     bool gbImprimeHistorico = false;   // the print chooser works on sent declarations
     std::string gsNordenRep;
     std::string gsControlRep;

@@ -292,30 +292,12 @@ std::string MensajeFalla(int numero, const std::string& descripcion) {
     }
 }
 
-// ---- the pages the program uses ----------------------------------------------------------------
-
-namespace {
-std::function<std::unique_ptr<PaginasDeclaracion>()>& Fabrica() {
-    static std::function<std::unique_ptr<PaginasDeclaracion>()> f;
-    return f;
-}
-}  // namespace
-
-void InstalaPaginas(std::function<std::unique_ptr<PaginasDeclaracion>()> fabrica) { Fabrica() = std::move(fabrica); }
-
-std::unique_ptr<PaginasDeclaracion> PaginasInstaladas() {
-    if (Fabrica()) {
-        if (auto p = Fabrica()()) return p;
-    }
-    return pages::PaginasImpresas();
-}
-
 ResultadoReporte ImprimeDeclaracion(jet::Database& db, const DeclaracionReporte& declaracion,
                                     PaginasDeclaracion* paginas) {
     ResultadoReporte resultado;
     std::unique_ptr<PaginasDeclaracion> propias;
     if (!paginas) {
-        propias = PaginasInstaladas();
+        propias = pages::PaginasImpresas();
         paginas = propias.get();
     }
     ImpRep r(db, declaracion);

@@ -126,9 +126,6 @@ public:
 // Stand-in pages: every page the count promises, in its place and orientation, with a heading
 // and, on list and annex pages, one line per detail row.
 std::unique_ptr<PaginasDeclaracion> PaginasProvisionales();
-// The pages the program uses (the finished pages unless others are installed; null restores them).
-void InstalaPaginas(std::function<std::unique_ptr<PaginasDeclaracion>()> fabrica);
-std::unique_ptr<PaginasDeclaracion> PaginasInstaladas();
 
 // ---- the page count ----------------------------------------------------------------------------
 // The identification section has its donation page when the value of box 819 is exactly "1" (a
@@ -167,7 +164,7 @@ struct ResultadoReporte {
     std::int16_t totalPaginas = 0;   // the page total, 0 when not written whole
     std::string norden;          // order number printed (sent declarations)
 };
-// The entry: writes the report file of the declaration with the installed pages (or the given
+// The entry: writes the report file of the declaration with the printed pages (or the given
 // ones), with the hourglass. Every failure is shown (title "Impresión" for the job and the count)
 // and the partial file is removed; the result then says it was not written.
 ResultadoReporte ImprimeDeclaracion(jet::Database& db, const DeclaracionReporte& declaracion,

@@ -1,6 +1,7 @@
 #pragma once
-// The page range of the report previews: set by the print chooser (the flag) and the page-range
-// dialog (the pages), read by the viewers opened from that dialog.
+// A page range of a report preview or printout. The program's range is kept in its state
+// (gbRangoPaginas, giPaginaDesde, giPaginaHasta): set by the print chooser (the flag) and the
+// page-range dialog (the pages), read by the viewers opened from that dialog.
 #include <cstdint>
 
 namespace reports {
@@ -12,8 +13,5 @@ struct RangoPaginas {
     // Whether a page of the file (from 0) is in the range.
     bool Incluye(int hoja) const { return giPaginaDesde <= hoja + 1 && hoja + 1 <= giPaginaHasta; }
 };
-
-// The one range of the program.
-RangoPaginas& Rango();
 
 }  // namespace reports

@@ -192,7 +192,6 @@ void FrmTipPrnR::CmdImprimir_Click(int index) {
         return;
     }
     ui::SetScreenMousePointer(11);
-    reports::Rango().gbRangoPaginas = true;
     core::Prog().gbRangoPaginas = true;
     {
         reports::frmImpxPag rango([](const std::string& a, const std::string& m) { core::MostrarReporte(a, m); }, this);
@@ -204,7 +203,6 @@ void FrmTipPrnR::CmdImprimir_Click(int index) {
         rango.ShowModal();
     }
     // The range belongs to this preview only: a later print prints every page.
-    reports::Rango().gbRangoPaginas = false;
     core::Prog().gbRangoPaginas = false;
     ui::DoEvents();
     if (carga()) vuelveAFila();

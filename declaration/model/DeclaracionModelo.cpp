@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/EstadoPrograma.h"
 #include "vb/vb.h"
 
 namespace model {
@@ -290,6 +291,9 @@ const std::vector<int>& DeclaracionModelo::CasillasRespuesta() {
 }
 
 DeclaracionModelo::DeclaracionModelo() {
+    // The profit-and-loss detail outlives the form: the program's reset clears it.
+    static const bool registrado = (core::RegistraReinicio(&BorrarArray), true);
+    (void)registrado;
     for (int n : NumerosCasilla()) {
         auto c = std::make_unique<CampoTexto>();
         c->OnChange = [this, n] {

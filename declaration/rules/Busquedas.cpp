@@ -3,6 +3,7 @@
 #include <array>
 
 #include "Reglas.h"
+#include "core/EstadoPrograma.h"
 #include "core/Programa.h"
 #include "ui/Ui.h"
 #include "vb/vb.h"
@@ -13,6 +14,9 @@ using core::Prog;
 
 Estado& EstadoReglas() {
     static Estado e;
+    // The check's results last for the run: the program's reset clears them.
+    static const bool registrado = (core::RegistraReinicio([] { EstadoReglas() = Estado{}; }), true);
+    (void)registrado;
     return e;
 }
 

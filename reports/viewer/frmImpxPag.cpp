@@ -4,7 +4,7 @@
 #include <QTextDocument>
 #include <algorithm>
 
-#include "reports/Rango.h"
+#include "core/Programa.h"
 #include "ui/CommandButton.h"
 #include "ui/Frame.h"
 #include "ui/Label.h"
@@ -109,7 +109,7 @@ void frmImpxPag::cmdAccion_Click(int index) {
     if (nDesde > total) return error("Página inicial no debe ser mayor a total de páginas del reporte.");
     if (vb::Trim(hasta).empty()) return error("Ingrese página de Fin.");
     if (nHasta < nDesde) return error("Página final no debe ser menor a página inicial.");
-    RangoPaginas& r = Rango();
+    core::Programa& r = core::Prog();
     r.giPaginaDesde = static_cast<std::int16_t>(std::min(32767.0, vb::RoundHalfEven(nDesde)));
     // A last page beyond what a page number holds means every page to the end.
     r.giPaginaHasta = static_cast<std::int16_t>(std::min(32767.0, vb::RoundHalfEven(nHasta)));

@@ -12,6 +12,7 @@
 #include <QWheelEvent>
 #include <filesystem>
 
+#include "core/Programa.h"
 #include "print/Printer.h"
 #include "reports/ImpRep.h"
 #include "ui/MsgBox.h"
@@ -30,9 +31,15 @@ void Coloca(QWidget* w, int x, int y, int ancho, int alto) {
 
 }  // namespace
 
+std::optional<RangoPaginas> RangoActual() {
+    const core::Programa& g = core::Prog();
+    if (!g.gbRangoPaginas) return std::nullopt;
+    return RangoPaginas{true, g.giPaginaDesde, g.giPaginaHasta};
+}
+
 frmPreview::frmPreview(std::string carpeta, QWidget* parent, print::Printer* impresora)
     : ui::Form(parent), carpeta_(std::move(carpeta)), impresora_(impresora) {
-    if (Rango().gbRangoPaginas) rango_ = Rango();
+    rango_ = RangoActual();
     SetFixedDialog(false);
     SetCaption(kCaption);
     // 9510 x 5760 is the inner area the controls fill.

@@ -25,6 +25,9 @@ class Printer;
 
 namespace reports {
 
+// The program's page range when it applies (gbRangoPaginas), else none.
+std::optional<RangoPaginas> RangoActual();
+
 class frmPreview : public ui::Form {
 public:
     // `carpeta` is the report folder; the printer is the default one unless given. The page range

@@ -9,6 +9,7 @@
 #include "vb/vb.h"
 #include "support/AplicacionPrueba.h"
 #include "support/ProgramaPrueba.h"
+#include "core/EstadoPrograma.h"
 
 namespace fixtura {
 
@@ -160,7 +161,7 @@ int Cuenta(jet::Database& db, const std::string& sql, const jet::Params& p) {
 void ConInstalacion::SetUp() { testsupport::AbreInstalacion(inst, {.taxdbup = true}); }
 
 void ConInstalacion::TearDown() {
-    core::Prog().Reiniciar();
+    core::ReiniciaEstado();
     inst.reset();
 }
 

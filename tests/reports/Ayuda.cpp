@@ -8,6 +8,7 @@
 #include "vb/vb.h"
 #include "support/AplicacionPrueba.h"
 #include "support/Filas.h"
+#include "core/EstadoPrograma.h"
 
 namespace prueba {
 
@@ -44,7 +45,7 @@ void Casilla(jet::Database& db, const std::string& casilla, const std::string& v
 
 void ConBase::SetUp() {
     Aplicacion();
-    reports::Rango() = {};
+    core::ReiniciaEstado();
     inst = std::make_unique<testsupport::TempInstallation>(testsupport::InstallationOptions{.taxdbup = ConTaxdbup()});
     db = inst->OpenDatabase();
 }
@@ -52,7 +53,7 @@ void ConBase::SetUp() {
 void ConBase::TearDown() {
     db.Close();
     inst.reset();
-    reports::Rango() = {};
+    core::ReiniciaEstado();
 }
 
 std::string ConBase::CarpetaRpt() const { return inst->SysPath() + "RPT"; }

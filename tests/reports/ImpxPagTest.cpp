@@ -15,6 +15,8 @@
 #include "ui/MsgBox.h"
 #include "ui/MultiLineTextBox.h"
 #include "ui/TextBox.h"
+#include "core/EstadoPrograma.h"
+#include "core/Programa.h"
 
 #ifndef TAXDESK_CAPTURAS
 #define TAXDESK_CAPTURAS "screenshots"
@@ -33,16 +35,17 @@ class ImpxPag : public ::testing::Test {
 protected:
     void SetUp() override {
         prueba::Aplicacion();
-        reports::Rango() = {true, 0, 0};
+        core::ReiniciaEstado();
+        core::Prog().gbRangoPaginas = true;
         dialogo = std::make_unique<reports::frmImpxPag>([this](const std::string& a, const std::string& m) {
-            aperturas.push_back({a, m, reports::Rango().giPaginaDesde, reports::Rango().giPaginaHasta});
+            aperturas.push_back({a, m, core::Prog().giPaginaDesde, core::Prog().giPaginaHasta});
         });
         dialogo->SetCaption("Impresión de 5 páginas");
         dialogo->txtTotPaginas().SetText("5");
         dialogo->Tag = "00000012.PRN";
         dialogo->Load();
     }
-    void TearDown() override { reports::Rango() = {}; }
+    void TearDown() override { core::ReiniciaEstado(); }
     // Types into the page fields as a user does (the key filter runs) and presses "&Preliminar".
     void Pide(const std::string& desde, const std::string& hasta) {
         dialogo->txtPagDesde().SetText("");

@@ -21,6 +21,8 @@
 #include "reports/viewer/frmPreview.h"
 #include "ui/MsgBox.h"
 #include "ui/Ui.h"
+#include "core/EstadoPrograma.h"
+#include "core/Programa.h"
 
 #ifndef TAXDESK_CAPTURAS
 #define TAXDESK_CAPTURAS "screenshots"
@@ -30,11 +32,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The program's page range, as the print chooser (the flag) and the page-range dialog (the pages)
+// leave it for the viewer they open.
+void PonRango(bool aplica, int desde, int hasta) {
+    core::Programa& g = core::Prog();
+    g.gbRangoPaginas = aplica;
+    g.giPaginaDesde = static_cast<std::int16_t>(desde);
+    g.giPaginaHasta = static_cast<std::int16_t>(hasta);
+}
+
 class Visor : public ::testing::Test {
 protected:
     void SetUp() override {
         prueba::Aplicacion();
-        reports::Rango() = {};
+        core::ReiniciaEstado();
         std::string nombre = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::replace(nombre.begin(), nombre.end(), '/', '-');
         carpeta = fs::temp_directory_path() / ("reports-visor-" + std::to_string(::getpid()) + "-" + nombre);
@@ -43,8 +54,7 @@ protected:
         print::SetDefaultPrinter(impresora);
     }
     void TearDown() override {
-        print::SetDefaultPrinter(nullptr);
-        reports::Rango() = {};
+        core::ReiniciaEstado();
         fs::remove_all(carpeta);
     }
     // A report of n pages: page p holds "Página p+1" at (300, 700) and a box; the pages in
@@ -167,12 +177,12 @@ class RangoVisor : public Visor, public ::testing::WithParamInterface<CasoRango>
 
 TEST_P(RangoVisor, PicturesHoldThePagesOfTheRange) {
     const CasoRango& c = GetParam();
-    reports::Rango() = {true, static_cast<std::int16_t>(c.desde), static_cast<std::int16_t>(c.hasta)};
+    PonRango(true, c.desde, c.hasta);
     const auto v = Abre(Reporte(c.paginas));
     EXPECT_EQ(Hojas(*v), c.hojas);
     // Each picture holds only its own page's records.
     const auto paginas = reports::ArmaPrevia(reports::LeeArchivo(carpeta / "00000001.PRN"),
-                                             reports::Rango());
+                                             reports::RangoActual());
     for (std::size_t i = 0; i < paginas.size(); ++i)
         for (const reports::Item* item : paginas[i].items) EXPECT_EQ(item->hoja, c.hojas[i]);
     if (c.desde > c.paginas) {
@@ -186,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(Viewer, RangoVisor,
                                            CasoRango{1, 1, 1, {0}}));
 
 TEST_F(Visor, ToolbarPrintsTheRangeThenClosesAndSaysSo) {
-    reports::Rango() = {true, 2, 3};
+    PonRango(true, 2, 3);
     const std::string nombre = Reporte(5);
     reports::frmPreview v(carpeta.string());
     v.sRut = nombre;
@@ -272,7 +282,7 @@ TEST_F(Visor, PrinterFailureIsShownInsteadOfSuccess) {
 }
 
 TEST_F(Visor, ViewerWithoutTheRangeFlagShowsEveryPage) {
-    reports::Rango() = {false, 2, 2};
+    PonRango(false, 2, 2);
     const auto v = Abre(Reporte(3));
     EXPECT_EQ(v->iCantHojas(), 3);
 }
@@ -410,7 +420,7 @@ TEST_F(VisorPdf, DirectPrintWritesEveryPageInItsOrientation) {
 }
 
 TEST_F(VisorPdf, RangePrintWritesOnlyTheRange) {
-    reports::Rango() = {true, 2, 3};
+    PonRango(true, 2, 3);
     const std::string nombre = Reporte(5, {2});
     const auto v = Abre(nombre);
     ui::MsgBoxScript cajas;

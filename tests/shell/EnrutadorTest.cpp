@@ -7,6 +7,7 @@
 
 #include "Entorno.h"
 #include "core/Enrutador.h"
+#include "core/EstadoPrograma.h"
 
 namespace {
 
@@ -39,8 +40,8 @@ private:
 
 class Enrutador : public ::testing::Test {
 protected:
-    void SetUp() override { core::QuitaRegistros(); }
-    void TearDown() override { core::QuitaRegistros(); }
+    void SetUp() override { core::ReiniciaEstado(); }
+    void TearDown() override { core::ReiniciaEstado(); }
     // Binds every key of the table to a stand-in that notes into `nota`.
     void RegistraTodos(std::map<std::string, vb::Variant> resultados = {}) {
         for (const auto& e : core::TablaFormularios())

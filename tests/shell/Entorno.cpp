@@ -6,6 +6,7 @@
 #include "core/Enrutador.h"
 #include "support/AplicacionPrueba.h"
 #include "support/ProgramaPrueba.h"
+#include "core/EstadoPrograma.h"
 
 namespace prueba {
 
@@ -38,8 +39,7 @@ void InsertaEnviada(jet::Database& db, const std::string& ruc, const std::string
 void ConInstalacion::SetUp() { testsupport::AbreInstalacion(inst, {.taxdbup = ConTaxdbup()}); }
 
 void ConInstalacion::TearDown() {
-    core::Prog().Reiniciar();
-    core::QuitaRegistros();
+    core::ReiniciaEstado();
     inst.reset();
 }
 

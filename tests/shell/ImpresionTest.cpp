@@ -37,13 +37,11 @@ protected:
     void SetUp() override {
         prueba::ConInstalacion::SetUp();
         shell::RegistraFormularios();
-        reports::Rango() = {};
         impresora = std::make_shared<print::RecordingPrinter>();
         print::SetDefaultPrinter(impresora);
     }
     void TearDown() override {
         print::SetDefaultPrinter(nullptr);
-        reports::Rango() = {};
         core::QuitaRegistros();
         prueba::ConInstalacion::TearDown();
     }
@@ -117,7 +115,7 @@ TEST_F(Impresion, PreviewRegistersWritesAndOpensTheRangeDialogThenTheViewer) {
         [&](shell::FrmTipPrnR& f) {
             f.grdContrib().SetRow(1);
             f.CmdImprimir(0).click();
-            EXPECT_FALSE(reports::Rango().gbRangoPaginas) << "the range ends with the dialog";
+            EXPECT_FALSE(core::Prog().gbRangoPaginas) << "the range ends with the dialog";
             EXPECT_EQ(f.grdContrib().Row(), 1) << "back on the row chosen";
         },
         [&](ui::ModalHook& hook) {

@@ -11,15 +11,15 @@
 #include "core/Enrutador.h"
 #include "core/Programa.h"
 #include "support/AplicacionPrueba.h"
+#include "core/EstadoPrograma.h"
 
 namespace testsupport {
 
-// The Qt application made, the program state put back and the router's bindings removed; then a
+// The Qt application made, every program-wide state cleared (core::ReiniciaEstado); then a
 // fresh installation in `inst`, KZ000.INI read, the database open, form "0941" and period "2007".
 inline void AbreInstalacion(std::unique_ptr<TempInstallation>& inst, InstallationOptions opciones) {
     AplicacionPrueba();
-    core::Prog().Reiniciar();
-    core::QuitaRegistros();
+    core::ReiniciaEstado();
     inst = std::make_unique<TempInstallation>(opciones);
     ASSERT_TRUE(core::LeerConfiguracion());
     ASSERT_TRUE(core::AbrirBaseDatos());

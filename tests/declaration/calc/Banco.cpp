@@ -1,11 +1,12 @@
 #include "Banco.h"
 
 #include "core/Programa.h"
+#include "core/EstadoPrograma.h"
 
 namespace calc_test {
 
 Banco::Banco() : db(inst.OpenDatabase()) {
-    core::Prog().Reiniciar();
+    core::ReiniciaEstado();
     core::Prog().gsPeriodo = "2007";
     core::Prog().gsFormulario = "0941";
     Nueva();
@@ -30,8 +31,7 @@ void Banco::Nueva() {
 
 Banco::~Banco() {
     motor_.reset();
-    model::DeclaracionModelo::BorrarArray();
-    core::Prog().Reiniciar();
+    core::ReiniciaEstado();
 }
 
 void Banco::Teclea(int n, const std::string& texto) {

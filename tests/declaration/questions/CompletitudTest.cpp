@@ -9,6 +9,7 @@
 #include "questions/Navegacion.h"
 #include "core/Programa.h"
 #include "ui/MsgBox.h"
+#include "core/EstadoPrograma.h"
 
 namespace {
 
@@ -182,7 +183,7 @@ const std::vector<Fila> kFilas = {
 class Completitud : public ::testing::Test {
 protected:
     void SetUp() override {
-        core::Prog().Reiniciar();
+        core::ReiniciaEstado();
         Completa(m);
     }
     M m;
