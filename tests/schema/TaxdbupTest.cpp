@@ -113,6 +113,7 @@ TEST_F(TaxdbupTest, SystemFolderEndingWithTwoSeparatorsIsUsedWithOne) {
 }
 
 TEST_F(TaxdbupTest, ARunThatStopsShowsTheErrorWithTheFileAndLineAndEndsWithFailure) {
+    inst.Preinstall();   // the run stops at the submission list: what comes before is not the subject
     inst.WriteSubmissionList("0941|CAB|HCAB\r\n");
     EXPECT_EQ(schema::RunTaxdbup(), 1);
     ASSERT_EQ(boxes.Records().size(), 1u);
@@ -125,6 +126,7 @@ TEST_F(TaxdbupTest, ARunThatStopsShowsTheErrorWithTheFileAndLineAndEndsWithFailu
 }
 
 TEST_F(TaxdbupTest, ALongBadLineIsNamedByItsLineAndLoggedByItsFirst200Characters) {
+    inst.Preinstall();   // the run stops at the submission list: what comes before is not the subject
     // The second line: 300 characters and a field that is not a number.
     std::string bad = "0941|F945CASEF|HF945CASEF|CASEF|x|0|1|2|4|3|0|0|0|";
     bad += std::string(300 - bad.size() - 1, 'n') + "Z";
@@ -228,6 +230,7 @@ TEST_F(TaxdbupTest, ADatabaseThatMayNotBeWrittenSaysSo) {
 // ---- files for their owner alone ---------------------------------------------------------------------
 
 TEST_F(TaxdbupTest, TheDatabaseItsJournalTheLogAndTheSystemFolderAreLeftToTheirOwner) {
+    inst.Preinstall();   // the run stops at the submission list: what comes before is not the subject
     testsupport::ScopedUmask umask(022);
     namespace fs = std::filesystem;
     const auto open = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;

@@ -127,7 +127,9 @@ void TempInstallation::Preinstall() const {
         jet::Database db = jet::Database::Open(file.string());
         schema::MemoryLog log;
         schema::Installer installer(db, log, sysPath);
+        db.BeginTrans();   // one commit for the whole run: the same result, many times faster
         const auto result = installer.Run();
+        db.CommitTrans();
         db.Close();
         if (!result.Ok()) throw std::runtime_error("the installer failed on the base database");
         t.installed = file;
