@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/Casillas.h"
 #include "core/Enrutador.h"
 #include "util/Utilitarios.h"
 #include "vb/vb.h"
@@ -75,10 +76,6 @@ bool EsDigito(int k) { return k >= '0' && k <= '9'; }
 bool EsLetraMayuscula(int k) { return k >= 'A' && k <= 'Z'; }
 int Mayuscula(int k) { return (k >= 'a' && k <= 'z') ? k - 'a' + 'A' : k; }
 
-bool En(int n, std::initializer_list<int> lista) {
-    return std::find(lista.begin(), lista.end(), n) != lista.end();
-}
-
 // The whole-number text of a box read as a number and made absolute, in plain digits.
 std::string AbsolutoPlano(std::string_view texto, std::string_view formato) {
     return vb::CStr(std::fabs(vb::Val(vb::FormatText(texto, formato))));
@@ -135,26 +132,24 @@ std::optional<std::string> AbreAsistente(int casilla, const TextoCasilla& texto,
 }
 
 int FiltraTeclaCasilla(int casilla, int k, const ContextoTecla& ctx, int* tabs) {
-    if (casilla == 291) {
+    const common::Tecla filtro = common::FichaCasilla(casilla).tecla;
+    if (filtro == common::Tecla::Porcentaje) {
         if (k == '.' && ctx.texto.find('.') != std::string::npos) return 0;
         const int r = Util().FiltraTeclaNumerica(k, true);
         if (r == 0 && k == kEnter && tabs) ++*tabs;
         return r == 0 ? 0 : k;
     }
-    if (casilla == 137) return (k == '1' || k == '2' || k == kBackspace) ? k : 0;
+    if (filtro == common::Tecla::UnoODos) return (k == '1' || k == '2' || k == kBackspace) ? k : 0;
     if (k == kBackspace) return k;
-    if (En(casilla, {211, 212, 226, 201, 216, 222, 227})) {
-        const int u = Mayuscula(k);
-        bool ok = EsDigito(u);
-        if (casilla == 211 || casilla == 212)
-            ok = ok || EsLetraMayuscula(u) || u == '-' || u == '.' || u == '/' || u == ' ';
-        else if (casilla == 226)
-            ok = ok || (vb::Val(vb::Mid(ctx.itemTipoDocRL, 71, 1)) == 0 && EsLetraMayuscula(u));
-        else
-            ok = ok || EsLetraMayuscula(u) || u == ' ';
-        return ok ? u : 0;
+    const int u = Mayuscula(k);
+    switch (filtro) {
+    case common::Tecla::Colegiatura:
+        return (EsDigito(u) || EsLetraMayuscula(u) || u == '-' || u == '.' || u == '/' || u == ' ') ? u : 0;
+    case common::Tecla::DocumentoRL:
+        return (EsDigito(u) || (vb::Val(vb::Mid(ctx.itemTipoDocRL, 71, 1)) == 0 && EsLetraMayuscula(u))) ? u : 0;
+    case common::Tecla::Alfanumerica: return (EsDigito(u) || EsLetraMayuscula(u) || u == ' ') ? u : 0;
+    default: return EsDigito(k) ? k : 0;
     }
-    return EsDigito(k) ? k : 0;
 }
 
 EfectoTecla ProcesaTecla(int casilla, int k, const ContextoTecla& ctx) {
@@ -165,7 +160,8 @@ EfectoTecla ProcesaTecla(int casilla, int k, const ContextoTecla& ctx) {
     } else if (asistida && (EsDigito(k) || k == kBackspace || k == kEnter)) {
         e.abreAsistente = true;
     }
-    if (casilla == 291 && k == '.' && ctx.texto.find('.') != std::string::npos) {
+    if (common::FichaCasilla(casilla).tecla == common::Tecla::Porcentaje && k == '.' &&
+        ctx.texto.find('.') != std::string::npos) {
         e.tecla = 0;   // a second point: dropped, the box is not marked changed
         return e;
     }
@@ -200,52 +196,45 @@ Forma FormaEdicion(int n, const EstadoCasilla& e) {
     if (e.soloLectura) return {};
     const std::string& t = e.texto;
     if (!e.habilitada) return Con(13, vb::FormatText(t, "#############"));
-    auto absoluto = [&](int limite) {
+    const common::Casilla& c = common::FichaCasilla(n);
+    const int limite = c.limiteEdicion;
+    switch (c.edicion) {
+    case common::Edicion::AbsolutoSiHay:
         return Con(limite, Vacia(t) ? t : AbsolutoPlano(t, "################"));
-    };
-    if (En(n, {105, 108, 128})) return absoluto(17);
-    if (n == 328) return absoluto(19);
-    if (En(n, {123, 124, 125, 126, 129, 131, 134, 136, 141, 144, 150, 163, 303, 326, 353, 355,
-               462, 464, 467, 468, 469, 471, 472, 478, 480, 483, 485, 486, 489, 490, 493}))
-        return absoluto(12);
-    if (En(n, {101, 107, 111, 127, 130, 138, 279})) return Con(12, AbsolutoPlano(t, "############"));
-    if (n == 103) return Con(15, vb::FormatText(t, "###########0"));
-    if (n == 113) return Con(17, vb::FormatText(t, "###########0"));
-    if (n == 137) return Con(1, t);
-    if (En(n, {201, 211, 212, 216, 222})) return Con(12, t);
-    if (n == 208) return Con(11, vb::FormatText(t, "########"));
-    if (n == 224) return Con(10, t);
-    if (n == 226) {
+    case common::Edicion::Absoluto: return Con(limite, AbsolutoPlano(t, "############"));
+    case common::Edicion::TalCual: return Con(limite, t);
+    case common::Edicion::Digitos: return Con(limite, vb::FormatText(t, "########"));
+    case common::Edicion::DosDigitos: return Con(limite, vb::FormatText(t, "#0"));
+    case common::Edicion::DocumentoRL: {
         const int l = LongitudTipoDoc(e.itemTipoDocRL);
-        return Con(l == 0 ? 8 : l, t);
+        return Con(l == 0 ? limite : l, t);
     }
-    if (En(n, {228, 275, 276, 277})) return Con(2, vb::FormatText(t, "#0"));
-    if (n == 291) return Con(6, t);
-    if (n == 317) return Con(20, t);
-    return Con(12, vb::FormatText(t, "###########0"));
+    case common::Edicion::Entero: break;
+    }
+    return Con(limite, vb::FormatText(t, "###########0"));
 }
 
 Forma FormaPresentacion(int n, const EstadoCasilla& e) {
     if (e.soloLectura) return {};
     const std::string& t = e.texto;
+    const common::Casilla& c = common::FichaCasilla(n);
+    const int limite = c.limitePresentacion;
     Forma f;
     if (!e.habilitada) {
         f = Con(18, vb::FormatText(t, "###,###,###,##0;(###,###,###,##0)"));
-    } else if (En(n, {101, 105, 107, 108, 111, 123, 124, 125, 126, 128, 129, 134, 136, 141, 144,
-                      150, 163, 303, 326, 353, 355, 462, 464, 467, 468, 469, 471, 472, 478, 480,
-                      483, 485, 489, 490, 493, 328, 486})) {
-        const int limite = (n == 328 || n == 486) ? 19 : 17;
-        f = Con(limite, Vacia(t) ? t : vb::FormatNumber(vb::Val(t), "(###,###,###,##0)"));
-    } else if (En(n, {127, 130, 131, 138, 227, 279})) {
-        f = Con(17, vb::FormatNumber(std::fabs(vb::Val(t)), "(###,###,###,##0)"));
-    } else if (En(n, {201, 211, 212, 216, 222, 224, 291})) {
-        f = SinLimite(t);
-    } else if (n == 208) {
-        f = Con(11, vb::FormatText(t, "########"));
-    } else if (n == 226) {
-        f = Con(LongitudTipoDoc(e.itemTipoDocRL), t);
     } else {
-        f = Con(17, vb::FormatText(t, "#####,###,###,##0"));
+        switch (c.presentacion) {
+        case common::Presentacion::ParentesisSiHay:
+            f = Con(limite, Vacia(t) ? t : vb::FormatNumber(vb::Val(t), "(###,###,###,##0)"));
+            break;
+        case common::Presentacion::ParentesisAbsoluto:
+            f = Con(limite, vb::FormatNumber(std::fabs(vb::Val(t)), "(###,###,###,##0)"));
+            break;
+        case common::Presentacion::TalCual: f = SinLimite(t); break;
+        case common::Presentacion::Digitos: f = Con(limite, vb::FormatText(t, "########")); break;
+        case common::Presentacion::DocumentoRL: f = Con(LongitudTipoDoc(e.itemTipoDocRL), t); break;
+        case common::Presentacion::Miles: f = Con(limite, vb::FormatText(t, "#####,###,###,##0")); break;
+        }
     }
     f.texto = vb::Trim(f.texto);
     return f;

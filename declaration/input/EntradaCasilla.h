@@ -2,7 +2,8 @@
 // What a numbered box of the declaration form does with keys and focus, as plain rules:
 // the assisted boxes (boxes whose value comes from a child form opened through the router),
 // the key filter of each box, and the edit form (on gaining the focus) and display form (on
-// losing it) of the box text with the box's length limit.
+// losing it) of the box text with the box's length limit. Which filter and which forms a box has
+// is the box catalogue's (common/Casillas.h); the rules here apply them.
 #include <functional>
 #include <optional>
 #include <string>

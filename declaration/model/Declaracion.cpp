@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 
 #include "schema/ControlValue.h"
 #include "schema/Tables.h"
 #include "core/BarraEstado.h"
 #include "core/Programa.h"
+#include "common/Casillas.h"
 #include "common/Parametros.h"
 #include "ui/MsgBox.h"
 #include "ui/Ui.h"
@@ -33,8 +35,14 @@ void Ejecuta(jet::Database& db, const std::string& sql, const jet::Params& p = {
 // The box number of a text: its trimmed numeric value as a 16-bit integer.
 int NumeroCasilla(const std::string& casilla) { return static_cast<int>(vb::Val(vb::Trim(casilla))); }
 
+// A box number as DET writes it: three digits ("005").
+std::string Tres(int n) {
+    char t[16];
+    std::snprintf(t, sizeof t, "%03d", n);
+    return t;
+}
+
 bool EnLista(int n, std::initializer_list<int> lista) { return std::find(lista.begin(), lista.end(), n) != lista.end(); }
-bool EnRango(int n, int a, int b) { return n >= a && n <= b; }
 
 bool SonOnceDigitos(const std::string& s) {
     return s.size() == 11 && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
@@ -96,95 +104,45 @@ std::string Declaracion::FiltroClave(const std::string& tabla, bool historico, j
 
 void Declaracion::MuestraCasilla(const std::string& casilla, const std::string& valor) {
     const int n = NumeroCasilla(casilla);
+    const common::Casilla& c = common::FichaCasilla(n);
     const double numero = vb::Val(valor);
+    // A stored row of a number without an entry field is not shown.
     auto caja = [&](const std::string& texto) {
         if (DeclaracionModelo::TieneCasilla(n)) m_.TxtValor(n).SetTexto(texto);
     };
-    if (EnLista(n, {2, 5, 7, 12, 15, 202, 203, 204, 284, 318, 319, 321, 322, 323, 324, 395, 396, 397, 495, 496, 497,
-                    721, 801, 806}) ||
-        EnRango(n, 250, 264) || EnRango(n, 510, 559) || EnRango(n, 594, 597) || EnRango(n, 655, 659) ||
-        EnRango(n, 694, 697) || EnRango(n, 881, 890))
-        return;
-    if (n == 28) {
-        m_.Campo("TxtTelefono").SetTexto(valor);
-        return;
-    }
-    if (EnLista(n, {101, 105, 107, 108, 111, 119, 123, 124, 125, 126, 127, 128, 129, 130, 131, 134, 136, 138, 141, 144,
-                    146, 150, 163, 279, 303, 326, 328, 353, 355, 462, 464, 467, 468, 469, 471, 472, 478, 480, 483, 485,
-                    486, 489, 490, 493})) {
+    switch (c.muestra) {
+    case common::Muestra::Oculta: return;
+    case common::Muestra::Miles:
+        // The amount with thousands separators (a text that is not a number as it is).
+        caja(vb::FormatText(valor, "###,###,###,##0"));
+        break;
+    case common::Muestra::Parentesis:
         caja(vb::FormatNumber(std::fabs(numero), "(###,###,###,##0)"));
+        // The balance in favour follows its box at once.
         if (n == 138 && servicios.Calcular505_138y139) servicios.Calcular505_138y139();
-        return;
-    }
-    if (EnLista(n, {330, 342, 356, 358, 505, 506, 508, 565})) {
-        caja(vb::FormatNumber(numero, "###,###,###,##0;(###,###,###,##0)"));
-        return;
-    }
-    if (n == 208) {
-        caja(vb::FormatNumber(std::fabs(numero), "########"));
-        return;
-    }
-    if (n == 137) {
-        caja(valor);
-        m_.sCas(137) = valor;
-        return;
-    }
-    if (EnLista(n, {209, 211, 212, 216, 222, 224, 225, 226, 291, 610})) {
-        caja(valor);
-        return;
-    }
-    if (EnLista(n, {199, 210, 221, 233})) {
-        const char* nombre = n == 199   ? "cboBeneficiosTrib"
-                             : n == 210 ? "cboBaseLegalExonera"
-                             : n == 221 ? "cboBaseLegalInafecta"
-                                        : "cboTipoReorganizacion";
+        break;
+    case common::Muestra::ConSigno: caja(vb::FormatNumber(numero, "###,###,###,##0;(###,###,###,##0)")); break;
+    case common::Muestra::Digitos: caja(vb::FormatNumber(std::fabs(numero), "########")); break;
+    case common::Muestra::TalCual: caja(valor); break;
+    case common::Muestra::Combo: {
         // The shared locator: a code its catalogue lacks selects no item, so the next save does not
         // store another code in its place.
-        Lista& l = m_.Combo(nombre);
+        Lista& l = m_.Combo(c.control);
         common::RecorreCombo(l, common::IndiceComboCodigoFinal(l.Items(), valor, 1));
-        return;
+        break;
     }
-    if (n == 239) {
-        m_.Campo("mkeFechaReorganiza").SetTexto(vb::Mid(valor, 7, 2) + "/" + vb::Mid(valor, 5, 2) + "/" + vb::Mid(valor, 1, 4));
-        return;
-    }
-    static const std::pair<int, const char*> campos[] = {{223, "TxtActFijAmazonia"}, {280, "TxtOfReg"}, {281, "TxtFicha"},
-        {282, "TxtFolio"}, {283, "TxtAsiento"}, {814, "TxtNombreN"}, {815, "TxtNombreA"}, {817, "txtApellidoRL"},
-        {818, "txtNombreRL"}};
-    for (auto [c, nombre] : campos)
-        if (c == n) {
-            m_.Campo(nombre).SetTexto(valor);
-            return;
-        }
-    if (n == 812) {
+    case common::Muestra::Fecha:
+        m_.Campo(c.control).SetTexto(vb::Mid(valor, 7, 2) + "/" + vb::Mid(valor, 5, 2) + "/" + vb::Mid(valor, 1, 4));
+        break;
+    case common::Muestra::Campo: m_.Campo(c.control).SetTexto(valor); break;
+    case common::Muestra::Ubigeo:
         Prog().gsUbigeo = valor;
-        m_.Campo("TxtUbigeo").SetTexto(valor);
-        return;
-    }
-    if (n != 113 && n != 120) {
-        const auto& r = DeclaracionModelo::CasillasRespuesta();
-        if (std::find(r.begin(), r.end(), n) != r.end()) {
-            m_.sCas(n) = valor;
-            return;
-        }
-    }
-    if (n == 430 || n == 431) {
-        DeclaracionModelo::gaDetallePyG(476, n) = valor;
-        return;
-    }
-    if (n == 432 || n == 433) {
-        DeclaracionModelo::gaDetallePyG(477, n) = valor;
-        return;
-    }
-    if (EnRango(n, 434, 438)) {
-        DeclaracionModelo::gaDetallePyG(486, n) = valor;
-        return;
-    }
-    if (n == 599) {
-        m_.FormaDePagoVXQ1.SetFormapago(valor);
-        return;
-    }
-    if (n == 871) {
+        m_.Campo(c.control).SetTexto(valor);
+        break;
+    case common::Muestra::Respuesta: break;
+    case common::Muestra::DetallePyG: DeclaracionModelo::gaDetallePyG(c.celda, n) = valor; break;
+    case common::Muestra::FormaPago: m_.FormaDePagoVXQ1.SetFormapago(valor); break;
+    case common::Muestra::Rectificacion:
         if (valor != "0") {
             m_.Opcion("OptRectifica").Selecciona(1);
             m_.Check("ChkRenta").SetValor(static_cast<int>(vb::Val(vb::Mid(valor, 1, 1))));
@@ -192,13 +150,9 @@ void Declaracion::MuestraCasilla(const std::string& casilla, const std::string& 
         } else {
             m_.Opcion("OptRectifica").Selecciona(0);
         }
-        return;
+        break;
     }
-    // Any other box: the amount with thousands separators (a text that is not a number as it is).
-    // A stored row of a number without an entry field is not shown.
-    caja(vb::FormatText(valor, "###,###,###,##0"));
-    if (n == 113) m_.sCas(113) = valor;
-    if (n == 120) m_.sCas(120) = valor;
+    if (c.respuesta) m_.sCas(n) = valor;
 }
 
 // ---- CargaDeclaracion ----------------------------------------------------------------------------
@@ -245,18 +199,18 @@ bool Declaracion::GrabaCasillaDet(const std::string& casilla, const vb::Variant&
     const std::string texto = valor.toText();
     if (vb::Trim(texto).empty() || texto == "\t" || texto == "\n" || texto == "\r" || vb::Trim(texto) == "________")
         return false;
-    static const char* tal[] = {"015", "209", "211", "212", "221", "224", "225", "226", "245", "247", "248", "249",
-                                "250", "251", "252", "253", "254", "610", "721", "812", "871"};
+    // The box's stored form; the text must be the box's three-digit number to have one.
+    const int n = NumeroCasilla(casilla);
+    const common::Guarda forma = Tres(n) == casilla ? common::FichaCasilla(n).guarda : common::Guarda::Entero;
     std::string guardado;
-    if (std::any_of(std::begin(tal), std::end(tal), [&](const char* c) { return casilla == c; })) {
-        guardado = texto;
-    } else if (casilla == "291") {
-        guardado = vb::FormatText(texto, "##0.00");
-    } else {
-        guardado = vb::FormatText(texto, "###########0");
+    switch (forma) {
+    case common::Guarda::TalCual: guardado = texto; break;
+    case common::Guarda::Porcentaje: guardado = vb::FormatText(texto, "##0.00"); break;
+    case common::Guarda::Entero: guardado = vb::FormatText(texto, "###########0"); break;
     }
     EscribeCasillaDet(casilla, guardado, ruc, periodo);
-    if (casilla == "291") m_.TxtValor(291).SetTexto(guardado);
+    // A percentage shows the text it was stored with.
+    if (forma == common::Guarda::Porcentaje) m_.TxtValor(n).SetTexto(guardado);
     return true;
 }
 

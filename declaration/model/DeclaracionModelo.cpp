@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "common/Casillas.h"
 #include "core/EstadoPrograma.h"
 #include "vb/vb.h"
 
@@ -10,10 +11,13 @@ namespace model {
 
 namespace {
 
-std::vector<int> Rango(std::initializer_list<std::pair<int, int>> tramos) {
+// The numbers of the catalogue's rows that satisfy `cumple`, ascending.
+template <class F>
+std::vector<int> Numeros(F cumple) {
     std::vector<int> v;
-    for (auto [a, b] : tramos)
-        for (int n = a; n <= b; ++n) v.push_back(n);
+    for (const common::Casilla& c : common::CatalogoCasillas())
+        if (cumple(c))
+            for (int n = c.numero; n <= c.Ultima(); ++n) v.push_back(n);
     return v;
 }
 
@@ -253,13 +257,7 @@ DetallePyG DeclaracionModelo::gaDetallePyG;
 // ---- DeclaracionModelo ---------------------------------------------------------------------------
 
 const std::vector<int>& DeclaracionModelo::NumerosCasilla() {
-    static const std::vector<int> v = Rango({{1, 6}, {12, 12}, {100, 101}, {103, 103}, {105, 108}, {110, 111},
-        {113, 113}, {120, 120}, {123, 131}, {134, 134}, {136, 142}, {144, 146}, {150, 150}, {155, 161},
-        {163, 165}, {180, 181}, {201, 201}, {208, 209}, {211, 212}, {215, 216}, {222, 222}, {224, 228},
-        {240, 243}, {245, 245}, {249, 249}, {264, 264}, {275, 279}, {289, 291}, {300, 308}, {310, 311},
-        {313, 317}, {325, 333}, {335, 342}, {344, 350}, {352, 356}, {358, 358}, {461, 464}, {466, 473},
-        {475, 478}, {480, 481}, {483, 487}, {489, 490}, {492, 493}, {504, 506}, {565, 565}, {610, 610},
-        {854, 854}, {856, 856}, {858, 858}, {876, 877}});
+    static const std::vector<int> v = Numeros([](const common::Casilla& c) { return c.TieneCaja(); });
     return v;
 }
 
@@ -281,12 +279,7 @@ const std::vector<int>& DeclaracionModelo::ListaCasillas() {
 }
 
 const std::vector<int>& DeclaracionModelo::CasillasRespuesta() {
-    static const std::vector<int> v = [] {
-        std::vector<int> r = {137, 217, 218, 219, 661, 662, 802, 803, 804, 805, 807, 808, 809, 810, 811, 813, 816};
-        for (int n = 819; n <= 829; ++n) r.push_back(n);
-        for (int n : {860, 873, 874, 875, 878, 880, 895, 113, 120}) r.push_back(n);
-        return r;
-    }();
+    static const std::vector<int> v = Numeros([](const common::Casilla& c) { return c.respuesta; });
     return v;
 }
 
@@ -301,15 +294,15 @@ DeclaracionModelo::DeclaracionModelo() {
         };
         casillas_.emplace(n, std::move(c));
     }
-    // Boxes hidden by design: the accountant's zone code and the representative's document kind.
-    TxtValor(209).SetVisible(false);
-    TxtValor(225).SetVisible(false);
-    for (int n : {103, 105, 108, 123, 125, 126, 127, 128, 129, 130, 131, 136, 150, 301, 303, 304, 317, 328,
-                  335, 337, 476, 477, 486})
-        TxtValor(n).SetBackColor(kCian);
-    for (int n : {123, 125, 126, 127, 128, 129, 130, 131, 136, 150, 227, 278, 301, 303, 304, 335, 337, 476,
-                  477, 486})
-        TxtValor(n).SetLocked(true);
+    // The looks of the boxes at design time: hidden codes, assisted boxes in cyan, read-only boxes.
+    for (const common::Casilla& c : common::CatalogoCasillas()) {
+        if (!c.TieneCaja()) continue;
+        for (int n = c.numero; n <= c.Ultima(); ++n) {
+            if (c.entrada == common::Entrada::CajaOculta) TxtValor(n).SetVisible(false);
+            if (c.asistida) TxtValor(n).SetBackColor(kCian);
+            if (c.soloLectura) TxtValor(n).SetLocked(true);
+        }
+    }
 
     const std::pair<int, std::string> no{0, "No"}, si{1, "Si"};
     auto grupo = [&](const std::string& nombre, std::vector<std::pair<int, std::string>> botones) {

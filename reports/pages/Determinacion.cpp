@@ -1,5 +1,6 @@
 // Page 2: determination of the income tax, credits, tax debt with the balance block and the form
 // of payment, and the ITF.
+#include "common/Casillas.h"
 #include "reports/pages/Paginas.h"
 #include "vb/vb.h"
 
@@ -13,49 +14,57 @@ enum class Clase { Titulo, Subtitulo, Una, Blanco, Deuda, DeudaNegrita };
 
 struct Fila {
     Clase clase;
-    const char* rotulo;
-    int casilla = 0;      // one-column rows; income-tax column of a debt row
-    int casillaItf = 0;   // ITF column of a debt row
+    const char* rotulo = "";   // a title's text; a box row prints its box's caption
+    int casilla = 0;           // one-column rows; income-tax column of a debt row
+    int casillaItf = 0;        // ITF column of a debt row
 };
+
+Fila Titulo(const char* texto) { return {Clase::Titulo, texto}; }
+Fila Subtitulo(const char* texto) { return {Clase::Subtitulo, texto}; }
+Fila Blanco() { return {Clase::Blanco}; }
+Fila Una(int casilla) { return {Clase::Una, "", casilla}; }
+Fila Deuda(int casilla, int casillaItf = 0) { return {Clase::Deuda, "", casilla, casillaItf}; }
+
+const char* Rotulo(const Fila& f) { return f.casilla ? common::RotuloImpreso(f.casilla) : f.rotulo; }
 
 // Rows 0 to 34 (before the heading of section 4; row 14, box 610, has a rule of its own).
 const std::vector<Fila>& FilasDeterminacion() {
     static const std::vector<Fila> filas = {
-        {Clase::Titulo, "2.-  DETERMINACION DEL IMPUESTO A LA RENTA"},
-        {Clase::Una, "Utilidad antes de adiciones y deducciones", 100},
-        {Clase::Una, "Pérdida antes de adiciones y deducciones", 101},
-        {Clase::Una, "(+) Adiciones para determinar la renta imponible", 103},
-        {Clase::Una, "(-) Deducciones para determinar la renta imponible", 105},
-        {Clase::Una, "Renta neta del ejercicio", 106},
-        {Clase::Una, "Pérdida del ejercicio", 107},
-        {Clase::Una, "Ingresos Exonerados", 120},
-        {Clase::Una, "(-) Pérdidas netas compensables de ejercicios anteriores", 108},
-        {Clase::Una, "Inversión en la Amazonía", 150},
-        {Clase::Una, "Renta Neta Imponible", 110},
-        {Clase::Una, "Total Impuesto a la Renta", 113},
-        {Clase::Una, "Saldo de pérdidas no compensadas", 111},
-        {Clase::Blanco, ""},
-        {Clase::Una, "Cálculo coeficiente ó porcentaje-Pagos a cuenta mensual del Impto. a la Renta", 610},
-        {Clase::Blanco, ""},
-        {Clase::Titulo, "3.-  DETERMINACION DE LA DEUDA TRIBUTARIA-CREDITOS CONTRA EL IMPUESTO A LA RENTA"},
-        {Clase::Subtitulo, "Créditos sin Devolución"},
-        {Clase::Una, "(-) Crédito por impuesto a la Renta de fuente extranjera", 123},
-        {Clase::Una, "(-) Crédito por reinversiones", 136},
-        {Clase::Una, "(-) Crédito por Inversión y/o Reinversión - Ley del Libro", 134},
-        {Clase::Una, "(-) Pago a cuenta del impuesto a la Renta acreditados contra el ITAN", 126},
-        {Clase::Una, "(-) Otros créditos sin derecho a devolución", 125},
-        {Clase::Una, "SUBTOTAL (Cas. 113 - (123+136+134+126+125))", 504},
-        {Clase::Subtitulo, "Créditos con devolución"},
-        {Clase::Una, "(-) Saldo a favor no aplicado del ejercicio anterior", 127},
-        {Clase::Una, "(-) Pagos a cuenta mensuales del ejercicio", 128},
-        {Clase::Una, "Retenciones de renta de tercera categoría", 130},
-        {Clase::Una, "Ley 28843 (No incluir monto compensado contra pagos a cta. de Rta.)", 124},
-        {Clase::Una, "(-) Otros créditos con derecho a devolución", 129},
-        {Clase::Una, "SUBTOTAL ( Cas 504 - Cas (127+128+130+124+129)", 506},
-        {Clase::Una, "Pagos del ITAN (No incluir monto compensado contra pagos a cta. de Rta.)", 131},
-        {Clase::Subtitulo, "Otros"},
-        {Clase::Una, "Saldo del ITAN no aplicado como crédito", 279},
-        {Clase::Blanco, ""},
+        Titulo("2.-  DETERMINACION DEL IMPUESTO A LA RENTA"),
+        Una(100),
+        Una(101),
+        Una(103),
+        Una(105),
+        Una(106),
+        Una(107),
+        Una(120),
+        Una(108),
+        Una(150),
+        Una(110),
+        Una(113),
+        Una(111),
+        Blanco(),
+        Una(610),
+        Blanco(),
+        Titulo("3.-  DETERMINACION DE LA DEUDA TRIBUTARIA-CREDITOS CONTRA EL IMPUESTO A LA RENTA"),
+        Subtitulo("Créditos sin Devolución"),
+        Una(123),
+        Una(136),
+        Una(134),
+        Una(126),
+        Una(125),
+        Una(504),
+        Subtitulo("Créditos con devolución"),
+        Una(127),
+        Una(128),
+        Una(130),
+        Una(124),
+        Una(129),
+        Una(506),
+        Una(131),
+        Subtitulo("Otros"),
+        Una(279),
+        Blanco(),
     };
     return filas;
 }
@@ -63,13 +72,13 @@ const std::vector<Fila>& FilasDeterminacion() {
 // Rows 39 to 45.
 const std::vector<Fila>& FilasDeuda() {
     static const std::vector<Fila> filas = {
-        {Clase::Deuda, "Actualización del saldo", 142},
-        {Clase::Deuda, "Total Deuda Tributaria", 505, 565},
-        {Clase::Deuda, "(-) Saldo a favor del exportador", 141},
-        {Clase::Deuda, "(-) Pagos realizados antes de presentar este formulario", 144, 163},
-        {Clase::Deuda, "(+) Interés moratorio", 145, 164},
-        {Clase::Deuda, "SALDO DE LA DEUDA TRIBUTARIA", 146, 165},
-        {Clase::DeudaNegrita, "IMPORTE A PAGAR", 180, 181},
+        Deuda(142),
+        Deuda(505, 565),
+        Deuda(141),
+        Deuda(144, 163),
+        Deuda(145, 164),
+        Deuda(146, 165),
+        {Clase::DeudaNegrita, "", 180, 181},
     };
     return filas;
 }
@@ -77,13 +86,13 @@ const std::vector<Fila>& FilasDeuda() {
 // Section 5, the ITF.
 const std::vector<Fila>& FilasItf() {
     static const std::vector<Fila> filas = {
-        {Clase::Titulo, "5.-  ITF - IMPUESTO A LAS TRANSACCIONES FINANCIERAS"},
-        {Clase::Una, "Monto total de pagos realizados en el ejercicio gravable", 155},
-        {Clase::Una, "Monto de pagos realiz. en el ejerc. gravable - utiliz. efect. o Medios de Pago", 156},
-        {Clase::Una, "Pago efectuados con otros medios de pago", 157},
-        {Clase::Una, "15% sobre el total de pagos realizados en el ejercicio gravable", 158},
-        {Clase::Una, "Base Imponible - Alícuota del Ejercicio - Exceso del 15% Total de Pagos", 159},
-        {Clase::Una, "ITF - Impuesto a Pagar - Base Imponible x  0.08 % x 2", 160},
+        Titulo("5.-  ITF - IMPUESTO A LAS TRANSACCIONES FINANCIERAS"),
+        Una(155),
+        Una(156),
+        Una(157),
+        Una(158),
+        Una(159),
+        Una(160),
     };
     return filas;
 }
@@ -91,8 +100,7 @@ const std::vector<Fila>& FilasItf() {
 void Casilla610(ImpRep& r, int t) {
     r.EscribePos(8550, t + 50, "610", false, 8, kHoja);
     r.EscribeCuadro(8500, t, 8900, t + 270, kHoja);
-    r.EscribePos(300, t + 50, "Cálculo coeficiente ó porcentaje-Pagos a cuenta mensual del Impto. a la Renta", false,
-                 8, kHoja);
+    r.EscribePos(300, t + 50, common::RotuloImpreso(610), false, 8, kHoja);
     r.EscribeCuadro(150, t, 11000, t + 270, kHoja);
     const std::string& v = r.Valor(610);
     if (!vb::Trim(v).empty()) r.EscribePos(9000, t + 50, AlineaDerecha(v, 16), false, 8, kHoja);
@@ -106,7 +114,7 @@ int EscribeFila(ImpRep& r, const Fila& f, int t) {
     case Clase::Blanco: break;
     case Clase::Titulo:
     case Clase::Subtitulo:
-        r.EscribePos(300, y, f.rotulo, f.clase == Clase::Titulo, f.clase == Clase::Titulo ? 9 : 8, kHoja);
+        r.EscribePos(300, y, Rotulo(f), f.clase == Clase::Titulo, f.clase == Clase::Titulo ? 9 : 8, kHoja);
         r.EscribeCuadro(150, t, 11000, t + 270, kHoja);
         break;
     case Clase::Una:
@@ -114,7 +122,7 @@ int EscribeFila(ImpRep& r, const Fila& f, int t) {
             Casilla610(r, t);
             break;
         }
-        r.EscribePos(300, y, f.rotulo, false, 8, kHoja);
+        r.EscribePos(300, y, Rotulo(f), false, 8, kHoja);
         r.EscribeCuadro(150, t, 11000, t + 270, kHoja);
         r.EscribePos(8550, y, NumeroCasilla(f.casilla), false, 8, kHoja);
         r.EscribeCuadro(8500, t, 8900, t + 270, kHoja);
@@ -124,7 +132,7 @@ int EscribeFila(ImpRep& r, const Fila& f, int t) {
     case Clase::Deuda:
     case Clase::DeudaNegrita: {
         const bool negrita = f.clase == Clase::DeudaNegrita;
-        r.EscribePos(negrita ? 3300 : 300, y, f.rotulo, negrita, 8, kHoja);
+        r.EscribePos(negrita ? 3300 : 300, y, Rotulo(f), negrita, 8, kHoja);
         r.EscribeCuadro(150, t, 11000, t + 270, kHoja);
         r.EscribePos(6050, y, NumeroCasilla(f.casilla), false, 8, kHoja);
         r.EscribeCuadro(8500, t, 8900, t + 270, kHoja);

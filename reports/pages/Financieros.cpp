@@ -1,4 +1,5 @@
 // Pages 0 and 1: the title block and the balance sheet; the equity and the income statement.
+#include "common/Casillas.h"
 #include "reports/pages/Paginas.h"
 #include "vb/vb.h"
 
@@ -10,7 +11,7 @@ namespace {
 // y - 50, 270 high.
 void FilaImporte(ImpRep& r, const FilaFinanciera& f, int hoja) {
     const int t = f.y - 50;
-    r.EscribePos(300, f.y, f.rotulo, false, 8, hoja);
+    r.EscribePos(300, f.y, common::RotuloImpreso(f.casilla), false, 8, hoja);
     r.EscribeCuadro(150, t, 6000, t + 270, hoja);
     r.EscribePos(6050, f.y, NumeroCasilla(f.casilla), false, 8, hoja);
     r.EscribeCuadro(6000, t, 6400, t + 270, hoja);
@@ -32,97 +33,97 @@ void CabeceraBloque(ImpRep& r, const char* nombre, int y) {
 
 const std::vector<FilaFinanciera>& FilasActivo() {
     static const std::vector<FilaFinanciera> filas = {
-        {"Caja y Bancos", 300, 3620},
-        {"Clientes", 301, 3890},
-        {"Cuentas por cobrar accionistas y personal", 302, 4160},
-        {"Cuentas por cobrar diversas", 304, 4430},
-        {"Provision de Cuentas por Cobranza Dudosa", 303, 4700},
-        {"Mercaderías", 305, 4970},
-        {"Productos terminados", 306, 5240},
-        {"Subproductos, desechos y desperdicios", 307, 5510},
-        {"Productos en proceso", 308, 5780},
-        {"Materia prima y Auxiliares", 310, 6050},
-        {"Envases y embalajes", 311, 6320},
-        {"Suministros diversos", 313, 6590},
-        {"Existencias por recibir", 314, 6860},
-        {"Otras cuentas del activo corriente", 315, 7130},
-        {"Valores", 316, 7400},
-        {"Inmuebles, Maquinarias y Equipos", 317, 7670},
-        {"Depreciación de Inmueble Maquinaria y Equipo", 328, 7940},
-        {"Intangibles", 325, 8210},
-        {"Amortización de Intangibles", 326, 8480},
-        {"Cargas Diferidas", 327, 8750},
-        {"Otras cuentas del activo no corriente", 329, 9020},
-        {"TOTAL ACTIVO NETO", 330, 9290},
+        {300, 3620},
+        {301, 3890},
+        {302, 4160},
+        {304, 4430},
+        {303, 4700},
+        {305, 4970},
+        {306, 5240},
+        {307, 5510},
+        {308, 5780},
+        {310, 6050},
+        {311, 6320},
+        {313, 6590},
+        {314, 6860},
+        {315, 7130},
+        {316, 7400},
+        {317, 7670},
+        {328, 7940},
+        {325, 8210},
+        {326, 8480},
+        {327, 8750},
+        {329, 9020},
+        {330, 9290},
     };
     return filas;
 }
 
 const std::vector<FilaFinanciera>& FilasPasivo() {
     static const std::vector<FilaFinanciera> filas = {
-        {"Sobregiros bancarios", 331, 10370},
-        {"Tributos por pagar", 332, 10640},
-        {"Remuneraciones y participaciones por pagar", 333, 10910},
-        {"Proveedores", 335, 11180},
-        {"Dividendos por pagar", 336, 11450},
-        {"Cuentas por pagar diversas", 337, 11720},
-        {"Beneficios sociales de los trabajadores", 338, 11990},
-        {"Provisiones diversas", 339, 12260},
-        {"Ganancias diferidas", 340, 12530},
-        {"Otras cuentas del pasivo", 341, 12800},
-        {"TOTAL PASIVO", 342, 13070},
+        {331, 10370},
+        {332, 10640},
+        {333, 10910},
+        {335, 11180},
+        {336, 11450},
+        {337, 11720},
+        {338, 11990},
+        {339, 12260},
+        {340, 12530},
+        {341, 12800},
+        {342, 13070},
     };
     return filas;
 }
 
 const std::vector<FilaFinanciera>& FilasPatrimonio() {
     static const std::vector<FilaFinanciera> filas = {
-        {"Capital", 344, 890},
-        {"Accionariado laboral", 345, 1160},
-        {"Capital adicional", 346, 1430},
-        {"Excedente de revaluación", 347, 1700},
-        {"Utilidades Reinvertidas - Ley 27394", 348, 1970},
-        {"Reservas", 349, 2240},
-        {"Otras cuentas del patrimonio neto", 350, 2510},
-        {"Resultados acumulados positivo", 352, 2780},
-        {"Resultados acumulados negativo", 353, 3050},
-        {"Utilidad de ejercicio", 354, 3320},
-        {"Pérdida del ejercicio", 355, 3590},
-        {"TOTAL PATRIMONIO", 356, 3860},
-        {"TOTAL PASIVO Y PATRIMONIO", 358, 4130},
+        {344, 890},
+        {345, 1160},
+        {346, 1430},
+        {347, 1700},
+        {348, 1970},
+        {349, 2240},
+        {350, 2510},
+        {352, 2780},
+        {353, 3050},
+        {354, 3320},
+        {355, 3590},
+        {356, 3860},
+        {358, 4130},
     };
     return filas;
 }
 
 const std::vector<FilaFinanciera>& FilasResultados() {
     static const std::vector<FilaFinanciera> filas = {
-        {"Ventas Netas o ingresos por servicios", 461, 5480},
-        {"(-) Descuentos, rebajas y bonificaciones concedidas", 462, 5750},
-        {"Ventas Netas", 463, 6020},
-        {"(-) Costo de Ventas", 464, 6290},
-        {"Resultado Bruto                      Utilidad", 466, 6560},
-        {"                                     Pérdida", 467, 6830},
-        {"(-) Gastos de venta", 468, 7100},
-        {"(-) Gastos de administración", 469, 7370},
-        {"Resultado de operación               Utilidad", 470, 7640},
-        {"                                     Pérdida", 471, 7910},
-        {"(-) Gastos financieros", 472, 8180},
-        {"(+) Ingresos financieros gravados", 473, 8450},
-        {"(+) Otros ingresos gravados", 475, 8720},
-        {"(+) Otros ingresos no gravados", 476, 8990},
-        {"(+) Enajenación de valores y bienes del activo fijo", 477, 9260},
-        {"(-) Costo enajenación de valores y bienes activo fijo", 478, 9530},
-        {"(-) Gastos diversos", 480, 9800},
-        {"REI Positivo ", 481, 10070},
-        {"REI Negativo ", 483, 10340},
-        {"Resultado antes de participaciones   Utilidad", 484, 10610},
-        {"                                     Pérdida", 485, 10880},
-        {"(-) Distribución legal de la renta", 486, 11150},
-        {"Resultado antes del impuesto         Utilidad", 487, 11420},
-        {"                                     Pérdida", 489, 11690},
-        {"(-) Impuesto a la Renta", 490, 11960},
-        {"Resultado del ejercicio              Utilidad", 492, 12230},
-        {"                                     Pérdida", 493, 12500},
+        {461, 5480},
+        {462, 5750},
+        {463, 6020},
+        {464, 6290},
+        {466, 6560},
+        {467, 6830},
+        {468, 7100},
+        {469, 7370},
+        {470, 7640},
+        {471, 7910},
+        {472, 8180},
+        {473, 8450},
+        {475, 8720},
+        {476, 8990},
+        {477, 9260},
+        {478, 9530},
+        {480, 9800},
+        {481, 10070},
+        {483, 10340},
+        {484, 10610},
+        {485, 10880},
+        {486, 11150},
+        {487, 11420},
+        {489, 11690},
+        {490, 11960},
+        {492, 12230},
+        {493, 12500},
     };
     return filas;
 }

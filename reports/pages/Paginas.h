@@ -3,7 +3,8 @@
 // determination with debt, payment and ITF, identification with the donations, regimes and
 // general information, the detail lists and the vehicle table.
 //
-// Each fixed page is held as data (caption, box, position) and written by a few row rules; the
+// Each fixed page is held as data (box, position; the box's caption is the printed caption of the
+// box catalogue, common/Casillas.h) and written by a few row rules; the
 // detail lists are written by one list engine, driven by a description per list. Every query
 // binds the declaration key, codes and bank as parameters; the table of a list is one of a fixed
 // set, its history version chosen by the report's history flag.
@@ -50,9 +51,9 @@ bool LeeDatosPago(ImpRep& r);
 std::string DescripcionCategoriaVehiculo(const std::string& codigo);
 
 // ---- the fixed pages -----------------------------------------------------------------------
-// A row of a financial-statement page: caption, box, text line.
+// A row of a financial-statement page: box (its caption is the box catalogue's printed one) and
+// text line.
 struct FilaFinanciera {
-    const char* rotulo;
     int casilla;
     int y;
 };

@@ -1,0 +1,111 @@
+// The loading and the storing of box values follow the box catalogue for every box number: a
+// stored value reaches the element its row names, in its row's form, and a value is stored in its
+// row's stored form (a box without a row: an amount in its entry field, a whole number stored).
+#include <gtest/gtest.h>
+
+#include "Fixtura.h"
+#include "common/Casillas.h"
+#include "model/Declaracion.h"
+#include "vb/vb.h"
+
+using model::Declaracion;
+using model::DeclaracionModelo;
+using core::Prog;
+using M = common::Muestra;
+
+namespace {
+
+class CatalogoCarga : public fixtura::ConInstalacion {
+protected:
+    std::string Tres(int n) {
+        char t[8];
+        std::snprintf(t, sizeof t, "%03d", n);
+        return t;
+    }
+};
+
+// What a loaded value shows in the box's entry field, by the row's form.
+std::string EnCaja(M forma, const std::string& valor) {
+    switch (forma) {
+    case M::Miles: return valor == "-1234" ? "-1,234" : valor;
+    case M::Parentesis: return "(1,234)";
+    case M::ConSigno: return "(1,234)";
+    case M::Digitos: return "1234";
+    case M::TalCual: return valor;
+    default: return "x";   // the entry field is left alone
+    }
+}
+
+TEST_F(CatalogoCarga, EveryStoredBoxIsShownWhereAndAsItsRowSays) {
+    DeclaracionModelo m;
+    Declaracion d(m, db());
+    int cambios = 0;
+    for (int n = 1; n <= 999; ++n) {
+        const common::Casilla& c = common::FichaCasilla(n);
+        const bool caja = DeclaracionModelo::TieneCasilla(n);
+        ASSERT_EQ(caja, c.TieneCaja()) << n;
+        const std::string valor = c.muestra == M::Fecha           ? "20070315"
+                                  : c.muestra == M::Rectificacion ? "10"
+                                  : c.muestra == M::Combo         ? "7"
+                                                                  : "-1234";
+        if (caja) m.TxtValor(n).SetTexto("x");
+        m.OnCambioCasilla = [&](int) { ++cambios; };
+        cambios = 0;
+        if (c.muestra == M::Combo) {
+            m.Combo(c.control).Clear();
+            m.Combo(c.control).AddItem("OTRO" + std::string(30, ' ') + "2");
+            m.Combo(c.control).AddItem("ESTE" + std::string(30, ' ') + "7");
+        }
+        d.MuestraCasilla(Tres(n), valor);
+        if (caja) {
+            EXPECT_EQ(m.TxtValor(n).Texto(), EnCaja(c.muestra, valor)) << "box " << n;
+        } else {
+            EXPECT_EQ(cambios, 0) << "box " << n << " has no entry field";
+        }
+        switch (c.muestra) {
+        case M::Combo: EXPECT_EQ(m.Combo(c.control).ListIndex(), 1) << n; break;
+        case M::Fecha: EXPECT_EQ(m.Campo(c.control).Texto(), "15/03/2007") << n; break;
+        case M::Campo: EXPECT_EQ(m.Campo(c.control).Texto(), valor) << n; break;
+        case M::Ubigeo:
+            EXPECT_EQ(m.Campo(c.control).Texto(), valor) << n;
+            EXPECT_EQ(Prog().gsUbigeo, valor) << n;
+            break;
+        case M::DetallePyG: EXPECT_EQ(DeclaracionModelo::gaDetallePyG(c.celda, n), valor) << n; break;
+        case M::FormaPago: EXPECT_EQ(m.FormaDePagoVXQ1.formapago(), valor) << n; break;
+        case M::Rectificacion:
+            EXPECT_EQ(m.Opcion("OptRectifica").Seleccion(), 1) << n;
+            EXPECT_EQ(m.Check("ChkRenta").Valor(), 1) << n;
+            break;
+        default: break;
+        }
+        if (c.respuesta) {
+            EXPECT_EQ(m.sCas(n), valor) << "box " << n;
+        } else {
+            EXPECT_THROW(m.sCas(n), std::out_of_range) << "box " << n << " keeps no answer";
+        }
+    }
+}
+
+TEST_F(CatalogoCarga, EveryBoxIsStoredInTheFormOfItsRow) {
+    DeclaracionModelo m;
+    Declaracion d(m, db());
+    for (int n = 1; n <= 999; ++n) {
+        const common::Guarda forma = common::FichaCasilla(n).guarda;
+        const std::string valor = " 1,234.5";
+        ASSERT_TRUE(d.GrabaCasillaDet(Tres(n), valor, fixtura::kRuc, Prog().gsPeriodo)) << n;
+        jet::Recordset rs = db().OpenRecordset("SELECT i_valor FROM DET WHERE DOC_ID_D=? AND PERIODO=? AND CASILLA=?",
+                                               jet::dbOpenSnapshot, {fixtura::kRuc, Prog().gsPeriodo, Tres(n)});
+        ASSERT_FALSE(rs.Eof()) << n;
+        const std::string guardado = rs["i_valor"].toText();
+        switch (forma) {
+        case common::Guarda::Entero: EXPECT_EQ(guardado, "1235") << "box " << n; break;
+        case common::Guarda::TalCual: EXPECT_EQ(guardado, valor) << "box " << n; break;
+        case common::Guarda::Porcentaje:
+            EXPECT_EQ(guardado, "1234.50") << "box " << n;
+            EXPECT_EQ(m.TxtValor(n).Texto(), "1234.50") << "box " << n << " shows what was stored";
+            break;
+        }
+    }
+}
+
+}  // namespace
