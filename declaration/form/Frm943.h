@@ -41,6 +41,8 @@ class DataControl;
 class DataGrid;
 class Frame;
 class Label;
+class Layout;
+struct LayoutRow;
 class OptionGroup;
 class ParamCatalogue;
 class TabControl;
@@ -88,45 +90,20 @@ protected:
     void focusInEvent(QFocusEvent* e) override;
 
 private:
-    // Layout helpers (twips, in the parent's coordinates).
-    ui::TextBox* caja(QWidget* p, int n, int x, int y, int ancho = 1800);
-    // A box's row: its caption (the label named `nombre` when given), its number and the box.
-    int fila(QWidget* p, int x, int y, int anchoEtiqueta, int n, const std::string& caption, int anchoCaja = 1800,
-             const std::string& nombre = {});
-    int fila2(QWidget* p, int x, int y, int anchoEtiqueta, int n1, int n2, const std::string& caption);
-    ui::Label* etiqueta(QWidget* p, const std::string& texto, int x, int y, int ancho, int alto = 255,
-                        const std::string& nombre = {});
-    ui::Frame* marco(QWidget* p, const std::string& caption, int x, int y, int ancho, int alto,
-                     const std::string& nombre = {});
-    ui::TextBox* campo(QWidget* p, const std::string& nombre, int x, int y, int ancho);
-    // A masked date field "dd/mm/yyyy" ("__/__/____" when empty) bound to the model's field.
-    ui::MaskEdBox* campoFecha(QWidget* p, const std::string& nombre, int x, int y, int ancho);
-    // An option group's buttons; `pregunta`, a question label that follows the group's enabled state.
-    void opciones(QWidget* p, const std::string& grupo, int x, int y, int paso = 700, int ancho = 650,
-                  ui::Label* pregunta = nullptr);
-    ui::CheckBox* check(QWidget* p, const std::string& nombre, int x, int y, int ancho);
-    ui::ComboBox* combo(QWidget* p, const std::string& nombre, int x, int y, int ancho);
-    ui::TabControl* pestanas(QWidget* p, const std::string& nombre, int x, int y, int ancho, int alto);
-    ui::CommandButton* boton(QWidget* p, const std::string& nombre, const std::string& caption, int x, int y,
-                             int ancho = 1100);
-    ui::DataGrid* lista(QWidget* p, const std::string& dataControl, const std::string& grid, int x, int y, int ancho,
-                        int alto);
-    void botonesLista(QWidget* p, const std::string& nombre, int cuantos, int x, int y);
-    // A question with its yes/no options above its list and the list's three buttons, filling the
-    // page from y to y + alto.
-    void preguntaConLista(QWidget* p, const std::string& pregunta, int anchoPregunta, const std::string& grupo,
-                          const std::string& dataControl, const std::string& grid, const std::string& botones,
-                          int y, int ancho, int alto);
-    void enlaza(QWidget* w, model::Elemento& e);
-
+    // Makes the controls from the form's layout tables and binds each to the model's element of
+    // its name.
     void construye();
-    void paginaIdentificacion(QWidget* p);
-    void paginaEstados(QWidget* p);
-    void paginaRenta(QWidget* p);
-    void paginaCreditos(QWidget* p);
-    void paginaDeuda(QWidget* p);
-    void paginaComplementaria(QWidget* p);
-    void paginaItf(QWidget* p);
+    void enlazaControl(const ui::LayoutRow& fila);
+    void enlaza(QWidget* w, model::Elemento& e);
+    void enlazaCaja(ui::TextBox& caja, int n);
+    void enlazaCampo(ui::TextBox& campo, const std::string& nombre);
+    // A masked date field "dd/mm/yyyy" ("__/__/____" when empty).
+    void enlazaFecha(ui::MaskEdBox& fecha, const std::string& nombre);
+    // An option group's buttons; `pregunta`, a question label that follows the group's enabled state.
+    void enlazaOpciones(const std::string& grupo, ui::Label* pregunta);
+    void enlazaCheck(ui::CheckBox& check, const std::string& nombre);
+    void enlazaCombo(ui::ComboBox& combo, const std::string& nombre);
+    void enlazaPestanas(ui::TabControl& pestanas, const std::string& nombre);
     void enlazaLista(const std::string& dataControl);
     void enlazaFormaDePago();
     // The grids let go of their data controls, which close.
@@ -134,7 +111,6 @@ private:
     // The lists let go and the form unloads.
     void cierra();
     void enlazaRejilla(ui::DataGrid& g, questions::ListaDetalle& l);
-    void agrupaMarcos();
 
     model::DeclaracionModelo modelo_;
     std::unique_ptr<model::Declaracion> logica_;
@@ -144,12 +120,11 @@ private:
     std::unique_ptr<questions::Navegacion> navegacion_;
     std::unique_ptr<questions::Listas> listas_;
     std::unique_ptr<ui::ParamCatalogue> catalogo_;
+    std::unique_ptr<ui::Layout> disposicion_;   // the controls by name and the option groups
     std::map<int, ui::TextBox*> cajas_;
     std::map<std::string, ui::TabControl*> tabs_;
-    std::map<std::string, std::unique_ptr<ui::OptionGroup>> grupos_;
     std::map<std::string, std::unique_ptr<ui::DataControl>> datos_;
     std::map<std::string, ui::DataGrid*> grids_;
-    std::vector<ui::Frame*> marcos_;
     std::map<std::string, QWidget*> nombrados_;
     ui::CommandButton* cmdCancelar_ = nullptr;
     ui::CommandButton* cmdValidar_ = nullptr;
