@@ -218,8 +218,7 @@ void Recordset::Impl::releaseRows() {
 
 namespace {
 // Writes the value of result column `col` over a cell, in one pass over the cell's memory and
-// with no value in between to move: a text over a text goes into the cell's own string (a
-// Variant has no other way to write its text in place; the cell is the record set's own), any
+// with no value in between to move: a text over a text goes into the cell's own string, any
 // other value is made in the cell's place. A failure leaves the cell holding a value (its old
 // text, or Empty) in a row not counted.
 [[gnu::flatten]] void readInto(vb::Variant& cell, sqlite3_stmt* st, int col, ReadKind kind) {
@@ -228,8 +227,7 @@ namespace {
         const int type = sqlite3_value_type(v);
         if (kind != ReadKind::Date && (type == SQLITE_TEXT || type == SQLITE_BLOB)) {
             const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
-            auto& text = const_cast<std::string&>(std::get<std::string>(cell.storage()));
-            text.assign(p ? p : "", static_cast<std::size_t>(sqlite3_value_bytes(v)));
+            cell.AssignText(std::string_view(p ? p : "", static_cast<std::size_t>(sqlite3_value_bytes(v))));
             return;
         }
         std::destroy_at(&cell);

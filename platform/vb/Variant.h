@@ -5,6 +5,7 @@
 #include <compare>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace vb {
@@ -67,6 +68,11 @@ public:
     bool isEmpty() const { return kind() == Kind::Empty; }
     bool isNumeric() const;          // Boolean, Long, Double or Currency
     const Storage& storage() const { return v_; }
+    // Writes a text over the value, reusing the room of a text it already holds.
+    void AssignText(std::string_view s) {
+        if (auto* t = std::get_if<std::string>(&v_)) t->assign(s);
+        else v_.emplace<std::string>(s);
+    }
 
     // Conversions with the original's rules: Null and Empty read as "" and 0; a text converts
     // to a number by its leading number (Val).
