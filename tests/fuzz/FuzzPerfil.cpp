@@ -14,14 +14,23 @@ namespace fuzz {
 
 namespace {
 
-// One folder of the process's own for the file.
-const std::filesystem::path& Archivo() {
-    static const std::filesystem::path ruta = [] {
+// One folder of the process's own for the file, removed when the process ends.
+struct Carpeta {
+    std::filesystem::path ruta;
+    Carpeta() {
         std::string plantilla = (std::filesystem::temp_directory_path() / "taxdesk-fuzz-perfil-XXXXXX").string();
         if (!::mkdtemp(plantilla.data())) throw std::runtime_error("no temporary folder");
-        return std::filesystem::path(plantilla) / "KZ000.INI";
-    }();
-    return ruta;
+        ruta = plantilla;
+    }
+    ~Carpeta() {
+        std::error_code ec;
+        std::filesystem::remove_all(ruta, ec);
+    }
+};
+
+std::filesystem::path Archivo() {
+    static const Carpeta carpeta;
+    return carpeta.ruta / "KZ000.INI";
 }
 
 }  // namespace

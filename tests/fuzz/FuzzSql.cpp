@@ -17,15 +17,28 @@ namespace fuzz {
 
 namespace {
 
-jet::Database& Base() {
-    static jet::Database db = [] {
+// A database in a folder of the process's own, both removed when the process ends.
+struct BaseTemporal {
+    std::filesystem::path carpeta;
+    jet::Database db;
+    BaseTemporal() {
         std::string plantilla = (std::filesystem::temp_directory_path() / "taxdesk-fuzz-sql-XXXXXX").string();
         if (!::mkdtemp(plantilla.data())) throw std::runtime_error("no temporary folder");
+        carpeta = plantilla;
         const std::string ruta = plantilla + "/base.db";
         jet::Database::Create(ruta).Close();
-        return jet::Database::Open(ruta);
-    }();
-    return db;
+        db = jet::Database::Open(ruta);
+    }
+    ~BaseTemporal() {
+        db.Close();
+        std::error_code ec;
+        std::filesystem::remove_all(carpeta, ec);
+    }
+};
+
+jet::Database& Base() {
+    static BaseTemporal base;
+    return base.db;
 }
 
 // The functions and how many arguments they take.
