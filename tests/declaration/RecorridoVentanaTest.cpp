@@ -16,10 +16,13 @@
 #include <QTabBar>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 #include <filesystem>
+#include <map>
 
 #include "ConVentana.h"
 #include "form/Frm943.h"
+#include "form/Frm943Disposicion.h"
 #include "calc/MotorCalculo.h"
 #include "questions/Navegacion.h"
 #include "core/Enrutador.h"
@@ -27,6 +30,7 @@
 #include "ui/ComboBox.h"
 #include "ui/CommandButton.h"
 #include "ui/Label.h"
+#include "ui/Layout.h"
 #include "ui/MaskEdBox.h"
 #include "ui/OptionGroup.h"
 #include "ui/MsgBox.h"
@@ -551,6 +555,89 @@ TEST_F(Recorrido, ATotalKeepsEveryDigitWhenItGetsAndLosesTheFocus) {
         EXPECT_EQ(m.TxtValor(330).Texto(), total);
         EXPECT_EQ(f.TxtValor(330)->Text(), total);
         EXPECT_EQ(total.size(), 18u) << "fourteen digits and their separators";
+    });
+}
+
+// ---- the Tab key follows the form's tables -----------------------------------------------------
+
+// The control of the form's tables that a widget of the focus chain belongs to ("" for none): the
+// widget itself, or the control that holds it (a tab control's strip, a grid's view, the payment
+// control's fields); frames and labels take no focus of their own.
+std::string ControlDe(QWidget* w, const std::map<QWidget*, std::string>& controles) {
+    for (; w; w = w->parentWidget()) {
+        if (w->isWindow() && !dynamic_cast<Frm943*>(w)) return {};   // a combo's list, not on the form
+        if (auto it = controles.find(w); it != controles.end()) return it->second;
+    }
+    return {};
+}
+
+// The form's controls that take the focus (all but frames and labels), by widget, and their names
+// in the order of the form's tables.
+std::map<QWidget*, std::string> ControlesConFoco(Frm943& f, std::vector<std::string>& orden) {
+    std::map<QWidget*, std::string> controles;
+    for (const ui::LayoutRow& fila : form::DisposicionFrm943(f.Modelo())) {
+        if (fila.kind == ui::Kind::Label || fila.kind == ui::Kind::Frame) continue;
+        QWidget* w = fila.name.rfind("TxtValor(", 0) == 0 ? f.TxtValor(std::stoi(fila.name.substr(9)))
+                                                          : f.Widget(fila.name);
+        EXPECT_NE(w, nullptr) << fila.name;
+        if (!w) continue;
+        controles[w] = fila.name;
+        orden.push_back(fila.name);
+    }
+    return controles;
+}
+
+// Going round the window's focus chain meets the controls in the order of the form's tables:
+// every tab strip before the boxes of its pages, every box row after the one above it.
+TEST_F(Recorrido, TheFocusChainFollowsTheFormsTables) {
+    EnLaVentana([](Frm943& f) {
+        std::vector<std::string> esperado;
+        const auto controles = ControlesConFoco(f, esperado);
+        std::vector<std::string> recorrido;
+        QWidget* w = &f;
+        do {
+            const std::string c = (w->focusPolicy() & Qt::TabFocus) ? ControlDe(w, controles) : std::string();
+            if (!c.empty() && (recorrido.empty() || recorrido.back() != c)) recorrido.push_back(c);
+            w = w->nextInFocusChain();
+        } while (w != &f);
+        EXPECT_EQ(recorrido, esperado);
+    });
+}
+
+// On the debt tab the Tab key leaves every open box for the next control of the table that is
+// open: the second box of a row after the first, closed boxes passed over.
+TEST_F(Recorrido, TheTabKeyMovesToTheNextOpenControlOfTheTable) {
+    EnLaVentana([](Frm943& f) {
+        std::vector<std::string> orden;
+        const auto controles = ControlesConFoco(f, orden);
+        ClicPestana(f.Tab("SSTab1"), 4);
+        ASSERT_EQ(f.Tab("SSTab1")->Tab(), 4);
+        auto widget = [&](const std::string& nombre) {
+            for (const auto& [w, n] : controles)
+                if (n == nombre) return w;
+            return static_cast<QWidget*>(nullptr);
+        };
+        auto abierto = [&](const std::string& nombre) {
+            QWidget* w = widget(nombre);
+            return w->isVisible() && w->isEnabled();
+        };
+        int probadas = 0;
+        for (size_t i = 0; i < orden.size(); ++i) {
+            QWidget* caja = widget(orden[i]);
+            if (orden[i].rfind("TxtValor(", 0) != 0 || !abierto(orden[i]) ||
+                !f.Widget("frame1(4)")->isAncestorOf(caja))
+                continue;
+            size_t siguiente = i + 1;
+            while (siguiente < orden.size() && !abierto(orden[siguiente])) ++siguiente;
+            ASSERT_LT(siguiente, orden.size());
+            Clic(caja);
+            ASSERT_EQ(QApplication::focusWidget(), caja) << orden[i];
+            QTest::keyClick(caja, Qt::Key_Tab);
+            QApplication::processEvents();
+            EXPECT_EQ(ControlDe(QApplication::focusWidget(), controles), orden[siguiente]) << "from " << orden[i];
+            ++probadas;
+        }
+        EXPECT_GE(probadas, 5);
     });
 }
 
