@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "common/Casillas.h"
 #include "model/DeclaracionModelo.h"
 
 namespace form {
@@ -11,16 +12,15 @@ namespace {
 using ui::Kind;
 using C = ui::LayoutRow;
 
-// A box's row at (x, y) of its container: the caption (the label `etiqueta`, or "lblCasilla(n)"),
-// from x, `anchoEtiqueta` twips wide with its gap; the box's number ("lblNumero(n)") and the box
-// ("TxtValor(n)"), `anchoCaja` wide. A second box of the row (`casilla2`), 1800 wide, stands
-// kPasoSegunda to the right of the first.
+// A box's row at (x, y) of its container: the box's caption on the form, from the box catalogue
+// (the label `etiqueta`, or "lblCasilla(n)"), from x, `anchoEtiqueta` twips wide with its gap; the
+// box's number ("lblNumero(n)") and the box ("TxtValor(n)"), `anchoCaja` wide. A second box of the
+// row (`casilla2`), 1800 wide, stands kPasoSegunda to the right of the first.
 struct FilaCasilla {
     int casilla;
     int x, y;
     int anchoEtiqueta;
     int anchoCaja;
-    std::string caption;
     std::string etiqueta = {};
     int casilla2 = 0;
 };
@@ -154,8 +154,8 @@ const std::vector<Fila> kIdentificacion = {
     C{Kind::OptionButton,  "OptDonaciones(0)",         "",                                  "fraDonaciones",           5345,   270,   650,   285},
     C{Kind::OptionButton,  "OptDonaciones(1)",         "",                                  "fraDonaciones",           6045,   270,   650,   285},
     Casillas{"fraDonaciones", {
-        // box     x      y   label    box   caption (label name, second box)
-        {227,   180,  1030,  2700,  1800, "Información  -  Donaciones :", "Label1(37)"},
+        // box     x      y   label    box   (caption label name, second box)
+        {227,   180,  1030,  2700,  1800, "Label1(37)"},
     }},
     // Minería e Hidrocarb. (SSTab2:2).
     C{Kind::Frame,         "fraMineria",               "Minería D.S. 014-92-EM ",           "SSTab2:2",                 120,   480, 14010,  1100},
@@ -164,8 +164,8 @@ const std::vector<Fila> kIdentificacion = {
     C{Kind::OptionButton,  "OptMineria(0)",            "",                                  "fraMineria",             12410,   270,   650,   285},
     C{Kind::OptionButton,  "OptMineria(1)",            "",                                  "fraMineria",             13110,   270,   650,   285},
     Casillas{"fraMineria", {
-        // box     x      y   label    box   caption (label name, second box)
-        {228,   180,   720,  4500,  1800, "Cantidad de concesiones y otras actividades :", "Label1(43)"},
+        // box     x      y   label    box   (caption label name, second box)
+        {228,   180,   720,  4500,  1800, "Label1(43)"},
     }},
     C{Kind::Frame,         "fraHidrocarburos",         "Hidrocarburos Ley 26221",           "SSTab2:2",                 120,  1700, 14010,  1750},
     C{Kind::Label,         "Label1(41)",               "¿Cuenta con Contratos de exploración y/o explotación, o realiza actividades relacionadas u otras actividades de Hidrocarburos? ",
@@ -173,10 +173,10 @@ const std::vector<Fila> kIdentificacion = {
     C{Kind::OptionButton,  "OptHidrocarburos(0)",      "",                                  "fraHidrocarburos",       12410,   270,   650,   285},
     C{Kind::OptionButton,  "OptHidrocarburos(1)",      "",                                  "fraHidrocarburos",       13110,   270,   650,   285},
     Casillas{"fraHidrocarburos", {
-        // box     x      y   label    box   caption (label name, second box)
-        {275,   180,   720,  4500,  1800, "Cantidad de contratos de exploración y/o explotación : ", "Label1(42)"},
-        {276,   180,  1035,  4500,  1800, "Cantidad de actividades relacionadas : ", "Label1(40)"},
-        {277,   180,  1350,  4500,  1800, "Cantidad de otras actividades :", "Label1(38)"},
+        // box     x      y   label    box   (caption label name, second box)
+        {275,   180,   720,  4500,  1800, "Label1(42)"},
+        {276,   180,  1035,  4500,  1800, "Label1(40)"},
+        {277,   180,  1350,  4500,  1800, "Label1(38)"},
     }},
     // Amazonía y Frontera (SSTab2:3).
     C{Kind::Frame,         "fraLeyAmazonia",           "Acogimiento a la Ley de la Amazonía",
@@ -228,8 +228,8 @@ const std::vector<Fila> kIdentificacion = {
     C{Kind::Label,         "Label1(64)",               "Fecha de Reorganización :",         "fraReorganizacion",       6780,   750,  2200,   255},
     C{Kind::MaskEdBox,     "mkeFechaReorganiza",       "",                                  "fraReorganizacion",       9080,   720,  1300,   285, -1, {.blockPaste = true, .mask = "##/##/####", .promptChar = "_"}},
     Casillas{"fraReorganizacion", {
-        // box     x      y   label    box   caption (label name, second box)
-        {278,   180,  1110,  2300,  1800, "Empresas participantes :", "Label1(65)"},
+        // box     x      y   label    box   (caption label name, second box)
+        {278,   180,  1110,  2300,  1800, "Label1(65)"},
     }},
     C{Kind::Frame,         "fraItan",                  "Impuesto Temporal a los Activos Netos - ITAN",
                                                                                             "SSTab2:4",                 120,  2400, 14010,  1900},
@@ -276,90 +276,90 @@ const std::vector<Fila> kEstados = {
     // Activo (SSTab3:0).
     C{Kind::Frame,         "frame1(1)",                   "ACTIVO",                            "SSTab3:0",         120,   450, 14010,  8355},
     Casillas{"frame1(1)", {
-        // box     x      y   label    box   caption (label name, second box)
-        {300,   180,   300,  4545,  1800, "Caja y Bancos"},
-        {301,   180,   615,  4545,  1800, "Clientes"},
-        {302,   180,   930,  4545,  1800, "Cuentas por cobrar accionistas y personal"},
-        {304,   180,  1245,  4545,  1800, "Cuentas por cobrar diversas"},
-        {303,   180,  1560,  4545,  1800, "Provision de Cuentas por Cobranza Dudosa"},
-        {305,   180,  1875,  4545,  1800, "Mercaderías"},
-        {306,   180,  2190,  4545,  1800, "Productos terminados"},
-        {307,   180,  2505,  4545,  1800, "Subproductos, desechos y desperdicios"},
-        {308,   180,  2820,  4545,  1800, "Productos en proceso"},
-        {310,   180,  3135,  4545,  1800, "Materia prima y Auxiliares"},
-        {311,   180,  3450,  4545,  1800, "Envases y embalajes"},
-        {313,  7125,   300,  4545,  1800, "Suministros diversos"},
-        {314,  7125,   615,  4545,  1800, "Existencias por recibir"},
-        {315,  7125,   930,  4545,  1800, "Otras cuentas del activo corriente"},
-        {316,  7125,  1245,  4545,  1800, "Valores"},
-        {317,  7125,  1560,  4545,  1800, "Inmuebles, Maquinarias y Equipos"},
-        {328,  7125,  1875,  4545,  1800, "Depreciación de Inmueble Maquinaria y Equipo"},
-        {325,  7125,  2190,  4545,  1800, "Intangibles"},
-        {326,  7125,  2505,  4545,  1800, "Amortización de Intangibles"},
-        {327,  7125,  2820,  4545,  1800, "Cargas Diferidas"},
-        {329,  7125,  3135,  4545,  1800, "Otras cuentas del activo no corriente"},
-        {330,  7125,  3450,  4545,  1800, "TOTAL ACTIVO NETO"},
+        // box     x      y   label    box   (caption label name, second box)
+        {300,   180,   300,  4545,  1800},
+        {301,   180,   615,  4545,  1800},
+        {302,   180,   930,  4545,  1800},
+        {304,   180,  1245,  4545,  1800},
+        {303,   180,  1560,  4545,  1800},
+        {305,   180,  1875,  4545,  1800},
+        {306,   180,  2190,  4545,  1800},
+        {307,   180,  2505,  4545,  1800},
+        {308,   180,  2820,  4545,  1800},
+        {310,   180,  3135,  4545,  1800},
+        {311,   180,  3450,  4545,  1800},
+        {313,  7125,   300,  4545,  1800},
+        {314,  7125,   615,  4545,  1800},
+        {315,  7125,   930,  4545,  1800},
+        {316,  7125,  1245,  4545,  1800},
+        {317,  7125,  1560,  4545,  1800},
+        {328,  7125,  1875,  4545,  1800},
+        {325,  7125,  2190,  4545,  1800},
+        {326,  7125,  2505,  4545,  1800},
+        {327,  7125,  2820,  4545,  1800},
+        {329,  7125,  3135,  4545,  1800},
+        {330,  7125,  3450,  4545,  1800},
     }},
     // Pasivo y Patrimonio (SSTab3:1).
     C{Kind::Frame,         "frame1(6)",                   "PASIVO Y PATRIMONIO",               "SSTab3:1",         120,   450, 14010,  8355},
     Casillas{"frame1(6)", {
-        // box     x      y   label    box   caption (label name, second box)
-        {331,   180,   300,  4545,  1800, "Sobregiros bancarios"},
-        {332,   180,   615,  4545,  1800, "Tributos por pagar"},
-        {333,   180,   930,  4545,  1800, "Remuneraciones y participaciones por pagar"},
-        {335,   180,  1245,  4545,  1800, "Proveedores"},
-        {336,   180,  1560,  4545,  1800, "Dividendos por pagar"},
-        {337,   180,  1875,  4545,  1800, "Cuentas por pagar diversas"},
-        {338,   180,  2190,  4545,  1800, "Beneficios sociales de los trabajadores"},
-        {339,   180,  2505,  4545,  1800, "Provisiones diversas"},
-        {340,   180,  2820,  4545,  1800, "Ganancias diferidas"},
-        {341,   180,  3135,  4545,  1800, "Otras cuentas del pasivo"},
-        {342,   180,  3450,  4545,  1800, "TOTAL PASIVO"},
-        {344,   180,  3765,  4545,  1800, "Capital"},
-        {345,  7125,   300,  4545,  1800, "Accionariado laboral"},
-        {346,  7125,   615,  4545,  1800, "Capital adicional"},
-        {347,  7125,   930,  4545,  1800, "Excedente de revaluación"},
-        {348,  7125,  1245,  4545,  1800, "Utilidades Reinvertidas - Ley 27394"},
-        {349,  7125,  1560,  4545,  1800, "Reservas"},
-        {350,  7125,  1875,  4545,  1800, "Otras cuentas del patrimonio neto"},
-        {352,  7125,  2190,  4545,  1800, "Resultados acumulados positivo"},
-        {353,  7125,  2505,  4545,  1800, "Resultados acumulados negativo"},
-        {354,  7125,  2820,  4545,  1800, "Utilidad de ejercicio"},
-        {355,  7125,  3135,  4545,  1800, "Pérdida del ejercicio"},
-        {356,  7125,  3450,  4545,  1800, "TOTAL PATRIMONIO"},
-        {358,  7125,  3765,  4545,  1800, "TOTAL PASIVO Y PATRIMONIO"},
+        // box     x      y   label    box   (caption label name, second box)
+        {331,   180,   300,  4545,  1800},
+        {332,   180,   615,  4545,  1800},
+        {333,   180,   930,  4545,  1800},
+        {335,   180,  1245,  4545,  1800},
+        {336,   180,  1560,  4545,  1800},
+        {337,   180,  1875,  4545,  1800},
+        {338,   180,  2190,  4545,  1800},
+        {339,   180,  2505,  4545,  1800},
+        {340,   180,  2820,  4545,  1800},
+        {341,   180,  3135,  4545,  1800},
+        {342,   180,  3450,  4545,  1800},
+        {344,   180,  3765,  4545,  1800},
+        {345,  7125,   300,  4545,  1800},
+        {346,  7125,   615,  4545,  1800},
+        {347,  7125,   930,  4545,  1800},
+        {348,  7125,  1245,  4545,  1800},
+        {349,  7125,  1560,  4545,  1800},
+        {350,  7125,  1875,  4545,  1800},
+        {352,  7125,  2190,  4545,  1800},
+        {353,  7125,  2505,  4545,  1800},
+        {354,  7125,  2820,  4545,  1800},
+        {355,  7125,  3135,  4545,  1800},
+        {356,  7125,  3450,  4545,  1800},
+        {358,  7125,  3765,  4545,  1800},
     }},
     // Estado de Gan. y Pérdidas (SSTab3:2).
     C{Kind::Frame,         "frame1(7)",                   "ESTADO DE GANANCIAS Y PERDIDAS",    "SSTab3:2",         120,   450, 14010,  8355},
     Casillas{"frame1(7)", {
-        // box     x      y   label    box   caption (label name, second box)
-        {461,   180,   300,  4545,  1800, "Ventas Netas o ingresos por servicios"},
-        {462,   180,   615,  4545,  1800, "(-) Descuentos, rebajas y bonificaciones concedidas"},
-        {463,   180,   930,  4545,  1800, "Ventas Netas"},
-        {464,   180,  1245,  4545,  1800, "(-) Costo de Ventas"},
-        {466,   180,  1560,  4545,  1800, "Resultado Bruto - Utilidad"},
-        {467,   180,  1875,  4545,  1800, "Resultado Bruto - Pérdida"},
-        {468,   180,  2190,  4545,  1800, "(-) Gastos de venta"},
-        {469,   180,  2505,  4545,  1800, "(-) Gastos de administración"},
-        {470,   180,  2820,  4545,  1800, "Resultado de operación - Utilidad"},
-        {471,   180,  3135,  4545,  1800, "Resultado de operación - Pérdida"},
-        {472,   180,  3450,  4545,  1800, "(-) Gastos financieros"},
-        {473,   180,  3765,  4545,  1800, "(+) Ingresos financieros gravados"},
-        {475,   180,  4080,  4545,  1800, "(+) Otros ingresos gravados"},
-        {476,   180,  4395,  4545,  1800, "(+) Otros ingresos no gravados"},
-        {477,  7125,   300,  4545,  1800, "(+) Enajenación de valores y bienes del activo fijo"},
-        {478,  7125,   615,  4545,  1800, "(-) Costo enajenación de valores y bienes activo fijo"},
-        {480,  7125,   930,  4545,  1800, "(-) Gastos diversos"},
-        {481,  7125,  1245,  4545,  1800, "REI Positivo"},
-        {483,  7125,  1560,  4545,  1800, "REI Negativo"},
-        {484,  7125,  1875,  4545,  1800, "Resultado antes de participaciones - Utilidad"},
-        {485,  7125,  2190,  4545,  1800, "Resultado antes de participaciones - Pérdida"},
-        {486,  7125,  2505,  4545,  1800, "(-) Distribución legal de la renta"},
-        {487,  7125,  2820,  4545,  1800, "Resultado antes del impuesto - Utilidad"},
-        {489,  7125,  3135,  4545,  1800, "Resultado antes del impuesto - Pérdida"},
-        {490,  7125,  3450,  4545,  1800, "(-) Impuesto a la Renta"},
-        {492,  7125,  3765,  4545,  1800, "Resultado del ejercicio - Utilidad"},
-        {493,  7125,  4080,  4545,  1800, "Resultado del ejercicio - Pérdida"},
+        // box     x      y   label    box   (caption label name, second box)
+        {461,   180,   300,  4545,  1800},
+        {462,   180,   615,  4545,  1800},
+        {463,   180,   930,  4545,  1800},
+        {464,   180,  1245,  4545,  1800},
+        {466,   180,  1560,  4545,  1800},
+        {467,   180,  1875,  4545,  1800},
+        {468,   180,  2190,  4545,  1800},
+        {469,   180,  2505,  4545,  1800},
+        {470,   180,  2820,  4545,  1800},
+        {471,   180,  3135,  4545,  1800},
+        {472,   180,  3450,  4545,  1800},
+        {473,   180,  3765,  4545,  1800},
+        {475,   180,  4080,  4545,  1800},
+        {476,   180,  4395,  4545,  1800},
+        {477,  7125,   300,  4545,  1800},
+        {478,  7125,   615,  4545,  1800},
+        {480,  7125,   930,  4545,  1800},
+        {481,  7125,  1245,  4545,  1800},
+        {483,  7125,  1560,  4545,  1800},
+        {484,  7125,  1875,  4545,  1800},
+        {485,  7125,  2190,  4545,  1800},
+        {486,  7125,  2505,  4545,  1800},
+        {487,  7125,  2820,  4545,  1800},
+        {489,  7125,  3135,  4545,  1800},
+        {490,  7125,  3450,  4545,  1800},
+        {492,  7125,  3765,  4545,  1800},
+        {493,  7125,  4080,  4545,  1800},
     }},
     // Balance Comprobación (SSTab3:3).
     C{Kind::Frame,         "fraBalanceAPP",               "Balance de Comprobación",           "SSTab3:3",         120,   450, 14010,  8355},
@@ -405,20 +405,20 @@ const std::vector<Fila> kRenta = {
     C{Kind::Frame,        "frame1(2)",          "DETERMINACION DEL IMPUESTO A LA RENTA",
                                                                                      "SSTab1:2",             90,   450, 14250,  5600},
     Casillas{"frame1(2)", {
-        // box     x      y   label    box   caption (label name, second box)
-        {100,   210,   330,  7400,  1800, "Utilidad antes de adiciones y deducciones"},
-        {101,   210,   645,  7400,  1800, "Pérdida antes de adiciones y deducciones"},
-        {103,   210,   960,  7400,  1800, "(+) Adiciones para determinar la renta imponible"},
-        {105,   210,  1275,  7400,  1800, "(-) Deducciones para determinar la renta imponible"},
-        {106,   210,  1590,  7400,  1800, "Renta neta del ejercicio"},
-        {107,   210,  1905,  7400,  1800, "Pérdida del ejercicio"},
-        {120,   210,  2220,  7400,  1800, "Ingresos Exonerados"},
-        {108,   210,  2535,  7400,  1800, "(-) Pérdidas netas compensables de ejercicios anteriores"},
-        {150,   210,  2850,  7400,  1800, "Inversión en la Amazonía"},
-        {110,   210,  3165,  7400,  1800, "Renta Neta Imponible"},
-        {113,   210,  3480,  7400,  1800, "Total Impuesto a la Renta"},
-        {111,   210,  3795,  7400,  1800, "Saldo de pérdidas no compensadas"},
-        {610,   210,  4230,  7400,  1800, "Cálculo coeficiente ó porcentaje-Pagos a cuenta mensual del Impto. a la Renta"},
+        // box     x      y   label    box   (caption label name, second box)
+        {100,   210,   330,  7400,  1800},
+        {101,   210,   645,  7400,  1800},
+        {103,   210,   960,  7400,  1800},
+        {105,   210,  1275,  7400,  1800},
+        {106,   210,  1590,  7400,  1800},
+        {107,   210,  1905,  7400,  1800},
+        {120,   210,  2220,  7400,  1800},
+        {108,   210,  2535,  7400,  1800},
+        {150,   210,  2850,  7400,  1800},
+        {110,   210,  3165,  7400,  1800},
+        {113,   210,  3480,  7400,  1800},
+        {111,   210,  3795,  7400,  1800},
+        {610,   210,  4230,  7400,  1800},
     }},
     C{Kind::Frame,        "FrameArrastre2005",  "",                                  "frame1(2)",           210,  4665,  8200,   650},
     C{Kind::Label,        "lblArrastre2005",    "Seleccionar sistema de arrastre de pérdidas del ejercicio 2007",
@@ -435,29 +435,29 @@ const std::vector<Fila> kCreditos = {
                                                                                     "SSTab1:3",     90,   450, 14250,  6300},
     C{Kind::Label, "lblCreditosSinDevolucion", "Créditos sin Devolución",           "frame1(3)",   210,   360,  4000,   255, -1, {.fontName = "MS Sans Serif", .fontSize = 8, .bold = true}},
     Casillas{"frame1(3)", {
-        // box     x      y   label    box   caption (label name, second box)
-        {123,   210,   645,  7400,  1800, "(-) Crédito por impuesto a la Renta de fuente extranjera"},
-        {136,   210,   960,  7400,  1800, "(-) Crédito por reinversiones"},
-        {134,   210,  1275,  7400,  1800, "(-) Crédito por Inversión y/o Reinversión - Ley del Libro"},
-        {126,   210,  1590,  7400,  1800, "(-) Pago a cuenta del impuesto a la Renta acreditados contra el ITAN"},
-        {125,   210,  1905,  7400,  1800, "(-) Otros créditos sin derecho a devolución"},
-        {504,   210,  2220,  7400,  1800, "SUBTOTAL (Cas. 113 - (123+136+134+126+125))"},
+        // box     x      y   label    box   (caption label name, second box)
+        {123,   210,   645,  7400,  1800},
+        {136,   210,   960,  7400,  1800},
+        {134,   210,  1275,  7400,  1800},
+        {126,   210,  1590,  7400,  1800},
+        {125,   210,  1905,  7400,  1800},
+        {504,   210,  2220,  7400,  1800},
     }},
     C{Kind::Label, "lblCreditosDevolucion",    "Créditos con devolución",           "frame1(3)",   210,  2565,  4000,   255, -1, {.fontName = "MS Sans Serif", .fontSize = 8, .bold = true}},
     Casillas{"frame1(3)", {
-        // box     x      y   label    box   caption (label name, second box)
-        {127,   210,  2850,  7400,  1800, "(-) Saldo a favor no aplicado del ejercicio anterior"},
-        {128,   210,  3165,  7400,  1800, "(-) Pagos a cuenta mensuales del ejercicio"},
-        {130,   210,  3480,  7400,  1800, "Retenciones de renta de tercera categoría"},
-        {124,   210,  3795,  7400,  1800, "Ley 28843 (No incluir monto compensado contra pagos a cta. de Rta.)"},
-        {129,   210,  4110,  7400,  1800, "(-) Otros créditos con derecho a devolución"},
-        {506,   210,  4425,  7400,  1800, "SUBTOTAL ( Cas 504 - Cas (127+128+130+124+129)"},
-        {131,   210,  4740,  7400,  1800, "Pagos del ITAN (No incluir monto compensado contra pagos a cta. de Rta.)"},
+        // box     x      y   label    box   (caption label name, second box)
+        {127,   210,  2850,  7400,  1800},
+        {128,   210,  3165,  7400,  1800},
+        {130,   210,  3480,  7400,  1800},
+        {124,   210,  3795,  7400,  1800},
+        {129,   210,  4110,  7400,  1800},
+        {506,   210,  4425,  7400,  1800},
+        {131,   210,  4740,  7400,  1800},
     }},
     C{Kind::Label, "lblOtros",                 "Otros",                             "frame1(3)",   210,  5085,  4000,   255, -1, {.fontName = "MS Sans Serif", .fontSize = 8, .bold = true}},
     Casillas{"frame1(3)", {
-        // box     x      y   label    box   caption (label name, second box)
-        {279,   210,  5370,  7400,  1800, "Saldo del ITAN no aplicado como crédito"},
+        // box     x      y   label    box   (caption label name, second box)
+        {279,   210,  5370,  7400,  1800},
     }},
 };
 
@@ -472,17 +472,17 @@ const std::vector<Fila> kDeuda = {
     C{Kind::Label,       "lblNumero(137)",             "137",                               "frame1(4)",     6210,   645,   360,   255, -1, {.alignment = 2}},
     C{Kind::TextBox,     "TxtValor(137)",              "",                                  "frame1(4)",     6610,   615,   500,   285, -1, {.alignment = 1, .blockPaste = true}},
     Casillas{"frame1(4)", {
-        // box     x      y   label    box   caption (label name, second box)
-        {138,   210,   930,  6000,  1800, "Saldo a favor del contribuyente"},
-        {139,   210,  1245,  6000,  1800, "Saldo a favor del fisco", "", 161},
-        {140,   210,  1560,  6000,  1800, "Importe de la deuda"},
-        {142,   210,  1875,  6000,  1800, "Actualización del Saldo"},
-        {505,   210,  2190,  6000,  1800, "Total Deuda Tributaria", "", 565},
-        {141,   210,  2505,  6000,  1800, "(-) Saldo a favor del exportador"},
-        {144,   210,  2820,  6000,  1800, "(-) Pagos realizados antes de presentar este formulario", "", 163},
-        {145,   210,  3135,  6000,  1800, "(+) Interés moratorio", "", 164},
-        {146,   210,  3450,  6000,  1800, "SALDO DE LA DEUDA TRIBUTARIA", "", 165},
-        {180,   210,  3765,  6000,  1800, "IMPORTE A PAGAR", "", 181},
+        // box     x      y   label    box   (caption label name, second box)
+        {138,   210,   930,  6000,  1800},
+        {139,   210,  1245,  6000,  1800, "", 161},
+        {140,   210,  1560,  6000,  1800},
+        {142,   210,  1875,  6000,  1800},
+        {505,   210,  2190,  6000,  1800, "", 565},
+        {141,   210,  2505,  6000,  1800},
+        {144,   210,  2820,  6000,  1800, "", 163},
+        {145,   210,  3135,  6000,  1800, "", 164},
+        {146,   210,  3450,  6000,  1800, "", 165},
+        {180,   210,  3765,  6000,  1800, "", 181},
     }},
     C{Kind::Frame,       "fraFormaPago",               "Forma de Pago",                     "frame1(4)",      210,  4230,  8000,  1800},
     C{Kind::FormaDePago, "FormaDePagoVXQ1",            "",                                  "fraFormaPago",   150,   270,  7700,  1400},
@@ -503,8 +503,8 @@ const std::vector<Fila> kComplementaria = {
     C{Kind::ComboBox,      "CmbZona",                         "",                                  "fraContador",         3680,   960,  3095,   315},
     C{Kind::TextBox,       "TxtValor(209)",                   "",                                  "fraContador",         3680,   960,   400,   285, -1, {.alignment = 1, .blockPaste = true}},
     Casillas{"fraContador", {
-        // box     x      y   label    box   caption (label name, second box)
-        {208,   180,  1290,  1900,  1500, "RUC :"},
+        // box     x      y   label    box   (caption label name, second box)
+        {208,   180,  1290,  1900,  1500},
     }},
     C{Kind::Label,         "lblCPC",                          "C. P. C.  Nro. :",                  "fraContador",          180,  1650,  1300,   255},
     C{Kind::TextBox,       "TxtValor(211)",                   "",                                  "fraContador",         1480,  1620,  1300,   285, -1, {.alignment = 0, .blockPaste = true}},
@@ -523,10 +523,10 @@ const std::vector<Fila> kComplementaria = {
     C{Kind::Frame,         "fraDiscapacitados",               "Información de personal discapacitado empleado",
                                                                                                    "SSTab4:0",             120,  2600,  6945,  1350},
     Casillas{"fraDiscapacitados", {
-        // box     x      y   label    box   caption (label name, second box)
-        {289,   180,   300,  4345,  1700, "Número empleado de personal discapacitado"},
-        {290,   180,   615,  4345,  1700, "Total remuneración a discapacitados"},
-        {291,   180,   930,  4345,  1700, "Porcentaje de personal con discapacidad contratado"},
+        // box     x      y   label    box   (caption label name, second box)
+        {289,   180,   300,  4345,  1700},
+        {290,   180,   615,  4345,  1700},
+        {291,   180,   930,  4345,  1700},
     }},
     C{Kind::Frame,         "fraIngresosAnuales",              "Monto de ingresos anuales no considerados",
                                                                                                    "SSTab4:0",            7185,  2600,  6945,  1350},
@@ -535,8 +535,8 @@ const std::vector<Fila> kComplementaria = {
     C{Kind::OptionButton,  "OptIngAnual(0)",                  "",                                  "fraIngresosAnuales",  5345,   300,   650,   285},
     C{Kind::OptionButton,  "OptIngAnual(1)",                  "",                                  "fraIngresosAnuales",  6045,   300,   650,   285},
     Casillas{"fraIngresosAnuales", {
-        // box     x      y   label    box   caption (label name, second box)
-        {215,   180,   900,  4345,  1700, "Monto de ingresos"},
+        // box     x      y   label    box   (caption label name, second box)
+        {215,   180,   900,  4345,  1700},
     }},
     C{Kind::Frame,         "fraDerivados",                    "Instrumentos financieros derivados",
                                                                                                    "SSTab4:0",             120,  4070, 14010,  1400},
@@ -672,13 +672,13 @@ const std::vector<Fila> kItf = {
     C{Kind::Frame, "fraItf", "Impuesto a las Transacciones Financieras",
                                                                   "SSTab1:6",    90,   450, 14250,  2500},
     Casillas{"fraItf", {
-        // box     x      y   label    box   caption (label name, second box)
-        {155,   210,   330,  7400,  1800, "Monto total de pagos realizados en el ejercicio gravable"},
-        {156,   210,   645,  7400,  1800, "Monto de pagos realiz. en el ejerc. gravable - utiliz. efect. o Medios de Pago"},
-        {157,   210,   960,  7400,  1800, "Pago efectuados con otros medios de pago"},
-        {158,   210,  1275,  7400,  1800, "15% sobre el total de pagos realizados en el ejercicio gravable"},
-        {159,   210,  1590,  7400,  1800, "Base Imponible - Alícuota del Ejercicio - Exceso del 15% Total de Pagos"},
-        {160,   210,  1905,  7400,  1800, "ITF - Impuesto a Pagar - Base Imponible x  0.08 % x 2"},
+        // box     x      y   label    box   (caption label name, second box)
+        {155,   210,   330,  7400,  1800},
+        {156,   210,   645,  7400,  1800},
+        {157,   210,   960,  7400,  1800},
+        {158,   210,  1275,  7400,  1800},
+        {159,   210,  1590,  7400,  1800},
+        {160,   210,  1905,  7400,  1800},
     }},
 };
 
@@ -738,7 +738,10 @@ std::string CaptionDelModelo(const C& fila, const model::DeclaracionModelo& m) {
 void AgregaCasillas(const Casillas& c, std::vector<C>& filas) {
     for (const FilaCasilla& f : c.filas) {
         const std::string etiqueta = f.etiqueta.empty() ? "lblCasilla(" + std::to_string(f.casilla) + ")" : f.etiqueta;
-        filas.push_back({Kind::Label, etiqueta, f.caption, c.contenedor, f.x, f.y + kBajaTexto,
+        const std::string caption = common::FichaCasilla(f.casilla).rotulo;
+        if (caption.empty())
+            throw ui::LayoutError("box " + std::to_string(f.casilla) + " has no caption in the box catalogue");
+        filas.push_back({Kind::Label, etiqueta, caption, c.contenedor, f.x, f.y + kBajaTexto,
                          f.anchoEtiqueta - kHuecoEtiqueta, kAltoEtiqueta});
         int x = f.x + f.anchoEtiqueta;
         for (const auto& [n, ancho] : {std::pair{f.casilla, f.anchoCaja}, std::pair{f.casilla2, 1800}}) {

@@ -2,9 +2,9 @@
 // The declaration form's design: the window's place and size, and its controls as layout tables,
 // one per main tab page, in the order the window makes them. A table row is a control (kind, name,
 // caption, named container, twips rectangle, properties); a numbered box's row (its caption, its
-// number and the box) is written once as {box, x, y, caption width, box width, caption} and made
-// into its three controls here. The captions of tabs, option buttons and check boxes are the
-// model's; the tab index of every control that takes the focus is its place in the tables, so
+// number and the box) is written once as {box, x, y, caption width, box width} and made into its
+// three controls here, with the box's caption from the box catalogue. The captions of tabs, option
+// buttons and check boxes are the model's; the tab index of every control that takes the focus is its place in the tables, so
 // that the Tab key follows the form as it is laid out.
 #include <string>
 #include <utility>
