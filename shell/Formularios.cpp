@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "core/Enrutador.h"
+#include "details/ui/Formularios.h"
+#include "details/ui/HijoRegistro.h"
 #include "form/Frm943.h"
 #include "FrmTipPrnR.h"
 #include "core/Programa.h"
@@ -72,6 +74,10 @@ void RegistraFormularios() {
     core::RegistraImpresion([] { return std::make_unique<Impresion>(); });
     core::RegistraVisor([] { return std::make_unique<Visor>(); });
     core::RegistraUbigeo([] { return std::make_unique<Ubigeo>(); });
+    core::RegistraFormulario("frmDetalleMermas",
+                             [] { return std::make_unique<details::HijoRegistro<details::frmDetalleMermas>>(); });
+    core::RegistraFormulario("frmDetalleRegalias",
+                             [] { return std::make_unique<details::HijoRegistro<details::frmDetalleRegalias>>(); });
 }
 
 }  // namespace shell

@@ -1,0 +1,131 @@
+#pragma once
+// A one-record entry form as data: what the record entry engine (MotorRegistro.h) needs to know
+// of a form to load, check, write and clear one row of its working table. Each form of the
+// complementary information is one such description (Formas.h); what a form does beyond the
+// common steps it says through the hooks at the end, never by a copy of the engine.
+//
+// Controls are named as the window names them ("txtNumDoc", "cboTipoDoc", "mkeFecContrato");
+// the engine reaches them only through the Controles interface (Controles.h), so that the same
+// description runs over the window and over the plain model that tests drive.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace details {
+
+class MotorRegistro;
+
+// What the opener asks of an entry form (its iAccion). The declaration form's mode, which the box
+// assistants also call iAccion, is another thing and never converts to this.
+enum class AccionRegistro { Nuevo = 1, Modificar = 2 };
+
+// How a record key column is compared and written.
+enum class TipoClave {
+    Numero,   // a byte or integer column: bound as a whole number
+    Texto,    // a text column: bound as the trimmed text
+    Fecha,    // a date column: written from the box's "dd/mm/yyyy" text, found by its "dd/mm/yyyy" form
+};
+
+// Where a control's value is read from when it is written.
+enum class Lectura {
+    Texto,          // a text box: its text as typed
+    TextoSinBlancos,// a text box: its text without leading and trailing blanks
+    Monto,          // an amount box: the whole-number text of its value (leading zeros dropped)
+    Fecha,          // a masked date box: its "dd/mm/yyyy" text
+    CodigoInicial,  // a combo: the first two characters of the chosen item, trimmed ("06")
+    CodigoFinal,    // a combo: the last ten characters of the chosen item, trimmed ("1")
+};
+
+// A record key column: written from its control on a save, found from a key property on a load.
+struct ColumnaClave {
+    std::string columna;        // "num_documento"
+    TipoClave tipo;
+    std::string control;        // "txtNumDoc"
+    Lectura lectura;            // how the control gives its value
+    std::string propiedad;      // the key property that names the record to load ("sNumDocumento")
+};
+
+// A value column, written on every save from its control and shown back on a load.
+struct ColumnaValor {
+    std::string columna;        // "mto_merma"
+    std::string control;        // "txtMontoMerma"
+    Lectura lectura;
+};
+
+// The kinds of text boxes, by their key rules.
+enum class ClaseCaja {
+    Nombre,         // upper case, the name filter; marks the form modified
+    Monto,          // digits only; marks the form modified
+    Alfanumerico,   // upper case, letters, digits and "-"
+    Documento,      // the document number: digits, and letters when the chosen kind allows them
+};
+
+struct Caja {
+    std::string control;
+    ClaseCaja clase;
+    bool marcaModificado;       // a key press in it sets bModificado (unless the form is loading)
+};
+
+// One check of Valida. The recurring ones are kinds the engine knows; a form's own condition is
+// given as a function that returns true when the check fails.
+enum class Chequeo {
+    SinSeleccion,       // a combo with nothing chosen
+    Vacio,              // a text empty once trimmed
+    SoloGuiones,        // a number made only of "-"
+    FechaIncompleta,    // a date box still holding "_"
+    FechaInvalida,      // a complete date box that is no date
+    FechaRango,         // a date outside [desde, hasta]
+    FechaFutura,        // a date later than today
+    NumeroDocumento,    // ValidaNumeroDoc false for the chosen kind and the number
+    Ruc,                // kind 6: ValidaRuc false
+    RucDeclarante,      // kind 6: the number equal to the declarant's
+    MontoCero,          // an amount whose value is 0
+    Propio,             // the form's own condition (falla)
+};
+
+struct Verificacion {
+    Chequeo chequeo;
+    std::string control;        // the control checked and focused on a failure ("" none)
+    std::string mensaje;        // the exact message
+    std::string desde = {};     // FechaRango: the bounds "dd/mm/yyyy"
+    std::string hasta = {};
+    std::function<bool(const MotorRegistro&)> falla = {};   // Propio
+};
+
+// A duplicate check of Grabar beyond the key's own ("Ya se registró el dato.").
+struct Duplicado {
+    std::string mensaje;
+    std::function<bool(MotorRegistro&)> existe;
+};
+
+// The whole form.
+struct DescripcionRegistro {
+    std::string clave;          // router key and form name ("frmDetalleMermas")
+    std::string caption;        // title of the window and of every message box
+    int ayuda = 0;              // help context id (0 none)
+    std::string tabla;          // working table ("TMPF945MERMAS")
+    std::vector<ColumnaClave> claves;
+    std::vector<ColumnaValor> valores;
+    std::vector<Caja> cajas;    // the text boxes the user types in
+    std::vector<std::string> fechas;   // masked date boxes
+    std::string tipoDoc = "cboTipoDoc";         // the document kind combo ("" none)
+    std::string descDoc = "txtDescDoc";         // the kind's description beside it
+    std::string numDoc = "txtNumDoc";           // the document number box
+    int columnaTipoDoc = 89;                    // PARAM 044 usage column of the kinds offered
+    struct ListaParam {
+        std::string control;    // "cboInformeElabPor"
+        std::string numero;     // "838"
+        int longitud;           // characters of Funcion shown
+    };
+    std::vector<ListaParam> listas;             // other combos filled from PARAM (code at the end)
+    std::vector<Verificacion> verificaciones;   // Valida, in order
+    std::vector<Duplicado> duplicados;          // Grabar in new-record mode, after ExisteRegistro
+    std::vector<std::string> propiedades;   // key properties beyond the key columns' own
+    std::string disparador;     // the key property whose non-empty value loads the record
+    bool cargandoAlCargar = false;   // bCargando raised while the record is loaded
+    std::string primerControl;  // the focus after a new record is saved (when enabled)
+    std::vector<std::string> bloqueados;   // locked after loading (the key controls)
+};
+
+}  // namespace details

@@ -1,0 +1,396 @@
+#include "MotorRegistro.h"
+
+#include <stdexcept>
+
+#include "common/Parametros.h"
+#include "common/Sentencias.h"
+#include "ui/MsgBox.h"
+#include "util/Utilitarios.h"
+#include "vb/vb.h"
+
+namespace details {
+
+namespace {
+
+constexpr int kEnter = 13;
+constexpr int kBorra = 8;
+constexpr int kPegar = 22;   // Ctrl+V
+
+bool EsDigito(int k) { return k >= '0' && k <= '9'; }
+bool EsLetra(int k) { return (k >= 'A' && k <= 'Z') || (k >= 'a' && k <= 'z'); }
+
+vb::Variant ValorColumna(const std::string& texto, Lectura lectura) {
+    switch (lectura) {
+    case Lectura::Fecha:
+        if (auto d = vb::ParseDate(texto)) return vb::Variant(*d);
+        return vb::Variant(vb::Null{});
+    case Lectura::CodigoInicial:
+    case Lectura::CodigoFinal:
+        return vb::Variant(static_cast<long long>(vb::Val(texto)));
+    default:
+        return vb::Variant(texto);
+    }
+}
+
+}  // namespace
+
+MotorRegistro::MotorRegistro(const DescripcionRegistro& descripcion, Controles& controles, jet::Database& db,
+                             const util::Utilitarios& util, std::string periodo, std::string formulario)
+    : d_(descripcion), c_(controles), db_(db), util_(util), periodo_(std::move(periodo)),
+      formulario_(std::move(formulario)) {
+    for (const ColumnaClave& k : d_.claves)
+        if (!k.propiedad.empty()) propiedades_[k.propiedad] = "";
+    for (const std::string& p : d_.propiedades) propiedades_[p] = "";
+    c_.Instala({[this](const std::string& c) { AlCambiar(c); }, [this](const std::string& c) { AlClick(c); },
+                [this](const std::string& c, int& t) { AlTeclear(c, t); }});
+}
+
+void MotorRegistro::SetPropiedad(std::string_view nombre, std::string valor) {
+    auto it = propiedades_.find(nombre);
+    if (it == propiedades_.end()) throw std::invalid_argument("propiedad desconocida: " + std::string(nombre));
+    it->second = std::move(valor);
+}
+
+const std::string& MotorRegistro::Propiedad(std::string_view nombre) const {
+    auto it = propiedades_.find(nombre);
+    if (it == propiedades_.end()) throw std::invalid_argument("propiedad desconocida: " + std::string(nombre));
+    return it->second;
+}
+
+// ---- events ------------------------------------------------------------------------------------
+
+const Caja* MotorRegistro::CajaDe(std::string_view control) const {
+    for (const Caja& c : d_.cajas)
+        if (c.control == control) return &c;
+    return nullptr;
+}
+
+bool MotorRegistro::EsFecha(std::string_view control) const {
+    for (const std::string& f : d_.fechas)
+        if (f == control) return true;
+    return false;
+}
+
+void MotorRegistro::AlCambiar(const std::string& control) {
+    if (!EsFecha(control)) return;
+    if (!bCargando_) bModificado_ = true;
+    const std::string texto = c_.Texto(control);
+    if (texto.find('_') != std::string::npos) return;
+    if (texto != kFechaVacia && !vb::IsDate(texto)) {
+        ui::MsgBox(kFechaNoValida, ui::vbCritical, d_.caption);
+        c_.SetFocus(control);
+    }
+}
+
+void MotorRegistro::AlClick(const std::string& control) {
+    if (!d_.tipoDoc.empty() && control == d_.tipoDoc) EligeTipo();
+}
+
+void MotorRegistro::EligeTipo() {
+    c_.AjustaAnchoCombo(d_.tipoDoc, 40);
+    const std::string item = c_.Item(d_.tipoDoc, c_.ListIndex(d_.tipoDoc));
+    c_.SetMaxLength(d_.numDoc, static_cast<int>(vb::Val(vb::Mid(item, 68, 2))));
+    c_.SetTexto(d_.numDoc, "");
+    c_.SetTexto(d_.descDoc, vb::Mid(item, 8, 60));
+}
+
+void MotorRegistro::AlTeclear(const std::string& control, int& tecla) {
+    const Caja* caja = CajaDe(control);
+    if (!caja) return;
+    if (tecla == kPegar) {
+        // Pasting is refused in every box the user types in: nothing unfiltered gets in.
+        tecla = 0;
+        return;
+    }
+    if (tecla == kEnter) {
+        c_.EnviaTab();
+        tecla = 0;
+    } else {
+        switch (caja->clase) {
+        case ClaseCaja::Nombre:
+            tecla = util_.FiltraTeclaNombre(util_.ConvierteMayuscula(tecla), 0);
+            break;
+        case ClaseCaja::Monto:
+            tecla = util_.FiltraTeclaNumerica(tecla, false, 0, 0);
+            break;
+        case ClaseCaja::Alfanumerico:
+            tecla = util_.ConvierteMayuscula(tecla);
+            if (tecla != '-') tecla = util_.FiltraTeclaAlfanumerica(tecla, 0, 0);
+            break;
+        case ClaseCaja::Documento: {
+            tecla = util_.ConvierteMayuscula(tecla);
+            const std::string item = c_.Item(d_.tipoDoc, c_.ListIndex(d_.tipoDoc));
+            const bool letras = vb::Val(vb::Mid(item, 71, 1)) == 0;
+            if (!(tecla == kBorra || EsDigito(tecla) || (letras && EsLetra(tecla)))) tecla = 0;
+            break;
+        }
+        }
+    }
+    if (caja->marcaModificado && !bCargando_) bModificado_ = true;
+}
+
+// ---- reading the controls ------------------------------------------------------------------------
+
+std::string MotorRegistro::Lee(std::string_view control, Lectura lectura) const {
+    switch (lectura) {
+    case Lectura::Texto:
+    case Lectura::Fecha:
+        return c_.Texto(control);
+    case Lectura::TextoSinBlancos:
+        return vb::Trim(c_.Texto(control));
+    case Lectura::Monto:
+        return vb::Trim(vb::Str(vb::Val(vb::Trim(c_.Texto(control)))));
+    case Lectura::CodigoInicial:
+        return vb::Trim(vb::Left(c_.Item(control, c_.ListIndex(control)), 2));
+    case Lectura::CodigoFinal:
+        return vb::Trim(vb::Right(c_.Item(control, c_.ListIndex(control)), 10));
+    }
+    return "";
+}
+
+std::string MotorRegistro::CodigoTipo() const {
+    return d_.tipoDoc.empty() ? std::string() : Lee(d_.tipoDoc, Lectura::CodigoInicial);
+}
+
+// ---- statements ----------------------------------------------------------------------------------
+
+std::string MotorRegistro::CondicionDeclaracion(jet::Params& valores) const {
+    valores.insert(valores.end(), {sRuc, periodo_, formulario_});
+    return " WHERE TIP_DOC_D=6 and DOC_ID_D=? AND PERIODO=? AND FORMULARIO=?";
+}
+
+std::string MotorRegistro::CondicionClave(const ColumnaClave& clave, const std::string& valor, jet::Params& valores) {
+    switch (clave.tipo) {
+    case TipoClave::Numero: {
+        const long long numero = static_cast<long long>(vb::Val(valor));
+        valores.insert(valores.end(), {numero});
+        return " AND " + clave.columna + "=?";
+    }
+    case TipoClave::Texto:
+        valores.insert(valores.end(), {valor});
+        return " AND " + clave.columna + "=?";
+    case TipoClave::Fecha:
+        valores.insert(valores.end(), {valor});
+        return " AND format(" + clave.columna + ",'dd/mm/yyyy')=?";
+    }
+    return "";
+}
+
+std::string MotorRegistro::SqlRegistro(bool desdePropiedades, jet::Params& valores) const {
+    std::string sql = "SELECT * FROM " + d_.tabla + CondicionDeclaracion(valores);
+    for (const ColumnaClave& k : d_.claves)
+        sql += CondicionClave(k, desdePropiedades ? Propiedad(k.propiedad) : Lee(k.control, k.lectura), valores);
+    return sql;
+}
+
+bool MotorRegistro::ExisteRegistro() {
+    jet::Params valores;
+    const std::string sql = SqlRegistro(false, valores);
+    jet::Recordset rs = db_.OpenRecordset(sql, jet::dbOpenSnapshot, valores);
+    const bool existe = rs.RecordCount() > 0;
+    rs.Close();
+    return existe;
+}
+
+void MotorRegistro::GrabaRegistro() {
+    jet::Params valores;
+    const std::string sql = SqlRegistro(false, valores);
+    jet::Recordset rs = db_.OpenRecordset(sql, jet::dbOpenDynaset, valores);
+    if (rs.Eof()) {
+        rs.AddNew();
+        rs.SetField("TIP_DOC_D", vb::Variant(6));
+        rs.SetField("Doc_id_d", vb::Variant(sRuc));
+        rs.SetField("periodo", vb::Variant(periodo_));
+        rs.SetField("Formulario", vb::Variant(formulario_));
+        for (const ColumnaClave& k : d_.claves) {
+            const std::string v = Lee(k.control, k.lectura);
+            switch (k.tipo) {
+            case TipoClave::Numero: rs.SetField(k.columna, vb::Variant(static_cast<long long>(vb::Val(v)))); break;
+            case TipoClave::Texto: rs.SetField(k.columna, vb::Variant(v)); break;
+            case TipoClave::Fecha: rs.SetField(k.columna, ValorColumna(v, Lectura::Fecha)); break;
+            }
+        }
+    } else {
+        rs.Edit();
+    }
+    for (const ColumnaValor& v : d_.valores) rs.SetField(v.columna, ValorColumna(Lee(v.control, v.lectura), v.lectura));
+    rs.SetField("cNumero", vb::Variant("000000"));
+    rs.Update();
+    rs.Close();
+}
+
+// ---- checks ----------------------------------------------------------------------------------------
+
+bool MotorRegistro::Falla(const Verificacion& v) const {
+    const auto texto = [&] { return c_.Texto(v.control); };
+    const bool ruc = vb::Val(CodigoTipo()) == 6;
+    switch (v.chequeo) {
+    case Chequeo::SinSeleccion: return c_.ListIndex(v.control) < 0;
+    case Chequeo::Vacio: return vb::Trim(texto()).empty();
+    case Chequeo::SoloGuiones: return util_.RellenaTexto(vb::Trim(texto()), 20, "-") == std::string(20, '-');
+    case Chequeo::FechaIncompleta: return texto().empty() || texto().find('_') != std::string::npos;
+    case Chequeo::FechaInvalida: return !vb::IsDate(texto());
+    case Chequeo::FechaRango: return !util_.ValidaRangoFecha(texto(), v.desde, v.hasta);
+    case Chequeo::FechaFutura: return !common::ValidaFechaNoFutura(texto());
+    case Chequeo::NumeroDocumento:
+        return !common::ValidaNumeroDoc(db_, util_, vb::Str(vb::Val(CodigoTipo())).substr(1), vb::Trim(texto()));
+    case Chequeo::Ruc: return ruc && !util_.ValidaRuc(vb::Trim(texto()));
+    case Chequeo::RucDeclarante: return ruc && vb::Trim(texto()) == sRuc;
+    case Chequeo::MontoCero: return vb::Val(vb::Trim(texto())) == 0;
+    case Chequeo::Propio: return v.falla && v.falla(*this);
+    }
+    return false;
+}
+
+bool MotorRegistro::Refusa(const std::string& mensaje, const std::string& control) {
+    ui::MsgBox(mensaje, ui::vbCritical, d_.caption);
+    if (!control.empty() && c_.Enabled(control)) c_.SetFocus(control);
+    return false;
+}
+
+bool MotorRegistro::Valida() {
+    for (const Verificacion& v : d_.verificaciones)
+        if (Falla(v)) return Refusa(v.mensaje, v.control);
+    return true;
+}
+
+bool MotorRegistro::RefusaDuplicado() {
+    if (ExisteRegistro()) {
+        Refusa(kDatoRegistrado, "");
+        return true;
+    }
+    for (const Duplicado& dup : d_.duplicados)
+        if (dup.existe(*this)) {
+            Refusa(dup.mensaje, "");
+            return true;
+        }
+    return false;
+}
+
+// ---- the form's steps ------------------------------------------------------------------------------
+
+void MotorRegistro::Load() {
+    try {
+        if (!d_.tipoDoc.empty()) {
+            c_.Llena(d_.tipoDoc, common::ItemsTipoDoc(db_, d_.columnaTipoDoc, false, true));
+            c_.AjustaAnchoCombo(d_.tipoDoc, 40);
+        }
+        for (const DescripcionRegistro::ListaParam& l : d_.listas)
+            c_.Llena(l.control, common::ItemsParam(db_, l.numero, "", {}, l.longitud, 1, false, 1));
+        if (!Propiedad(d_.disparador).empty()) CargaRegistro();
+    } catch (const jet::Error& e) {
+        common::MuestraErrorSQL(e);
+    }
+}
+
+void MotorRegistro::CargaRegistro() {
+    if (d_.cargandoAlCargar) bCargando_ = true;
+    struct Baja {
+        MotorRegistro& m;
+        ~Baja() {
+            if (m.d_.cargandoAlCargar) m.bCargando_ = false;
+        }
+    } baja{*this};
+    jet::Params valores;
+    const std::string sql = SqlRegistro(true, valores);
+    jet::Recordset rs = db_.OpenRecordset(sql, jet::dbOpenSnapshot, valores);
+    if (!rs.Eof()) {
+        const auto ubica = [this](const std::string& combo, int indice) {
+            if (indice < 0) {
+                c_.SetListIndex(combo, -1);
+                return;
+            }
+            for (int i = 0; i <= indice; ++i) c_.SetListIndex(combo, i);
+        };
+        const auto items = [this](const std::string& combo) {
+            std::vector<std::string> v;
+            for (int i = 0; i < c_.ListCount(combo); ++i) v.push_back(c_.Item(combo, i));
+            return v;
+        };
+        for (const ColumnaClave& k : d_.claves) {
+            const std::string& p = Propiedad(k.propiedad);
+            switch (k.lectura) {
+            case Lectura::CodigoFinal: ubica(k.control, common::IndiceComboCodigoFinal(items(k.control), p, 1)); break;
+            case Lectura::CodigoInicial:
+                ubica(k.control, common::IndiceComboCodigo(items(k.control), vb::Format(vb::Variant(vb::Val(p)), "00"), 2));
+                break;
+            case Lectura::Fecha: c_.SetTexto(k.control, vb::Format(rs.Field(k.columna), "dd/mm/yyyy")); break;
+            default: c_.SetTexto(k.control, p); break;
+            }
+        }
+        for (const ColumnaValor& v : d_.valores) {
+            const vb::Variant& campo = rs.Field(v.columna);
+            if (v.lectura == Lectura::Fecha)
+                c_.SetTexto(v.control, campo.isNull() ? std::string(kFechaVacia) : vb::Format(campo, "dd/mm/yyyy"));
+            else
+                c_.SetTexto(v.control, campo.isNull() ? std::string() : campo.toText());
+        }
+    }
+    rs.Close();
+    for (const std::string& b : d_.bloqueados) c_.Bloquea(b);
+}
+
+void MotorRegistro::LimpiaCampos() {
+    bCargando_ = true;
+    for (const DescripcionRegistro::ListaParam& l : d_.listas) c_.SetListIndex(l.control, -1);
+    if (!d_.tipoDoc.empty()) {
+        c_.SetListIndex(d_.tipoDoc, -1);
+        EligeTipo();
+    }
+    for (const Caja& caja : d_.cajas) c_.SetTexto(caja.control, "");
+    for (const std::string& f : d_.fechas) c_.SetTexto(f, kFechaVacia);
+    bCargando_ = false;
+    bModificado_ = false;
+}
+
+void MotorRegistro::CmdGrabar_Click() {
+    if (!Valida()) return;
+    c_.Ocupado(true);
+    try {
+        if (iAccion != AccionRegistro::Nuevo) {
+            GrabaRegistro();
+            c_.Ocupado(false);
+            c_.Descarga();
+            return;
+        }
+        if (!RefusaDuplicado()) {
+            GrabaRegistro();
+            LimpiaCampos();
+            if (!d_.primerControl.empty() && c_.Enabled(d_.primerControl)) c_.SetFocus(d_.primerControl);
+        }
+    } catch (const jet::Error& e) {
+        c_.Ocupado(false);
+        common::MuestraErrorSQL(e);
+        return;
+    }
+    c_.Ocupado(false);
+}
+
+void MotorRegistro::CmdCancelar_Click() {
+    if (!bModificado_) {
+        c_.Descarga();
+        return;
+    }
+    const int respuesta = ui::MsgBox(kPreguntaGuardar, ui::vbYesNoCancel | ui::vbQuestion, d_.caption);
+    if (respuesta == ui::vbCancel) return;
+    if (respuesta == ui::vbNo) {
+        c_.Descarga();
+        return;
+    }
+    if (!Valida()) return;
+    try {
+        // A new record is refused on a duplicate here as on Grabar: Yes never overwrites a row
+        // that the form did not load.
+        if (iAccion == AccionRegistro::Nuevo && RefusaDuplicado()) return;
+        c_.Ocupado(true);
+        GrabaRegistro();
+    } catch (const jet::Error& e) {
+        c_.Ocupado(false);
+        common::MuestraErrorSQL(e);
+        return;
+    }
+    c_.Ocupado(false);
+    c_.Descarga();
+}
+
+}  // namespace details

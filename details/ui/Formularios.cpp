@@ -1,0 +1,103 @@
+#include "Formularios.h"
+
+#include "details/Formas.h"
+#include "ui/ComboBox.h"
+#include "ui/CommandButton.h"
+#include "ui/MaskEdBox.h"
+#include "ui/TextBox.h"
+#include "ui/Ui.h"
+
+namespace details {
+
+namespace {
+
+using ui::Kind;
+
+
+const std::vector<ui::LayoutRow>& ControlesMermas() {
+    static const std::vector<ui::LayoutRow> filas = {
+        // kind              name                 caption                                   container  x     y     w     h   tab
+        {Kind::Frame,         "Frame1",            "Merma",                                   "",       120,   60, 6660, 3720, -1},
+        {Kind::Label,         "Label1",            "Informe Técnico Elaborado por :",        "Frame1",  180,  360, 2700,  255, -1},
+        {Kind::ComboBox,      "cboInformeElabPor", "",                                       "Frame1", 3000,  300, 3480,  315,  0},
+        {Kind::Label,         "Label2",            "N° de Informe Técnico :",                "Frame1",  180,  750, 2700,  255, -1},
+        {Kind::TextBox,       "txtNumInforme",     "",                                       "Frame1", 3000,  690, 1800,  315,  1,
+         {.alignment = 1, .maxLength = 15}},
+        {Kind::Label,         "Label3",            "Fecha de Informe Técnico :",             "Frame1",  180, 1140, 2700,  255, -1},
+        {Kind::MaskEdBox,     "mkeFecInfTecnico",  "",                                       "Frame1", 3000, 1080, 1200,  315,  2},
+        {Kind::Label,         "Label4",            "Tipo de Documento :",                    "Frame1",  180, 1530, 2700,  255, -1},
+        {Kind::ComboBox,      "cboTipoDoc",        "",                                       "Frame1", 3000, 1470,  900,  315,  3},
+        {Kind::TextBox,       "txtDescDoc",        "",                                       "Frame1", 3960, 1470, 2520,  315, -1,
+         {.backColor = ui::ButtonFace(), .enabled = false}},
+        {Kind::Label,         "Label5",            "Número de Documento :",                  "Frame1",  180, 1920, 2700,  255, -1},
+        {Kind::TextBox,       "txtNumDoc",         "",                                       "Frame1", 3000, 1860, 1800,  315,  4,
+         {.maxLength = 15}},
+        {Kind::Label,         "Label6",            "Apellidos y nombres / Razón Social :",   "Frame1",  180, 2310, 2800,  255, -1},
+        {Kind::TextBox,       "txtDesNomRazon",    "",                                       "Frame1", 3000, 2250, 3480,  315,  5,
+         {.alignment = 1, .maxLength = 40}},
+        {Kind::Label,         "Label7",            "Nro. Colegiatura :",                     "Frame1",  180, 2700, 2700,  255, -1},
+        {Kind::TextBox,       "txtNumColegiatura", "",                                       "Frame1", 3000, 2640, 1800,  315,  6,
+         {.alignment = 1, .maxLength = 15}},
+        {Kind::Label,         "Label8",            "Importe de la Merma en S/.  :",          "Frame1",  180, 3090, 2700,  255, -1},
+        {Kind::TextBox,       "txtMontoMerma",     "",                                       "Frame1", 3000, 3030, 1800,  315,  7,
+         {.alignment = 1, .maxLength = 12}},
+        {Kind::CommandButton, "CmdGrabar",         "&Grabar",                                "",       4200, 3900, 1215,  405,  8},
+        {Kind::CommandButton, "CmdCancelar",       "&Salir",                                 "",       5565, 3900, 1215,  405,  9},
+    };
+    return filas;
+}
+
+const std::vector<ui::LayoutRow>& ControlesRegalias() {
+    static const std::vector<ui::LayoutRow> filas = {
+        // kind              name                  caption                                  container  x     y     w     h   tab
+        {Kind::Frame,         "Frame1",             "Regalía a Beneficiario Domiciliado",    "",       120,   60, 6495, 2280, -1},
+        {Kind::Label,         "Label1",             "Fecha de Contrato :",                   "Frame1",  180,  360, 2600,  255, -1},
+        {Kind::MaskEdBox,     "mkeFecContrato",     "",                                      "Frame1", 2880,  300, 1200,  315,  0},
+        {Kind::Label,         "Label2",             "Tipo de Documento :",                   "Frame1",  180,  750, 2600,  255, -1},
+        {Kind::ComboBox,      "cboTipoDoc",         "",                                      "Frame1", 2880,  690,  900,  315,  1},
+        {Kind::TextBox,       "txtDescDoc",         "",                                      "Frame1", 3840,  690, 2475,  315, -1,
+         {.backColor = ui::ButtonFace(), .enabled = false}},
+        {Kind::Label,         "Label3",             "Número de Documento :",                 "Frame1",  180, 1140, 2600,  255, -1},
+        {Kind::TextBox,       "txtNumDoc",          "",                                      "Frame1", 2880, 1080, 1800,  315,  2,
+         {.maxLength = 15}},
+        {Kind::Label,         "Label4",             "Nombre Beneficiario Domiciliado :",     "Frame1",  180, 1530, 2600,  255, -1},
+        {Kind::TextBox,       "txtNomBeneficiario", "",                                      "Frame1", 2880, 1470, 3435,  315,  3,
+         {.maxLength = 40}},
+        {Kind::Label,         "Label5",             "Monto Devengado (S/.) :",               "Frame1",  180, 1920, 2600,  255, -1},
+        {Kind::TextBox,       "txtMontoDevengado",  "",                                      "Frame1", 2880, 1860, 1800,  315,  4,
+         {.alignment = 1, .maxLength = 12}},
+        {Kind::CommandButton, "CmdGrabar",          "&Grabar",                               "",       4020, 2460, 1215,  405,  5},
+        {Kind::CommandButton, "CmdCancelar",        "&Salir",                                "",       5400, 2460, 1215,  405,  6},
+    };
+    return filas;
+}
+
+}  // namespace
+
+frmDetalleMermas::frmDetalleMermas(QWidget* parent)
+    : VentanaRegistro(Descripcion(), ControlesMermas(), 6990, 4770, parent),
+      cboInformeElabPor(Controls().Get<ui::ComboBox>("cboInformeElabPor")),
+      txtNumInforme(Controls().Get<ui::TextBox>("txtNumInforme")),
+      mkeFecInfTecnico(Controls().Get<ui::MaskEdBox>("mkeFecInfTecnico")),
+      cboTipoDoc(Controls().Get<ui::ComboBox>("cboTipoDoc")), txtDescDoc(Controls().Get<ui::TextBox>("txtDescDoc")),
+      txtNumDoc(Controls().Get<ui::TextBox>("txtNumDoc")), txtDesNomRazon(Controls().Get<ui::TextBox>("txtDesNomRazon")),
+      txtNumColegiatura(Controls().Get<ui::TextBox>("txtNumColegiatura")),
+      txtMontoMerma(Controls().Get<ui::TextBox>("txtMontoMerma")),
+      CmdGrabar(Controls().Get<ui::CommandButton>("CmdGrabar")),
+      CmdCancelar(Controls().Get<ui::CommandButton>("CmdCancelar")) {}
+
+const DescripcionRegistro& frmDetalleMermas::Descripcion() { return Mermas(); }
+
+frmDetalleRegalias::frmDetalleRegalias(QWidget* parent)
+    : VentanaRegistro(Descripcion(), ControlesRegalias(), 6825, 3285, parent),
+      mkeFecContrato(Controls().Get<ui::MaskEdBox>("mkeFecContrato")),
+      cboTipoDoc(Controls().Get<ui::ComboBox>("cboTipoDoc")), txtDescDoc(Controls().Get<ui::TextBox>("txtDescDoc")),
+      txtNumDoc(Controls().Get<ui::TextBox>("txtNumDoc")),
+      txtNomBeneficiario(Controls().Get<ui::TextBox>("txtNomBeneficiario")),
+      txtMontoDevengado(Controls().Get<ui::TextBox>("txtMontoDevengado")),
+      CmdGrabar(Controls().Get<ui::CommandButton>("CmdGrabar")),
+      CmdCancelar(Controls().Get<ui::CommandButton>("CmdCancelar")) {}
+
+const DescripcionRegistro& frmDetalleRegalias::Descripcion() { return Regalias(); }
+
+}  // namespace details

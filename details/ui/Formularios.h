@@ -1,0 +1,53 @@
+#pragma once
+// The windows of the entry forms, each a class of its own name with its controls as members,
+// laid out from its table and run by the engine from its description.
+//
+// The shrinkage record form: one shrinkage of stock with its technical report, a row of
+// TMPF945MERMAS (details::Mermas() describes it).
+#include "details/ui/VentanaRegistro.h"
+
+namespace ui {
+class ComboBox;
+class TextBox;
+class MaskEdBox;
+class CommandButton;
+}
+
+namespace details {
+
+class frmDetalleMermas : public VentanaRegistro {
+public:
+    explicit frmDetalleMermas(QWidget* parent = nullptr);
+    static const DescripcionRegistro& Descripcion();
+
+    ui::ComboBox& cboInformeElabPor;
+    ui::TextBox& txtNumInforme;
+    ui::MaskEdBox& mkeFecInfTecnico;
+    ui::ComboBox& cboTipoDoc;
+    ui::TextBox& txtDescDoc;
+    ui::TextBox& txtNumDoc;
+    ui::TextBox& txtDesNomRazon;
+    ui::TextBox& txtNumColegiatura;
+    ui::TextBox& txtMontoMerma;
+    ui::CommandButton& CmdGrabar;
+    ui::CommandButton& CmdCancelar;
+};
+
+// The royalty record form: one royalty accrued to a domiciled beneficiary, a row of
+// TMPF945REGALIAS (details::Regalias()).
+class frmDetalleRegalias : public VentanaRegistro {
+public:
+    explicit frmDetalleRegalias(QWidget* parent = nullptr);
+    static const DescripcionRegistro& Descripcion();
+
+    ui::MaskEdBox& mkeFecContrato;
+    ui::ComboBox& cboTipoDoc;
+    ui::TextBox& txtDescDoc;
+    ui::TextBox& txtNumDoc;
+    ui::TextBox& txtNomBeneficiario;
+    ui::TextBox& txtMontoDevengado;
+    ui::CommandButton& CmdGrabar;
+    ui::CommandButton& CmdCancelar;
+};
+
+}  // namespace details

@@ -1,0 +1,60 @@
+#pragma once
+// An entry form as the router opens it: it takes sRuc, iAccion, bHistorico, sCorrel and the
+// form's key properties through its property table, then creates the window F, hands them to its
+// engine, shows it modally and releases it. Entry forms give back no result.
+//
+//     core::RegistraFormulario("frmDetalleMermas",
+//                              [] { return std::make_unique<details::HijoRegistro<frmDetalleMermas>>(); });
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "core/Programa.h"
+#include "core/Propiedades.h"
+#include "details/Descripcion.h"
+
+namespace details {
+
+template <class F>
+class HijoRegistro : public core::FormularioConPropiedades<HijoRegistro<F>> {
+public:
+    static const core::TablaPropiedades<HijoRegistro>& Propiedades() {
+        static const core::TablaPropiedades<HijoRegistro> tabla = [] {
+            core::TablaPropiedades<HijoRegistro> t = {
+                core::Texto("sRuc", &HijoRegistro::sRuc), core::Entero("iAccion", &HijoRegistro::iAccion),
+                core::Logico("bHistorico", &HijoRegistro::bHistorico), core::Texto("sCorrel", &HijoRegistro::sCorrel)};
+            const DescripcionRegistro& d = F::Descripcion();
+            std::vector<std::string> nombres;
+            for (const ColumnaClave& k : d.claves)
+                if (!k.propiedad.empty()) nombres.push_back(k.propiedad);
+            nombres.insert(nombres.end(), d.propiedades.begin(), d.propiedades.end());
+            for (const std::string& n : nombres)
+                t.push_back({n, [n](HijoRegistro& o, const vb::Variant& v) { o.claves[n] = v.toText(); },
+                             [n](const HijoRegistro& o) {
+                                 auto it = o.claves.find(n);
+                                 return vb::Variant(it == o.claves.end() ? std::string() : it->second);
+                             }});
+            return t;
+        }();
+        return tabla;
+    }
+
+    void MuestraModal() override {
+        F form(core::Prog().goPrincipal);
+        MotorRegistro& m = form.Motor();
+        m.sRuc = sRuc;
+        m.iAccion = iAccion == 2 ? AccionRegistro::Modificar : AccionRegistro::Nuevo;
+        m.bHistorico = bHistorico;
+        m.sCorrel = sCorrel;
+        for (const auto& [nombre, valor] : claves) m.SetPropiedad(nombre, valor);
+        form.ShowModal();
+    }
+
+    std::string sRuc;
+    std::int16_t iAccion = 0;
+    bool bHistorico = false;
+    std::string sCorrel;
+    std::map<std::string, std::string> claves;
+};
+
+}  // namespace details

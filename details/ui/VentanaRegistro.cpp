@@ -1,0 +1,116 @@
+#include "VentanaRegistro.h"
+
+#include "common/Ventanas.h"
+#include "core/Ayuda.h"
+#include "core/Programa.h"
+#include "ui/ComboBox.h"
+#include "ui/CommandButton.h"
+#include "ui/EditBase.h"
+#include "ui/MaskEdBox.h"
+#include "ui/TextBox.h"
+#include "ui/Ui.h"
+
+namespace details {
+
+VentanaRegistro::VentanaRegistro(const DescripcionRegistro& descripcion, const std::vector<ui::LayoutRow>& controles,
+                                 int ancho, int alto, QWidget* parent)
+    : ui::Form(parent), d_(descripcion), layout_(this) {
+    SetFixedDialog(false);
+    SetCaption(d_.caption);
+    SetSize(ancho, alto);
+    layout_.Build(controles);
+    for (const details::Caja& c : d_.cajas) {
+        ui::TextBox& caja = layout_.Get<ui::TextBox>(c.control);
+        caja.SetBlockedPasteWays(ui::EditBase::PasteByAllWays);
+        const std::string nombre = c.control;
+        caja.OnKeyPress = [this, nombre](int& tecla) {
+            if (eventos_.tecla) eventos_.tecla(nombre, tecla);
+        };
+        caja.OnChange = [this, nombre] {
+            if (eventos_.cambio) eventos_.cambio(nombre);
+        };
+    }
+    for (const std::string& f : d_.fechas) {
+        ui::MaskEdBox& fecha = layout_.Get<ui::MaskEdBox>(f);
+        fecha.SetMask("##/##/####");
+        fecha.SetPromptChar("_");
+        fecha.OnChange = [this, f] {
+            if (eventos_.cambio) eventos_.cambio(f);
+        };
+    }
+    std::vector<std::string> combos;
+    if (!d_.tipoDoc.empty()) combos.push_back(d_.tipoDoc);
+    for (const auto& l : d_.listas) combos.push_back(l.control);
+    for (const std::string& c : combos)
+        layout_.Get<ui::ComboBox>(c).OnClick = [this, c] {
+            if (eventos_.click) eventos_.click(c);
+        };
+    core::Programa& p = core::Prog();
+    motor_ = std::make_unique<MotorRegistro>(d_, *this, p.goBaseDatos, *p.goUtil, p.gsPeriodo, p.gsFormulario);
+    layout_.Get<ui::CommandButton>("CmdGrabar").OnClick = [this] { motor_->CmdGrabar_Click(); };
+    layout_.Get<ui::CommandButton>("CmdCancelar").OnClick = [this] { motor_->CmdCancelar_Click(); };
+}
+
+VentanaRegistro::~VentanaRegistro() = default;
+
+void VentanaRegistro::Form_Load() {
+    if (QWidget* principal = core::Prog().goPrincipal) common::CentraFormEnMDI(*principal, *this);
+    motor_->Load();
+}
+
+void VentanaRegistro::keyPressEvent(QKeyEvent* e) {
+    if (core::TeclaAyuda(*e, d_.ayuda)) return;
+    ui::Form::keyPressEvent(e);
+}
+
+ui::EditBase* VentanaRegistro::Caja(std::string_view control) const {
+    return &layout_.Get<ui::EditBase>(control);
+}
+
+ui::ComboBox& VentanaRegistro::Combo(std::string_view control) const { return layout_.Get<ui::ComboBox>(control); }
+
+std::string VentanaRegistro::Texto(std::string_view control) const { return Caja(control)->Text(); }
+
+void VentanaRegistro::SetTexto(std::string_view control, std::string_view texto) { Caja(control)->SetText(texto); }
+
+void VentanaRegistro::SetMaxLength(std::string_view control, int longitud) {
+    layout_.Get<ui::TextBox>(control).SetMaxLength(longitud);
+}
+
+int VentanaRegistro::ListIndex(std::string_view control) const { return Combo(control).ListIndex(); }
+
+void VentanaRegistro::SetListIndex(std::string_view control, int indice) { Combo(control).SetListIndex(indice); }
+
+std::string VentanaRegistro::Item(std::string_view control, int indice) const { return Combo(control).List(indice); }
+
+int VentanaRegistro::ListCount(std::string_view control) const { return Combo(control).ListCount(); }
+
+void VentanaRegistro::Llena(std::string_view control, const std::vector<std::string>& items) {
+    ui::ComboBox& c = Combo(control);
+    c.Clear();
+    for (const std::string& i : items) c.AddItem(i);
+}
+
+void VentanaRegistro::AjustaAnchoCombo(std::string_view control, int caracteres) {
+    common::AjustaAnchoCombo(*this, Combo(control), static_cast<std::int16_t>(caracteres));
+}
+
+bool VentanaRegistro::Enabled(std::string_view control) const {
+    return layout_.Get<ui::Control>(control).Enabled();
+}
+
+void VentanaRegistro::Bloquea(std::string_view control) {
+    ui::Control& c = layout_.Get<ui::Control>(control);
+    c.SetEnabled(false);
+    c.SetBackColor(ui::ButtonFace());
+}
+
+void VentanaRegistro::SetFocus(std::string_view control) { layout_.Get<ui::Control>(control).SetFocus(); }
+
+void VentanaRegistro::EnviaTab() { common::EnviaTab("TAB"); }
+
+void VentanaRegistro::Ocupado(bool ocupado) { SetMousePointer(ocupado ? 11 : 0); }
+
+void VentanaRegistro::Descarga() { Unload(); }
+
+}  // namespace details

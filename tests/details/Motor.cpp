@@ -1,0 +1,122 @@
+#include "Motor.h"
+
+#include "common/Parametros.h"
+#include "core/Programa.h"
+#include "support/ProgramaPrueba.h"
+#include "util/Utilitarios.h"
+#include "vb/vb.h"
+
+namespace pruebas {
+
+namespace {
+
+util::Utilitarios& Util() { return *core::Prog().goUtil; }
+
+std::vector<std::string> Items(const details::ModeloControles& c, const std::string& control) {
+    return c.Get(control).items;
+}
+
+}  // namespace
+
+std::string RucDeclarante() { return Util().CalculaVerificador("2010045871"); }
+std::string RucTercero() { return Util().CalculaVerificador("2010007097"); }
+std::string Hoy() { return vb::FormatDate(vb::Today(), "dd/mm/yyyy"); }
+std::string Manana() {
+    return vb::FormatDate(vb::DateFromSerial(vb::DateToSerial(vb::Today()) + 1), "dd/mm/yyyy");
+}
+
+Pasos Valido(const details::DescripcionRegistro& d) {
+    if (d.clave == "frmDetalleMermas")
+        return {{"cboInformeElabPor", "2"}, {"txtNumInforme", "IT-001"}, {"mkeFecInfTecnico", "15/03/2007"},
+                {"cboTipoDoc", "06"}, {"txtNumDoc", RucTercero()}, {"txtDesNomRazon", "PERITOS ASOCIADOS"},
+                {"txtNumColegiatura", ""}, {"txtMontoMerma", "000150"}};
+    if (d.clave == "frmDetalleRegalias")
+        return {{"mkeFecContrato", "05/03/2007"}, {"cboTipoDoc", "06"}, {"txtNumDoc", RucTercero()},
+                {"txtNomBeneficiario", "AUTORES UNIDOS"}, {"txtMontoDevengado", "000150"}};
+    ADD_FAILURE() << "no valid record for " << d.clave;
+    return {};
+}
+
+Pasos Cambia(Pasos pasos, const Pasos& cambios) {
+    for (const Paso& n : cambios) {
+        bool hecho = false;
+        for (Paso& p : pasos)
+            if (p.control == n.control) {
+                p.valor = n.valor;
+                hecho = true;
+            }
+        if (!hecho) pasos.push_back(n);
+    }
+    return pasos;
+}
+
+void ConMotor::SetUp() {
+    testsupport::AbreInstalacion(inst, {.taxdbup = true});
+    core::Prog().goUtil = std::make_unique<util::Utilitarios>(
+        [](const std::string& texto, const std::string& titulo) { ui::MsgBox(texto, ui::vbOKOnly, titulo); });
+    cajas = std::make_unique<ui::MsgBoxScript>();
+}
+
+void ConMotor::TearDown() {
+    m.reset();
+    c.reset();
+    cajas.reset();
+    core::Prog().goBaseDatos.Close();
+    inst.reset();
+}
+
+jet::Database& ConMotor::db() { return core::Prog().goBaseDatos; }
+
+void ConMotor::Abre(const details::DescripcionRegistro& desc, details::AccionRegistro accion,
+                    const std::map<std::string, std::string>& propiedades) {
+    d = &desc;
+    m.reset();
+    c = std::make_unique<details::ModeloControles>(desc);
+    m = std::make_unique<details::MotorRegistro>(desc, *c, db(), Util(), "2007", "0941");
+    m->sRuc = RucDeclarante();
+    m->iAccion = accion;
+    for (const auto& [k, v] : propiedades) m->SetPropiedad(k, v);
+    m->Load();
+}
+
+void ConMotor::Hace(const Pasos& pasos) {
+    for (const Paso& p : pasos) {
+        const details::ModeloControles::Control& ctl = c->Get(p.control);
+        if (!ctl.items.empty() || p.control.rfind("cbo", 0) == 0) {
+            int i = -1;
+            if (!p.valor.empty()) {
+                i = p.control == d->tipoDoc ? common::IndiceComboCodigo(Items(*c, p.control), p.valor, 2)
+                                            : common::IndiceComboCodigoFinal(Items(*c, p.control), p.valor, 1);
+                ASSERT_GE(i, 0) << p.control << " has no item " << p.valor;
+            }
+            if (i >= 0) c->Elige(p.control, i);
+        } else if (ctl.fecha) {
+            std::string digitos;
+            for (char ch : p.valor)
+                if (ch != '/') digitos += ch;
+            c->Teclea(p.control, digitos);
+        } else {
+            c->Teclea(p.control, p.valor);
+        }
+    }
+}
+
+int ConMotor::Filas(const std::string& tabla) {
+    jet::Recordset rs = db().OpenRecordset("SELECT * FROM " + tabla, jet::dbOpenSnapshot);
+    return static_cast<int>(rs.RecordCount());
+}
+
+std::map<std::string, std::string> ConMotor::Fila(const std::string& tabla, const std::string& donde,
+                                                  const jet::Params& valores) {
+    jet::Recordset rs = db().OpenRecordset("SELECT * FROM " + tabla + donde, jet::dbOpenSnapshot, valores);
+    std::map<std::string, std::string> fila;
+    if (rs.Eof()) return fila;
+    for (int i = 0; i < rs.FieldCount(); ++i) {
+        const vb::Variant& v = rs.Field(i);
+        fila[vb::LCase(rs.FieldName(i))] =
+            v.isNull() ? "<null>" : (v.kind() == vb::Variant::Kind::Date ? vb::Format(v, "dd/mm/yyyy") : v.toText());
+    }
+    return fila;
+}
+
+}  // namespace pruebas

@@ -1,0 +1,259 @@
+// The record entry engine's suite: run against every form description.
+#include <gtest/gtest.h>
+
+#include "Motor.h"
+#include "common/Sentencias.h"
+#include "details/Formas.h"
+#include "vb/vb.h"
+
+namespace pruebas {
+namespace {
+
+using details::AccionRegistro;
+using details::DescripcionRegistro;
+
+class Motor : public ConMotor, public ::testing::WithParamInterface<const DescripcionRegistro*> {
+protected:
+    const DescripcionRegistro& D() const { return *GetParam(); }
+    // The first text box whose keys mark the form modified, and the amount box.
+    std::string Marcadora() const {
+        for (const auto& k : D().cajas)
+            if (k.marcaModificado) return k.control;
+        return "";
+    }
+    std::string Monto() const {
+        for (const auto& k : D().cajas)
+            if (k.clase == details::ClaseCaja::Monto) return k.control;
+        return "";
+    }
+    std::string MensajeCero() const {
+        for (const auto& v : D().verificaciones)
+            if (v.chequeo == details::Chequeo::MontoCero) return v.mensaje;
+        return "";
+    }
+    // Every input of the form as the user left it.
+    std::map<std::string, std::string> Entradas() const {
+        std::map<std::string, std::string> e;
+        for (const auto& k : D().cajas) e[k.control] = c->Texto(k.control);
+        for (const auto& f : D().fechas) e[f] = c->Texto(f);
+        return e;
+    }
+    // The key properties of the row as its list passes them.
+    std::map<std::string, std::string> Propiedades(const std::map<std::string, std::string>& fila) const {
+        std::map<std::string, std::string> p;
+        for (const auto& k : D().claves) p[k.propiedad] = fila.at(vb::LCase(k.columna));
+        return p;
+    }
+    void EsperaCaja(const std::string& texto, int icono = ui::vbCritical) {
+        ASSERT_FALSE(cajas->Records().empty());
+        EXPECT_EQ(cajas->Last().prompt, texto);
+        EXPECT_EQ(cajas->Last().title, D().caption);
+        EXPECT_EQ(cajas->Last().icon, icono);
+    }
+};
+
+TEST_P(Motor, ANewRecordSavedClearsTheFormKeepsItOpenAndFocusesTheFirstInput) {
+    Abre(D());
+    Hace(Valido(D()));
+    m->CmdGrabar_Click();
+    EXPECT_TRUE(cajas->Records().empty()) << cajas->Last().prompt;
+    ASSERT_EQ(Filas(D().tabla), 1);
+    const auto fila = Fila(D().tabla);
+    EXPECT_EQ(fila.at("cnumero"), "000000");
+    EXPECT_EQ(fila.at("tip_doc_d"), "6");
+    EXPECT_EQ(fila.at("doc_id_d"), RucDeclarante());
+    EXPECT_EQ(fila.at("periodo"), "2007");
+    EXPECT_EQ(fila.at("formulario"), "0941");
+    for (const auto& [control, texto] : Entradas())
+        EXPECT_EQ(texto, D().fechas.empty() || control != D().fechas[0] ? "" : details::kFechaVacia) << control;
+    EXPECT_EQ(c->ListIndex(D().tipoDoc), -1);
+    EXPECT_EQ(c->Texto(D().descDoc), "");
+    EXPECT_EQ(c->Get(D().numDoc).maxLength, 0);
+    EXPECT_EQ(c->foco, D().primerControl);
+    EXPECT_FALSE(c->descargado);
+    EXPECT_FALSE(c->ocupadoAlFinal);
+    // Nothing typed since: Salir closes without a question.
+    m->CmdCancelar_Click();
+    EXPECT_TRUE(c->descargado);
+    EXPECT_TRUE(cajas->Records().empty());
+}
+
+TEST_P(Motor, GrabarRefusesADuplicateKeyAndWritesNothing) {
+    Abre(D());
+    Hace(Valido(D()));
+    m->CmdGrabar_Click();
+    const auto antes = Fila(D().tabla);
+    Hace(Cambia(Valido(D()), {{Monto(), "999"}}));
+    const auto escrito = Entradas();
+    m->CmdGrabar_Click();
+    EsperaCaja(details::kDatoRegistrado);
+    EXPECT_EQ(Filas(D().tabla), 1);
+    EXPECT_EQ(Fila(D().tabla), antes);
+    EXPECT_EQ(Entradas(), escrito);
+    EXPECT_FALSE(c->descargado);
+}
+
+TEST_P(Motor, SalirClosesAtOnceWhenNothingMarkedTheForm) {
+    Abre(D());
+    m->CmdCancelar_Click();
+    EXPECT_TRUE(c->descargado);
+    EXPECT_TRUE(cajas->Records().empty());
+    EXPECT_EQ(Filas(D().tabla), 0);
+}
+
+TEST_P(Motor, SalirAsksTheSaveQuestionAndEachAnswerDoesItsPart) {
+    Abre(D());
+    Hace({{Marcadora(), "A"}});
+    cajas->Answer(ui::vbCancel);
+    m->CmdCancelar_Click();
+    EsperaCaja(details::kPreguntaGuardar, ui::vbQuestion);
+    EXPECT_EQ(cajas->Last().buttons, ui::vbYesNoCancel);
+    EXPECT_FALSE(c->descargado);
+    EXPECT_EQ(c->Texto(Marcadora()), "A");
+
+    cajas->Answer(ui::vbNo);
+    m->CmdCancelar_Click();
+    EXPECT_TRUE(c->descargado);
+    EXPECT_EQ(Filas(D().tabla), 0);
+
+    // Yes with a valid record: written, and the form closes.
+    Abre(D());
+    Hace(Valido(D()));
+    cajas->Clear();
+    cajas->Answer(ui::vbYes);
+    m->CmdCancelar_Click();
+    EXPECT_TRUE(c->descargado);
+    EXPECT_EQ(Filas(D().tabla), 1);
+    EXPECT_EQ(cajas->Records().size(), 1u);
+
+    // Yes with an invalid record: Valida's message, the form stays open.
+    Abre(D());
+    Hace({{Marcadora(), "A"}});
+    cajas->Clear();
+    cajas->Answer(ui::vbYes);
+    m->CmdCancelar_Click();
+    EXPECT_EQ(cajas->Records().size(), 2u);
+    EXPECT_EQ(cajas->Last().prompt, D().verificaciones.front().mensaje);
+    EXPECT_FALSE(c->descargado);
+}
+
+TEST_P(Motor, SalirYesOnADuplicateKeyIsRefusedAsGrabarRefusesIt) {
+    Abre(D());
+    Hace(Valido(D()));
+    m->CmdGrabar_Click();
+    const auto antes = Fila(D().tabla);
+    Hace(Cambia(Valido(D()), {{Monto(), "999"}}));
+    cajas->Answer(ui::vbYes);
+    m->CmdCancelar_Click();
+    EsperaCaja(details::kDatoRegistrado);
+    EXPECT_FALSE(c->descargado);
+    EXPECT_EQ(Fila(D().tabla), antes);
+    EXPECT_EQ(c->Texto(Monto()), "999");
+}
+
+TEST_P(Motor, ModifyModeLoadsLocksTheKeySavesAndCloses) {
+    Abre(D());
+    Hace(Valido(D()));
+    m->CmdGrabar_Click();
+    const auto fila = Fila(D().tabla);
+    Abre(D(), AccionRegistro::Modificar, Propiedades(fila));
+    for (const auto& b : D().bloqueados) {
+        EXPECT_FALSE(c->Enabled(b)) << b;
+        EXPECT_TRUE(c->Get(b).caraBoton) << b;
+    }
+    for (const auto& v : D().valores) {
+        const std::string esperado = fila.at(vb::LCase(v.columna));
+        EXPECT_EQ(c->Texto(v.control), esperado) << v.control;
+    }
+    EXPECT_EQ(c->Texto(D().numDoc), RucTercero());
+    ASSERT_GE(c->ListIndex(D().tipoDoc), 0);
+    EXPECT_EQ(c->Item(D().tipoDoc, c->ListIndex(D().tipoDoc)).substr(0, 2), "06");
+    // The amount changed and saved: the form closes, the one row holds it.
+    for (size_t i = 0; i < fila.at(vb::LCase(D().valores.back().columna)).size(); ++i) c->Tecla(Monto(), 8);
+    Hace({{Monto(), "2500"}});
+    m->CmdGrabar_Click();
+    EXPECT_TRUE(cajas->Records().empty()) << cajas->Last().prompt;
+    EXPECT_TRUE(c->descargado);
+    EXPECT_EQ(Filas(D().tabla), 1);
+    auto despues = Fila(D().tabla);
+    std::string columnaMonto;
+    for (const auto& v : D().valores)
+        if (v.control == Monto()) columnaMonto = vb::LCase(v.columna);
+    EXPECT_EQ(despues.at(columnaMonto), "2500");
+    despues[columnaMonto] = fila.at(columnaMonto);
+    EXPECT_EQ(despues, fila);
+}
+
+TEST_P(Motor, ChoosingAKindEmptiesTheNumberAndSetsItsLength) {
+    Abre(D());
+    Hace({{D().tipoDoc, "06"}, {D().numDoc, "2010"}});
+    const int ruc = c->ListIndex(D().tipoDoc);
+    EXPECT_EQ(c->Get(D().numDoc).maxLength, 11);
+    EXPECT_EQ(c->Texto(D().numDoc), "2010");
+    EXPECT_EQ(vb::Trim(c->Texto(D().descDoc)), vb::Trim(c->Item(D().tipoDoc, ruc).substr(7, 60)));
+    Hace({{D().tipoDoc, "01"}});
+    EXPECT_EQ(c->Texto(D().numDoc), "");
+    EXPECT_EQ(c->Get(D().numDoc).maxLength, static_cast<int>(vb::Val(c->Item(D().tipoDoc, c->ListIndex(D().tipoDoc)).substr(67, 2))));
+    EXPECT_EQ(c->Get(D().numDoc).maxLength, 8);
+}
+
+TEST_P(Motor, AnImpossibleDateIsRefusedAsSoonAsItIsComplete) {
+    Abre(D());
+    const std::string fecha = D().fechas.front();
+    Hace({{fecha, "31/02/200"}});
+    EXPECT_TRUE(cajas->Records().empty());
+    Hace({{fecha, "7"}});
+    EsperaCaja(details::kFechaNoValida);
+    EXPECT_EQ(c->foco, fecha);
+    EXPECT_EQ(c->Texto(fecha), "31/02/2007");
+}
+
+TEST_P(Motor, AnAmountOfZerosIsRefusedAndLeadingZerosAreDropped) {
+    Abre(D());
+    Hace(Cambia(Valido(D()), {{Monto(), "000"}}));
+    m->CmdGrabar_Click();
+    EsperaCaja(MensajeCero());
+    EXPECT_EQ(c->foco, Monto());
+    EXPECT_EQ(Filas(D().tabla), 0);
+    c->Tecla(Monto(), 8);
+    c->Tecla(Monto(), 8);
+    c->Tecla(Monto(), 8);
+    Hace({{Monto(), "000150"}});
+    m->CmdGrabar_Click();
+    ASSERT_EQ(Filas(D().tabla), 1);
+    for (const auto& v : D().valores) {
+        if (v.control == Monto()) {
+            EXPECT_EQ(Fila(D().tabla).at(vb::LCase(v.columna)), "150");
+        }
+    }
+}
+
+TEST_P(Motor, PastingIsRefusedInEveryBoxTheUserTypesIn) {
+    Abre(D());
+    for (const auto& k : D().cajas) {
+        c->Tecla(k.control, 22);
+        EXPECT_EQ(c->Texto(k.control), "") << k.control;
+    }
+}
+
+TEST_P(Motor, AFailingStatementShowsTheStandardBoxAndLeavesTheFormOpenWithItsInputs) {
+    Abre(D());
+    Hace(Valido(D()));
+    const auto escrito = Entradas();
+    db().Execute("DROP TABLE " + D().tabla);
+    m->CmdGrabar_Click();
+    ASSERT_FALSE(cajas->Records().empty());
+    EXPECT_EQ(cajas->Last().title, std::string(common::kTituloSql));
+    EXPECT_EQ(cajas->Last().prompt.rfind(std::string(common::kTextoErrorNumero), 0), 0u) << cajas->Last().prompt;
+    EXPECT_EQ(cajas->Last().icon, ui::vbCritical);
+    EXPECT_FALSE(c->descargado);
+    EXPECT_EQ(Entradas(), escrito);
+    EXPECT_FALSE(c->ocupadoAlFinal);
+}
+
+std::string Nombre(const ::testing::TestParamInfo<const DescripcionRegistro*>& i) { return i.param->clave; }
+
+INSTANTIATE_TEST_SUITE_P(Formas, Motor, ::testing::ValuesIn(details::TodasLasFormas()), Nombre);
+
+}  // namespace
+}  // namespace pruebas

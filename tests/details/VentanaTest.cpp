@@ -1,0 +1,148 @@
+// The entry forms' windows as the router opens them: the user's keys and clicks on the real
+// widgets, the form's pictures in new and modify mode.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <filesystem>
+
+#include "Motor.h"
+#include "common/Parametros.h"
+#include "core/Enrutador.h"
+#include "details/Formas.h"
+#include "details/ui/Formularios.h"
+#include "shell/Formularios.h"
+#include "ui/ComboBox.h"
+#include "ui/CommandButton.h"
+#include "ui/Form.h"
+#include "ui/MaskEdBox.h"
+#include "ui/TextBox.h"
+#include "ui/Ui.h"
+#include "vb/vb.h"
+
+#ifndef TAXDESK_CAPTURAS
+#define TAXDESK_CAPTURAS "screenshots"
+#endif
+
+namespace pruebas {
+namespace {
+
+using details::VentanaRegistro;
+
+class Ventana : public ConMotor {
+protected:
+    void SetUp() override {
+        ConMotor::SetUp();
+        shell::RegistraFormularios();
+    }
+    void TearDown() override {
+        core::QuitaRegistros();
+        ConMotor::TearDown();
+    }
+};
+
+// The user's steps on the real window: a combo chosen by the Down key, text and dates typed.
+void HaceEnVentana(VentanaRegistro& v, const Pasos& pasos) {
+    const details::DescripcionRegistro& d = v.Motor().Descripcion();
+    for (const Paso& p : pasos) {
+        if (p.control.rfind("cbo", 0) == 0) {
+            auto& combo = v.Controls().Get<ui::ComboBox>(p.control);
+            std::vector<std::string> items;
+            for (int i = 0; i < combo.ListCount(); ++i) items.push_back(combo.List(i));
+            const int i = p.control == d.tipoDoc ? common::IndiceComboCodigo(items, p.valor, 2)
+                                                 : common::IndiceComboCodigoFinal(items, p.valor, 1);
+            ASSERT_GE(i, 0) << p.control;
+            combo.setFocus();
+            while (combo.ListIndex() < i) QTest::keyClick(&combo, Qt::Key_Down);
+            ASSERT_EQ(combo.ListIndex(), i);
+            continue;
+        }
+        QWidget* w = &v.Controls().Get<ui::EditBase>(p.control);
+        w->setFocus();
+        std::string texto;
+        for (char ch : p.valor)
+            if (!(p.control.rfind("mke", 0) == 0 && ch == '/')) texto += ch;
+        QTest::keyClicks(w, QString::fromStdString(texto));
+    }
+}
+
+void Captura(QWidget& w, const std::string& nombre) {
+    std::filesystem::create_directories(TAXDESK_CAPTURAS);
+    const auto ruta = std::filesystem::path(TAXDESK_CAPTURAS) / (nombre + ".png");
+    EXPECT_TRUE(w.grab().save(QString::fromStdString(ruta.string())));
+}
+
+vb::Variant AbreConRouter(const std::string& clave, int accion, const std::vector<vb::Variant>& parametros) {
+    return core::AbrirFormulario(RucDeclarante(), accion, clave, "", "", false, "", parametros);
+}
+
+TEST_F(Ventana, TheShrinkageFormTakesTwoRecordsInOneOpeningFromTheKeyboardAndMouse) {
+    ui::ModalHook hook;
+    hook.ThenAs<details::frmDetalleMermas>([&](details::frmDetalleMermas& f) {
+        EXPECT_EQ(f.Caption(), "Registro de Detalle de Mermas");
+        EXPECT_FALSE(f.ControlBox());
+        HaceEnVentana(f, Valido(details::Mermas()));
+        EXPECT_EQ(f.txtNumDoc.MaxLength(), 11);
+        QTest::mouseClick(&f.CmdGrabar, Qt::LeftButton);
+        EXPECT_TRUE(cajas->Records().empty()) << cajas->Last().prompt;
+        EXPECT_EQ(f.txtDesNomRazon.Text(), "");
+        EXPECT_EQ(f.mkeFecInfTecnico.Text(), "__/__/____");
+        EXPECT_EQ(f.cboInformeElabPor.ListIndex(), -1);
+        EXPECT_EQ(QApplication::focusWidget(), &f.cboInformeElabPor);
+        HaceEnVentana(f, Cambia(Valido(details::Mermas()), {{"txtNumInforme", "IT-002"}}));
+        // A name typed in lower case is upper-cased; the right button pastes nothing.
+        QTest::mouseClick(&f.txtDesNomRazon, Qt::RightButton);
+        QTest::keyClick(&f.txtDesNomRazon, Qt::Key_V, Qt::ControlModifier);
+        f.txtDesNomRazon.setFocus();
+        QTest::keyClicks(&f.txtDesNomRazon, "x");
+        EXPECT_EQ(f.txtDesNomRazon.Text(), "PERITOS ASOCIADOSX");
+        QTest::mouseClick(&f.CmdGrabar, Qt::LeftButton);
+        EXPECT_TRUE(cajas->Records().empty()) << cajas->Last().prompt;
+        QTest::mouseClick(&f.CmdCancelar, Qt::LeftButton);
+    });
+    EXPECT_EQ(AbreConRouter("frmDetalleMermas", 1, {"", "", "", ""}).toText(), "");
+    EXPECT_TRUE(hook.Errors().empty());
+    EXPECT_EQ(Filas("TMPF945MERMAS"), 2);
+    EXPECT_EQ(Fila("TMPF945MERMAS", " WHERE num_inf_tecnico=?", {"IT-002"}).at("des_nom_razon"), "PERITOS ASOCIADOSX");
+}
+
+TEST_F(Ventana, PicturesOfEachFormInNewAndModifyMode) {
+    struct Forma {
+        const details::DescripcionRegistro* d;
+        std::vector<vb::Variant> vacios;
+    };
+    for (const Forma& forma : {Forma{&details::Mermas(), {"", "", "", ""}}, Forma{&details::Regalias(), {"", "", ""}}}) {
+        SCOPED_TRACE(forma.d->clave);
+        ui::ModalHook hook;
+        hook.Then([&](ui::Form& f) {
+            auto& v = dynamic_cast<VentanaRegistro&>(f);
+            HaceEnVentana(v, Valido(*forma.d));
+            Captura(f, forma.d->clave + "_nuevo");
+            QTest::mouseClick(&v.Controls().Get<ui::CommandButton>("CmdGrabar"), Qt::LeftButton);
+            QTest::mouseClick(&v.Controls().Get<ui::CommandButton>("CmdCancelar"), Qt::LeftButton);
+        });
+        AbreConRouter(forma.d->clave, 1, forma.vacios);
+        const auto fila = Fila(forma.d->tabla);
+        ASSERT_FALSE(fila.empty());
+        std::vector<vb::Variant> clave;
+        for (const auto& k : forma.d->claves) clave.push_back(fila.at(vb::LCase(k.columna)));
+        cajas->Answer(ui::vbNo);
+        hook.Then([&](ui::Form& f) {
+            auto& v = dynamic_cast<VentanaRegistro&>(f);
+            for (const auto& b : forma.d->bloqueados) {
+                EXPECT_FALSE(v.Controls().Get<ui::Control>(b).Enabled()) << b;
+                EXPECT_EQ(v.Controls().Get<ui::Control>(b).BackColor(), ui::ButtonFace()) << b;
+            }
+            EXPECT_EQ(v.Texto(forma.d->numDoc), RucTercero());
+            Captura(f, forma.d->clave + "_modificar");
+            QTest::mouseClick(&v.Controls().Get<ui::CommandButton>("CmdCancelar"), Qt::LeftButton);
+            // Loading wrote the date box: Salir asked.
+            EXPECT_EQ(cajas->Last().prompt, details::kPreguntaGuardar);
+        });
+        AbreConRouter(forma.d->clave, 2, clave);
+        EXPECT_TRUE(hook.Errors().empty());
+    }
+}
+
+}  // namespace
+}  // namespace pruebas

@@ -1,0 +1,96 @@
+// Each form's checks in their order: from a valid record, one change makes the check fail with its
+// exact message and focus; the valid record passes.
+#include <gtest/gtest.h>
+
+#include "Motor.h"
+#include "details/Formas.h"
+
+namespace pruebas {
+namespace {
+
+struct Caso {
+    const char* nombre;
+    Pasos cambios;
+    std::string mensaje;
+    std::string foco;   // "" none
+};
+
+struct Tabla {
+    const details::DescripcionRegistro* forma;
+    std::vector<Caso> casos;
+};
+
+// The steps of each case are taken in the fixture (the taxpayer numbers need the utility object).
+std::vector<Tabla> Tablas() {
+    const std::string mala = RucTercero().substr(0, 10) + std::to_string((RucTercero().back() - '0' + 1) % 10);
+    return {
+        {&details::Mermas(),
+         {
+             {"NoAuthor", {{"cboInformeElabPor", ""}}, "Debe seleccionar quién elaboró el informe técnico.", "cboInformeElabPor"},
+             {"NoReportNumber", {{"txtNumInforme", ""}}, "Registre el número del informe técnico.", "txtNumInforme"},
+             {"DashesOnly", {{"txtNumInforme", "---"}}, "El número del informe técnico es inválido.", "txtNumInforme"},
+             {"NoDate", {{"mkeFecInfTecnico", ""}}, "Registre correctamente la fecha .", "mkeFecInfTecnico"},
+             {"PartialDate", {{"mkeFecInfTecnico", "15/03/20"}}, "Registre correctamente la fecha .", "mkeFecInfTecnico"},
+             {"NoDateAtAll", {{"mkeFecInfTecnico", "31/02/2007"}}, "La registrada Fecha no es Válida.", "mkeFecInfTecnico"},
+             {"Before1950", {{"mkeFecInfTecnico", "31/12/1949"}}, "La registrada Fecha no es Válida.", "mkeFecInfTecnico"},
+             {"Tomorrow", {{"mkeFecInfTecnico", Manana()}},
+              "La fecha del informe técnico  no puede ser mayor a la fecha actual", "mkeFecInfTecnico"},
+             {"NoKind", {{"cboTipoDoc", ""}}, "Debe seleccionar el tipo de documento.", "cboTipoDoc"},
+             {"NoNumber", {{"txtNumDoc", ""}}, "Registre el número de documento.", "txtNumDoc"},
+             {"ShortNumber", {{"txtNumDoc", "2010"}}, "El número de documento es incorrecto.", "txtNumDoc"},
+             {"BadCheckDigit", {{"txtNumDoc", mala}}, "El número de RUC es incorrecto.", "txtNumDoc"},
+             {"DeclarantsOwn", {{"txtNumDoc", RucDeclarante()}},
+              "El número de RUC no debe ser igual al RUC del declarante.", "txtNumDoc"},
+             {"NoName", {{"txtDesNomRazon", ""}}, "Registre los nombres o razón social .", "txtDesNomRazon"},
+             {"ProfessionalWithoutRegistration", {{"cboInformeElabPor", "1"}},
+              "Debe registrar el número de colegiatura .", "txtNumColegiatura"},
+             {"NoAmount", {{"txtMontoMerma", ""}}, "Registre el monto de la merma.", "txtMontoMerma"},
+             {"ZeroAmount", {{"txtMontoMerma", "000"}}, "El monto de la merma debe ser mayor a 0.", "txtMontoMerma"},
+             {"Passes", {{"mkeFecInfTecnico", Hoy()}}, "", ""},
+         }},
+        {&details::Regalias(),
+         {
+             {"NoDate", {{"mkeFecContrato", ""}}, "Registre correctamente la fecha .", "mkeFecContrato"},
+             {"NoDateAtAll", {{"mkeFecContrato", "30/02/2007"}}, "La fecha registrada no es Válida.", "mkeFecContrato"},
+             {"AfterTheYear", {{"mkeFecContrato", "01/01/2008"}}, "La fecha registrada no es Válida.", "mkeFecContrato"},
+             {"Before1900", {{"mkeFecContrato", "31/12/1899"}}, "La fecha registrada no es Válida.", "mkeFecContrato"},
+             {"NoKind", {{"cboTipoDoc", ""}}, "Debe seleccionar el tipo de documento.", "cboTipoDoc"},
+             {"NoNumber", {{"txtNumDoc", ""}}, "Registre el número de documento.", "txtNumDoc"},
+             {"ShortNumber", {{"txtNumDoc", "2010"}}, "El número de documento es incorrecto.", "txtNumDoc"},
+             {"BadCheckDigit", {{"txtNumDoc", mala}}, "El número de RUC es incorrecto.", "txtNumDoc"},
+             {"DeclarantsOwn", {{"txtNumDoc", RucDeclarante()}},
+              "El número de RUC no puede ser igual al del declarante.", "txtNumDoc"},
+             {"NoName", {{"txtNomBeneficiario", ""}}, "Registre el nombre del beneficiario.", "txtNomBeneficiario"},
+             {"NoAmount", {{"txtMontoDevengado", ""}}, "Registre el monto devengado.", "txtMontoDevengado"},
+             {"ZeroAmount", {{"txtMontoDevengado", "000"}}, "El monto devengado debe ser mayor a 0.", "txtMontoDevengado"},
+             {"LastDayOfTheYear", {{"mkeFecContrato", "31/12/2007"}}, "", ""},
+         }},
+    };
+}
+
+class Verificaciones : public ConMotor {};
+
+TEST_F(Verificaciones, EachCheckInTheFormsOrderWithItsMessageAndFocus) {
+    for (const Tabla& t : Tablas())
+        for (const Caso& caso : t.casos) {
+            SCOPED_TRACE(t.forma->clave + "." + caso.nombre);
+            Abre(*t.forma);
+            Hace(Cambia(Valido(*t.forma), caso.cambios));
+            cajas->Clear();
+            c->foco.clear();
+            EXPECT_EQ(m->Valida(), caso.mensaje.empty());
+            if (caso.mensaje.empty()) {
+                EXPECT_TRUE(cajas->Records().empty()) << cajas->Last().prompt;
+                continue;
+            }
+            ASSERT_EQ(cajas->Records().size(), 1u);
+            EXPECT_EQ(cajas->Last().prompt, caso.mensaje);
+            EXPECT_EQ(cajas->Last().title, t.forma->caption);
+            EXPECT_EQ(cajas->Last().icon, ui::vbCritical);
+            EXPECT_EQ(cajas->Last().buttons, ui::vbOKOnly);
+            EXPECT_EQ(c->foco, caso.foco);
+        }
+}
+
+}  // namespace
+}  // namespace pruebas
