@@ -57,6 +57,27 @@ QColor Color(std::uint32_t c) {
     }
 }
 
+// What a text field shows of its model besides its text and its enabled and visible states.
+enum Muestra : unsigned { kBloqueo = 1, kColor = 2, kLongitud = 4 };
+
+// Binds a text field to its model both ways: the model's changes are shown at once, the user's
+// typing goes into the model.
+template <unsigned muestra, class Caja>
+void EnlazaTexto(Caja& caja, model::CampoTexto& m) {
+    Caja* t = &caja;
+    auto aplica = [t, &m] {
+        t->SetText(m.Texto());
+        t->SetEnabled(m.Enabled());
+        t->SetVisible(m.Visible());
+        if constexpr ((muestra & kBloqueo) != 0) t->SetLocked(m.Locked());
+        if constexpr ((muestra & kColor) != 0) t->SetBackColor(Color(m.BackColor()));
+        if constexpr ((muestra & kLongitud) != 0) t->SetMaxLength(m.MaxLength());
+    };
+    m.Vista = aplica;
+    t->OnChange = [t, &m] { m.SetTexto(t->Text()); };
+    aplica();
+}
+
 }  // namespace
 
 // ---- construction --------------------------------------------------------------------------------
@@ -285,49 +306,16 @@ void Frm943::enlaza(QWidget* w, Elemento& e) {
 }
 
 void Frm943::enlazaCaja(ui::TextBox& caja, int n) {
-    ui::TextBox* t = &caja;
-    cajas_[n] = t;
-    model::CampoTexto& m = modelo_.TxtValor(n);
-    auto aplica = [t, &m] {
-        t->SetText(m.Texto());
-        t->SetEnabled(m.Enabled());
-        t->SetVisible(m.Visible());
-        t->SetLocked(m.Locked());
-        t->SetBackColor(Color(m.BackColor()));
-        t->SetMaxLength(m.MaxLength());
-    };
-    m.Vista = aplica;
-    t->OnChange = [t, &m] { m.SetTexto(t->Text()); };
-    aplica();
+    cajas_[n] = &caja;
+    EnlazaTexto<kBloqueo | kColor | kLongitud>(caja, modelo_.TxtValor(n));
 }
 
 void Frm943::enlazaCampo(ui::TextBox& campo, const std::string& nombre) {
-    ui::TextBox* t = &campo;
-    model::CampoTexto& m = modelo_.Campo(nombre);
-    auto aplica = [t, &m] {
-        t->SetText(m.Texto());
-        t->SetEnabled(m.Enabled());
-        t->SetVisible(m.Visible());
-        t->SetLocked(m.Locked());
-        t->SetMaxLength(m.MaxLength());
-    };
-    m.Vista = aplica;
-    t->OnChange = [t, &m] { m.SetTexto(t->Text()); };
-    aplica();
+    EnlazaTexto<kBloqueo | kLongitud>(campo, modelo_.Campo(nombre));
 }
 
 void Frm943::enlazaFecha(ui::MaskEdBox& fecha, const std::string& nombre) {
-    ui::MaskEdBox* t = &fecha;
-    model::CampoTexto& m = modelo_.Campo(nombre);
-    auto aplica = [t, &m] {
-        t->SetText(m.Texto());
-        t->SetEnabled(m.Enabled());
-        t->SetVisible(m.Visible());
-        t->SetBackColor(Color(m.BackColor()));
-    };
-    m.Vista = aplica;
-    t->OnChange = [t, &m] { m.SetTexto(t->Text()); };
-    aplica();
+    EnlazaTexto<kColor>(fecha, modelo_.Campo(nombre));
 }
 
 void Frm943::enlazaOpciones(const std::string& nombre, ui::Label* pregunta) {

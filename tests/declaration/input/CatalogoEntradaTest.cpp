@@ -8,18 +8,14 @@
 #include <vector>
 
 #include "EntradaCasilla.h"
+#include "ItemTipoDoc.h"
 #include "common/Casillas.h"
 
 using namespace input;
 
 namespace {
 
-// A document-kind item: number length at characters 68-69, data type at character 71.
-std::string Item(const std::string& longitud, char tipo) {
-    std::string nombre = "DOCUMENTO";
-    nombre.resize(60, ' ');
-    return "01  -  " + nombre + longitud + " " + std::string(1, tipo) + " 1";
-}
+using prueba::ItemTipoDoc;
 
 struct CasoTecla {
     common::Tecla filtro;
@@ -79,7 +75,7 @@ TEST(CatalogoEntrada, EveryBoxFiltersItsKeysAsItsRowSays) {
         const common::Tecla filtro = common::FichaCasilla(n).tecla;
         for (const CasoTecla& c : kTeclas) {
             if (c.filtro != filtro) continue;
-            ContextoTecla ctx{c.texto, Item("08", c.tipoDoc)};
+            ContextoTecla ctx{c.texto, ItemTipoDoc("08", c.tipoDoc)};
             EXPECT_EQ(FiltraTeclaCasilla(n, c.tecla, ctx), c.resultado)
                 << "box " << n << " key " << c.tecla << " text " << c.texto;
         }
@@ -87,7 +83,7 @@ TEST(CatalogoEntrada, EveryBoxFiltersItsKeysAsItsRowSays) {
 }
 
 TEST(CatalogoEntrada, EveryBoxTakesTheEditAndDisplayFormsOfItsRow) {
-    const std::string item = Item("11", '5');
+    const std::string item = ItemTipoDoc("11", '5');
     for (int n = 0; n <= 999; ++n) {
         const common::Casilla& c = common::FichaCasilla(n);
         for (const CasoEdicion& e : kEdiciones) {
@@ -119,7 +115,7 @@ TEST(CatalogoEntrada, EveryBoxTakesTheEditAndDisplayFormsOfItsRow) {
 // A representative's document kind without a length: the edit limit falls back to the row's, the
 // display limit is the kind's (none).
 TEST(CatalogoEntrada, TheDocumentBoxFallsBackToItsRowsLimitWhileEditing) {
-    const std::string sinLongitud = Item("00", '0');
+    const std::string sinLongitud = ItemTipoDoc("00", '0');
     for (const common::Casilla& c : common::CatalogoCasillas()) {
         if (c.edicion != common::Edicion::DocumentoRL) continue;
         EXPECT_EQ(FormaEdicion(c.numero, {"X", false, true, sinLongitud}).limite, std::optional<int>(8));

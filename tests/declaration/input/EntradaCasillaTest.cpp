@@ -3,18 +3,13 @@
 #include <map>
 
 #include "EntradaCasilla.h"
+#include "ItemTipoDoc.h"
 
 using namespace input;
 
 namespace {
 
-// A document-kind item as the combo filler builds it: code, "  -  ", name padded to 60, the
-// number length (two digits), blank, data type, blank, length kind.
-std::string Item(const std::string& longitud, char tipo) {
-    std::string nombre = "DOCUMENTO";
-    nombre.resize(60, ' ');
-    return "01  -  " + nombre + longitud + " " + std::string(1, tipo) + " 1";
-}
+using prueba::ItemTipoDoc;
 
 struct Llamada {
     std::string sRuc, clave, sValor, sCasilla, sCorrel;
@@ -136,7 +131,7 @@ TEST(Teclas, ByBoxKind) {
         int pasa, tabs;
         bool abre, marca;
     };
-    const std::string numerico = Item("08", '5'), alfa = Item("12", '0');
+    const std::string numerico = ItemTipoDoc("08", '5'), alfa = ItemTipoDoc("12", '0');
     const std::vector<Caso> casos = {
         {100, '5', "", "", '5', 0, false, true},
         {100, 'a', "", "", 0, 0, false, true},
@@ -251,8 +246,8 @@ TEST(Formas, ReadOnlyDisabledAndDocumentLength) {
     std::string blanco(75, ' ');
     EXPECT_EQ(input::FormaEdicion(226, {"", false, true, blanco}).limite, std::optional<int>(8));
     EXPECT_EQ(input::FormaPresentacion(226, {"", false, true, blanco}).limite, std::optional<int>(0));
-    EXPECT_EQ(input::FormaEdicion(226, {"", false, true, Item("11", '5')}).limite, std::optional<int>(11));
-    const Forma largo = FormaPresentacion(226, {"ABCDEFGHIJKLM", false, true, Item("11", '0')});
+    EXPECT_EQ(input::FormaEdicion(226, {"", false, true, ItemTipoDoc("11", '5')}).limite, std::optional<int>(11));
+    const Forma largo = FormaPresentacion(226, {"ABCDEFGHIJKLM", false, true, ItemTipoDoc("11", '0')});
     EXPECT_EQ(largo.limite, std::optional<int>(11));
     EXPECT_EQ(largo.texto, "ABCDEFGHIJKLM") << "the limit bounds typing only";
 }
