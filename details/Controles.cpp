@@ -24,6 +24,7 @@ ModeloControles::ModeloControles(const DescripcionRegistro& d) {
         c.texto = "__/__/____";
     }
     for (const auto& l : d.listas) controles_[l.control];
+    for (const std::string& b : d.bloqueados) controles_[b];
     for (const std::string& n : {d.tipoDoc, d.descDoc, d.numDoc})
         if (!n.empty()) controles_[n];
 }
@@ -55,6 +56,12 @@ void ModeloControles::Llena(std::string_view control, const std::vector<std::str
     c.indice = -1;
 }
 
+void ModeloControles::SetFocus(std::string_view control) {
+    const std::string anterior = foco;
+    foco = std::string(control);
+    if (!anterior.empty() && anterior != foco && eventos_.salida) eventos_.salida(anterior);
+}
+
 void ModeloControles::Bloquea(std::string_view control) {
     Control& c = Mut(control);
     c.enabled = false;
@@ -63,6 +70,7 @@ void ModeloControles::Bloquea(std::string_view control) {
 
 void ModeloControles::Tecla(std::string_view control, int tecla) {
     if (!Get(control).enabled) return;
+    if (foco != control) SetFocus(control);
     if (eventos_.tecla) eventos_.tecla(std::string(control), tecla);
     if (tecla == 0 || tecla == 13) return;
     Control& c = Mut(control);

@@ -23,6 +23,7 @@ struct Eventos {
     // A key pressed in a text box, before the box acts on it: the handler may drop it (0) or
     // replace it.
     std::function<void(const std::string& control, int& tecla)> tecla;
+    std::function<void(const std::string& control)> salida;   // a box lost the focus
 };
 
 class Controles {
@@ -83,7 +84,7 @@ public:
     void AjustaAnchoCombo(std::string_view control, int caracteres) override { Mut(control).anchoLista = caracteres; }
     bool Enabled(std::string_view control) const override { return Get(control).enabled; }
     void Bloquea(std::string_view control) override;
-    void SetFocus(std::string_view control) override { foco = std::string(control); }
+    void SetFocus(std::string_view control) override;
     void EnviaTab() override { ++tabs; }
     void Ocupado(bool ocupado) override { ocupadoAlFinal = ocupado; }
     void Descarga() override { descargado = true; }
@@ -93,6 +94,8 @@ public:
     // with a digit; a text box stops at its length limit.
     void Teclea(std::string_view control, std::string_view texto);
     void Tecla(std::string_view control, int tecla);
+    // The focus moved by the user to the control (the box it leaves raises its lost-focus event).
+    void Enfoca(std::string_view control) { SetFocus(control); }
     // The user's choice of an item in a combo (its click runs).
     void Elige(std::string_view control, int indice) { SetListIndex(control, indice); }
 

@@ -59,6 +59,8 @@ enum class ClaseCaja {
     Monto,          // digits only; marks the form modified
     Alfanumerico,   // upper case, letters, digits and "-"
     Documento,      // the document number: digits, and letters when the chosen kind allows them
+    DocumentoPorTipo,   // the document number after a kind: digits when the kind's data kind is
+                        // "5", else letters and digits; upper case
 };
 
 struct Caja {
@@ -112,6 +114,13 @@ struct DescripcionRegistro {
     std::string tipoDoc = "cboTipoDoc";         // the document kind combo ("" none)
     std::string descDoc = "txtDescDoc";         // the kind's description beside it
     std::string numDoc = "txtNumDoc";           // the document number box
+    // Non-empty: a key in the number box before a kind is chosen is dropped with this message and
+    // the focus goes to the kind list.
+    std::string mensajeSinTipo;
+    bool tipoMarcaModificado = false;  // choosing a kind marks the form modified and moves to the number
+    bool rellenaTipos = false;         // LimpiaCampos fills the kind list again
+    std::vector<std::string> recortaAlSalir;   // text boxes trimmed when they lose the focus
+    std::string botonSalir = "CmdCancelar";    // the Salir button's name
     int columnaTipoDoc = 89;                    // PARAM 044 usage column of the kinds offered
     struct ListaParam {
         std::string control;    // "cboInformeElabPor"

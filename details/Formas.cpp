@@ -136,6 +136,51 @@ const DescripcionRegistro& Regalias() {
     return d;
 }
 
-std::vector<const DescripcionRegistro*> TodasLasFormas() { return {&Mermas(), &Regalias()}; }
+const DescripcionRegistro& Alquileres() {
+    static const DescripcionRegistro d = [] {
+        DescripcionRegistro d;
+        d.clave = "frmDetalleAlquileres";
+        d.caption = "Registro de Detalle de Alquileres";
+        d.ayuda = 1031;
+        d.tabla = "TMPF945ALQUILER";
+        d.claves = {
+            {"tipo_doc", TipoClave::Numero, "CmbTipDoc245", Lectura::CodigoInicial, "sTipoDoc"},
+            {"nro_doc", TipoClave::Texto, "txtNumDoc", Lectura::Texto, "sNumDoc"},
+        };
+        d.valores = {
+            {"des_nom_razon", "txtNombresAlquiler", Lectura::Texto},
+            {"mto_alquiler", "txtMontoAnual", Lectura::Monto},
+        };
+        d.cajas = {
+            {"txtNumDoc", ClaseCaja::DocumentoPorTipo, true},
+            {"txtNombresAlquiler", ClaseCaja::Nombre, true},
+            {"txtMontoAnual", ClaseCaja::Monto, true},
+        };
+        d.tipoDoc = "CmbTipDoc245";
+        d.mensajeSinTipo = "Tipo de Documento Inválido";
+        d.tipoMarcaModificado = true;
+        d.rellenaTipos = true;
+        d.recortaAlSalir = {"txtNombresAlquiler"};
+        d.botonSalir = "cmdCancelar";
+        d.verificaciones = {
+            {C::Vacio, "txtNumDoc", "Número de Documento Inválido"},
+            {C::SinSeleccion, "CmbTipDoc245", "Tipo de Documento Inválido"},
+            {C::NumeroDocumento, "txtNumDoc", "Número de Documento Inválido"},
+            {C::Ruc, "txtNumDoc", "Número de RUC es Invalido"},
+            {C::RucDeclarante, "txtNumDoc", "No puede registrar alquiler con el número de RUC del declarante"},
+            {C::Vacio, "txtNombresAlquiler", "Ingrese Nombres o Razón Social"},
+            {C::Vacio, "txtMontoAnual", "Debe ingresar el monto anual del alquiler"},
+            {C::MontoCero, "txtMontoAnual", "El monto anual del alquiler debe ser mayor a 0."},
+        };
+        d.disparador = "sNumDoc";
+        d.cargandoAlCargar = true;
+        d.primerControl = "CmbTipDoc245";
+        d.bloqueados = {"CmbTipDoc245", "txtNumDoc"};
+        return d;
+    }();
+    return d;
+}
+
+std::vector<const DescripcionRegistro*> TodasLasFormas() { return {&Mermas(), &Regalias(), &Alquileres()}; }
 
 }  // namespace details

@@ -42,7 +42,8 @@ MotorRegistro::MotorRegistro(const DescripcionRegistro& descripcion, Controles& 
         if (!k.propiedad.empty()) propiedades_[k.propiedad] = "";
     for (const std::string& p : d_.propiedades) propiedades_[p] = "";
     c_.Instala({[this](const std::string& c) { AlCambiar(c); }, [this](const std::string& c) { AlClick(c); },
-                [this](const std::string& c, int& t) { AlTeclear(c, t); }});
+                [this](const std::string& c, int& t) { AlTeclear(c, t); },
+                [this](const std::string& c) { AlSalir(c); }});
 }
 
 void MotorRegistro::SetPropiedad(std::string_view nombre, std::string valor) {
@@ -83,7 +84,17 @@ void MotorRegistro::AlCambiar(const std::string& control) {
 }
 
 void MotorRegistro::AlClick(const std::string& control) {
-    if (!d_.tipoDoc.empty() && control == d_.tipoDoc) EligeTipo();
+    if (d_.tipoDoc.empty() || control != d_.tipoDoc) return;
+    EligeTipo();
+    if (d_.tipoMarcaModificado && !bCargando_) {
+        if (c_.Enabled(d_.numDoc)) c_.SetFocus(d_.numDoc);
+        bModificado_ = true;
+    }
+}
+
+void MotorRegistro::AlSalir(const std::string& control) {
+    for (const std::string& r : d_.recortaAlSalir)
+        if (r == control) c_.SetTexto(control, vb::Trim(c_.Texto(control)));
 }
 
 void MotorRegistro::EligeTipo() {
@@ -100,6 +111,13 @@ void MotorRegistro::AlTeclear(const std::string& control, int& tecla) {
     if (tecla == kPegar) {
         // Pasting is refused in every box the user types in: nothing unfiltered gets in.
         tecla = 0;
+        return;
+    }
+    if (caja->clase == ClaseCaja::DocumentoPorTipo && !d_.mensajeSinTipo.empty() &&
+        vb::Trim(vb::Left(c_.Item(d_.tipoDoc, c_.ListIndex(d_.tipoDoc)), 2)).empty()) {
+        ui::MsgBox(d_.mensajeSinTipo, ui::vbCritical, d_.caption);
+        tecla = 0;
+        c_.SetFocus(d_.tipoDoc);
         return;
     }
     if (tecla == kEnter) {
@@ -122,6 +140,13 @@ void MotorRegistro::AlTeclear(const std::string& control, int& tecla) {
             const std::string item = c_.Item(d_.tipoDoc, c_.ListIndex(d_.tipoDoc));
             const bool letras = vb::Val(vb::Mid(item, 71, 1)) == 0;
             if (!(tecla == kBorra || EsDigito(tecla) || (letras && EsLetra(tecla)))) tecla = 0;
+            break;
+        }
+        case ClaseCaja::DocumentoPorTipo: {
+            const std::string item = c_.Item(d_.tipoDoc, c_.ListIndex(d_.tipoDoc));
+            tecla = vb::Mid(item, 71, 1) == "5" ? util_.FiltraTeclaNumerica(tecla, false, 0, 0)
+                                                : util_.FiltraTeclaAlfanumerica(tecla, 0, 0);
+            tecla = util_.ConvierteMayuscula(tecla);
             break;
         }
         }
@@ -334,7 +359,12 @@ void MotorRegistro::LimpiaCampos() {
     bCargando_ = true;
     for (const DescripcionRegistro::ListaParam& l : d_.listas) c_.SetListIndex(l.control, -1);
     if (!d_.tipoDoc.empty()) {
-        c_.SetListIndex(d_.tipoDoc, -1);
+        if (d_.rellenaTipos) {
+            c_.Llena(d_.tipoDoc, common::ItemsTipoDoc(db_, d_.columnaTipoDoc, false, true));
+            c_.AjustaAnchoCombo(d_.tipoDoc, 40);
+        } else {
+            c_.SetListIndex(d_.tipoDoc, -1);
+        }
         EligeTipo();
     }
     for (const Caja& caja : d_.cajas) c_.SetTexto(caja.control, "");

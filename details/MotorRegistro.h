@@ -94,6 +94,7 @@ private:
     void AlCambiar(const std::string& control);
     void AlClick(const std::string& control);
     void AlTeclear(const std::string& control, int& tecla);
+    void AlSalir(const std::string& control);
     void EligeTipo();
     bool Falla(const Verificacion& v) const;
     bool Refusa(const std::string& mensaje, const std::string& control);

@@ -76,6 +76,8 @@ void RegistraFormularios() {
     core::RegistraUbigeo([] { return std::make_unique<Ubigeo>(); });
     core::RegistraFormulario("frmDetalleMermas",
                              [] { return std::make_unique<details::HijoRegistro<details::frmDetalleMermas>>(); });
+    core::RegistraFormulario("frmDetalleAlquileres",
+                             [] { return std::make_unique<details::HijoRegistro<details::frmDetalleAlquileres>>(); });
     core::RegistraFormulario("frmDetalleRegalias",
                              [] { return std::make_unique<details::HijoRegistro<details::frmDetalleRegalias>>(); });
 }

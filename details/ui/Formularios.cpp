@@ -72,7 +72,46 @@ const std::vector<ui::LayoutRow>& ControlesRegalias() {
     return filas;
 }
 
+const std::vector<ui::LayoutRow>& ControlesAlquileres() {
+    static const std::vector<ui::LayoutRow> filas = {
+        // kind              name                  caption                                  container  x     y     w     h   tab
+        {Kind::Frame,         "Frame1",             "Alquiler",                              "",       120,   60, 4695, 3915, -1},
+        {Kind::Label,         "Label1",
+         "Apellidos y nombres, denominación o razón social de la persona que le alquila  o sub-alquila el bien mueble o "
+         "inmueble :",                                                                       "Frame1",  120,  240, 4455,  615, -1,
+         {.wordWrap = true}},
+        {Kind::TextBox,       "txtNombresAlquiler", "",                                      "Frame1",  120,  870, 4455,  315,  0,
+         {.maxLength = 40}},
+        {Kind::Label,         "Label2",             "Documento de identidad de la persona que le alquila el bien :",
+                                                                                             "Frame1",  120, 1290, 4455,  255, -1},
+        {Kind::Label,         "Label3",             "Tipo :",                                "Frame1",  120, 1650, 1500,  255, -1},
+        {Kind::ComboBox,      "CmbTipDoc245",       "",                                      "Frame1", 1680, 1590, 1200,  315,  1},
+        {Kind::Label,         "Label4",             "Descripción del  Tipo de Documento :",  "Frame1",  120, 2040, 3000,  255, -1},
+        {Kind::TextBox,       "txtDescDoc",         "",                                      "Frame1",  120, 2310, 4455,  315, -1,
+         {.backColor = ui::ButtonFace(), .enabled = false}},
+        {Kind::Label,         "Label5",             "Número de Documento :",                 "Frame1",  120, 2730, 2000,  255, -1},
+        {Kind::TextBox,       "txtNumDoc",          "",                                      "Frame1", 2760, 2670, 1815,  315,  2,
+         {.maxLength = 15}},
+        {Kind::Label,         "Label6",             "Monto  anual del alquiler (S/.) :",     "Frame1",  120, 3180, 2600,  255, -1},
+        {Kind::TextBox,       "txtMontoAnual",      "",                                      "Frame1", 2760, 3120, 1815,  315,  3,
+         {.alignment = 1, .maxLength = 12}},
+        {Kind::CommandButton, "CmdGrabar",          "Aceptar",                               "",       2280, 4080, 1215,  405,  4},
+        {Kind::CommandButton, "cmdCancelar",        "Salir",                                 "",       3600, 4080, 1215,  405,  5},
+    };
+    return filas;
+}
+
 }  // namespace
+
+frmDetalleAlquileres::frmDetalleAlquileres(QWidget* parent)
+    : VentanaRegistro(Descripcion(), ControlesAlquileres(), 5055, 4770, parent),
+      txtNombresAlquiler(Controls().Get<ui::TextBox>("txtNombresAlquiler")),
+      CmbTipDoc245(Controls().Get<ui::ComboBox>("CmbTipDoc245")), txtDescDoc(Controls().Get<ui::TextBox>("txtDescDoc")),
+      txtNumDoc(Controls().Get<ui::TextBox>("txtNumDoc")), txtMontoAnual(Controls().Get<ui::TextBox>("txtMontoAnual")),
+      CmdGrabar(Controls().Get<ui::CommandButton>("CmdGrabar")),
+      cmdCancelar(Controls().Get<ui::CommandButton>("cmdCancelar")) {}
+
+const DescripcionRegistro& frmDetalleAlquileres::Descripcion() { return Alquileres(); }
 
 frmDetalleMermas::frmDetalleMermas(QWidget* parent)
     : VentanaRegistro(Descripcion(), ControlesMermas(), 6990, 4770, parent),

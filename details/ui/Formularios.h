@@ -50,4 +50,19 @@ public:
     ui::CommandButton& CmdCancelar;
 };
 
+// The rental record form: one rental paid, a row of TMPF945ALQUILER (details::Alquileres()).
+class frmDetalleAlquileres : public VentanaRegistro {
+public:
+    explicit frmDetalleAlquileres(QWidget* parent = nullptr);
+    static const DescripcionRegistro& Descripcion();
+
+    ui::TextBox& txtNombresAlquiler;
+    ui::ComboBox& CmbTipDoc245;
+    ui::TextBox& txtDescDoc;
+    ui::TextBox& txtNumDoc;
+    ui::TextBox& txtMontoAnual;
+    ui::CommandButton& CmdGrabar;
+    ui::CommandButton& cmdCancelar;
+};
+
 }  // namespace details

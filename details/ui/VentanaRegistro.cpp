@@ -30,6 +30,10 @@ VentanaRegistro::VentanaRegistro(const DescripcionRegistro& descripcion, const s
             if (eventos_.cambio) eventos_.cambio(nombre);
         };
     }
+    for (const std::string& r : d_.recortaAlSalir)
+        layout_.Get<ui::TextBox>(r).OnLostFocus = [this, r] {
+            if (eventos_.salida) eventos_.salida(r);
+        };
     for (const std::string& f : d_.fechas) {
         ui::MaskEdBox& fecha = layout_.Get<ui::MaskEdBox>(f);
         fecha.SetMask("##/##/####");
@@ -48,7 +52,7 @@ VentanaRegistro::VentanaRegistro(const DescripcionRegistro& descripcion, const s
     core::Programa& p = core::Prog();
     motor_ = std::make_unique<MotorRegistro>(d_, *this, p.goBaseDatos, *p.goUtil, p.gsPeriodo, p.gsFormulario);
     layout_.Get<ui::CommandButton>("CmdGrabar").OnClick = [this] { motor_->CmdGrabar_Click(); };
-    layout_.Get<ui::CommandButton>("CmdCancelar").OnClick = [this] { motor_->CmdCancelar_Click(); };
+    layout_.Get<ui::CommandButton>(d_.botonSalir).OnClick = [this] { motor_->CmdCancelar_Click(); };
 }
 
 VentanaRegistro::~VentanaRegistro() = default;

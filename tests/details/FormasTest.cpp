@@ -132,5 +132,68 @@ TEST_F(Regalias, TheNameIsStoredTrimmed) {
     EXPECT_EQ(Fila("TMPF945REGALIAS").at("des_ape_nom"), "AUTORES");
 }
 
+class Alquileres : public ConMotor {};
+
+TEST_F(Alquileres, AKeyInTheNumberBoxBeforeAnyKindIsDroppedAndSendsTheFocusToTheKindList) {
+    Abre(details::Alquileres());
+    c->Tecla("txtNumDoc", '1');
+    ASSERT_EQ(cajas->Records().size(), 1u);
+    EXPECT_EQ(cajas->Last().prompt, "Tipo de Documento Inválido");
+    EXPECT_EQ(cajas->Last().title, "Registro de Detalle de Alquileres");
+    EXPECT_EQ(cajas->Last().icon, ui::vbCritical);
+    EXPECT_EQ(c->Texto("txtNumDoc"), "");
+    EXPECT_EQ(c->foco, "CmbTipDoc245");
+}
+
+TEST_F(Alquileres, ChoosingAKindMarksTheFormModifiedAndMovesToTheNumber) {
+    Abre(details::Alquileres());
+    EXPECT_FALSE(m->Modificado());
+    Hace({{"CmbTipDoc245", "07"}});
+    EXPECT_TRUE(m->Modificado());
+    EXPECT_EQ(c->foco, "txtNumDoc");
+    EXPECT_EQ(c->Get("txtNumDoc").maxLength, 12);
+    // A passport number takes letters, upper-cased.
+    Hace({{"txtNumDoc", "ab12"}});
+    EXPECT_EQ(c->Texto("txtNumDoc"), "AB12");
+    cajas->Answer(ui::vbCancel);
+    m->CmdCancelar_Click();
+    EXPECT_EQ(cajas->Last().prompt, details::kPreguntaGuardar);
+    EXPECT_FALSE(c->descargado);
+}
+
+TEST_F(Alquileres, TheNameIsTrimmedWhenItsBoxLosesTheFocus) {
+    Abre(details::Alquileres());
+    Hace({{"txtNombresAlquiler", "ARRENDADORA  "}});
+    EXPECT_EQ(c->Texto("txtNombresAlquiler"), "ARRENDADORA  ");
+    c->Enfoca("txtMontoAnual");
+    EXPECT_EQ(c->Texto("txtNombresAlquiler"), "ARRENDADORA");
+}
+
+TEST_F(Alquileres, OneNumberUnderTwoKindsIsTwoRows) {
+    Abre(details::Alquileres());
+    Hace(Cambia(Valido(details::Alquileres()), {{"CmbTipDoc245", "07"}, {"txtNumDoc", "12345678"}}));
+    m->CmdGrabar_Click();
+    Hace(Cambia(Valido(details::Alquileres()), {{"CmbTipDoc245", "01"}, {"txtNumDoc", "12345678"}}));
+    m->CmdGrabar_Click();
+    EXPECT_TRUE(cajas->Records().empty()) << cajas->Last().prompt;
+    EXPECT_EQ(Filas("TMPF945ALQUILER"), 2);
+}
+
+TEST_F(Alquileres, AStoredKindThatIsNotInTheListSelectsNothingAndIsRefusedOnSaving) {
+    db().Execute("INSERT INTO TMPF945ALQUILER (tip_doc_d, doc_id_d, periodo, formulario, tipo_doc, nro_doc, "
+                 "des_nom_razon, mto_alquiler, cnumero) VALUES (6, ?, '2007', '0941', 5, 'X1', 'ARR', '10', '000000')",
+                 jet::dbFailOnError, {RucDeclarante()});
+    Abre(details::Alquileres(), AccionRegistro::Modificar, {{"sTipoDoc", "5"}, {"sNumDoc", "X1"}});
+    EXPECT_EQ(c->ListIndex("CmbTipDoc245"), -1);
+    EXPECT_EQ(c->Texto("txtNumDoc"), "X1");
+    EXPECT_EQ(c->Texto("txtNombresAlquiler"), "ARR");
+    // Loaded under bCargando: nothing marked the form.
+    EXPECT_FALSE(m->Modificado());
+    m->CmdGrabar_Click();
+    EXPECT_EQ(cajas->Last().prompt, "Tipo de Documento Inválido");
+    EXPECT_EQ(c->foco, "");   // the kind list is locked: the focus stays
+    EXPECT_FALSE(c->descargado);
+}
+
 }  // namespace
 }  // namespace pruebas

@@ -33,6 +33,9 @@ Pasos Valido(const details::DescripcionRegistro& d) {
     if (d.clave == "frmDetalleRegalias")
         return {{"mkeFecContrato", "05/03/2007"}, {"cboTipoDoc", "06"}, {"txtNumDoc", RucTercero()},
                 {"txtNomBeneficiario", "AUTORES UNIDOS"}, {"txtMontoDevengado", "000150"}};
+    if (d.clave == "frmDetalleAlquileres")
+        return {{"CmbTipDoc245", "06"}, {"txtNumDoc", RucTercero()}, {"txtNombresAlquiler", "ARRENDADORA SUR"},
+                {"txtMontoAnual", "000150"}};
     ADD_FAILURE() << "no valid record for " << d.clave;
     return {};
 }
@@ -82,7 +85,7 @@ void ConMotor::Abre(const details::DescripcionRegistro& desc, details::AccionReg
 void ConMotor::Hace(const Pasos& pasos) {
     for (const Paso& p : pasos) {
         const details::ModeloControles::Control& ctl = c->Get(p.control);
-        if (!ctl.items.empty() || p.control.rfind("cbo", 0) == 0) {
+        if (p.control == d->tipoDoc || p.control.rfind("cbo", 0) == 0) {
             int i = -1;
             if (!p.valor.empty()) {
                 i = p.control == d->tipoDoc ? common::IndiceComboCodigo(Items(*c, p.control), p.valor, 2)

@@ -15,10 +15,10 @@ using details::DescripcionRegistro;
 class Motor : public ConMotor, public ::testing::WithParamInterface<const DescripcionRegistro*> {
 protected:
     const DescripcionRegistro& D() const { return *GetParam(); }
-    // The first text box whose keys mark the form modified, and the amount box.
+    // The name box (its keys mark the form modified), and the amount box.
     std::string Marcadora() const {
         for (const auto& k : D().cajas)
-            if (k.marcaModificado) return k.control;
+            if (k.clase == details::ClaseCaja::Nombre) return k.control;
         return "";
     }
     std::string Monto() const {
@@ -198,6 +198,7 @@ TEST_P(Motor, ChoosingAKindEmptiesTheNumberAndSetsItsLength) {
 }
 
 TEST_P(Motor, AnImpossibleDateIsRefusedAsSoonAsItIsComplete) {
+    if (D().fechas.empty()) GTEST_SKIP() << "the form has no date box";
     Abre(D());
     const std::string fecha = D().fechas.front();
     Hace({{fecha, "31/02/200"}});

@@ -45,7 +45,7 @@ protected:
 void HaceEnVentana(VentanaRegistro& v, const Pasos& pasos) {
     const details::DescripcionRegistro& d = v.Motor().Descripcion();
     for (const Paso& p : pasos) {
-        if (p.control.rfind("cbo", 0) == 0) {
+        if (p.control == d.tipoDoc || p.control.rfind("cbo", 0) == 0) {
             auto& combo = v.Controls().Get<ui::ComboBox>(p.control);
             std::vector<std::string> items;
             for (int i = 0; i < combo.ListCount(); ++i) items.push_back(combo.List(i));
@@ -111,7 +111,8 @@ TEST_F(Ventana, PicturesOfEachFormInNewAndModifyMode) {
         const details::DescripcionRegistro* d;
         std::vector<vb::Variant> vacios;
     };
-    for (const Forma& forma : {Forma{&details::Mermas(), {"", "", "", ""}}, Forma{&details::Regalias(), {"", "", ""}}}) {
+    for (const Forma& forma : {Forma{&details::Mermas(), {"", "", "", ""}}, Forma{&details::Regalias(), {"", "", ""}},
+                               Forma{&details::Alquileres(), {"", ""}}}) {
         SCOPED_TRACE(forma.d->clave);
         ui::ModalHook hook;
         hook.Then([&](ui::Form& f) {
@@ -119,7 +120,7 @@ TEST_F(Ventana, PicturesOfEachFormInNewAndModifyMode) {
             HaceEnVentana(v, Valido(*forma.d));
             Captura(f, forma.d->clave + "_nuevo");
             QTest::mouseClick(&v.Controls().Get<ui::CommandButton>("CmdGrabar"), Qt::LeftButton);
-            QTest::mouseClick(&v.Controls().Get<ui::CommandButton>("CmdCancelar"), Qt::LeftButton);
+            QTest::mouseClick(&v.Controls().Get<ui::CommandButton>(forma.d->botonSalir), Qt::LeftButton);
         });
         AbreConRouter(forma.d->clave, 1, forma.vacios);
         const auto fila = Fila(forma.d->tabla);
@@ -135,9 +136,10 @@ TEST_F(Ventana, PicturesOfEachFormInNewAndModifyMode) {
             }
             EXPECT_EQ(v.Texto(forma.d->numDoc), RucTercero());
             Captura(f, forma.d->clave + "_modificar");
-            QTest::mouseClick(&v.Controls().Get<ui::CommandButton>("CmdCancelar"), Qt::LeftButton);
-            // Loading wrote the date box: Salir asked.
-            EXPECT_EQ(cajas->Last().prompt, details::kPreguntaGuardar);
+            cajas->Clear();
+            QTest::mouseClick(&v.Controls().Get<ui::CommandButton>(forma.d->botonSalir), Qt::LeftButton);
+            // Loading wrote the date box: Salir asked (a form that loads under bCargando does not).
+            EXPECT_EQ(cajas->Records().empty(), forma.d->cargandoAlCargar);
         });
         AbreConRouter(forma.d->clave, 2, clave);
         EXPECT_TRUE(hook.Errors().empty());

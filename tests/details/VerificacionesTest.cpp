@@ -65,6 +65,21 @@ std::vector<Tabla> Tablas() {
              {"ZeroAmount", {{"txtMontoDevengado", "000"}}, "El monto devengado debe ser mayor a 0.", "txtMontoDevengado"},
              {"LastDayOfTheYear", {{"mkeFecContrato", "31/12/2007"}}, "", ""},
          }},
+        // The kind's own check ("Tipo de Documento Inválido") cannot be reached by typing: a
+        // number is typed only after a kind (FormasTest, Alquileres).
+        {&details::Alquileres(),
+         {
+             {"NoNumber", {{"txtNumDoc", ""}}, "Número de Documento Inválido", "txtNumDoc"},
+             {"SevenDigitDni", {{"CmbTipDoc245", "01"}, {"txtNumDoc", "1234567"}}, "Número de Documento Inválido",
+              "txtNumDoc"},
+             {"BadCheckDigit", {{"txtNumDoc", mala}}, "Número de RUC es Invalido", "txtNumDoc"},
+             {"DeclarantsOwn", {{"txtNumDoc", RucDeclarante()}},
+              "No puede registrar alquiler con el número de RUC del declarante", "txtNumDoc"},
+             {"NoName", {{"txtNombresAlquiler", ""}}, "Ingrese Nombres o Razón Social", "txtNombresAlquiler"},
+             {"NoAmount", {{"txtMontoAnual", ""}}, "Debe ingresar el monto anual del alquiler", "txtMontoAnual"},
+             {"ZeroAmount", {{"txtMontoAnual", "0"}}, "El monto anual del alquiler debe ser mayor a 0.", "txtMontoAnual"},
+             {"ShortPassport", {{"CmbTipDoc245", "07"}, {"txtNumDoc", "AB12345"}}, "", ""},
+         }},
     };
 }
 
