@@ -49,6 +49,15 @@ struct R {
     constexpr R detalle(int celda) const { R r = muestra(M::DetallePyG); r.c.celda = celda; return r; }
     constexpr R guarda(Guarda g) const { R r = *this; r.c.guarda = g; return r; }
     constexpr R respuesta() const { R r = *this; r.c.respuesta = true; return r; }
+    // The answer control the box mirrors.
+    constexpr R espejo(Espejo e, const char* control) const {
+        R r = *this;
+        r.c.espejo = e;
+        r.c.control = control;
+        return r;
+    }
+    constexpr R opcion(const char* grupo) const { return espejo(Espejo::Opcion, grupo); }
+    constexpr R renta() const { R r = *this; r.c.soloRenta = true; return r; }
 
     // Forms shared by many boxes. A deduction or loss: absolute plain digits while editing (empty
     // stays empty), in parentheses when shown.
@@ -143,22 +152,23 @@ constexpr Casilla kCatalogo[] = {
     Caja(181, "IMPORTE A PAGAR"),
 
     // ---- identification ----
-    Fila(199).muestra(M::Combo, "cboBeneficiosTrib"),
+    Fila(199).muestra(M::Combo, "cboBeneficiosTrib").espejo(Espejo::Codigo, "cboBeneficiosTrib").renta(),
     // Typed as it is, but loaded as an amount.
     Caja(201, "Otros - Especifique :").texto(T::Alfanumerica, 12).muestra(M::Miles),
     Fila(202).hasta(204).oculta(),
     Caja(208, "RUC :").impreso("RUC").edita(Ed::Digitos, 11).presenta(P::Digitos, 11).muestra(M::Digitos),
     Oculta(209, "Código de zona de la colegiatura o registro :")
         .impreso("Código de zona de la colegiatura o registro").muestra(M::TalCual).guarda(G::TalCual),
-    Fila(210).muestra(M::Combo, "cboBaseLegalExonera"),
+    Fila(210).muestra(M::Combo, "cboBaseLegalExonera").espejo(Espejo::Codigo, "cboBaseLegalExonera").renta(),
     Caja(211, "C. P. C.  Nro. :").impreso("C. P. C.  Nro.").texto(T::Colegiatura, 12).guarda(G::TalCual),
     Caja(212, "C. M. A.  Nro. :").impreso("C. M. A.  Nro.").texto(T::Colegiatura, 12).guarda(G::TalCual),
     Caja(215, "Monto de ingresos"),
     Caja(216, "Otros - Especifique :").texto(T::Alfanumerica, 12),
-    Respuesta(217),
-    Respuesta(218),
-    Respuesta(219),
-    Fila(221).muestra(M::Combo, "cboBaseLegalInafecta").guarda(G::TalCual),
+    Respuesta(217).opcion("OptInafectacion").renta(),
+    Respuesta(218).opcion("OptOperFinAdmin"),
+    Respuesta(219).opcion("OptOperAdminFin"),
+    Fila(221).muestra(M::Combo, "cboBaseLegalInafecta").espejo(Espejo::Codigo, "cboBaseLegalInafecta").renta()
+        .guarda(G::TalCual),
     Caja(222, "Otros - Especifique :").texto(T::Alfanumerica, 12),
     Fila(223).muestra(M::Campo, "TxtActFijAmazonia"),
     Caja(224, "Número de orden del formulario con el que comunica el Convenio :")
@@ -168,7 +178,7 @@ constexpr Casilla kCatalogo[] = {
         .presenta(P::DocumentoRL).muestra(M::TalCual).guarda(G::TalCual),
     Caja(227, "Información  -  Donaciones :").tecla(T::Alfanumerica).presenta(P::ParentesisAbsoluto, 17).soloLectura(),
     Caja(228, "Cantidad de concesiones y otras actividades :").impreso("Cantidad de concesiones").edita(Ed::DosDigitos, 2),
-    Fila(233).muestra(M::Combo, "cboTipoReorganizacion"),
+    Fila(233).muestra(M::Combo, "cboTipoReorganizacion").espejo(Espejo::Codigo, "cboTipoReorganizacion").renta(),
     Fila(239).muestra(M::Fecha, "mkeFechaReorganiza"),
 
     // ---- "Balance Comprobación" ----
@@ -304,39 +314,55 @@ constexpr Casilla kCatalogo[] = {
     Caja(610, "Cálculo coeficiente ó porcentaje-Pagos a cuenta mensual del Impto. a la Renta")
         .muestra(M::TalCual).guarda(G::TalCual),
     Fila(655).hasta(659).oculta(),
-    Respuesta(661),
-    Respuesta(662),
+    Respuesta(661).opcion("optIns"),
+    Respuesta(662).espejo(Espejo::Letra, "optSistema"),
     Fila(694).hasta(697).oculta(),
     Fila(721).oculta().guarda(G::TalCual),
 
     // ---- system boxes: answers, names, place code, rectification ----
     Fila(801).oculta(),
-    Respuesta(802),
-    Respuesta(803),
-    Respuesta(804),
-    Respuesta(805),
+    Respuesta(802).opcion("OptBeneficiosTrib").renta(),
+    Respuesta(803).opcion("OptTipoCont").renta(),
+    Respuesta(804).opcion("OptConvEstab").renta(),
+    Respuesta(805).opcion("OptRectifica"),
     Fila(806).oculta(),
-    Respuesta(807).hasta(811),
-    Fila(812).muestra(M::Ubigeo, "TxtUbigeo").guarda(G::TalCual),
-    Respuesta(813),
+    Respuesta(807).opcion("OptDomiciliado").renta(),
+    Respuesta(808),
+    Respuesta(809).opcion("OptUbicAmazonia").renta(),
+    Respuesta(810).opcion("OptLeyAmazonia").renta(),
+    Respuesta(811).opcion("OptZona").renta(),
+    Fila(812).muestra(M::Ubigeo, "TxtUbigeo").espejo(Espejo::Texto, "TxtUbigeo").renta().guarda(G::TalCual),
+    Respuesta(813).opcion("OptContMonExt").renta(),
     Fila(814).muestra(M::Campo, "TxtNombreN"),
     Fila(815).muestra(M::Campo, "TxtNombreA"),
-    Respuesta(816),
+    Respuesta(816).opcion("OptDecPagMonExt").renta(),
     Fila(817).muestra(M::Campo, "txtApellidoRL"),
     Fila(818).muestra(M::Campo, "txtNombreRL"),
-    Respuesta(819).hasta(829),
+    Respuesta(819).opcion("OptDonaciones").renta(),
+    Respuesta(820).opcion("OptHidrocarburos").renta(),
+    Respuesta(821).opcion("OptActEco").renta(),
+    Respuesta(822).opcion("OptMineria").renta(),
+    Respuesta(823).opcion("OptReorganizacion").renta(),
+    Respuesta(824).opcion("OptItan").renta(),
+    Respuesta(825).opcion("OptItanAnexo").renta(),
+    Respuesta(826).espejo(Espejo::Verificacion, "chkItanPagos(0)").renta(),
+    Respuesta(827).opcion("OptPerdidaExtraord"),
+    Respuesta(828).espejo(Espejo::Verificacion, "chkItanPagos(1)").renta(),
+    Respuesta(829).opcion("OptAlquileres"),
     Caja(854),
     Caja(856),
     Caja(858),
-    Respuesta(860),
+    Respuesta(860).opcion("OptDomFiscal").renta(),
     Fila(871).muestra(M::Rectificacion).guarda(G::TalCual),
-    Respuesta(873).hasta(875),
+    Respuesta(873).opcion("OptDesmedros"),
+    Respuesta(874).opcion("OptMermas"),
+    Respuesta(875).opcion("OptRegalias"),
     Caja(876, "Ingresos Netos Anuales del Ejercicio Anterior :"),
     Caja(877, "Total de vehículos asignados a actividades de dirección, representación y administración :"),
-    Respuesta(878),
-    Respuesta(880),
+    Respuesta(878).opcion("OptITF"),
+    Respuesta(880).opcion("OptArrastre2005").renta(),
     Fila(881).hasta(890).oculta(),
-    Respuesta(895),
+    Respuesta(895).opcion("optAutos"),
 };
 
 constexpr bool Ordenado() {

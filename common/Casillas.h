@@ -7,8 +7,8 @@
 //   - the key filter while typing, the edit form and limit on gaining the focus, the display
 //     form and limit on losing it, and its look at design time (assisted, read-only);
 //   - how a stored value is shown when a declaration is loaded, and how a value is stored;
-//   - whether the form keeps the stored answer (sCasNNN), and the control that shows a box that
-//     has no entry field.
+//   - whether the form keeps the stored answer (sCasNNN), the control that shows a box that has
+//     no entry field, and the answer control (option group, check box, combo) a box mirrors.
 // The declaration's model, its loading, the box input, the save, the window and the printed pages
 // read it; none of them keeps a list of box numbers of its own for these facts.
 //
@@ -82,6 +82,17 @@ enum class Guarda {
     Porcentaje,   // formatted "##0.00", and the entry field then shows the stored text
 };
 
+// The control whose answer a box mirrors: the save stores the control's answer as the box's
+// value, and opening a declaration sets the control back from the stored value.
+enum class Espejo {
+    Ninguno,
+    Opcion,         // an option group: the index of the chosen button ("" none)
+    Letra,          // an option group of two buttons: "A" for the first, "B" for the second
+    Verificacion,   // a check box: "1" checked, "0" not
+    Codigo,         // a combo: the code of the chosen item
+    Texto,          // a text field: its text without surrounding blanks
+};
+
 struct Casilla {
     int numero = 0;                          // the box number (the first of a run)
     int hasta = 0;                           // the last box of a run of alike boxes; 0: one box
@@ -100,6 +111,8 @@ struct Casilla {
     int celda = 0;                           // DetallePyG: the profit-and-loss box of the cell
     Guarda guarda = Guarda::Entero;          // the stored form
     bool respuesta = false;                  // the form keeps the stored text as sCasNNN
+    Espejo espejo = Espejo::Ninguno;         // the answer control it mirrors (named `control`)
+    bool soloRenta = false;                  // an answer stored only when the income tax is declared
 
     constexpr int Ultima() const { return hasta ? hasta : numero; }
     constexpr bool TieneCaja() const { return entrada != Entrada::Ninguna; }

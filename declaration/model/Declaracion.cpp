@@ -387,64 +387,15 @@ void Declaracion::pCargaIdent(int accion) {
             break;
         }
 
-    auto siNo = [&](const char* grupo, int casilla) {
-        const std::string v = SinBlancos(m_.sCas(casilla));
-        if (v == "0") m_.Opcion(grupo).Selecciona(0);
-        else if (v == "1") m_.Opcion(grupo).Selecciona(1);
-    };
-    siNo("OptTipoCont", 803);
-    siNo("OptConvEstab", 804);
-    siNo("OptDomiciliado", 807);
-    siNo("OptActEco", 821);
-    siNo("OptLeyAmazonia", 810);
-    siNo("OptUbicAmazonia", 809);
-    siNo("OptDomFiscal", 860);
-    {
-        const std::string v = SinBlancos(m_.sCas(811));
-        if (v == "0" || v == "1") {
-            m_.Opcion("OptZona").Selecciona(v == "0" ? 0 : 1);
-            m_.Control("CmdZona1").SetEnabled(true);
-        }
-    }
-    siNo("OptAlquileres", 829);
-    siNo("OptInafectacion", 217);
-    siNo("OptDonaciones", 819);
-    siNo("OptContMonExt", 813);
-    {
-        const std::string v = SinBlancos(m_.sCas(816));
-        if (v == "2") m_.Opcion("OptDecPagMonExt").Selecciona(2);
-        else if (v == "1") m_.Opcion("OptDecPagMonExt").Selecciona(1);
-    }
-    siNo("OptBeneficiosTrib", 802);
-    siNo("OptMineria", 822);
-    siNo("OptHidrocarburos", 820);
-    siNo("OptReorganizacion", 823);
-    siNo("OptItan", 824);
-    siNo("OptItanAnexo", 825);
-    auto check = [&](const char* nombre, int casilla) {
-        const std::string v = SinBlancos(m_.sCas(casilla));
-        if (v == "0") m_.Check(nombre).SetValor(0);
-        else if (v == "1") m_.Check(nombre).SetValor(1);
-    };
-    check("chkItanPagos(0)", 826);
-    check("chkItanPagos(1)", 828);
-    siNo("OptMermas", 874);
-    siNo("OptDesmedros", 873);
-    siNo("OptRegalias", 875);
-    siNo("OptPerdidaExtraord", 827);
-    siNo("OptITF", 878);
-    siNo("OptOperFinAdmin", 218);
-    siNo("OptOperAdminFin", 219);
-    siNo("OptArrastre2005", 880);
-    {
-        const std::string v = SinBlancos(m_.sCas(805));
-        if (v == "0") {
-            m_.Opcion("OptRectifica").Selecciona(0);
-            if (m_.Opcion("OptBeneficiosTrib").Seleccion() < 0) m_.Control("Label1(9)").SetEnabled(false);
-        } else if (v == "1") {
-            m_.Opcion("OptRectifica").Selecciona(1);
-        }
-    }
+    // The answers of the questions, each set back on its control in this order (their handlers
+    // run as they are set); the zone answer also opens the zone button.
+    for (int casilla : {803, 804, 807, 821, 810, 809, 860, 811, 829, 217, 819, 813, 816, 802, 822, 820, 823, 824,
+                        825, 826, 828, 874, 873, 875, 827, 878, 218, 219, 880})
+        if (m_.RestauraRespuesta(casilla) && casilla == 811) m_.Control("CmdZona1").SetEnabled(true);
+    // A declaration that rectifies nothing, with the benefits question unanswered, greys the
+    // benefit's caption.
+    if (m_.RestauraRespuesta(805) && SinBlancos(m_.sCas(805)) == "0" && m_.Opcion("OptBeneficiosTrib").Seleccion() < 0)
+        m_.Control("Label1(9)").SetEnabled(false);
     {
         const std::string v = SinBlancos(m_.sCas(137));
         if (v == "1" || v == "2") m_.TxtValor(137).SetTexto(m_.sCas(137));
@@ -460,21 +411,12 @@ void Declaracion::pCargaIdent(int accion) {
                 m_.TxtValor(n).SetBackColor(kBarraDesplaza);
             }
         };
-        if (v == "1") {
-            m_.Opcion("optAutos").Selecciona(1);
-        } else if (v == "0") {
-            m_.Opcion("optAutos").Selecciona(0);
-            cierraVehiculos();
-        } else if (v.empty()) {
-            cierraVehiculos();
-        }
+        // No new identification of vehicles, or no answer: their list stays closed.
+        m_.RestauraRespuesta(895);
+        if (v == "0" || v.empty()) cierraVehiculos();
     }
-    siNo("optIns", 661);
-    {
-        const std::string v = SinBlancos(m_.sCas(662));
-        if (v == "A") m_.Opcion("optSistema").Selecciona(0);
-        else if (v == "B") m_.Opcion("optSistema").Selecciona(1);
-    }
+    m_.RestauraRespuesta(661);
+    m_.RestauraRespuesta(662);
     if (servicios.Calcular113) servicios.Calcular113();
     m_.TxtValor(113).SetTexto(m_.sCas(113));
     m_.TxtValor(113).SetTexto(vb::FormatText(m_.sCas(113), "###,###,###,###"));

@@ -507,6 +507,48 @@ std::string& DeclaracionModelo::sCas(int casilla) {
 
 const std::string& DeclaracionModelo::sCas(int casilla) const { return const_cast<DeclaracionModelo&>(*this).sCas(casilla); }
 
+std::string DeclaracionModelo::Respuesta(int casilla) const {
+    const common::Casilla& c = common::FichaCasilla(casilla);
+    auto& m = const_cast<DeclaracionModelo&>(*this);
+    switch (c.espejo) {
+    case common::Espejo::Ninguno: break;
+    case common::Espejo::Opcion: {
+        const int s = Opcion(c.control).Seleccion();
+        return s < 0 ? std::string() : std::to_string(s);
+    }
+    case common::Espejo::Letra: {
+        const int s = Opcion(c.control).Seleccion();
+        return s == 0 ? "A" : s == 1 ? "B" : "";
+    }
+    case common::Espejo::Verificacion: return Check(c.control).Valor() != 0 ? "1" : "0";
+    case common::Espejo::Codigo: return m.Combo(c.control).Codigo();
+    case common::Espejo::Texto: return vb::Trim(m.Campo(c.control).Texto());
+    }
+    return {};
+}
+
+bool DeclaracionModelo::RestauraRespuesta(int casilla) {
+    const common::Casilla& c = common::FichaCasilla(casilla);
+    std::string v;
+    for (char ch : sCas(casilla))
+        if (ch != ' ') v.push_back(ch);
+    switch (c.espejo) {
+    case common::Espejo::Opcion:
+        if (v.size() != 1 || v[0] < '0' || v[0] > '9' || !Opcion(c.control).Existe(v[0] - '0')) return false;
+        Opcion(c.control).Selecciona(v[0] - '0');
+        return true;
+    case common::Espejo::Letra:
+        if (v != "A" && v != "B") return false;
+        Opcion(c.control).Selecciona(v == "A" ? 0 : 1);
+        return true;
+    case common::Espejo::Verificacion:
+        if (v != "0" && v != "1") return false;
+        Check(c.control).SetValor(v == "1" ? 1 : 0);
+        return true;
+    default: return false;
+    }
+}
+
 void DeclaracionModelo::PideFoco(std::string nombre) {
     ultimoFoco_ = std::move(nombre);
     if (OnFoco) OnFoco(ultimoFoco_);

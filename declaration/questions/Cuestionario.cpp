@@ -1,6 +1,7 @@
 #include "Cuestionario.h"
 
 #include "Pasos.h"
+#include "common/Casillas.h"
 #include "core/Configuracion.h"
 #include "ui/MsgBox.h"
 
@@ -586,57 +587,19 @@ bool EjecutaSQL(jet::Database& db, const std::string& sql, const jet::Params& p)
 std::vector<std::pair<int, std::string>> RespuestasAGrabar(const model::DeclaracionModelo& cm) {
     auto& m = const_cast<model::DeclaracionModelo&>(cm);
     std::vector<std::pair<int, std::string>> r;
-    auto indice = [&](const char* g) {
-        const int s = m.Opcion(g).Seleccion();
-        return s < 0 ? std::string() : std::to_string(s);
-    };
-    auto codigo = [&](const char* c) { return m.Combo(c).Codigo(); };
     const bool renta = m.Opcion("OptRectifica").Valor(0) || m.Check("ChkRenta").Valor() == 1;
-    if (renta) {
-        r.emplace_back(199, codigo("cboBeneficiosTrib"));
-        r.emplace_back(210, codigo("cboBaseLegalExonera"));
-        r.emplace_back(217, indice("OptInafectacion"));
-        r.emplace_back(221, codigo("cboBaseLegalInafecta"));
-        r.emplace_back(233, codigo("cboTipoReorganizacion"));
-        r.emplace_back(802, indice("OptBeneficiosTrib"));
-        r.emplace_back(803, indice("OptTipoCont"));
-        r.emplace_back(804, indice("OptConvEstab"));
-        r.emplace_back(807, indice("OptDomiciliado"));
-        r.emplace_back(809, indice("OptUbicAmazonia"));
-        r.emplace_back(810, indice("OptLeyAmazonia"));
-        r.emplace_back(811, indice("OptZona"));
-        r.emplace_back(812, vb::Trim(m.Campo("TxtUbigeo").Texto()));
-        r.emplace_back(813, indice("OptContMonExt"));
-        r.emplace_back(816, indice("OptDecPagMonExt"));
-        r.emplace_back(819, indice("OptDonaciones"));
-        r.emplace_back(820, indice("OptHidrocarburos"));
-        r.emplace_back(821, indice("OptActEco"));
-        r.emplace_back(822, indice("OptMineria"));
-        r.emplace_back(823, indice("OptReorganizacion"));
-        r.emplace_back(824, indice("OptItan"));
-        r.emplace_back(825, indice("OptItanAnexo"));
-        r.emplace_back(826, std::to_string(m.Check("chkItanPagos(0)").Valor() == 1 ? 1 : 0));
-        r.emplace_back(828, std::to_string(m.Check("chkItanPagos(1)").Valor() == 1 ? 1 : 0));
-        r.emplace_back(860, indice("OptDomFiscal"));
-        if (m.Control("FrameArrastre2005").Visible()) r.emplace_back(880, indice("OptArrastre2005"));
+    for (const common::Casilla& c : common::CatalogoCasillas()) {
+        if (c.espejo == common::Espejo::Ninguno || (c.soloRenta && !renta)) continue;
+        for (int n = c.numero; n <= c.Ultima(); ++n) {
+            // The loss carry-forward system is stored only while its question is shown.
+            if (n == 880 && !m.Control("FrameArrastre2005").Visible()) continue;
+            r.emplace_back(n, m.Respuesta(n));
+        }
     }
-    r.emplace_back(218, indice("OptOperFinAdmin"));
-    r.emplace_back(219, indice("OptOperAdminFin"));
-    r.emplace_back(661, indice("optIns"));
-    const int s = m.Opcion("optSistema").Seleccion();
-    r.emplace_back(662, s == 0 ? "A" : s == 1 ? "B" : "");
-    r.emplace_back(805, indice("OptRectifica"));
-    r.emplace_back(827, indice("OptPerdidaExtraord"));
-    r.emplace_back(829, indice("OptAlquileres"));
     std::string r871 = "0";
     if (!m.Opcion("OptRectifica").Valor(0))
         r871 = std::string(m.Check("ChkRenta").Valor() == 1 ? "1" : "0") + (m.Check("ChkITF").Valor() == 1 ? "1" : "0");
     r.emplace_back(871, r871);
-    r.emplace_back(873, indice("OptDesmedros"));
-    r.emplace_back(874, indice("OptMermas"));
-    r.emplace_back(875, indice("OptRegalias"));
-    r.emplace_back(878, indice("OptITF"));
-    r.emplace_back(895, indice("optAutos"));
     return r;
 }
 

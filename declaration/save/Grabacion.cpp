@@ -432,17 +432,18 @@ void Grabacion::CasillasSistema() {
     auto graba = [&](const char* casilla, const std::string& valor) {
         d_.GrabaCasillaDet(casilla, vb::Variant(valor), m_.sRuc, per);
     };
-    auto respuesta = [&](const char* grupo) {
-        const model::GrupoOpciones& g = m_.Opcion(grupo);
-        return g.Valor(1) ? std::string("1") : g.Valor(0) ? std::string("0") : std::string();
+    // An answer box: the answer of the control it mirrors.
+    auto responde = [&](int casilla) {
+        char t[8];
+        std::snprintf(t, sizeof t, "%03d", casilla);
+        graba(t, m_.Respuesta(casilla));
     };
-    auto codigo = [&](const char* lista) { return m_.Combo(lista).Codigo(); };
     auto campo = [&](const char* c) { return m_.Campo(c).Texto(); };
     const bool renta = CondicionRenta();
 
     graba("002", m_.sRuc);
     graba("801", vb::Left(campo("TxtRazon"), 15));
-    graba("805", respuesta("OptRectifica"));
+    responde(805);
     if (Rectifica())
         graba("871", std::string(m_.Check("ChkRenta").Valor() != 0 ? "1" : "0") +
                          (m_.Check("ChkITF").Valor() != 0 ? "1" : "0"));
@@ -452,49 +453,45 @@ void Grabacion::CasillasSistema() {
     GrabaCasillaTal("028", vb::Trim(campo("TxtTelefono")), m_.sRuc);
     graba("007", per);
     if (renta) {
-        graba("802", respuesta("OptBeneficiosTrib"));
-        graba("199", codigo("cboBeneficiosTrib"));
-        graba("803", respuesta("OptTipoCont"));
-        graba("210", codigo("cboBaseLegalExonera"));
-        graba("804", respuesta("OptConvEstab"));
-        graba("807", respuesta("OptDomiciliado"));
-        graba("809", respuesta("OptUbicAmazonia"));
-        graba("810", respuesta("OptLeyAmazonia"));
-        graba("860", respuesta("OptDomFiscal"));
-        graba("811", respuesta("OptZona"));
-        graba("812", vb::Trim(campo("TxtUbigeo")));
-        graba("821", respuesta("OptActEco"));
-        graba("217", respuesta("OptInafectacion"));
-        graba("221", codigo("cboBaseLegalInafecta"));
-        graba("819", respuesta("OptDonaciones"));
-        graba("813", respuesta("OptContMonExt"));
-        const model::GrupoOpciones& moneda = m_.Opcion("OptDecPagMonExt");
-        graba("816", moneda.Valor(1) ? "1" : moneda.Valor(2) ? "2" : "");
-        graba("822", respuesta("OptMineria"));
-        graba("820", respuesta("OptHidrocarburos"));
-        graba("823", respuesta("OptReorganizacion"));
-        graba("233", codigo("cboTipoReorganizacion"));
+        responde(802);
+        responde(199);
+        responde(803);
+        responde(210);
+        responde(804);
+        responde(807);
+        responde(809);
+        responde(810);
+        responde(860);
+        responde(811);
+        responde(812);
+        responde(821);
+        responde(217);
+        responde(221);
+        responde(819);
+        responde(813);
+        responde(816);
+        responde(822);
+        responde(820);
+        responde(823);
+        responde(233);
         const std::string f = campo("mkeFechaReorganiza");
         graba("239", vb::Trim(vb::Right(f, 4)) + vb::Mid(f, 4, 2) + vb::Trim(vb::Left(f, 2)));
-        graba("824", respuesta("OptItan"));
-        graba("825", respuesta("OptItanAnexo"));
-        graba("826", m_.Check("chkItanPagos(0)").Valor() != 0 ? "1" : "0");
-        graba("828", m_.Check("chkItanPagos(1)").Valor() != 0 ? "1" : "0");
+        responde(824);
+        responde(825);
+        responde(826);
+        responde(828);
     }
-    graba("829", respuesta("OptAlquileres"));
-    graba("874", respuesta("OptMermas"));
-    graba("873", respuesta("OptDesmedros"));
-    graba("875", respuesta("OptRegalias"));
-    graba("827", respuesta("OptPerdidaExtraord"));
+    responde(829);
+    responde(874);
+    responde(873);
+    responde(875);
+    responde(827);
     graba("137", m_.TxtValor(137).Texto());
-    graba("878", respuesta("OptITF"));
-    graba("218", respuesta("OptOperFinAdmin"));
-    graba("219", respuesta("OptOperAdminFin"));
+    responde(878);
+    responde(218);
+    responde(219);
     if (renta) {
-        if (m_.Control("FrameArrastre2005").Visible()) {
-            const model::GrupoOpciones& a = m_.Opcion("OptArrastre2005");
-            graba("880", a.Valor(0) ? "0" : a.Valor(1) ? "1" : "");
-        }
+        if (m_.Control("FrameArrastre2005").Visible()) responde(880);
         GrabaCasillaTal("280", vb::Trim(campo("TxtOfReg")), m_.sRuc);
         GrabaCasillaTal("281", vb::Trim(campo("TxtFicha")), m_.sRuc);
         GrabaCasillaTal("282", vb::Trim(campo("TxtFolio")), m_.sRuc);
@@ -519,10 +516,9 @@ void Grabacion::CasillasSistema() {
     detalle(476, 430, 431);
     detalle(477, 432, 433);
     detalle(486, 434, 438);
-    graba("895", respuesta("optAutos"));
-    graba("661", respuesta("optIns"));
-    const model::GrupoOpciones& sistema = m_.Opcion("optSistema");
-    graba("662", sistema.Valor(1) ? "B" : sistema.Valor(0) ? "A" : "");
+    responde(895);
+    responde(661);
+    responde(662);
 }
 
 // ---- monthly payments ---------------------------------------------------------------------------------------

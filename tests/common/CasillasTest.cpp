@@ -1,6 +1,6 @@
 // The box catalogue as a table: a look-up finds the row of every box of a run and nothing in the
-// gaps, the rows name a control exactly where they show a value in one, and the answers the form
-// keeps are those of the system boxes and of the two amounts kept apart.
+// gaps, the rows name a control exactly where they show or mirror a value in one, and the answers
+// the form keeps are those of the system boxes and of the two amounts kept apart.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -27,11 +27,11 @@ TEST(Casillas, ALookUpFindsTheRowOfEveryBoxOfARunAndNothingBetweenRows) {
     }
 }
 
-TEST(Casillas, RowsNameAControlExactlyWhereTheyShowAValueInOne) {
+TEST(Casillas, RowsNameAControlExactlyWhereTheyShowOrMirrorAValueInOne) {
     for (const common::Casilla& c : common::CatalogoCasillas()) {
         const bool enControl = c.muestra == Muestra::Combo || c.muestra == Muestra::Fecha ||
                                c.muestra == Muestra::Campo || c.muestra == Muestra::Ubigeo;
-        EXPECT_EQ(!std::string_view(c.control).empty(), enControl) << c.numero;
+        EXPECT_EQ(!std::string_view(c.control).empty(), enControl || c.espejo != common::Espejo::Ninguno) << c.numero;
         if (enControl) {
             EXPECT_FALSE(c.TieneCaja()) << c.numero;
         }

@@ -1,6 +1,7 @@
 // The loading and the storing of box values follow the box catalogue for every box number: a
 // stored value reaches the element its row names, in its row's form, and a value is stored in its
-// row's stored form (a box without a row: an amount in its entry field, a whole number stored).
+// row's stored form (a box without a row: an amount in its entry field, a whole number stored); an
+// answer box stores the answer of the control its row names, and opening sets that answer back.
 #include <gtest/gtest.h>
 
 #include "Fixtura.h"
@@ -104,6 +105,74 @@ TEST_F(CatalogoCarga, EveryBoxIsStoredInTheFormOfItsRow) {
             EXPECT_EQ(guardado, "1234.50") << "box " << n;
             EXPECT_EQ(m.TxtValor(n).Texto(), "1234.50") << "box " << n << " shows what was stored";
             break;
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Every answer box mirrors a control of the form: each answer the control can give is the text
+// the save stores, and that text, stored and read back, sets the same answer again.
+TEST(CatalogoRespuestas, EveryAnswerOfAMirroredControlIsStoredAndComesBack) {
+    for (const common::Casilla& c : common::CatalogoCasillas()) {
+        if (c.espejo == common::Espejo::Ninguno) continue;
+        const int n = c.numero;
+        ASSERT_EQ(c.Ultima(), n) << "an answer box is a row of its own";
+        DeclaracionModelo vacia;
+        switch (c.espejo) {
+        case common::Espejo::Opcion:
+        case common::Espejo::Letra: {
+            for (const auto& b : vacia.Opcion(c.control).Botones()) {
+                DeclaracionModelo a;
+                a.Opcion(c.control).Limpia();
+                EXPECT_EQ(a.Respuesta(n), "") << n;
+                a.Opcion(c.control).Selecciona(b.indice);
+                const std::string texto = a.Respuesta(n);
+                const std::string esperado = c.espejo == common::Espejo::Letra ? std::string(1, static_cast<char>('A' + b.indice))
+                                                                               : std::to_string(b.indice);
+                EXPECT_EQ(texto, esperado) << n;
+                DeclaracionModelo otra;
+                otra.Opcion(c.control).Limpia();
+                otra.sCas(n) = " " + texto + " ";
+                EXPECT_TRUE(otra.RestauraRespuesta(n)) << n;
+                EXPECT_EQ(otra.Opcion(c.control).Seleccion(), b.indice) << n;
+            }
+            DeclaracionModelo otra;
+            otra.Opcion(c.control).Limpia();
+            otra.sCas(n) = "9";
+            EXPECT_FALSE(otra.RestauraRespuesta(n)) << n;
+            EXPECT_EQ(otra.Opcion(c.control).Seleccion(), -1) << n;
+            break;
+        }
+        case common::Espejo::Verificacion:
+            for (int v : {1, 0}) {
+                DeclaracionModelo a;
+                a.Check(c.control).SetValor(v);
+                EXPECT_EQ(a.Respuesta(n), std::to_string(v)) << n;
+                DeclaracionModelo otra;
+                otra.Check(c.control).SetValor(1 - v);
+                otra.sCas(n) = std::to_string(v);
+                EXPECT_TRUE(otra.RestauraRespuesta(n)) << n;
+                EXPECT_EQ(otra.Check(c.control).Valor(), v) << n;
+            }
+            break;
+        case common::Espejo::Codigo: {
+            DeclaracionModelo a;
+            a.Combo(c.control).AddItem("RUBRO" + std::string(40, ' ') + "07        ");
+            EXPECT_EQ(a.Respuesta(n), "") << n;
+            a.Combo(c.control).SetListIndex(0);
+            EXPECT_EQ(a.Respuesta(n), "07") << n;
+            break;
+        }
+        case common::Espejo::Texto: {
+            DeclaracionModelo a;
+            a.Campo(c.control).SetTexto(" 150101 ");
+            EXPECT_EQ(a.Respuesta(n), "150101") << n;
+            break;
+        }
+        case common::Espejo::Ninguno: break;
         }
     }
 }
