@@ -1,4 +1,5 @@
 // Page 3: identification of the declaration; from page 4 the donation list when box 819 is "1".
+#include "common/Casillas.h"
 #include "reports/pages/Paginas.h"
 #include "vb/vb.h"
 
@@ -10,47 +11,51 @@ enum class Clase { Titulo, Encabezado, SiNo, SiNoBlanco, Moneda, Zona, Valor, Ar
 
 struct Fila {
     Clase clase;
-    const char* rotulo;
+    const char* rotulo;   // a heading's text; null: the printed caption of the box
     int casilla = 0;
 };
+
+// A box's row, under the box's printed caption.
+Fila Casilla(Clase clase, int casilla) { return {clase, nullptr, casilla}; }
+const char* Rotulo(const Fila& f) { return f.rotulo ? f.rotulo : common::RotuloImpreso(f.casilla); }
 
 const std::vector<Fila>& FilasIdentificacion() {
     static const std::vector<Fila> filas = {
         {Clase::Titulo, "6.-  IDENTIFICACION"},
         {Clase::Encabezado, "DATOS GENERALES"},
-        {Clase::SiNo, "Está exonerado totalmente del Impuesto a la Renta por alguna norma legal", 803},
-        {Clase::Valor, "Base Legal de la Exoneración", 210},
-        {Clase::Valor, "Otros-Especifique", 216},
-        {Clase::SiNo, "Convenio de Estabilidad", 804},
-        {Clase::Valor, "Número de Orden del Formulario con el que comunica el convenio", 224},
-        {Clase::SiNo, "¿ Esta autorizado a llevar contabilidad en M.E. ?", 813},
-        {Clase::Moneda, "La Presente Declaración está expresada en: ", 816},
-        {Clase::SiNo, "La presente declaración rectifica o sustituye a otra", 5},
-        {Clase::SiNo, "ITF por regularizar", 878},
-        {Clase::SiNo, "Balance de Comprobación", 821},
-        {Clase::Arrastre, "Sistema de arrastre de pérdidas del ejercicio 2007", 880},
+        Casilla(Clase::SiNo, 803),
+        Casilla(Clase::Valor, 210),
+        Casilla(Clase::Valor, 216),
+        Casilla(Clase::SiNo, 804),
+        Casilla(Clase::Valor, 224),
+        Casilla(Clase::SiNo, 813),
+        Casilla(Clase::Moneda, 816),
+        Casilla(Clase::SiNo, 5),
+        Casilla(Clase::SiNo, 878),
+        Casilla(Clase::SiNo, 821),
+        Casilla(Clase::Arrastre, 880),
         {Clase::Encabezado, "REGIMEN DE LA AMAZONIA"},
-        {Clase::SiNoBlanco, "Acogimiento a la Ley de la Amazonía", 810},
-        {Clase::SiNoBlanco, "Contribuyente Ubicado en la Amazonía", 809},
+        Casilla(Clase::SiNoBlanco, 810),
+        Casilla(Clase::SiNoBlanco, 809),
         {Clase::Encabezado, "Domicilio Fiscal"},
-        {Clase::SiNoBlanco, "Domicilio Fiscal ubicado en la Amazonía junto con su Administración y Contabilidad", 860},
-        {Clase::Zona, "Zona a la que corresponde la ubicación de su domicilio", 811},
-        {Clase::Valor, "Ubicación Geográfica de su Domicilio Fiscal", 812},
+        Casilla(Clase::SiNoBlanco, 860),
+        Casilla(Clase::Zona, 811),
+        Casilla(Clase::Valor, 812),
         {Clase::Ubicacion, "Descripción de Ubicación Geográfica de su Domicilio Fiscal", 812},
         {Clase::Encabezado, "Registros Públicos"},
-        {Clase::Valor, "Oficina Registral", 280},
-        {Clase::Valor, "Tomo o Ficha", 281},
-        {Clase::Valor, "Folio", 282},
-        {Clase::Valor, "Asiento", 283},
+        Casilla(Clase::Valor, 280),
+        Casilla(Clase::Valor, 281),
+        Casilla(Clase::Valor, 282),
+        Casilla(Clase::Valor, 283),
         {Clase::Encabezado, "Activos Fijos"},
-        {Clase::Valor, "Monto de Activos Fijos al 31/12/2007 ubicados en la Amazonía", 223},
+        Casilla(Clase::Valor, 223),
         {Clase::Encabezado, "BENEFICIOS TRIBUTARIOS"},
-        {Clase::SiNo, "Está acogido a Beneficios Tributarios", 802},
-        {Clase::Valor, "Rubro del beneficio", 199},
-        {Clase::Valor, "Otros-Especifique", 201},
+        Casilla(Clase::SiNo, 802),
+        Casilla(Clase::Valor, 199),
+        Casilla(Clase::Valor, 201),
         {Clase::Encabezado, "DONACIONES"},
-        {Clase::SiNo, "Está deduciendo gastos por concepto de donaciones ?", 819},
-        {Clase::Valor, "Inf. Donaciones:", 227},
+        Casilla(Clase::SiNo, 819),
+        Casilla(Clase::Valor, 227),
     };
     return filas;
 }
@@ -68,7 +73,7 @@ std::string Respuesta(Clase c, const std::string& v) {
 void EscribeFila(ImpRep& r, const Fila& f, int t, int hoja) {
     const int y = t + 50;
     const bool negrita = f.clase == Clase::Titulo || f.clase == Clase::Encabezado;
-    r.EscribePos(300, y, f.rotulo, negrita, f.clase == Clase::Titulo ? 9 : 8, hoja);
+    r.EscribePos(300, y, Rotulo(f), negrita, f.clase == Clase::Titulo ? 9 : 8, hoja);
     r.EscribeCuadro(150, t, 11000, t + 270, hoja);
     const std::string& v = r.Valor(f.casilla);
     switch (f.clase) {

@@ -1,5 +1,6 @@
 // The regimes and general information page, and the complementary information that follows it:
 // the non-domiciled list, the detail lists and the vehicle table.
+#include "common/Casillas.h"
 #include "reports/pages/Paginas.h"
 #include "vb/vb.h"
 
@@ -11,57 +12,57 @@ enum class Clase { Encabezado, EncabezadoNormal, Seccion, Pregunta, Valor, Fecha
 
 struct Fila {
     Clase clase;
-    const char* rotulo;
+    const char* rotulo;   // a heading's text; null: the printed caption of the box
     int casilla = 0;
 };
 
-// The hydrocarbon question (box 820) carries the caption of its own question on the form.
+// A box's row, under the box's printed caption.
+Fila Casilla(Clase clase, int casilla) { return {clase, nullptr, casilla}; }
+const char* Rotulo(const Fila& f) { return f.rotulo ? f.rotulo : common::RotuloImpreso(f.casilla); }
+
 const std::vector<Fila>& FilasRegimenes() {
     static const std::vector<Fila> filas = {
         {Clase::Encabezado, "MINERIA E HIDROCARBUROS"},
         {Clase::Encabezado, "Minería D.S. 014-92-EM"},
-        {Clase::Pregunta, "¿Cuenta con concesiones mineras de labor general o transporte minero?", 822},
-        {Clase::Valor, "Cantidad de concesiones", 228},
-        {Clase::Valor, "Otras actividades", 229},
+        Casilla(Clase::Pregunta, 822),
+        Casilla(Clase::Valor, 228),
+        Casilla(Clase::Valor, 229),
         {Clase::Encabezado, "Hidrocarburos Ley 26221"},
-        {Clase::Pregunta,
-         "¿Cuenta con Contratos de exploración y/o explotación, o realiza actividades relacionadas u otras "
-         "actividades de Hidrocarburos?",
-         820},
-        {Clase::Valor, "Cantidad de contratos", 275},
-        {Clase::Valor, "Cantidad de actividades relacionadas", 276},
-        {Clase::Valor, "Cantidad de otras actividades relacionadas", 277},
+        Casilla(Clase::Pregunta, 820),
+        Casilla(Clase::Valor, 275),
+        Casilla(Clase::Valor, 276),
+        Casilla(Clase::Valor, 277),
         {Clase::Encabezado, "REORGANIZACION DE SOCIEDADES"},
-        {Clase::Pregunta, "¿Ha participado en un proceso de reorganización de sociedades durante el 2007?", 823},
-        {Clase::Valor, "Tipo de reorganización", 233},
-        {Clase::Fecha, "Fecha de reorganización", 239},
-        {Clase::Valor, "Empresas participantes", 278},
+        Casilla(Clase::Pregunta, 823),
+        Casilla(Clase::Valor, 233),
+        Casilla(Clase::Fecha, 239),
+        Casilla(Clase::Valor, 278),
         {Clase::Encabezado, "ITAN"},
-        {Clase::Pregunta, "¿ Ha presentado el Formulario Virtual - VXQ 951 del ITAN ?", 824},
-        {Clase::Pregunta, "¿Presentó Anexo aprobado por el Reg. del ITAN ( D.S.N° 025-2005 EF)?", 825},
-        {Clase::Pregunta, "Los pagos del ITAN son utilizados como gasto", 826},
-        {Clase::Pregunta, "Los pagos del ITAN son utilizados como crédito", 828},
+        Casilla(Clase::Pregunta, 824),
+        Casilla(Clase::Pregunta, 825),
+        Casilla(Clase::Pregunta, 826),
+        Casilla(Clase::Pregunta, 828),
         {Clase::Seccion, "7.-  INFORMACION COMPLEMENTARIA"},
         {Clase::Encabezado, "INFORMACION GENERAL"},
         {Clase::EncabezadoNormal, "Datos del Contador"},
-        {Clase::Nombre, "Apellidos", 815},
-        {Clase::Nombre, "Nombres", 814},
-        {Clase::Zona, "Código de zona de la colegiatura o registro", 209},
-        {Clase::Valor, "RUC", 208},
-        {Clase::Valor, "C. P. C.  Nro.", 211},
-        {Clase::Valor, "C. M. A.  Nro.", 212},
+        Casilla(Clase::Nombre, 815),
+        Casilla(Clase::Nombre, 814),
+        Casilla(Clase::Zona, 209),
+        Casilla(Clase::Valor, 208),
+        Casilla(Clase::Valor, 211),
+        Casilla(Clase::Valor, 212),
         {Clase::Encabezado, "Datos del Representante Legal"},
-        {Clase::Valor, "Tipo de Documento", 225},
-        {Clase::Valor, "Número de Documento", 226},
-        {Clase::Nombre, "Apellidos", 817},
-        {Clase::Nombre, "Nombres", 818},
+        Casilla(Clase::Valor, 225),
+        Casilla(Clase::Valor, 226),
+        Casilla(Clase::Nombre, 817),
+        Casilla(Clase::Nombre, 818),
         {Clase::Encabezado, "Información de Personal discapacitado empleado"},
-        {Clase::Valor, "Número empleado de personal discapacitado", 289},
-        {Clase::Valor, "Total remuneración a discapacitados", 290},
-        {Clase::Valor, "Porcentaje de personal con discapacidad contratado", 291},
+        Casilla(Clase::Valor, 289),
+        Casilla(Clase::Valor, 290),
+        Casilla(Clase::Valor, 291),
         {Clase::Encabezado, "Instrumentos financieros derivados"},
-        {Clase::Pregunta, "Pérdida del ejerc. por inst. finan. deriv. con fines distintos a los de cobertura", 661},
-        {Clase::SinNumero, "Arrastre de pérdidas del ejercicio 2007", 662},
+        Casilla(Clase::Pregunta, 661),
+        Casilla(Clase::SinNumero, 662),
     };
     return filas;
 }
@@ -69,7 +70,7 @@ const std::vector<Fila>& FilasRegimenes() {
 void EscribeFila(ImpRep& r, const Fila& f, int t, int hoja) {
     const int y = t + 50;
     const bool negrita = f.clase == Clase::Encabezado || f.clase == Clase::Seccion;
-    r.EscribePos(300, y, f.rotulo, negrita, f.clase == Clase::Seccion ? 9 : 8, hoja);
+    r.EscribePos(300, y, Rotulo(f), negrita, f.clase == Clase::Seccion ? 9 : 8, hoja);
     r.EscribeCuadro(150, t, 11000, t + 270, hoja);
     const std::string& v = r.Valor(f.casilla);
     switch (f.clase) {
