@@ -40,6 +40,8 @@ struct R {
     }
     constexpr R asistida() const { R r = *this; r.c.asistida = true; return r; }
     constexpr R soloLectura() const { R r = *this; r.c.soloLectura = true; return r; }
+    constexpr R abiertaEnviada() const { R r = *this; r.c.abiertaEnviada = true; return r; }
+    constexpr R itf() const { R r = *this; r.c.itf = true; return r; }
     constexpr R muestra(Muestra m, const char* control = "") const {
         R r = *this;
         r.c.muestra = m;
@@ -99,11 +101,11 @@ constexpr Casilla kCatalogo[] = {
     // ---- " Impuest&o a  la  Renta" ----
     Caja(100, "Utilidad antes de adiciones y deducciones"),
     Caja(101, "Pérdida antes de adiciones y deducciones").perdidaAbsoluta(),
-    Caja(103, "(+) Adiciones para determinar la renta imponible").edita(Ed::Entero, 15).asistida(),
-    Caja(105, "(-) Deducciones para determinar la renta imponible").perdida(17).asistida(),
+    Caja(103, "(+) Adiciones para determinar la renta imponible").edita(Ed::Entero, 15).asistida().abiertaEnviada(),
+    Caja(105, "(-) Deducciones para determinar la renta imponible").perdida(17).asistida().abiertaEnviada(),
     Caja(106, "Renta neta del ejercicio"),
     Caja(107, "Pérdida del ejercicio").perdidaAbsoluta(),
-    Caja(108, "(-) Pérdidas netas compensables de ejercicios anteriores").perdida(17).asistida(),
+    Caja(108, "(-) Pérdidas netas compensables de ejercicios anteriores").perdida(17).asistida().abiertaEnviada(),
     Caja(110, "Renta Neta Imponible"),
     Caja(111, "Saldo de pérdidas no compensadas").perdidaAbsoluta(),
     Caja(113, "Total Impuesto a la Renta").edita(Ed::Entero, 17).respuesta(),
@@ -114,12 +116,14 @@ constexpr Casilla kCatalogo[] = {
     Caja(123, "(-) Crédito por impuesto a la Renta de fuente extranjera").perdida().asistida().soloLectura(),
     Caja(124, "Ley 28843 (No incluir monto compensado contra pagos a cta. de Rta.)").perdida(),
     Caja(125, "(-) Otros créditos sin derecho a devolución").perdida().asistida().soloLectura(),
-    Caja(126, "(-) Pago a cuenta del impuesto a la Renta acreditados contra el ITAN").perdida().asistida().soloLectura(),
+    Caja(126, "(-) Pago a cuenta del impuesto a la Renta acreditados contra el ITAN").perdida().asistida()
+        .soloLectura(),
     Caja(127, "(-) Saldo a favor no aplicado del ejercicio anterior")
         .perdidaAbsoluta(P::ParentesisAbsoluto).asistida().soloLectura(),
-    Caja(128, "(-) Pagos a cuenta mensuales del ejercicio").perdida(17).asistida().soloLectura(),
+    Caja(128, "(-) Pagos a cuenta mensuales del ejercicio").perdida(17).asistida().soloLectura().abiertaEnviada(),
     Caja(129, "(-) Otros créditos con derecho a devolución").perdida().asistida().soloLectura(),
-    Caja(130, "Retenciones de renta de tercera categoría").perdidaAbsoluta(P::ParentesisAbsoluto).asistida().soloLectura(),
+    Caja(130, "Retenciones de renta de tercera categoría").perdidaAbsoluta(P::ParentesisAbsoluto).asistida()
+        .soloLectura(),
     Caja(131, "Pagos del ITAN (No incluir monto compensado contra pagos a cta. de Rta.)")
         .perdida().presenta(P::ParentesisAbsoluto, 17).asistida().soloLectura(),
     Caja(134, "(-) Crédito por Inversión y/o Reinversión - Ley del Libro").perdida(),
@@ -138,28 +142,30 @@ constexpr Casilla kCatalogo[] = {
     Caja(150, "Inversión en la Amazonía").perdida().asistida().soloLectura(),
 
     // ---- "Imp. Transac. Financieras" and the ITF column of the debt ----
-    Caja(155, "Monto total de pagos realizados en el ejercicio gravable"),
-    Caja(156, "Monto de pagos realiz. en el ejerc. gravable - utiliz. efect. o Medios de Pago"),
-    Caja(157, "Pago efectuados con otros medios de pago"),
-    Caja(158, "15% sobre el total de pagos realizados en el ejercicio gravable"),
-    Caja(159, "Base Imponible - Alícuota del Ejercicio - Exceso del 15% Total de Pagos"),
-    Caja(160, "ITF - Impuesto a Pagar - Base Imponible x  0.08 % x 2"),
-    Caja(161, "Saldo a favor del fisco"),
-    Caja(163, "(-) Pagos realizados antes de presentar este formulario").perdida(),
-    Caja(164, "(+) Interés moratorio"),
-    Caja(165, "SALDO DE LA DEUDA TRIBUTARIA"),
+    Caja(155, "Monto total de pagos realizados en el ejercicio gravable").itf(),
+    Caja(156, "Monto de pagos realiz. en el ejerc. gravable - utiliz. efect. o Medios de Pago").itf(),
+    Caja(157, "Pago efectuados con otros medios de pago").itf(),
+    Caja(158, "15% sobre el total de pagos realizados en el ejercicio gravable").itf(),
+    Caja(159, "Base Imponible - Alícuota del Ejercicio - Exceso del 15% Total de Pagos").itf(),
+    Caja(160, "ITF - Impuesto a Pagar - Base Imponible x  0.08 % x 2").itf(),
+    Caja(161, "Saldo a favor del fisco").itf(),
+    Caja(163, "(-) Pagos realizados antes de presentar este formulario").perdida().itf(),
+    Caja(164, "(+) Interés moratorio").itf(),
+    Caja(165, "SALDO DE LA DEUDA TRIBUTARIA").itf(),
     Caja(180, "IMPORTE A PAGAR"),
-    Caja(181, "IMPORTE A PAGAR"),
+    Caja(181, "IMPORTE A PAGAR").itf(),
 
     // ---- identification ----
-    Fila(199).impreso("Rubro del beneficio").muestra(M::Combo, "cboBeneficiosTrib").espejo(Espejo::Codigo, "cboBeneficiosTrib").renta(),
+    Fila(199).impreso("Rubro del beneficio").muestra(M::Combo, "cboBeneficiosTrib")
+        .espejo(Espejo::Codigo, "cboBeneficiosTrib").renta(),
     // Typed as it is, but loaded as an amount.
     Caja(201, "Otros - Especifique :").impreso("Otros-Especifique").texto(T::Alfanumerica, 12).muestra(M::Miles),
     Fila(202).hasta(204).oculta(),
     Caja(208, "RUC :").impreso("RUC").edita(Ed::Digitos, 11).presenta(P::Digitos, 11).muestra(M::Digitos),
     Oculta(209, "Código de zona de la colegiatura o registro :")
         .impreso("Código de zona de la colegiatura o registro").muestra(M::TalCual).guarda(G::TalCual),
-    Fila(210).impreso("Base Legal de la Exoneración").muestra(M::Combo, "cboBaseLegalExonera").espejo(Espejo::Codigo, "cboBaseLegalExonera").renta(),
+    Fila(210).impreso("Base Legal de la Exoneración").muestra(M::Combo, "cboBaseLegalExonera")
+        .espejo(Espejo::Codigo, "cboBaseLegalExonera").renta(),
     Caja(211, "C. P. C.  Nro. :").impreso("C. P. C.  Nro.").texto(T::Colegiatura, 12).guarda(G::TalCual),
     Caja(212, "C. M. A.  Nro. :").impreso("C. M. A.  Nro.").texto(T::Colegiatura, 12).guarda(G::TalCual),
     Caja(215, "Monto de ingresos"),
@@ -170,17 +176,21 @@ constexpr Casilla kCatalogo[] = {
     Fila(221).muestra(M::Combo, "cboBaseLegalInafecta").espejo(Espejo::Codigo, "cboBaseLegalInafecta").renta()
         .guarda(G::TalCual),
     Caja(222, "Otros - Especifique :").texto(T::Alfanumerica, 12),
-    Fila(223).impreso("Monto de Activos Fijos al 31/12/2007 ubicados en la Amazonía").muestra(M::Campo, "TxtActFijAmazonia"),
+    Fila(223).impreso("Monto de Activos Fijos al 31/12/2007 ubicados en la Amazonía")
+        .muestra(M::Campo, "TxtActFijAmazonia"),
     Caja(224, "Número de orden del formulario con el que comunica el Convenio :")
         .impreso("Número de Orden del Formulario con el que comunica el convenio")
         .edita(Ed::TalCual, 10).presenta(P::TalCual).muestra(M::TalCual).guarda(G::TalCual),
     Oculta(225, "Tip. doc.").impreso("Tipo de Documento").muestra(M::TalCual).guarda(G::TalCual),
     Caja(226, "Doc. identidad").impreso("Número de Documento").tecla(T::DocumentoRL).edita(Ed::DocumentoRL, 8)
         .presenta(P::DocumentoRL).muestra(M::TalCual).guarda(G::TalCual),
-    Caja(227, "Información  -  Donaciones :").impreso("Inf. Donaciones:").tecla(T::Alfanumerica).presenta(P::ParentesisAbsoluto, 17).soloLectura(),
-    Caja(228, "Cantidad de concesiones y otras actividades :").impreso("Cantidad de concesiones").edita(Ed::DosDigitos, 2),
+    Caja(227, "Información  -  Donaciones :").impreso("Inf. Donaciones:").tecla(T::Alfanumerica)
+        .presenta(P::ParentesisAbsoluto, 17).soloLectura(),
+    Caja(228, "Cantidad de concesiones y otras actividades :").impreso("Cantidad de concesiones")
+        .edita(Ed::DosDigitos, 2),
     Fila(229).impreso("Otras actividades"),
-    Fila(233).impreso("Tipo de reorganización").muestra(M::Combo, "cboTipoReorganizacion").espejo(Espejo::Codigo, "cboTipoReorganizacion").renta(),
+    Fila(233).impreso("Tipo de reorganización").muestra(M::Combo, "cboTipoReorganizacion")
+        .espejo(Espejo::Codigo, "cboTipoReorganizacion").renta(),
     Fila(239).impreso("Fecha de reorganización").muestra(M::Fecha, "mkeFechaReorganiza"),
 
     // ---- "Balance Comprobación" ----
@@ -217,10 +227,10 @@ constexpr Casilla kCatalogo[] = {
 
     // ---- "A&ctivo" ----
     Caja(300, "Caja y Bancos"),
-    Caja(301, "Clientes").asistida().soloLectura(),
+    Caja(301, "Clientes").asistida().soloLectura().abiertaEnviada(),
     Caja(302, "Cuentas por cobrar accionistas y personal"),
-    Caja(303, "Provision de Cuentas por Cobranza Dudosa").perdida().asistida().soloLectura(),
-    Caja(304, "Cuentas por cobrar diversas").asistida().soloLectura(),
+    Caja(303, "Provision de Cuentas por Cobranza Dudosa").perdida().asistida().soloLectura().abiertaEnviada(),
+    Caja(304, "Cuentas por cobrar diversas").asistida().soloLectura().abiertaEnviada(),
     Caja(305, "Mercaderías"),
     Caja(306, "Productos terminados"),
     Caja(307, "Subproductos, desechos y desperdicios"),
@@ -245,9 +255,9 @@ constexpr Casilla kCatalogo[] = {
     Caja(331, "Sobregiros bancarios"),
     Caja(332, "Tributos por pagar"),
     Caja(333, "Remuneraciones y participaciones por pagar"),
-    Caja(335, "Proveedores").asistida().soloLectura(),
+    Caja(335, "Proveedores").asistida().soloLectura().abiertaEnviada(),
     Caja(336, "Dividendos por pagar"),
-    Caja(337, "Cuentas por pagar diversas").asistida().soloLectura(),
+    Caja(337, "Cuentas por pagar diversas").asistida().soloLectura().abiertaEnviada(),
     Caja(338, "Beneficios sociales de los trabajadores"),
     Caja(339, "Provisiones diversas"),
     Caja(340, "Ganancias diferidas"),
@@ -287,8 +297,8 @@ constexpr Casilla kCatalogo[] = {
     Caja(472, "(-) Gastos financieros").perdida(),
     Caja(473, "(+) Ingresos financieros gravados"),
     Caja(475, "(+) Otros ingresos gravados"),
-    Caja(476, "(+) Otros ingresos no gravados").asistida().soloLectura(),
-    Caja(477, "(+) Enajenación de valores y bienes del activo fijo").asistida().soloLectura(),
+    Caja(476, "(+) Otros ingresos no gravados").asistida().soloLectura().abiertaEnviada(),
+    Caja(477, "(+) Enajenación de valores y bienes del activo fijo").asistida().soloLectura().abiertaEnviada(),
     Caja(478, "(-) Costo enajenación de valores y bienes activo fijo").perdida(),
     Caja(480, "(-) Gastos diversos").perdida(),
     Caja(481, "REI Positivo").impreso("REI Positivo "),
@@ -296,9 +306,10 @@ constexpr Casilla kCatalogo[] = {
     Caja(484, "Resultado antes de participaciones - Utilidad").impreso("Resultado antes de participaciones   Utilidad"),
     Caja(485, "Resultado antes de participaciones - Pérdida").impreso("                                     Pérdida")
         .perdida(),
-    Caja(486, "(-) Distribución legal de la renta").perdida(12, 19).asistida().soloLectura(),
+    Caja(486, "(-) Distribución legal de la renta").perdida(12, 19).asistida().soloLectura().abiertaEnviada(),
     Caja(487, "Resultado antes del impuesto - Utilidad").impreso("Resultado antes del impuesto         Utilidad"),
-    Caja(489, "Resultado antes del impuesto - Pérdida").impreso("                                     Pérdida").perdida(),
+    Caja(489, "Resultado antes del impuesto - Pérdida").impreso("                                     Pérdida")
+        .perdida(),
     Caja(490, "(-) Impuesto a la Renta").perdida(),
     Caja(492, "Resultado del ejercicio - Utilidad").impreso("Resultado del ejercicio              Utilidad"),
     Caja(493, "Resultado del ejercicio - Pérdida").impreso("                                     Pérdida").perdida(),
@@ -310,13 +321,14 @@ constexpr Casilla kCatalogo[] = {
     Caja(506, "SUBTOTAL ( Cas 504 - Cas (127+128+130+124+129)").muestra(M::ConSigno),
     Fila(508).muestra(M::ConSigno),
     Fila(510).hasta(559).oculta(),
-    Caja(565, "Total Deuda Tributaria").muestra(M::ConSigno),
+    Caja(565, "Total Deuda Tributaria").muestra(M::ConSigno).itf(),
     Fila(594).hasta(597).oculta(),
     Fila(599).muestra(M::FormaPago),
     Caja(610, "Cálculo coeficiente ó porcentaje-Pagos a cuenta mensual del Impto. a la Renta")
         .muestra(M::TalCual).guarda(G::TalCual),
     Fila(655).hasta(659).oculta(),
-    Respuesta(661).impreso("Pérdida del ejerc. por inst. finan. deriv. con fines distintos a los de cobertura").opcion("optIns"),
+    Respuesta(661).impreso("Pérdida del ejerc. por inst. finan. deriv. con fines distintos a los de cobertura")
+        .opcion("optIns"),
     Respuesta(662).impreso("Arrastre de pérdidas del ejercicio 2007").espejo(Espejo::Letra, "optSistema"),
     Fila(694).hasta(697).oculta(),
     Fila(721).oculta().guarda(G::TalCual),
@@ -324,7 +336,8 @@ constexpr Casilla kCatalogo[] = {
     // ---- system boxes: answers, names, place code, rectification ----
     Fila(801).oculta(),
     Respuesta(802).impreso("Está acogido a Beneficios Tributarios").opcion("OptBeneficiosTrib").renta(),
-    Respuesta(803).impreso("Está exonerado totalmente del Impuesto a la Renta por alguna norma legal").opcion("OptTipoCont").renta(),
+    Respuesta(803).impreso("Está exonerado totalmente del Impuesto a la Renta por alguna norma legal")
+        .opcion("OptTipoCont").renta(),
     Respuesta(804).impreso("Convenio de Estabilidad").opcion("OptConvEstab").renta(),
     Respuesta(805).opcion("OptRectifica"),
     Fila(806).oculta(),
@@ -333,7 +346,8 @@ constexpr Casilla kCatalogo[] = {
     Respuesta(809).impreso("Contribuyente Ubicado en la Amazonía").opcion("OptUbicAmazonia").renta(),
     Respuesta(810).impreso("Acogimiento a la Ley de la Amazonía").opcion("OptLeyAmazonia").renta(),
     Respuesta(811).impreso("Zona a la que corresponde la ubicación de su domicilio").opcion("OptZona").renta(),
-    Fila(812).impreso("Ubicación Geográfica de su Domicilio Fiscal").muestra(M::Ubigeo, "TxtUbigeo").espejo(Espejo::Texto, "TxtUbigeo").renta().guarda(G::TalCual),
+    Fila(812).impreso("Ubicación Geográfica de su Domicilio Fiscal").muestra(M::Ubigeo, "TxtUbigeo")
+        .espejo(Espejo::Texto, "TxtUbigeo").renta().guarda(G::TalCual),
     Respuesta(813).impreso("¿ Esta autorizado a llevar contabilidad en M.E. ?").opcion("OptContMonExt").renta(),
     Fila(814).impreso("Nombres").muestra(M::Campo, "TxtNombreN"),
     Fila(815).impreso("Apellidos").muestra(M::Campo, "TxtNombreA"),
@@ -341,20 +355,29 @@ constexpr Casilla kCatalogo[] = {
     Fila(817).impreso("Apellidos").muestra(M::Campo, "txtApellidoRL"),
     Fila(818).impreso("Nombres").muestra(M::Campo, "txtNombreRL"),
     Respuesta(819).impreso("Está deduciendo gastos por concepto de donaciones ?").opcion("OptDonaciones").renta(),
-    Respuesta(820).impreso("¿Cuenta con Contratos de exploración y/o explotación, o realiza actividades relacionadas u otras actividades de Hidrocarburos?").opcion("OptHidrocarburos").renta(),
+    Respuesta(820)
+        .impreso("¿Cuenta con Contratos de exploración y/o explotación, o realiza actividades relacionadas u otras "
+                 "actividades de Hidrocarburos?")
+        .opcion("OptHidrocarburos").renta(),
     Respuesta(821).impreso("Balance de Comprobación").opcion("OptActEco").renta(),
-    Respuesta(822).impreso("¿Cuenta con concesiones mineras de labor general o transporte minero?").opcion("OptMineria").renta(),
-    Respuesta(823).impreso("¿Ha participado en un proceso de reorganización de sociedades durante el 2007?").opcion("OptReorganizacion").renta(),
+    Respuesta(822).impreso("¿Cuenta con concesiones mineras de labor general o transporte minero?")
+        .opcion("OptMineria").renta(),
+    Respuesta(823).impreso("¿Ha participado en un proceso de reorganización de sociedades durante el 2007?")
+        .opcion("OptReorganizacion").renta(),
     Respuesta(824).impreso("¿ Ha presentado el Formulario Virtual - VXQ 951 del ITAN ?").opcion("OptItan").renta(),
-    Respuesta(825).impreso("¿Presentó Anexo aprobado por el Reg. del ITAN ( D.S.N° 025-2005 EF)?").opcion("OptItanAnexo").renta(),
-    Respuesta(826).impreso("Los pagos del ITAN son utilizados como gasto").espejo(Espejo::Verificacion, "chkItanPagos(0)").renta(),
+    Respuesta(825).impreso("¿Presentó Anexo aprobado por el Reg. del ITAN ( D.S.N° 025-2005 EF)?")
+        .opcion("OptItanAnexo").renta(),
+    Respuesta(826).impreso("Los pagos del ITAN son utilizados como gasto")
+        .espejo(Espejo::Verificacion, "chkItanPagos(0)").renta(),
     Respuesta(827).opcion("OptPerdidaExtraord"),
-    Respuesta(828).impreso("Los pagos del ITAN son utilizados como crédito").espejo(Espejo::Verificacion, "chkItanPagos(1)").renta(),
+    Respuesta(828).impreso("Los pagos del ITAN son utilizados como crédito")
+        .espejo(Espejo::Verificacion, "chkItanPagos(1)").renta(),
     Respuesta(829).opcion("OptAlquileres"),
     Caja(854),
     Caja(856),
     Caja(858),
-    Respuesta(860).impreso("Domicilio Fiscal ubicado en la Amazonía junto con su Administración y Contabilidad").opcion("OptDomFiscal").renta(),
+    Respuesta(860).impreso("Domicilio Fiscal ubicado en la Amazonía junto con su Administración y Contabilidad")
+        .opcion("OptDomFiscal").renta(),
     Fila(871).muestra(M::Rectificacion).guarda(G::TalCual),
     Respuesta(873).opcion("OptDesmedros"),
     Respuesta(874).opcion("OptMermas"),
@@ -369,7 +392,8 @@ constexpr Casilla kCatalogo[] = {
 
 constexpr bool Ordenado() {
     for (std::size_t i = 1; i < std::size(kCatalogo); ++i)
-        if (kCatalogo[i].numero <= kCatalogo[i - 1].Ultima() || kCatalogo[i].Ultima() < kCatalogo[i].numero) return false;
+        if (kCatalogo[i].numero <= kCatalogo[i - 1].Ultima() || kCatalogo[i].Ultima() < kCatalogo[i].numero)
+            return false;
     return true;
 }
 static_assert(Ordenado(), "the box catalogue goes by ascending number, without overlapping runs");

@@ -5,7 +5,9 @@
 //   - whether the form has an entry field TxtValor(n) for it, and whether that field is hidden;
 //   - its caption on the form and, where it differs, on the printed page;
 //   - the key filter while typing, the edit form and limit on gaining the focus, the display
-//     form and limit on losing it, and its look at design time (assisted, read-only);
+//     form and limit on losing it, and its look at design time (assisted, read-only) and on a
+//     sent declaration;
+//   - whether it belongs to the ITF;
 //   - how a stored value is shown when a declaration is loaded, and how a value is stored;
 //   - whether the form keeps the stored answer (sCasNNN), the control that shows a box that has
 //     no entry field, and the answer control (option group, check box, combo) a box mirrors.
@@ -106,6 +108,9 @@ struct Casilla {
     int limitePresentacion = 17;                       // its length limit
     bool asistida = false;                   // painted cyan at design time
     bool soloLectura = false;                // read-only at design time
+    bool abiertaEnviada = false;             // an assisted box left unlocked on a sent declaration
+    bool itf = false;                        // a box of the ITF (a rectification of the ITF alone
+                                             // stores only these)
     Muestra muestra = Muestra::Miles;        // how a stored value is shown
     const char* control = "";                // the control that shows it (Combo, Fecha, Campo, Ubigeo)
     int celda = 0;                           // DetallePyG: the profit-and-loss box of the cell

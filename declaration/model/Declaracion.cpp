@@ -42,7 +42,6 @@ std::string Tres(int n) {
     return t;
 }
 
-bool EnLista(int n, std::initializer_list<int> lista) { return std::find(lista.begin(), lista.end(), n) != lista.end(); }
 
 bool SonOnceDigitos(const std::string& s) {
     return s.size() == 11 && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
@@ -876,7 +875,7 @@ void Declaracion::Form_Load() {
 
 void Declaracion::BloqueaHistorico1() {
     for (int n : m_.aCasillas)
-        if (!EnLista(n, {103, 105, 108, 128, 476, 477, 486, 301, 303, 304, 335, 337})) m_.BloqueaCasilla(n);
+        if (!common::FichaCasilla(n).abiertaEnviada) m_.BloqueaCasilla(n);
     m_.Campo("TxtTelefono").SetEnabled(false);
     m_.Control("fraRectificatoria").SetEnabled(false);
     m_.Opcion("OptRectifica").SetEnabled(false);

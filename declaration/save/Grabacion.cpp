@@ -8,6 +8,7 @@
 #include "schema/Tables.h"
 #include "core/Configuracion.h"
 #include "core/Programa.h"
+#include "common/Casillas.h"
 #include "common/Parametros.h"
 #include "ui/MsgBox.h"
 #include "util/Utilitarios.h"
@@ -26,7 +27,7 @@ constexpr const char* kClaveTrabajo = " WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND
 constexpr int kRangos[][2] = {{202, 204}, {250, 264}, {318, 319}, {321, 324}, {395, 397}, {495, 497},
                               {510, 554}, {555, 559}, {594, 597}, {655, 659}, {694, 697}, {881, 890}};
 
-bool EsItf(int n) { return (n >= 155 && n <= 165) || n == 565 || n == 181; }
+bool EsItf(int n) { return common::FichaCasilla(n).itf; }
 
 // Readies the row a record set opened by the declaration key found for its values: that row in
 // edit, or else a new row with the key (document kind 6, the taxpayer, gsPeriodo, gsFormulario).

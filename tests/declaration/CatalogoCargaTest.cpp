@@ -87,6 +87,31 @@ TEST_F(CatalogoCarga, EveryStoredBoxIsShownWhereAndAsItsRowSays) {
     }
 }
 
+// A sent declaration is read-only: every box the save writes is locked, but for the assisted boxes
+// whose rows keep them open, so that their assistants show the sent detail.
+TEST_F(CatalogoCarga, ASentDeclarationLocksEveryBoxButTheAssistedOnesItsRowsKeepOpen) {
+    fixtura::DeclaracionesEnviadas(db());
+    DeclaracionModelo m;
+    Declaracion d(m, db());
+    d.servicios.ActualizaBarraEstado = nullptr;
+    m.iAccion = 1;
+    m.sRuc = fixtura::kRucEnv;
+    m.sRazon = fixtura::kNombreEnv;
+    m.bHistorico = true;
+    m.sCorrel = "002";
+    m.sNumControl = "999";
+    d.Form_Load();
+    int abiertas = 0;
+    for (int n : m.aCasillas) {
+        // Box 142 follows the inflation adjustment of the regime annexes, read after the locking.
+        if (n == 142) continue;
+        const common::Casilla& c = common::FichaCasilla(n);
+        if (c.abiertaEnviada) ++abiertas;
+        EXPECT_EQ(m.TxtValor(n).Locked(), c.soloLectura || !c.abiertaEnviada) << "box " << n;
+    }
+    EXPECT_GT(abiertas, 0);
+}
+
 TEST_F(CatalogoCarga, EveryBoxIsStoredInTheFormOfItsRow) {
     DeclaracionModelo m;
     Declaracion d(m, db());
