@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "Motor.h"
+#include "PasosVentana.h"
 #include "common/Parametros.h"
 #include "core/Enrutador.h"
 #include "details/Formas.h"
@@ -40,31 +41,6 @@ protected:
         ConMotor::TearDown();
     }
 };
-
-// The user's steps on the real window: a combo chosen by the Down key, text and dates typed.
-void HaceEnVentana(VentanaRegistro& v, const Pasos& pasos) {
-    const details::DescripcionRegistro& d = v.Motor().Descripcion();
-    for (const Paso& p : pasos) {
-        if (p.control == d.tipoDoc || p.control.rfind("cbo", 0) == 0) {
-            auto& combo = v.Controls().Get<ui::ComboBox>(p.control);
-            std::vector<std::string> items;
-            for (int i = 0; i < combo.ListCount(); ++i) items.push_back(combo.List(i));
-            const int i = p.control == d.tipoDoc ? common::IndiceComboCodigo(items, p.valor, 2)
-                                                 : common::IndiceComboCodigoFinal(items, p.valor, 1);
-            ASSERT_GE(i, 0) << p.control;
-            combo.setFocus();
-            while (combo.ListIndex() < i) QTest::keyClick(&combo, Qt::Key_Down);
-            ASSERT_EQ(combo.ListIndex(), i);
-            continue;
-        }
-        QWidget* w = &v.Controls().Get<ui::EditBase>(p.control);
-        w->setFocus();
-        std::string texto;
-        for (char ch : p.valor)
-            if (!(p.control.rfind("mke", 0) == 0 && ch == '/')) texto += ch;
-        QTest::keyClicks(w, QString::fromStdString(texto));
-    }
-}
 
 void Captura(QWidget& w, const std::string& nombre) {
     std::filesystem::create_directories(TAXDESK_CAPTURAS);

@@ -1,0 +1,35 @@
+#include "PasosVentana.h"
+
+#include <QTest>
+
+#include "common/Parametros.h"
+#include "ui/ComboBox.h"
+#include "ui/EditBase.h"
+
+namespace pruebas {
+
+void HaceEnVentana(details::VentanaRegistro& v, const Pasos& pasos) {
+    const details::DescripcionRegistro& d = v.Motor().Descripcion();
+    for (const Paso& p : pasos) {
+        if (p.control == d.tipoDoc || p.control.rfind("cbo", 0) == 0) {
+            auto& combo = v.Controls().Get<ui::ComboBox>(p.control);
+            std::vector<std::string> items;
+            for (int i = 0; i < combo.ListCount(); ++i) items.push_back(combo.List(i));
+            const int i = p.control == d.tipoDoc ? common::IndiceComboCodigo(items, p.valor, 2)
+                                                 : common::IndiceComboCodigoFinal(items, p.valor, 1);
+            ASSERT_GE(i, 0) << p.control;
+            combo.setFocus();
+            while (combo.ListIndex() < i) QTest::keyClick(&combo, Qt::Key_Down);
+            ASSERT_EQ(combo.ListIndex(), i);
+            continue;
+        }
+        QWidget* w = &v.Controls().Get<ui::EditBase>(p.control);
+        w->setFocus();
+        std::string texto;
+        for (char ch : p.valor)
+            if (!(p.control.rfind("mke", 0) == 0 && ch == '/')) texto += ch;
+        QTest::keyClicks(w, QString::fromStdString(texto));
+    }
+}
+
+}  // namespace pruebas

@@ -1,0 +1,128 @@
+// From the declaration form: its shrinkage, royalty and rental lists open the record forms through
+// the router, and the lists show what the forms saved.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QTest>
+
+#include "Motor.h"
+#include "PasosVentana.h"
+#include "core/Enrutador.h"
+#include "details/Formas.h"
+#include "details/ui/Formularios.h"
+#include "form/Frm943.h"
+#include "shell/Formularios.h"
+#include "ui/CommandButton.h"
+#include "ui/ComboBox.h"
+#include "ui/DataGrid.h"
+#include "ui/EditBase.h"
+#include "ui/Form.h"
+#include "ui/TextBox.h"
+
+namespace pruebas {
+namespace {
+
+using form::Frm943;
+
+const std::string kRuc = "20100458714";   // a demo taxpayer
+const std::string kNombre = "DISTRIBUIDORA ANDINA DEL SUR S.A.C.";
+
+class Recorrido : public ConMotor {
+protected:
+    void SetUp() override {
+        ConMotor::SetUp();
+        shell::RegistraFormularios();
+    }
+    void TearDown() override {
+        core::QuitaRegistros();
+        ConMotor::TearDown();
+    }
+    // Opens the taxpayer's declaration, runs the body on its window and leaves it without saving.
+    void EnLaDeclaracion(const std::function<void(Frm943&)>& cuerpo) {
+        bool visto = false;
+        ui::ModalHook hook;
+        hook.ThenAs<Frm943>([&](Frm943& f) {
+            visto = true;
+            cuerpo(f);
+            cajas->Answer(ui::vbNo);
+            f.CmdCancelar()->click();
+        });
+        core::AbrirDeclaracion(1, {kRuc, kNombre, false});
+        EXPECT_TRUE(visto);
+        EXPECT_TRUE(hook.Errors().empty());
+    }
+};
+
+void Clic(QWidget* w) {
+    ASSERT_NE(w, nullptr);
+    auto* b = dynamic_cast<QAbstractButton*>(w);
+    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(b->isEnabled());
+    b->click();
+}
+
+void Graba(details::VentanaRegistro& v) {
+    QTest::mouseClick(&v.Controls().Get<ui::CommandButton>("CmdGrabar"), Qt::LeftButton);
+}
+
+TEST_F(Recorrido, TheShrinkageListEntersTwoRecordsAndModifiesOne) {
+    EnLaDeclaracion([&](Frm943& f) {
+        Clic(f.Widget("OptMermas(1)"));
+        ui::ModalHook hook;
+        hook.ThenAs<details::frmDetalleMermas>([&](details::frmDetalleMermas& v) {
+            HaceEnVentana(v, Valido(details::Mermas()));
+            Graba(v);
+            HaceEnVentana(v, Cambia(Valido(details::Mermas()), {{"txtNumInforme", "IT-002"}}));
+            Graba(v);
+            EXPECT_TRUE(cajas->Records().empty()) << cajas->Last().prompt;
+            QTest::mouseClick(&v.CmdCancelar, Qt::LeftButton);
+        });
+        Clic(f.Widget("cmdMermas(0)"));
+        EXPECT_TRUE(hook.Errors().empty());
+        ASSERT_NE(f.Grid("dtaMermas"), nullptr);
+        EXPECT_EQ(f.Grid("dtaMermas")->RowCount(), 2);
+        hook.ThenAs<details::frmDetalleMermas>([&](details::frmDetalleMermas& v) {
+            EXPECT_EQ(v.txtNumDoc.Text(), RucTercero());
+            EXPECT_EQ(v.txtMontoMerma.Text(), "150");
+            EXPECT_FALSE(v.txtNumInforme.Enabled());
+            EXPECT_FALSE(v.cboTipoDoc.Enabled());
+            cajas->Answer(ui::vbNo);
+            QTest::mouseClick(&v.CmdCancelar, Qt::LeftButton);
+        });
+        Clic(f.Widget("cmdMermas(1)"));
+        EXPECT_EQ(hook.Shown().size(), 2u);
+    });
+    // The forms wrote the working copy only; the declaration was left without saving.
+    EXPECT_EQ(Filas("F945MERMAS"), 0);
+}
+
+TEST_F(Recorrido, TheRoyaltyAndRentalListsEachEnterARecord) {
+    EnLaDeclaracion([&](Frm943& f) {
+        struct Lista {
+            const char* pregunta;
+            const char* botones;
+            const char* datos;
+            const details::DescripcionRegistro* d;
+        };
+        for (const Lista& l : {Lista{"OptRegalias(1)", "cmdRegalias(0)", "dtaRegalias", &details::Regalias()},
+                               Lista{"OptAlquileres(1)", "cmdAlquileres(0)", "dtaAlquileres", &details::Alquileres()}}) {
+            SCOPED_TRACE(l.d->clave);
+            Clic(f.Widget(l.pregunta));
+            ui::ModalHook hook;
+            hook.Then([&](ui::Form& w) {
+                auto& v = dynamic_cast<details::VentanaRegistro&>(w);
+                HaceEnVentana(v, Valido(*l.d));
+                Graba(v);
+                EXPECT_TRUE(cajas->Records().empty()) << cajas->Last().prompt;
+                QTest::mouseClick(&v.Controls().Get<ui::CommandButton>(l.d->botonSalir), Qt::LeftButton);
+            });
+            Clic(f.Widget(l.botones));
+            ASSERT_EQ(hook.Shown().size(), 1u);
+            EXPECT_EQ(hook.Shown()[0], l.d->caption);
+            EXPECT_EQ(f.Grid(l.datos)->RowCount(), 1);
+        }
+    });
+}
+
+}  // namespace
+}  // namespace pruebas
