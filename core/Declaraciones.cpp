@@ -1,6 +1,7 @@
 #include "Declaraciones.h"
 
 #include "Programa.h"
+#include "common/ClaveDeclaracion.h"
 #include "schema/Tables.h"
 #include "ui/DataControl.h"
 #include "ui/DataGrid.h"
@@ -24,11 +25,13 @@ std::vector<std::string> Tablas(schema::Role rol, bool conCorrel) {
     return tablas;
 }
 
-// Runs the deletes inside one transaction; the first failure undoes them all.
-void EliminaEn(jet::Database& db, const std::vector<std::string>& tablas, const std::string& condicion,
-               const jet::Params& params) {
+// Runs the deletes of the declaration's rows inside one transaction; the first failure undoes
+// them all.
+void EliminaEn(jet::Database& db, const std::vector<std::string>& tablas, const common::ClaveDeclaracion& clave) {
     jet::TableDefs& existentes = db.TableDefs();
     existentes.Refresh();
+    const std::string condicion = clave.Donde();
+    const jet::Params params = clave.Parametros();
     jet::Transaction t(db);
     for (const std::string& tabla : tablas) {
         if (!existentes.Find(tabla)) continue;
@@ -44,7 +47,8 @@ ConsultaLista SqlListaDeclaraciones(std::string seleccion, const std::string& pe
     ConsultaLista c;
     c.sql = std::move(seleccion);
     c.sql += " WHERE A.DOC_ID_D=B.DOC_ID_D AND";
-    c.sql += " A.TIP_DOC_D=6 AND B.TIP_DOC_D=6 AND";
+    c.sql += " " + common::ClaveDeclaracion::CondicionTipo("A.") + " AND " + common::ClaveDeclaracion::CondicionTipo("B.") +
+             " AND";
     c.sql += " A.PERIODO=? AND";
     c.sql += " A.FORMULARIO=? ";
     c.params = {periodo, formulario};
@@ -85,15 +89,12 @@ std::vector<std::string> TablasDeclaracionEnviada() { return Tablas(schema::Role
 
 void EliminaDeclaracion(jet::Database& db, const std::string& ruc, const std::string& periodo,
                         const std::string& formulario) {
-    EliminaEn(db, TablasDeclaracion(), " WHERE TIP_DOC_D=6 AND DOC_ID_D=? AND PERIODO=? AND FORMULARIO=?",
-              {ruc, periodo, formulario});
+    EliminaEn(db, TablasDeclaracion(), common::ClaveDeclaracion(ruc, periodo, formulario));
 }
 
 void EliminaDeclaracionEnviada(jet::Database& db, const std::string& ruc, const std::string& periodo,
                                const std::string& formulario, const std::string& correl) {
-    EliminaEn(db, TablasDeclaracionEnviada(),
-              " WHERE DOC_ID_D=? AND TIP_DOC_D=6 AND PERIODO=? AND FORMULARIO=? AND CORREL=?",
-              {ruc, periodo, formulario, correl});
+    EliminaEn(db, TablasDeclaracionEnviada(), common::ClaveDeclaracion(ruc, periodo, formulario, true, correl));
 }
 
 }  // namespace core

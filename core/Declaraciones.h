@@ -21,8 +21,9 @@ struct ConsultaLista {
 };
 
 // A list of declarations of the period and form: `seleccion` (the columns, from a header table
-// A joined with CONT as B), then " WHERE A.DOC_ID_D=B.DOC_ID_D AND A.TIP_DOC_D=6 AND B.TIP_DOC_D=6
-// AND A.PERIODO=? AND A.FORMULARIO=? ", then " AND B.USUARIO=?" unless `todos`, then `orden`.
+// A joined with CONT as B), then " WHERE A.DOC_ID_D=B.DOC_ID_D AND", the document kind of the
+// declaration key on both, " AND A.PERIODO=? AND A.FORMULARIO=? ", then " AND B.USUARIO=?" unless
+// `todos`, then `orden`.
 ConsultaLista SqlListaDeclaraciones(std::string seleccion, const std::string& periodo, const std::string& formulario,
                                     bool todos, const std::string& usuario, std::string_view orden);
 
@@ -47,8 +48,8 @@ std::vector<std::string> TablasDeclaracion();
 // the correlative, details first and HCAB last.
 std::vector<std::string> TablasDeclaracionEnviada();
 
-// Deletes the current declaration (document kind 6) from every table of TablasDeclaracion that
-// exists in the database, all or nothing. A failure rolls back and reaches the caller.
+// Deletes the current declaration (its declaration key) from every table of TablasDeclaracion
+// that exists in the database, all or nothing. A failure rolls back and reaches the caller.
 void EliminaDeclaracion(jet::Database& db, const std::string& ruc, const std::string& periodo,
                         const std::string& formulario);
 // Deletes the sent declaration of the correlative from every history table, all or nothing.

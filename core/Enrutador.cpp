@@ -8,6 +8,7 @@
 #include "DeclaracionAbierta.h"
 #include "Programa.h"
 #include "Propiedades.h"
+#include "common/ClaveDeclaracion.h"
 #include "vb/vb.h"
 
 namespace core {
@@ -230,17 +231,10 @@ void MostrarReporte(const std::string& archivo, const std::string& modo) {
 
 std::string LeerValorCasilla(const std::string& casilla, const std::string& ruc, const std::string& periodo,
                              const std::string& formulario, bool bHistorico, const std::string& correl) {
-    jet::Recordset rs;
-    if (!bHistorico) {
-        rs = Prog().goBaseDatos.OpenRecordset(
-            "SELECT i_valor FROM DET WHERE DOC_ID_D=? AND TIP_DOC_D=6 AND PERIODO=? AND FORMULARIO=? AND CASILLA=?",
-            jet::dbOpenSnapshot, {ruc, periodo, formulario, casilla});
-    } else {
-        rs = Prog().goBaseDatos.OpenRecordset(
-            "SELECT i_valor FROM HDET WHERE DOC_ID_D=? AND TIP_DOC_D=6 AND PERIODO=? AND FORMULARIO=? AND CORREL=? "
-            "AND CASILLA=?",
-            jet::dbOpenSnapshot, {ruc, periodo, formulario, correl, casilla});
-    }
+    const common::ClaveDeclaracion clave(ruc, periodo, formulario, bHistorico, correl);
+    jet::Recordset rs = Prog().goBaseDatos.OpenRecordset(
+        "SELECT i_valor FROM " + clave.Tabla("DET") + clave.Donde() + " AND CASILLA=?", jet::dbOpenSnapshot,
+        clave.Parametros({casilla}));
     std::string valor = rs.Eof() ? std::string("0") : rs["i_valor"].toText();
     rs.Close();
     return valor;

@@ -13,7 +13,10 @@ namespace reports {
 
 // ---- state -------------------------------------------------------------------------------------
 
-ImpRep::ImpRep(jet::Database& base, DeclaracionReporte declaracion) : db(base), decl(std::move(declaracion)) {
+ImpRep::ImpRep(jet::Database& base, DeclaracionReporte declaracion)
+    : db(base),
+      decl(std::move(declaracion)),
+      clave_(decl.ruc, decl.periodo, decl.formulario, true, decl.correl) {
     gbHistoricoRep = decl.historico;
 }
 
@@ -38,29 +41,12 @@ void ImpRep::NuevaHoja() {
     EscribeNuevaHoja();
 }
 
-std::string ImpRep::Tabla(std::string_view actual) const {
-    return gbHistoricoRep ? "H" + std::string(actual) : std::string(actual);
-}
-
-std::string ImpRep::Condicion(jet::Params& params) const {
-    std::string sql = " WHERE DOC_ID_D=? AND TIP_DOC_D=6 AND PERIODO=? AND FORMULARIO=?";
-    params.push_back(vb::Trim(decl.ruc));
-    params.push_back(decl.periodo);
-    params.push_back(decl.formulario);
-    if (gbHistoricoRep) {
-        sql += " AND CORREL=?";
-        params.push_back(decl.correl);
-    }
-    return sql;
-}
-
 jet::Recordset ImpRep::Consulta(std::string_view seleccion, std::string_view tabla, std::string_view extra,
                                 const jet::Params& extraParams) const {
-    jet::Params params;
-    std::string sql = std::string(seleccion) + Tabla(tabla) + Condicion(params);
+    const common::ClaveDeclaracion clave = Clave();
+    std::string sql = std::string(seleccion) + clave.Tabla(tabla) + clave.Donde();
     sql += extra;
-    params.insert(params.end(), extraParams.begin(), extraParams.end());
-    return db.OpenRecordset(sql, jet::dbOpenSnapshot, params);
+    return db.OpenRecordset(sql, jet::dbOpenSnapshot, clave.Parametros(extraParams));
 }
 
 jet::Recordset ImpRep::Filas(std::string_view tabla, std::string_view extra, const jet::Params& extraParams) const {
@@ -185,9 +171,9 @@ void CargaValoresDeclaracion(ImpRep& r) {
     // A stale order number is never printed: it is looked up afresh for every report.
     r.gsNordenRep.clear();
     if (r.gbHistoricoRep) {
-        jet::Params params;
-        const std::string sql = "Select * from HCAB" + r.Condicion(params);
-        jet::Recordset rs = r.db.OpenRecordset(sql, jet::dbOpenSnapshot, params);
+        const common::ClaveDeclaracion clave = r.Clave();
+        jet::Recordset rs = r.db.OpenRecordset("Select * from " + clave.Tabla("CAB") + clave.Donde(), jet::dbOpenSnapshot,
+                                               clave.Parametros());
         if (!rs.Eof()) {
             r.gsNordenRep = rs["norden"].toText();
         }

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/ClaveDeclaracion.h"
 #include "jet/Jet.h"
 #include "reports/Marcado.h"
 
@@ -83,11 +84,9 @@ public:
     // Raises giHojaRep by one and writes the page-break line.
     void NuevaHoja();
 
-    // The table to read: its history version ("H" in front) for a sent declaration.
-    std::string Tabla(std::string_view actual) const;
-    // " WHERE DOC_ID_D=? AND TIP_DOC_D=6 AND PERIODO=? AND FORMULARIO=?" (and " AND CORREL=?" for
-    // a sent declaration) with its values: the declaration key of every query of the report.
-    std::string Condicion(jet::Params& params) const;
+    // The declaration key of every query of the report: the history tables of the correlative
+    // while gbHistoricoRep holds, else the stored tables.
+    common::ClaveDeclaracion Clave() const { return gbHistoricoRep ? clave_ : clave_.Actual(); }
     // Rows of the declaration in the table (history version when sent), with an extra condition
     // and its values.
     long Cuenta(std::string_view tabla, std::string_view extra = {}, const jet::Params& extraParams = {}) const;
@@ -99,6 +98,7 @@ private:
     jet::Recordset Consulta(std::string_view seleccion, std::string_view tabla, std::string_view extra,
                             const jet::Params& extraParams) const;
     std::array<std::string, 900> valores_;
+    common::ClaveDeclaracion clave_;   // the sent declaration's key, taxpayer number trimmed once
 };
 
 // The page and annex routines of the declaration report. Each writes through the primitives of
