@@ -48,9 +48,15 @@ std::string ClaveDeclaracion::Condicion(std::string_view alias) const {
 
 std::string ClaveDeclaracion::Donde(std::string_view alias) const { return " WHERE " + Condicion(alias); }
 
+std::vector<std::string> ClaveDeclaracion::Valores() const {
+    std::vector<std::string> v{ruc_, periodo_, formulario_};
+    if (historico_) v.push_back(correl_);
+    return v;
+}
+
 jet::Params ClaveDeclaracion::Parametros(jet::Params mas) const {
-    jet::Params p{ruc_, periodo_, formulario_};
-    if (historico_) p.emplace_back(correl_);
+    jet::Params p;
+    for (std::string& v : Valores()) p.emplace_back(std::move(v));
     p.insert(p.end(), std::make_move_iterator(mas.begin()), std::make_move_iterator(mas.end()));
     return p;
 }

@@ -17,6 +17,7 @@
 // A plain value, cheap to copy; nothing here touches a database or a program's state.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "jet/Jet.h"
 
@@ -60,6 +61,8 @@ public:
     // correlative of a sent declaration), followed by `mas`: the values of what the statement
     // adds after the condition.
     jet::Params Parametros(jet::Params mas = {}) const;
+    // The same values as texts (for a data control's record source).
+    std::vector<std::string> Valores() const;
 
     // The document-kind condition alone, for statements over every taxpayer's declarations:
     // "A.TIP_DOC_D=6" for the alias "A.".

@@ -8,7 +8,6 @@
 
 #include "Comun.h"
 #include "MotorCalculo.h"
-#include "core/Programa.h"
 
 namespace calc {
 
@@ -39,23 +38,11 @@ std::int64_t ImporteCampo(const vb::Variant& v) { return v.isNull() ? 0 : Import
 
 }  // namespace
 
-// The WHERE clause of the open declaration's rows, with its values.
-static std::string ClaveDeclaracion(const model::DeclaracionModelo& m, jet::Params& p) {
-    const auto& prog = core::Prog();
-    p = {vb::Trim(m.sRuc), prog.gsPeriodo, prog.gsFormulario};
-    std::string w = " WHERE tip_doc_d=6 AND doc_id_d=? AND periodo=? AND formulario=?";
-    if (m.bHistorico) {
-        w += " AND correl=?";
-        p.emplace_back(m.sCorrel);
-    }
-    return w;
-}
-
 // ---- monthly payments ------------------------------------------------------------------------------
 
 void MotorCalculo::PagosMensuales(int indice, int casilla) {
     const Asistente& a = kAsistentes[static_cast<std::size_t>(indice)];
-    const int anio = static_cast<int>(vb::Val(core::Prog().gsPeriodo));
+    const int anio = static_cast<int>(vb::Val(m_.sPeriodo));
     std::vector<std::string> periodos;
     for (int i = 0; i < a.meses; ++i) {
         const int mes = a.primerMes + i;
@@ -88,14 +75,10 @@ void MotorCalculo::Calcular126(int casilla) { PagosMensuales(3, casilla); }
 // ---- detail boxes ------------------------------------------------------------------------------------
 
 std::vector<MotorCalculo::FilaDet> MotorCalculo::LeeDet(int desde, int hasta) {
-    jet::Params p;
-    const std::string w = ClaveDeclaracion(m_, p);
-    p.emplace_back(desde);
-    p.emplace_back(hasta);
+    const common::ClaveDeclaracion clave = m_.Clave();
     jet::Recordset rs = db_.OpenRecordset(
-        std::string("SELECT casilla, i_valor FROM ") + (m_.bHistorico ? "HDET" : "DET") + w +
-            " AND VAL(casilla) >= ? AND VAL(casilla) <= ?",
-        jet::dbOpenSnapshot, p);
+        "SELECT casilla, i_valor FROM " + clave.Tabla("DET") + clave.Donde() + " AND VAL(casilla) >= ? AND VAL(casilla) <= ?",
+        jet::dbOpenSnapshot, clave.Parametros({desde, hasta}));
     std::vector<FilaDet> filas;
     for (; !rs.Eof(); rs.MoveNext()) {
         std::string texto = rs["casilla"].toText();
@@ -158,12 +141,10 @@ void MotorCalculo::Calcular108(std::string_view casilla) {
 }
 
 void MotorCalculo::ActivoFijo(std::string_view casilla, bool depreciacion) {
-    jet::Params p;
-    const std::string w = ClaveDeclaracion(m_, p);
-    p.emplace_back(std::string(casilla));
-    const std::string tabla = std::string(m_.bHistorico ? "H" : "") + (depreciacion ? "F945MOVDA_IME" : "F945MOV_IME");
-    jet::Recordset rs =
-        db_.OpenRecordset("SELECT ClaseAct, SaldoFin FROM " + tabla + w + " AND casilla=?", jet::dbOpenSnapshot, p);
+    const common::ClaveDeclaracion clave = m_.Clave();
+    const std::string tabla = clave.Tabla(depreciacion ? "F945MOVDA_IME" : "F945MOV_IME");
+    jet::Recordset rs = db_.OpenRecordset("SELECT ClaseAct, SaldoFin FROM " + tabla + clave.Donde() + " AND casilla=?",
+                                          jet::dbOpenSnapshot, clave.Parametros({std::string(casilla)}));
     std::array<std::int64_t, 10> clases{};
     bool hay = false;
     for (; !rs.Eof(); rs.MoveNext()) {

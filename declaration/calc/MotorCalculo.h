@@ -15,8 +15,8 @@
 // loading, the answer handlers, the save) calls the public routines below by their names.
 //
 // Database reads (monthly payments, detail boxes, fixed assets) use the given database with the
-// declaration key of the model (sRuc, bHistorico, sCorrel) and gsPeriodo / gsFormulario of the
-// program state. Message boxes go through ui::MsgBox with the form's caption as title.
+// declaration key of the model (DeclaracionModelo::Clave: sRuc, sPeriodo, sFormulario,
+// bHistorico, sCorrel). Message boxes go through ui::MsgBox with the form's caption as title.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -85,6 +85,9 @@ void EnlazaTexto(Caja& caja, model::CampoTexto& m) {
 Frm943::Frm943(QWidget* parent) : ui::Form(parent) {
     SetCaption(modelo_.Caption);
     SetFixedDialog(true);
+    // The period and form number of the run complete the declaration key the logic filters by.
+    modelo_.sPeriodo = Prog().gsPeriodo;
+    modelo_.sFormulario = Prog().gsFormulario;
     logica_ = std::make_unique<model::Declaracion>(modelo_, Prog().goBaseDatos);
     // The calculation engine reacts to every change of a box and serves the loading.
     motor_ = std::make_unique<calc::MotorCalculo>(modelo_, Prog().goBaseDatos);

@@ -87,18 +87,6 @@ Declaracion::Declaracion(DeclaracionModelo& modelo, jet::Database& db) : m_(mode
     m_.Combo("cboTipDocRepLegal").OnClick = [this] { cboTipDocRepLegal_Click(); };
 }
 
-std::string Declaracion::FiltroClave(const std::string& tabla, bool historico, jet::Params& p, bool espacioFinal) const {
-    std::string sql = "SELECT * FROM " + tabla + " WHERE TIP_DOC_D=6 and DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?";
-    if (historico) {
-        sql += " AND CORREL = ?";
-        p = jet::Params{m_.sRucCarga, Prog().gsPeriodo, Prog().gsFormulario, m_.sCorrel};
-    } else {
-        p = jet::Params{m_.sRucCarga, Prog().gsPeriodo, Prog().gsFormulario};
-    }
-    if (espacioFinal) sql += " ";
-    return sql;
-}
-
 // ---- MuestraCasilla ------------------------------------------------------------------------------
 
 void Declaracion::MuestraCasilla(const std::string& casilla, const std::string& valor) {
@@ -157,15 +145,11 @@ void Declaracion::MuestraCasilla(const std::string& casilla, const std::string& 
 // ---- CargaDeclaracion ----------------------------------------------------------------------------
 
 bool Declaracion::CargaDeclaracion() {
-    const bool h = m_.bHistorico;
-    std::string sql = std::string(h ? "SELECT * FROM HDET" : "SELECT * FROM DET") +
-                      " WHERE DOC_ID_D=? AND TIP_DOC_D=6 AND PERIODO=? AND FORMULARIO=?";
-    if (h) sql += " AND Correl=?";
-    const jet::Params p = h ? jet::Params{m_.sRuc, Prog().gsPeriodo, Prog().gsFormulario, m_.sCorrel}
-                            : jet::Params{m_.sRuc, Prog().gsPeriodo, Prog().gsFormulario};
+    const common::ClaveDeclaracion clave = m_.Clave();
     bool hay = false;
     {
-        jet::Recordset rs = Abre(db_, sql, jet::dbOpenDynaset, p);
+        jet::Recordset rs = Abre(db_, "SELECT * FROM " + clave.Tabla("DET") + clave.Donde(), jet::dbOpenDynaset,
+                                 clave.Parametros());
         std::vector<std::pair<std::string, std::string>> filas;
         while (!rs.Eof()) {
             filas.emplace_back(rs["Casilla"].toText(), vb::Trim(rs["i_valor"].toText()));
@@ -175,13 +159,9 @@ bool Declaracion::CargaDeclaracion() {
         hay = !filas.empty();
         for (const auto& [c, v] : filas) MuestraCasilla(c, v);
     }
-    std::string cab = std::string(h ? "SELECT * FROM HCAB" : "SELECT * FROM CAB") +
-                      " WHERE DOC_ID_D=? AND TIP_DOC_D=6 AND PERIODO=? AND FORMULARIO=?";
-    const std::string rucCab = vb::Trim(m_.Campo("txtNumRUC").Texto());
-    if (h) cab += " AND Correl=?";
-    const jet::Params pc = h ? jet::Params{rucCab, Prog().gsPeriodo, Prog().gsFormulario, m_.sCorrel}
-                             : jet::Params{rucCab, Prog().gsPeriodo, Prog().gsFormulario};
-    jet::Recordset rc = Abre(db_, cab, jet::dbOpenSnapshot, pc);
+    const common::ClaveDeclaracion cabecera = m_.Clave(m_.Campo("txtNumRUC").Texto());
+    jet::Recordset rc = Abre(db_, "SELECT * FROM " + cabecera.Tabla("CAB") + cabecera.Donde(), jet::dbOpenSnapshot,
+                             cabecera.Parametros());
     if (!rc.Eof()) {
         if (!rc["bcolibrad"].isNull()) m_.FormaDePagoVXQ1.SetBanco(rc["bcolibrad"].toText());
         m_.FormaDePagoVXQ1.SetNumcheque(vb::Trim(rc["nrocheque"].toText()));
@@ -215,16 +195,15 @@ bool Declaracion::GrabaCasillaDet(const std::string& casilla, const vb::Variant&
 
 void Declaracion::EscribeCasillaDet(const std::string& casilla, const std::string& valor, const std::string& ruc,
                                    const std::string& periodo) {
-    const std::string r = vb::Trim(ruc), per = vb::Trim(periodo);
-    jet::Recordset rs = Abre(db_,
-        "SELECT * FROM DET WHERE DOC_ID_D=? AND TIP_DOC_D=6 AND PERIODO=? AND FORMULARIO=? AND CASILLA=?",
-        jet::dbOpenDynaset, {r, per, Prog().gsFormulario, casilla});
+    const common::ClaveDeclaracion clave(ruc, vb::Trim(periodo), m_.sFormulario);
+    jet::Recordset rs = Abre(db_, "SELECT * FROM DET" + clave.Donde() + " AND CASILLA=?", jet::dbOpenDynaset,
+                             clave.Parametros({casilla}));
     if (rs.Eof()) {
         rs.AddNew();
-        rs.SetField("Doc_id_d", r);
-        rs.SetField("TIP_DOC_D", 6);
-        rs.SetField("periodo", per);
-        rs.SetField("Formulario", Prog().gsFormulario);
+        rs.SetField("Doc_id_d", clave.Ruc());
+        rs.SetField("TIP_DOC_D", common::ClaveDeclaracion::kTipoDocumento);
+        rs.SetField("periodo", clave.Periodo());
+        rs.SetField("Formulario", clave.Formulario());
         rs.SetField("Casilla", casilla);
     } else {
         rs.Edit();
@@ -240,7 +219,7 @@ void Declaracion::EscribeCasillaDet(const std::string& casilla, const std::strin
 // ---- combos --------------------------------------------------------------------------------------
 
 void Declaracion::CargaComboRuc() {
-    common::Consulta c = common::SqlContribuyentes(db_, Prog().gsUsuario, Prog().gsFormulario);
+    common::Consulta c = common::SqlContribuyentes(db_, Prog().gsUsuario, m_.sFormulario);
     jet::Recordset rs = Abre(db_, c.sql, jet::dbOpenSnapshot, c.params);
     Lista& l = m_.Combo("CmbRuc");
     while (!rs.Eof()) {
@@ -293,8 +272,8 @@ void Declaracion::CmbRuc_Click() {
     }
     // Acceptance first: a taxpayer that already has a declaration for the period and form is
     // refused before anything is loaded.
-    jet::Recordset rs = Abre(db_, "SELECT * FROM CAB WHERE DOC_ID_D=? AND TIP_DOC_D=6 AND PERIODO=? AND FORMULARIO=?",
-                             jet::dbOpenSnapshot, {numero, Prog().gsPeriodo, Prog().gsFormulario});
+    const common::ClaveDeclaracion nueva = m_.Clave(numero).Actual();
+    jet::Recordset rs = Abre(db_, "SELECT * FROM CAB" + nueva.Donde(), jet::dbOpenSnapshot, nueva.Parametros());
     const bool existe = !rs.Eof();
     rs.Close();
     if (existe) {
@@ -311,8 +290,7 @@ void Declaracion::CmbRuc_Click() {
     m_.Campo("TxtRazon").SetTexto(vb::Trim(vb::Mid(item, 19)));
     m_.PideFoco("TxtTelefono");
     if (servicios.ActualizaBarraEstado)
-        servicios.ActualizaBarraEstado(numero, vb::Trim(m_.Campo("TxtRazon").Texto()), Prog().gsPeriodo,
-                                       Prog().gsFormulario);
+        servicios.ActualizaBarraEstado(numero, vb::Trim(m_.Campo("TxtRazon").Texto()), m_.sPeriodo, m_.sFormulario);
     m_.MarcaCambio();
 }
 
@@ -340,7 +318,7 @@ void Declaracion::cboTipDocRepLegal_Click() {
 void Declaracion::pCargaIdent(int accion) {
     auto barra = [&](const std::string& ruc, const std::string& razon) {
         if (servicios.ActualizaBarraEstado)
-            servicios.ActualizaBarraEstado(ruc, razon, Prog().gsPeriodo, Prog().gsFormulario);
+            servicios.ActualizaBarraEstado(ruc, razon, m_.sPeriodo, m_.sFormulario);
     };
     if (accion == 0) {
         CargaComboRuc();
@@ -469,16 +447,9 @@ void Declaracion::pTemCasillas(int index, int indexSgt) {
 
 void Declaracion::LlenaTmpActa(const std::string& ruc) {
     Ejecuta(db_, "DELETE * FROM TMPACTA");
-    std::string sql;
-    jet::Params p;
-    if (m_.bHistorico) {
-        sql = "SELECT * FROM HACTA WHERE DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ? AND CORREL = ?";
-        p = {ruc, Prog().gsPeriodo, Prog().gsFormulario, m_.sCorrel};
-    } else {
-        sql = "SELECT * FROM ACTA WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?";
-        p = {ruc, Prog().gsPeriodo, Prog().gsFormulario};
-    }
-    jet::Recordset src = Abre(db_, sql, jet::dbOpenSnapshot, p);
+    const common::ClaveDeclaracion clave = m_.Clave(ruc);
+    jet::Recordset src =
+        Abre(db_, "SELECT * FROM " + clave.Tabla("ACTA") + clave.Donde(), jet::dbOpenSnapshot, clave.Parametros());
     jet::Recordset dst = Abre(db_, "SELECT * FROM TMPACTA", jet::dbOpenDynaset);
     while (!src.Eof()) {
         dst.AddNew();
@@ -504,9 +475,9 @@ void Declaracion::RellenaCopia(const std::string& tabla, bool ceros) {
 void Declaracion::RellenaCopiaEnTransaccion(const std::string& tabla, bool ceros) {
     const std::string trabajo = "TMP" + tabla;
     Ejecuta(db_, "DELETE * FROM " + trabajo);
-    jet::Params p;
-    const std::string sql = FiltroClave(m_.bHistorico ? "H" + tabla : tabla, m_.bHistorico, p);
-    jet::Recordset src = Abre(db_, sql, jet::dbOpenSnapshot, p);
+    const common::ClaveDeclaracion clave = m_.Clave(m_.sRucCarga);
+    jet::Recordset src =
+        Abre(db_, "SELECT * FROM " + clave.Tabla(tabla) + clave.Donde(), jet::dbOpenSnapshot, clave.Parametros());
     jet::Recordset dst = Abre(db_, "SELECT * FROM " + trabajo, jet::dbOpenDynaset);
     const schema::TableDef* def = schema::Find(trabajo);
     if (!def) throw jet::Error(3078, "No se encuentra la tabla " + trabajo);
@@ -574,10 +545,6 @@ void ValoresParam(DeclaracionModelo& m, jet::Database& db, const std::string& cl
     for (const auto& x : common::ValoresParam(db, numero, inicio, longitud, numericos)) v.push_back({x.valor.toText(), x.texto});
 }
 
-// The declaration key of a regime working copy's queries, and its values.
-constexpr const char* kFiltroRegimen = " WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?";
-jet::Params ClaveRegimen(const std::string& ruc) { return {ruc, Prog().gsPeriodo, Prog().gsFormulario}; }
-
 // A page total: the sum, "0" when it is Null.
 std::string Total(const jet::Recordset& rs, const char* columna, bool formato) {
     const vb::Variant& v = rs[columna];
@@ -588,18 +555,19 @@ std::string Total(const jet::Recordset& rs, const char* columna, bool formato) {
 }  // namespace
 
 void TotalHidrocarburos(DeclaracionModelo& m, jet::Database& db, const std::string& ruc) {
-    jet::Recordset rs = Abre(db, std::string("SELECT sum(val(mto_imp_renta & '')) as totalh FROM TMPF941HIDROCAR ") +
-                                     kFiltroRegimen,
-                             jet::dbOpenSnapshot, ClaveRegimen(ruc));
+    const common::ClaveDeclaracion clave = m.Clave(ruc).Actual();
+    jet::Recordset rs = Abre(db, "SELECT sum(val(mto_imp_renta & '')) as totalh FROM TMPF941HIDROCAR " + clave.Donde(),
+                             jet::dbOpenSnapshot, clave.Parametros());
     m.Campo("txtTotalHidrocar").SetTexto(rs.Eof() ? std::string("0") : Total(rs, "totalh", true));
     rs.Close();
 }
 
 void TotalesMineria(DeclaracionModelo& m, jet::Database& db, const std::string& ruc) {
+    const common::ClaveDeclaracion clave = m.Clave(ruc).Actual();
     jet::Recordset rs = Abre(db,
-        std::string("SELECT sum(val(mto_sld_fa_fis & '')) as totalf , sum(val(mto_sld_fa_con & '')) as totalc, "
-                    "sum(val(mto_sld_itan_na & '')) as totalsina FROM TMPF941MINERIA ") + kFiltroRegimen,
-        jet::dbOpenSnapshot, ClaveRegimen(ruc));
+        "SELECT sum(val(mto_sld_fa_fis & '')) as totalf , sum(val(mto_sld_fa_con & '')) as totalc, "
+        "sum(val(mto_sld_itan_na & '')) as totalsina FROM TMPF941MINERIA " + clave.Donde(),
+        jet::dbOpenSnapshot, clave.Parametros());
     const bool vacio = rs.Eof();
     m.Campo("txtSaldoFavorFisco").SetTexto(vacio ? std::string("0") : Total(rs, "totalf", true));
     m.Campo("txtSaldoFavorContrib").SetTexto(vacio ? std::string("0") : Total(rs, "totalc", true));
@@ -608,8 +576,9 @@ void TotalesMineria(DeclaracionModelo& m, jet::Database& db, const std::string& 
 }
 
 EstadoRei RecalculaRei(DeclaracionModelo& m, jet::Database& db, const std::string& ruc) {
-    const std::string filtro = kFiltroRegimen;
-    const jet::Params p = ClaveRegimen(ruc);
+    const common::ClaveDeclaracion clave = m.Clave(ruc).Actual();
+    const std::string filtro = clave.Donde();
+    const jet::Params p = clave.Parametros();
     auto tieneRei = [](const jet::Recordset& rs) {
         return !rs["mto_rei_positi"].toText().empty() || !rs["mto_rei_negati"].toText().empty();
     };
@@ -676,7 +645,7 @@ void Declaracion::LlenaBalance() {
     Ejecuta(db_, "DELETE * FROM TMPF945BALANCE");
     {
         jet::Recordset cuentas = Abre(db_, "SELECT * FROM F941BALCUEN where codigo<>'891' and formulario=? order by 2",
-                                      jet::dbOpenSnapshot, {Prog().gsFormulario});
+                                      jet::dbOpenSnapshot, {m_.sFormulario});
         jet::Recordset dst = Abre(db_, "SELECT * FROM TMPF945BALANCE", jet::dbOpenDynaset);
         for (; !cuentas.Eof(); cuentas.MoveNext()) {
             dst.AddNew();
@@ -688,10 +657,10 @@ void Declaracion::LlenaBalance() {
         dst.Close();
     }
     {
-        jet::Params p;
-        std::string sql = FiltroClave(m_.bHistorico ? "HF945BALANCE" : "F945BALANCE", m_.bHistorico, p, m_.bHistorico);
+        const common::ClaveDeclaracion clave = m_.Clave(m_.sRucCarga);
+        std::string sql = "SELECT * FROM " + clave.Tabla("F945BALANCE") + clave.Donde();
         sql += " and Codigo<>'891'";
-        jet::Recordset src = Abre(db_, sql, jet::dbOpenSnapshot, p);
+        jet::Recordset src = Abre(db_, sql, jet::dbOpenSnapshot, clave.Parametros());
         for (; !src.Eof(); src.MoveNext()) {
             const std::string codigo = src["Codigo"].toText();
             jet::Recordset w = Abre(db_, "SELECT * FROM TMPF945BALANCE WHERE CODIGO = ?", jet::dbOpenDynaset, {codigo});
@@ -785,9 +754,8 @@ void Declaracion::LlenaCopiasTrabajo() {
     LlenaBalance();
 
     // Closing steps.
-    EnlazaLista("dtaVehiculos",
-                "SELECT * FROM TMPF945VEHIC WHERE TIP_DOC_D=6 and DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?",
-                {m_.sRucCarga, Prog().gsPeriodo, Prog().gsFormulario});
+    const common::ClaveDeclaracion vehiculos = m_.Clave(m_.sRucCarga).Actual();
+    EnlazaLista("dtaVehiculos", "SELECT * FROM TMPF945VEHIC" + vehiculos.Donde(), vehiculos.Valores());
     CargaTipoDocDistribucion();
     if (servicios.Calcular128) servicios.Calcular128(128);
     if (servicios.Calcular131) servicios.Calcular131(131);
@@ -835,9 +803,9 @@ void Declaracion::Form_Load() {
     pCargaIdent(m_.iAccion);
     if (m_.bHistorico) {
         // The order number of the submission, as the list of sent declarations shows it.
-        jet::Recordset rs = Abre(db_,
-            "SELECT NORDEN FROM HCAB WHERE DOC_ID_D=? AND TIP_DOC_D=6 AND PERIODO=? AND FORMULARIO=? AND CORREL=?",
-            jet::dbOpenSnapshot, {m_.sRuc, Prog().gsPeriodo, Prog().gsFormulario, m_.sCorrel});
+        const common::ClaveDeclaracion clave = m_.Clave();
+        jet::Recordset rs = Abre(db_, "SELECT NORDEN FROM " + clave.Tabla("CAB") + clave.Donde(), jet::dbOpenSnapshot,
+                                 clave.Parametros());
         std::string norden = rs.Eof() ? std::string() : vb::Trim(rs["NORDEN"].toText());
         rs.Close();
         if (norden == "0") norden.clear();
@@ -932,24 +900,20 @@ void Declaracion::BloqueaHistorico2() {
 // ---- leaving --------------------------------------------------------------------------------------
 
 bool Declaracion::CmdCancelar_Click() {
-    const std::string& per = Prog().gsPeriodo;
-    const std::string& form = Prog().gsFormulario;
     const bool soloItf = m_.Opcion("OptRectifica").Valor(1) && m_.Check("ChkITF").Valor() == 1 &&
                          m_.Check("ChkRenta").Valor() == 0;
     if (!m_.bHistorico && Prog().giOpcion == 1 && m_.Opcion("OptTipoCont").Valor(0) && !soloItf) {
-        const std::string r = vb::Trim(m_.Campo("txtNumRUC").Texto());
+        const common::ClaveDeclaracion clave = m_.Clave(m_.Campo("txtNumRUC").Texto());
         const std::string v = vb::FormatText(m_.TxtValor(113).Texto(), "###########0");
         std::string s;
         {
-            jet::Recordset rs = Abre(db_,
-                "SELECT * FROM DET WHERE DOC_ID_D=? AND TIP_DOC_D=6 AND PERIODO=? AND FORMULARIO=? AND CASILLA='113'",
-                jet::dbOpenSnapshot, {r, per, form});
+            jet::Recordset rs = Abre(db_, "SELECT * FROM DET" + clave.Donde() + " AND CASILLA='113'",
+                                     jet::dbOpenSnapshot, clave.Parametros());
             if (!rs.Eof()) s = vb::FormatText(rs["i_valor"].toText(), "###########0");
             rs.Close();
         }
         if (s != v) {
-            jet::Recordset rs = Abre(db_, "SELECT * FROM CAB WHERE DOC_ID_D=? AND TIP_DOC_D=6 AND PERIODO=? AND FORMULARIO=?",
-                                     jet::dbOpenDynaset, {r, per, form});
+            jet::Recordset rs = Abre(db_, "SELECT * FROM CAB" + clave.Donde(), jet::dbOpenDynaset, clave.Parametros());
             if (!rs.Eof()) {
                 rs.Edit();
                 rs.SetField("Estado", 9);
@@ -972,11 +936,10 @@ bool Declaracion::CmdCancelar_Click() {
             return true;
         }
     }
-    const std::string r2 = vb::Trim(vb::Left(m_.Combo("CmbRuc").Texto(), 11));
+    const common::ClaveDeclaracion elegida = m_.Clave(vb::Left(m_.Combo("CmbRuc").Texto(), 11)).Actual();
     bool provisional = false;
     {
-        jet::Recordset rs = Abre(db_, "SELECT * FROM CAB WHERE DOC_ID_D=? AND TIP_DOC_D=6 AND PERIODO=? AND FORMULARIO=?",
-                                 jet::dbOpenSnapshot, {r2, per, form});
+        jet::Recordset rs = Abre(db_, "SELECT * FROM CAB" + elegida.Donde(), jet::dbOpenSnapshot, elegida.Parametros());
         provisional = !rs.Eof() && rs["cNumero"].toText() == "0";
         rs.Close();
     }
@@ -985,12 +948,10 @@ bool Declaracion::CmdCancelar_Click() {
         // assistants and the non-resident register wrote into stored tables for it.
         jet::Transaction transaccion(db_);
         for (const char* t : {"CAB", "DET", "ACTA", "F945NODOMIC", "F945MOV_IME", "F945MOVDA_IME"})
-            Ejecuta(db_,
-                    std::string("DELETE * FROM ") + t + " WHERE DOC_ID_D=? AND TIP_DOC_D=6 AND PERIODO=? AND FORMULARIO=?",
-                    {r2, per, form}, jet::dbFailOnError);
+            Ejecuta(db_, std::string("DELETE * FROM ") + t + elegida.Donde(), elegida.Parametros(), jet::dbFailOnError);
         transaccion.Commit();
     }
-    if (servicios.ActualizaBarraEstado) servicios.ActualizaBarraEstado("", "", per, form);
+    if (servicios.ActualizaBarraEstado) servicios.ActualizaBarraEstado("", "", m_.sPeriodo, m_.sFormulario);
     Prog().gsUbigeo.clear();
     DeclaracionModelo::BorrarArray();
     return true;
@@ -998,8 +959,8 @@ bool Declaracion::CmdCancelar_Click() {
 
 void Declaracion::Form_Click() {
     if (!servicios.ActualizaBarraEstado) return;
-    if (m_.iAccion == 0) servicios.ActualizaBarraEstado("", "", Prog().gsPeriodo, Prog().gsFormulario);
-    else servicios.ActualizaBarraEstado(m_.sRuc, m_.sRazon, Prog().gsPeriodo, Prog().gsFormulario);
+    if (m_.iAccion == 0) servicios.ActualizaBarraEstado("", "", m_.sPeriodo, m_.sFormulario);
+    else servicios.ActualizaBarraEstado(m_.sRuc, m_.sRazon, m_.sPeriodo, m_.sFormulario);
 }
 
 }  // namespace model

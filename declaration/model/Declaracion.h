@@ -96,7 +96,6 @@ private:
                      std::vector<std::string> valores = {});
     void LlenaRegimenes();
     void LlenaBalance();
-    std::string FiltroClave(const std::string& tabla, bool historico, jet::Params& p, bool espacioFinal = false) const;
 
     DeclaracionModelo& m_;
     jet::Database& db_;

@@ -24,6 +24,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "common/ClaveDeclaracion.h"
 
 namespace model {
 
@@ -312,6 +313,16 @@ public:
     bool bHistorico = false;
     std::string sCorrel;
     std::string sNumControl;
+    std::string sPeriodo;        // the period of the run (gsPeriodo)
+    std::string sFormulario;     // the form number of the run (gsFormulario)
+
+    // The key of the declaration on the form: sRuc (or the taxpayer number given), sPeriodo and
+    // sFormulario, with bHistorico and sCorrel. Every statement of the declaration's logic that
+    // filters by the declaration takes it from here.
+    common::ClaveDeclaracion Clave() const { return Clave(sRuc); }
+    common::ClaveDeclaracion Clave(std::string_view ruc) const {
+        return common::ClaveDeclaracion(ruc, sPeriodo, sFormulario, bHistorico, sCorrel);
+    }
 
     // ---- flags ---------------------------------------------------------------------------------------
     bool AlgunCambio = false;   // set through MarcaCambio; cleared by the load and the save

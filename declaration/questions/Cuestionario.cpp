@@ -546,10 +546,10 @@ void Cuestionario::ListaPregunta_Click(const ListaPregunta& l, int i) {
             g.Selecciona(1);
             return;
         }
-        std::string sql = std::string("DELETE * FROM ") + l.tabla +
-                          " WHERE TIP_DOC_D=6 and DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?";
+        const common::ClaveDeclaracion clave = m_.Clave().Actual();
+        std::string sql = std::string("DELETE * FROM ") + l.tabla + clave.Donde();
         if (*l.condicion) sql += std::string(" ") + l.condicion;
-        const bool ok = EjecutaSQL(db_, sql, {m_.sRuc, core::Prog().gsPeriodo, core::Prog().gsFormulario});
+        const bool ok = EjecutaSQL(db_, sql, clave.Parametros());
         if (m_.OnEnlaza) m_.OnEnlaza(l.dataControl);
         if (!ok) {
             // The rows are still there: the answer stays "Si" and the list open.
@@ -572,11 +572,11 @@ void Cuestionario::ListaPregunta_Click(const ListaPregunta& l, int i) {
 
 bool DonacionesSeBorran(const model::DeclaracionModelo& m) { return !m.Opcion("OptDonaciones").Valor(1); }
 
-bool BorraDonacionesGuardadas(jet::Database& db, const std::string& ruc) {
+bool BorraDonacionesGuardadas(jet::Database& db, const common::ClaveDeclaracion& clave) {
     return EjecutaSQL(db,
-                      "DELETE * FROM DET WHERE DOC_ID_D=? AND TIP_DOC_D=6 AND PERIODO=? AND FORMULARIO=?"
-                      " AND ((VAL(CASILLA) >= 250 and  VAL(CASILLA) <= 264) OR  (VAL(CASILLA) >= 510 and  VAL(CASILLA) <= 519))",
-                      {ruc, core::Prog().gsPeriodo, core::Prog().gsFormulario});
+                      "DELETE * FROM DET" + clave.Donde() +
+                          " AND ((VAL(CASILLA) >= 250 and  VAL(CASILLA) <= 264) OR  (VAL(CASILLA) >= 510 and  VAL(CASILLA) <= 519))",
+                      clave.Parametros());
 }
 
 bool EjecutaSQL(jet::Database& db, const std::string& sql, const jet::Params& p) {

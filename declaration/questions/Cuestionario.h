@@ -127,9 +127,9 @@ private:
 // The stored donation rows (boxes 250 to 264 and 510 to 519) do not apply when the donations
 // question is not answered "Si"; the save removes them then (BorraDonacionesGuardadas).
 bool DonacionesSeBorran(const model::DeclaracionModelo& m);
-// Deletes the stored donation rows of the taxpayer's declaration of gsPeriodo / gsFormulario;
-// false (after the SQL error box) when the statement failed.
-bool BorraDonacionesGuardadas(jet::Database& db, const std::string& ruc);
+// Deletes the stored donation rows of the declaration of the key; false (after the SQL error box)
+// when the statement failed.
+bool BorraDonacionesGuardadas(jet::Database& db, const common::ClaveDeclaracion& clave);
 
 // The answer boxes as the save writes them from the buttons ("" = no row), box number -> text.
 std::vector<std::pair<int, std::string>> RespuestasAGrabar(const model::DeclaracionModelo& m);

@@ -116,13 +116,6 @@ void ListaDetalle::Error(const std::string& texto) {
     else ui::MsgBox(texto, ui::vbOKOnly, "Error");
 }
 
-std::string ListaDetalle::FiltroDeclaracion(jet::Params& p) const {
-    p.emplace_back(m_.sRuc);
-    p.emplace_back(Prog().gsPeriodo);
-    p.emplace_back(Prog().gsFormulario);
-    return " WHERE TIP_DOC_D=6 and DOC_ID_D=? AND PERIODO=? AND FORMULARIO=?";
-}
-
 void ListaDetalle::CondicionesFila(const std::vector<CondicionClave>& condiciones, std::string& sql,
                                    jet::Params& p) const {
     for (const CondicionClave& c : condiciones) {
@@ -162,8 +155,9 @@ void ListaDetalle::EjecutaEnTransaccion(const std::vector<std::pair<std::string,
 }
 
 bool ListaDetalle::BorraFila() {
-    jet::Params p;
-    std::string sql = "Delete * from " + def_.tabla + FiltroDeclaracion(p);
+    const common::ClaveDeclaracion clave = m_.Clave().Actual();
+    jet::Params p = clave.Parametros();
+    std::string sql = "Delete * from " + def_.tabla + clave.Donde();
     CondicionesFila(def_.condiciones, sql, p);
     return EjecutaSQL(db_, sql, p);
 }

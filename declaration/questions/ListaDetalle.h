@@ -137,9 +137,6 @@ protected:
     // The delete of the current row from the list's table by the declaration key and the detail
     // key; false when the statement failed (after the SQL error box).
     bool BorraFila();
-    // The declaration key filter " WHERE TIP_DOC_D=6 and DOC_ID_D=? AND PERIODO=? AND FORMULARIO=?"
-    // with its values appended to p.
-    std::string FiltroDeclaracion(jet::Params& p) const;
     // Runs the statements, each with its values and its text first in gsSQL, in one transaction
     // that stops at the first failure: a failure undoes them all and shows the SQL error box.
     void EjecutaEnTransaccion(const std::vector<std::pair<std::string, jet::Params>>& sentencias);

@@ -63,18 +63,14 @@ void ListaNoDomic::ConsultaLista() {
         " A.No_retencion, A.retencion, A.mto_retenido,"
         " IIf(B.ARGUMENTO Is Null, A.cod_pais, MID(B.FUNCION,1,30)) AS PAIS";
     // A beneficiary whose country is not in the catalogue is listed with its code.
-    sql += m_.bHistorico ? " FROM HF945NODOMIC AS A" : " FROM F945NODOMIC AS A";
+    const common::ClaveDeclaracion clave = m_.Clave(Ruc());
+    sql += " FROM " + clave.Tabla("F945NODOMIC") + " AS A";
     sql += " LEFT JOIN PARAM AS B ON B.NUMERO='976' AND B.ARGUMENTO = A.cod_pais";
-    sql += " WHERE A.DOC_ID_D=? AND A.TIP_DOC_D=6 AND A.PERIODO=? AND A.FORMULARIO=? AND A.SEMANA=0";
-    std::vector<std::string> valores{vb::Trim(Ruc()), Prog().gsPeriodo, Prog().gsFormulario};
-    if (m_.bHistorico) {
-        sql += " AND A.CORREL=?";
-        valores.push_back(m_.sCorrel);
-    }
+    sql += clave.Donde("A.") + " AND A.SEMANA=0";
     sql += " ORDER BY A.Beneficiario";
     Prog().gsSQL = sql;
     m_.RecordSource[kDataControl] = sql;
-    m_.RecordParams[kDataControl] = std::move(valores);
+    m_.RecordParams[kDataControl] = clave.Valores();
 }
 
 void ListaNoDomic::CargaLista() {
@@ -133,14 +129,10 @@ void ListaNoDomic::CargaGastosNoDomHist() {
 
 void ListaNoDomic::TotalNoSujeto() {
     // A sent declaration totals the sent rows its grid shows.
-    std::string sql = "SELECT sum(val(No_retencion) * 1) as NoRetencion FROM ";
-    sql += m_.bHistorico ? "HF945NODOMIC" : "F945NODOMIC";
-    sql += " WHERE TIP_DOC_D=6 AND DOC_ID_D=? AND PERIODO=? AND FORMULARIO=? AND SEMANA=0";
-    jet::Params p{vb::Variant(vb::Trim(Ruc())), vb::Variant(Prog().gsPeriodo), vb::Variant(Prog().gsFormulario)};
-    if (m_.bHistorico) {
-        sql += " AND CORREL=?";
-        p.emplace_back(m_.sCorrel);
-    }
+    const common::ClaveDeclaracion clave = m_.Clave(Ruc());
+    const std::string sql = "SELECT sum(val(No_retencion) * 1) as NoRetencion FROM " + clave.Tabla("F945NODOMIC") +
+                            clave.Donde() + " AND SEMANA=0";
+    const jet::Params p = clave.Parametros();
     Prog().gsSQL = sql;
     std::string total;
     try {
@@ -199,19 +191,13 @@ void ListaNoDomic::Eliminar() {
     }
     const std::string tipo = TextoColumna(3);
     const std::string numero = TextoColumna(4);
-    const jet::Params clave{vb::Variant(g.gsNoDomRuc), vb::Variant(g.gsPeriodo), vb::Variant(g.gsFormulario),
-                            vb::Variant(tipo), vb::Variant(numero)};
+    const common::ClaveDeclaracion clave = m_.Clave(g.gsNoDomRuc).Actual();
+    const jet::Params p = clave.Parametros({tipo, numero});
     // The beneficiary and its expense rows go together or not at all.
     EjecutaEnTransaccion({
-        {"DELETE * FROM F945NODOMIC WHERE DOC_ID_D=? AND TIP_DOC_D=6 AND PERIODO=? AND FORMULARIO=? AND SEMANA=0"
-         " AND TIPO_DOC=? AND NRO_DOC=?",
-         clave},
-        {"Delete * from TMPF945GNDOMRRTA  WHERE TIP_DOC_D=6 and DOC_ID_D=? AND PERIODO=? AND FORMULARIO=?"
-         " AND tipo_doc=? AND nro_doc=?",
-         clave},
-        {"Delete * from F945GNDOMRRTA  WHERE TIP_DOC_D=6 and DOC_ID_D=? AND PERIODO=? AND FORMULARIO=?"
-         " AND tipo_doc=? AND nro_doc=?",
-         clave},
+        {"DELETE * FROM F945NODOMIC" + clave.Donde() + " AND SEMANA=0 AND TIPO_DOC=? AND NRO_DOC=?", p},
+        {"Delete * from TMPF945GNDOMRRTA " + clave.Donde() + " AND tipo_doc=? AND nro_doc=?", p},
+        {"Delete * from F945GNDOMRRTA " + clave.Donde() + " AND tipo_doc=? AND nro_doc=?", p},
     });
     Rellena();
 }

@@ -193,10 +193,9 @@ void ListaAnexos::Borra(const std::string& numero) {
     };
     std::vector<std::pair<std::string, jet::Params>> sentencias;
     for (const auto& [tabla, columna] : tablas) {
-        jet::Params p;
-        std::string sql = "Delete * from " + tabla + " " + FiltroDeclaracion(p) + " AND " + columna + "=?";
-        p.emplace_back(numero);
-        sentencias.emplace_back(std::move(sql), std::move(p));
+        const common::ClaveDeclaracion clave = m_.Clave().Actual();
+        sentencias.emplace_back("Delete * from " + tabla + " " + clave.Donde() + " AND " + columna + "=?",
+                                clave.Parametros({numero}));
     }
     EjecutaEnTransaccion(sentencias);
 }

@@ -279,11 +279,11 @@ protected:
     // list to the taxpayer now chosen; the next refresh reads it.
     void Enlaza() override {
         if (m_.iAccion != 0) return;
-        const std::string sql =
-            "SELECT * FROM TMPF945VEHIC WHERE TIP_DOC_D=6 and DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?";
+        const common::ClaveDeclaracion clave = m_.Clave().Actual();
+        const std::string sql = "SELECT * FROM TMPF945VEHIC" + clave.Donde();
         Prog().gsSQL = sql;
         m_.RecordSource[def_.dataControl] = sql;
-        m_.RecordParams[def_.dataControl] = {m_.sRuc, Prog().gsPeriodo, Prog().gsFormulario};
+        m_.RecordParams[def_.dataControl] = clave.Valores();
     }
     bool ConfirmaBorrado() override { return Confirma("¿ Esta seguro de eliminar el registro ? ", true); }
 };

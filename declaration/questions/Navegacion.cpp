@@ -111,7 +111,7 @@ const std::vector<Fila>& Filas() {
         {28, [](M& m) {
              const std::string& f = F(m, "mkeFechaReorganiza");
              return Si(m, "OptReorganizacion") &&
-                    (f == "__/__/____" || !vb::IsDate(f) || !ValidaPer_Ann(f, core::Prog().gsPeriodo));
+                    (f == "__/__/____" || !vb::IsDate(f) || !ValidaPer_Ann(f, m.sPeriodo));
          },
          "Registre la fecha de reorganización correctamente.", 4, "mkeFechaReorganiza", true},
         {29, [](M& m) { return Si(m, "OptReorganizacion") && T(m, 278).empty(); },

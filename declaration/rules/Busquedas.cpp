@@ -62,9 +62,12 @@ std::string BuscaRmv(jet::Database& db) {
 
 std::optional<std::string> CasillaDet(jet::Database& db, std::string_view casilla, std::string_view ruc,
                                       std::string_view periodo) {
-    Prog().gsSQL = "SELECT * FROM DET WHERE TIP_DOC_D=6 and DOC_ID_D=? AND PERIODO=? AND FORMULARIO=? AND CASILLA=?";
-    jet::Recordset rs = db.OpenRecordset(Prog().gsSQL, jet::dbOpenSnapshot,
-                                         {vb::Trim(ruc), std::string(periodo), Prog().gsFormulario, std::string(casilla)});
+    return CasillaDet(db, casilla, common::ClaveDeclaracion(ruc, std::string(periodo), Prog().gsFormulario));
+}
+
+std::optional<std::string> CasillaDet(jet::Database& db, std::string_view casilla, const common::ClaveDeclaracion& clave) {
+    Prog().gsSQL = "SELECT * FROM DET" + clave.Donde() + " AND CASILLA=?";
+    jet::Recordset rs = db.OpenRecordset(Prog().gsSQL, jet::dbOpenSnapshot, clave.Parametros({std::string(casilla)}));
     std::optional<std::string> valor;
     if (!rs.Eof()) valor = rs["i_valor"].toText();
     rs.Close();

@@ -59,7 +59,8 @@ struct Ctx {
         rs.Close();
         return v;
     }
-    jet::Params Clave() const { return {ruc, Prog().gsPeriodo, Prog().gsFormulario}; }
+    // The declaration key of the working copies: the taxpayer checked, the form's period and form.
+    common::ClaveDeclaracion Clave() const { return m.Clave(ruc).Actual(); }
     long Filas(std::string_view lista) const;
     const std::vector<vb::Currency>& T() {
         if (!totales) totales = CalcularTotalesBalance(db);
@@ -67,7 +68,8 @@ struct Ctx {
     }
 };
 
-// The rows each list of the form shows (its working copy, as the form binds it).
+// The rows each list of the form shows (its working copy, as the form binds it); `clave`: the
+// declaration key follows.
 struct ListaDatos {
     std::string_view nombre;
     const char* sql;
@@ -84,15 +86,15 @@ constexpr ListaDatos kListas[] = {
     {"dtaAdministradorOper", "SELECT count(*) AS total FROM TMPF945OPERFIN where ind_tipo_oper = 2", false},
     {"dtaOperAdministradas", "SELECT count(*) AS total FROM TMPF945OPERFIN where ind_tipo_oper = 1", false},
     {"dtaSocios", "SELECT count(*) AS total FROM TMPF945SOCIOS", false},
-    {"dtaVehiculos",
-     "SELECT count(*) AS total FROM TMPF945VEHIC WHERE TIP_DOC_D=6 and DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?",
-     true},
+    {"dtaVehiculos", "SELECT count(*) AS total FROM TMPF945VEHIC", true},
 };
 
 long Ctx::Filas(std::string_view lista) const {
     for (const auto& l : kListas)
         if (l.nombre == lista) {
-            jet::Recordset rs = db.OpenRecordset(l.sql, jet::dbOpenSnapshot, l.clave ? Clave() : jet::Params{});
+            const common::ClaveDeclaracion clave = Clave();
+            jet::Recordset rs = l.clave ? db.OpenRecordset(l.sql + clave.Donde(), jet::dbOpenSnapshot, clave.Parametros())
+                                        : db.OpenRecordset(l.sql, jet::dbOpenSnapshot);
             const long n = rs.Eof() ? 0 : static_cast<long>(rs[0].toDouble());
             rs.Close();
             return n;
@@ -122,7 +124,6 @@ bool NoNumero(const std::string& s, double* v) {
     *v = 0;
     return true;
 }
-std::string Periodo() { return Prog().gsPeriodo; }
 
 // =====================================================================================================
 // Identification, regimes and trial balance.
@@ -167,9 +168,9 @@ const Regla kIdentificacion[] = {
     {"Identificación - Exoneraciones, convenios y otros : ", "Solamente debe registrar las 50 principales donaciones.",
      [](Ctx& c) {
          if (!(c.sel("OptDonaciones", 1) && !c.blanca(227) && c.hab(227))) return false;
-         const vb::Variant total = c.Escalar(
-             "SELECT count(*) as total  FROM TMPF943DONAC  WHERE TIP_DOC_D=6 and DOC_ID_D=? AND PERIODO=? AND FORMULARIO=?",
-             c.Clave());
+         const common::ClaveDeclaracion clave = c.Clave();
+         const vb::Variant total =
+             c.Escalar("SELECT count(*) as total  FROM TMPF943DONAC " + clave.Donde(), clave.Parametros());
          return !total.isNull() && vb::Val(total.toText()) > 50;
      }},
     {kExo, "Indique si tiene o no convenio de estabilidad.",
@@ -234,7 +235,7 @@ bool FechaReorganizacionMal(Ctx& c) {
     if (s == "__/__/____") mal = true;
     if (!c.util.ValidaRangoFecha(s, "01/01/2007", "31/12/2007")) mal = true;
     if (!vb::IsDate(s)) mal = true;
-    if (!ValidaPer_Ann(s, Periodo())) mal = true;
+    if (!ValidaPer_Ann(s, c.m.sPeriodo)) mal = true;
     return mal;
 }
 double Abs(double v) { return std::fabs(v); }
@@ -400,16 +401,17 @@ const Regla kEstados[] = {
      [](Ctx& c) {
          BuscaUit(c.db);
          BuscaRmv(c.db);
-         Prog().gsSQL =
-             "SELECT * FROM TMPF945CASEF  WHERE TIP_DOC_D=6 and DOC_ID_D=? AND PERIODO=? AND FORMULARIO=? AND "
-             "(casilla='301' or casilla='303' or casilla='304' or casilla='335' or casilla='337') AND tipo_doc <> 99";
-         jet::Recordset rs = c.db.OpenRecordset(Prog().gsSQL, jet::dbOpenSnapshot, c.Clave());
+         const common::ClaveDeclaracion clave = c.Clave();
+         Prog().gsSQL = "SELECT * FROM TMPF945CASEF " + clave.Donde() +
+                        " AND (casilla='301' or casilla='303' or casilla='304' or casilla='335' or casilla='337') AND "
+                        "tipo_doc <> 99";
+         jet::Recordset rs = c.db.OpenRecordset(Prog().gsSQL, jet::dbOpenSnapshot, clave.Parametros());
          bool falla = false;
          if (!rs.Eof()) {
              const double uit = vb::Val(EstadoReglas().sUit);
              if (uit <= 0) {
                  // No UIT for the year: the rows cannot be compared; the line says why.
-                 c.cola = "\x01" + std::string(kSinUit) + Periodo() + ".";
+                 c.cola = "\x01" + std::string(kSinUit) + c.m.sPeriodo + ".";
                  falla = true;
              }
              for (; !falla && !rs.Eof(); rs.MoveNext()) {
@@ -439,7 +441,7 @@ Discapacitados LeeDiscapacitados(Ctx& c) {
     d.vacias = t289.empty() && t290.empty() && t291.empty();
     d.ceros = !d.vacias && !((t291 != "0.00" && t291 != "0") || t290 != "0" || t289 != "0");
     if (!c.det553) {
-        const std::optional<std::string> v = CasillaDet(c.db, "553", c.ruc, Periodo());
+        const std::optional<std::string> v = CasillaDet(c.db, "553", c.m.Clave(c.ruc).Actual());
         c.det553.emplace(v.has_value(), v.value_or(std::string()));
     }
     d.e553 = c.det553->first;
@@ -476,7 +478,7 @@ const Regla kDiscapacitados[] = {
          if (c.v(290) * share < l553) return true;
          const double r = vb::Val(EstadoReglas().sRmv);
          if (r <= 0) {
-             c.cola = "\x01No se encontró un valor válido de la Remuneración Mínima Vital del ejercicio " + Periodo() + ".";
+             c.cola = "\x01No se encontró un valor válido de la Remuneración Mínima Vital del ejercicio " + c.m.sPeriodo + ".";
              return true;
          }
          return r * 24 * c.v(289) < l553;
@@ -623,9 +625,9 @@ const Regla kVehiculos[] = {
      [](Ctx& c) { return vb::Left(c.ruc, 2) == "20" && c.Filas("dtaSocios") == 0; }},
     {"Información Complementaria : ", "El Porcentaje de participación sobre el capital debe ser 100% en información de los principales socios, asociados, participacionistas y otros.",
      [](Ctx& c) {
-         const vb::Variant total = c.Escalar(
-             "SELECT sum(val(porcentaje & '')) as total  FROM TMPF945SOCIOS  WHERE TIP_DOC_D=6 and DOC_ID_D=? AND PERIODO=? AND FORMULARIO=?",
-             c.Clave());
+         const common::ClaveDeclaracion clave = c.Clave();
+         const vb::Variant total = c.Escalar("SELECT sum(val(porcentaje & '')) as total  FROM TMPF945SOCIOS " + clave.Donde(),
+                                             clave.Parametros());
          return !total.isNull() && vb::Val(total.toText()) != 100;
      }},
 };

@@ -81,6 +81,8 @@ std::string LeeCasillaDet(jet::Database& db, std::string_view casilla, std::stri
 // Both in one read: the row's i_valor ("" for Null), or nothing when there is no row.
 std::optional<std::string> CasillaDet(jet::Database& db, std::string_view casilla, std::string_view ruc,
                                       std::string_view periodo);
+// The same for the stored declaration of the key.
+std::optional<std::string> CasillaDet(jet::Database& db, std::string_view casilla, const common::ClaveDeclaracion& clave);
 
 // ---- the working trial balance ---------------------------------------------------------------------
 // True at the first row with an opening balance, movement or transfer column not empty.

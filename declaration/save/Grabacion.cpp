@@ -20,9 +20,6 @@ namespace {
 
 using core::Prog;
 
-constexpr const char* kClaveDet = " WHERE DOC_ID_D=? AND TIP_DOC_D=6 AND PERIODO=? AND FORMULARIO=?";
-constexpr const char* kClaveTrabajo = " WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?";
-
 // The box ranges whose rows the box assistants maintain: the rewrite of the box rows keeps them.
 constexpr int kRangos[][2] = {{202, 204}, {250, 264}, {318, 319}, {321, 324}, {395, 397}, {495, 497},
                               {510, 554}, {555, 559}, {594, 597}, {655, 659}, {694, 697}, {881, 890}};
@@ -30,18 +27,18 @@ constexpr int kRangos[][2] = {{202, 204}, {250, 264}, {318, 319}, {321, 324}, {3
 bool EsItf(int n) { return common::FichaCasilla(n).itf; }
 
 // Readies the row a record set opened by the declaration key found for its values: that row in
-// edit, or else a new row with the key (document kind 6, the taxpayer, gsPeriodo, gsFormulario).
-// True for a new row.
-bool FilaDeclaracion(jet::Recordset& rs, const std::string& ruc) {
+// edit, or else a new row with the key (document kind, taxpayer, period and form). True for a new
+// row.
+bool FilaDeclaracion(jet::Recordset& rs, const common::ClaveDeclaracion& clave) {
     if (!rs.Eof()) {
         rs.Edit();
         return false;
     }
     rs.AddNew();
-    rs.SetField("tip_doc_d", 6);
-    rs.SetField("doc_id_d", ruc);
-    rs.SetField("periodo", Prog().gsPeriodo);
-    rs.SetField("formulario", Prog().gsFormulario);
+    rs.SetField("tip_doc_d", common::ClaveDeclaracion::kTipoDocumento);
+    rs.SetField("doc_id_d", clave.Ruc());
+    rs.SetField("periodo", clave.Periodo());
+    rs.SetField("formulario", clave.Formulario());
     return true;
 }
 
@@ -123,12 +120,12 @@ void Grabacion::Ejecuta(const std::string& sql, const jet::Params& p) {
 }
 
 void Grabacion::BorraDet(const std::string& condicion) {
-    Ejecuta(std::string("DELETE * FROM DET") + kClaveDet + condicion,
-            {m_.sRuc, Prog().gsPeriodo, Prog().gsFormulario});
+    const common::ClaveDeclaracion clave = m_.Clave();
+    Ejecuta("DELETE * FROM DET" + clave.Donde() + condicion, clave.Parametros());
 }
 
 void Grabacion::BorraTrabajo(const std::string& tabla, const std::string& condicion) {
-    Ejecuta("DELETE * FROM " + tabla + kClaveTrabajo + condicion, {ruc_, Prog().gsPeriodo, Prog().gsFormulario});
+    Ejecuta("DELETE * FROM " + tabla + clave_.Donde() + condicion, clave_.Parametros());
 }
 
 void Grabacion::Blanquea(std::initializer_list<int> casillas) {
@@ -149,6 +146,7 @@ bool Grabacion::CmdGrabar_Click() {
 
 bool Grabacion::Graba() {
     ruc_ = m_.iAccion == 0 ? vb::Trim(vb::Left(m_.Combo("CmbRuc").Texto(), 11)) : m_.Campo("txtNumRUC").Texto();
+    clave_ = m_.Clave(ruc_);
     if (m_.bHistorico) return Historico();
     if (!Verifica()) return false;
     if (const std::string exceso = ExcesoAnexos(); !exceso.empty()) {
@@ -201,12 +199,10 @@ bool Grabacion::Historico() {
         ui::MsgBox("Número de Orden Ingresado No corresponde a la declaración enviada.", ui::vbInformation, m_.Caption);
         return false;
     }
-    const std::string& per = Prog().gsPeriodo;
-    const std::string& form = Prog().gsFormulario;
     {
         jet::Transaction transaccion(db_);
-        Prog().gsSQL = "SELECT * FROM HCAB WHERE TIP_DOC_D=6 AND DOC_ID_D=? AND PERIODO=? AND FORMULARIO=? AND CORREL=?";
-        jet::Recordset cab = db_.OpenRecordset(Prog().gsSQL, jet::dbOpenDynaset, {ruc_, per, form, m_.sCorrel});
+        Prog().gsSQL = "SELECT * FROM " + clave_.Tabla("CAB") + clave_.Donde();
+        jet::Recordset cab = db_.OpenRecordset(Prog().gsSQL, jet::dbOpenDynaset, clave_.Parametros());
         if (cab.Eof()) {
             // Nothing to attach the number to: writing box 806 alone would report a failure as
             // success.
@@ -223,17 +219,16 @@ bool Grabacion::Historico() {
         cab.Update();
         cab.Close();
 
-        Prog().gsSQL = "SELECT * FROM HDET WHERE TIP_DOC_D=6 AND DOC_ID_D=? AND PERIODO=? AND FORMULARIO=? AND CORREL=? "
-                       "AND CASILLA='806'";
-        jet::Recordset det = db_.OpenRecordset(Prog().gsSQL, jet::dbOpenDynaset, {ruc_, per, form, m_.sCorrel});
+        Prog().gsSQL = "SELECT * FROM " + clave_.Tabla("DET") + clave_.Donde() + " AND CASILLA='806'";
+        jet::Recordset det = db_.OpenRecordset(Prog().gsSQL, jet::dbOpenDynaset, clave_.Parametros());
         if (det.Eof()) {
             if (!p2.empty()) {
                 det.AddNew();
-                det.SetField("TIP_DOC_D", 6);
-                det.SetField("Doc_id_d", ruc_);
-                det.SetField("periodo", per);
-                det.SetField("Formulario", form);
-                det.SetField("Correl", m_.sCorrel);
+                det.SetField("TIP_DOC_D", common::ClaveDeclaracion::kTipoDocumento);
+                det.SetField("Doc_id_d", clave_.Ruc());
+                det.SetField("periodo", clave_.Periodo());
+                det.SetField("Formulario", clave_.Formulario());
+                det.SetField("Correl", clave_.Correl());
                 det.SetField("Casilla", "806");
                 det.SetField("i_valor", p2);
                 det.SetField("idcasilla", "01");
@@ -365,11 +360,10 @@ void Grabacion::LimpiaAmazonia() {
 // ---- header row and box rows ---------------------------------------------------------------------------
 
 bool Grabacion::Cabecera() {
-    const std::string& per = Prog().gsPeriodo;
-    const std::string& form = Prog().gsFormulario;
-    Prog().gsSQL = std::string("SELECT * FROM CAB") + kClaveDet;
-    jet::Recordset rs = db_.OpenRecordset(Prog().gsSQL, jet::dbOpenDynaset, {m_.sRuc, per, form});
-    FilaDeclaracion(rs, m_.sRuc);
+    const common::ClaveDeclaracion clave = m_.Clave();
+    Prog().gsSQL = "SELECT * FROM CAB" + clave.Donde();
+    jet::Recordset rs = db_.OpenRecordset(Prog().gsSQL, jet::dbOpenDynaset, clave.Parametros());
+    FilaDeclaracion(rs, clave);
     rs.SetField("fec_pro", vb::FormatDate(vb::Today(), "dd/mm/yyyy"));
     const std::string saldo = motor_.SaldoDeudaTrib();
     const std::string importe = saldo.empty() ? std::string() : vb::FormatText(saldo, "###########0");
@@ -418,18 +412,18 @@ void Grabacion::GrabaCasillas() {
         if (!escribe) continue;
         char casilla[8];
         std::snprintf(casilla, sizeof casilla, "%03d", n);
-        d_.GrabaCasillaDet(casilla, vb::Variant(vb::Trim(m_.TxtValor(n).Texto())), ruc_, Prog().gsPeriodo);
+        d_.GrabaCasillaDet(casilla, vb::Variant(vb::Trim(m_.TxtValor(n).Texto())), ruc_, m_.sPeriodo);
     }
 }
 
 // ---- system boxes ----------------------------------------------------------------------------------------
 
 void Grabacion::GrabaCasillaTal(const std::string& casilla, const std::string& valor, const std::string& ruc) {
-    if (!vb::Trim(valor).empty()) d_.EscribeCasillaDet(casilla, valor, ruc, Prog().gsPeriodo);
+    if (!vb::Trim(valor).empty()) d_.EscribeCasillaDet(casilla, valor, ruc, m_.sPeriodo);
 }
 
 void Grabacion::CasillasSistema() {
-    const std::string& per = Prog().gsPeriodo;
+    const std::string& per = m_.sPeriodo;
     auto graba = [&](const char* casilla, const std::string& valor) {
         d_.GrabaCasillaDet(casilla, vb::Variant(valor), m_.sRuc, per);
     };
@@ -525,8 +519,7 @@ void Grabacion::CasillasSistema() {
 // ---- monthly payments ---------------------------------------------------------------------------------------
 
 void Grabacion::PagosMensuales() {
-    const std::string& per = Prog().gsPeriodo;
-    const std::string& form = Prog().gsFormulario;
+    const std::string& per = m_.sPeriodo;
     const int anio = static_cast<int>(vb::Val(per));
     for (int i = 1; i <= 16; ++i) {
         char mes[16];
@@ -542,15 +535,15 @@ void Grabacion::PagosMensuales() {
         rs.Close();
     }
     double suma = 0;
-    Ejecuta(std::string("DELETE * FROM ACTA") + kClaveTrabajo, {ruc_, per, form});
+    Ejecuta("DELETE * FROM ACTA" + clave_.Donde(), clave_.Parametros());
     if (CondicionRenta()) {
         Prog().gsSQL = "SELECT * FROM TMPACTA ";
         jet::Recordset t = db_.OpenRecordset(Prog().gsSQL, jet::dbOpenSnapshot);
         for (; !t.Eof(); t.MoveNext()) {
             const std::string mes = t["per_pag"].toText(), tipo = t["tipo_asist"].toText();
-            Prog().gsSQL = std::string("SELECT * FROM ACTA") + kClaveTrabajo + " AND PER_PAG =? AND TIPO_ASIST =? ";
-            jet::Recordset a = db_.OpenRecordset(Prog().gsSQL, jet::dbOpenDynaset, {ruc_, per, form, mes, tipo});
-            if (FilaDeclaracion(a, ruc_)) {
+            Prog().gsSQL = "SELECT * FROM ACTA" + clave_.Donde() + " AND PER_PAG =? AND TIPO_ASIST =? ";
+            jet::Recordset a = db_.OpenRecordset(Prog().gsSQL, jet::dbOpenDynaset, clave_.Parametros({mes, tipo}));
+            if (FilaDeclaracion(a, clave_)) {
                 a.SetField("per_pag", mes);
                 a.SetField("tipo_asist", tipo);
             }
@@ -589,9 +582,7 @@ std::string Grabacion::ExcesoAnexos() {
 }
 
 void Grabacion::Copia(const std::string& tabla, bool copia, bool anexos) {
-    const std::string& per = Prog().gsPeriodo;
-    const std::string& form = Prog().gsFormulario;
-    Ejecuta("DELETE * FROM " + tabla + kClaveTrabajo, {ruc_, per, form});
+    Ejecuta("DELETE * FROM " + tabla + clave_.Donde(), clave_.Parametros());
     if (!copia) return;
     const schema::TableDef* def = schema::Find(tabla);
     const schema::TableDef* trabajo = schema::Find("TMP" + tabla);
@@ -602,17 +593,17 @@ void Grabacion::Copia(const std::string& tabla, bool copia, bool anexos) {
     jet::Recordset w = db_.OpenRecordset(Prog().gsSQL, jet::dbOpenSnapshot);
     int anexo = 1;
     // One updatable record set on the stored rows for the whole table (emptied just above).
-    Prog().gsSQL = "SELECT * FROM " + tabla + kClaveTrabajo;
-    jet::Recordset s = db_.OpenRecordset(Prog().gsSQL, jet::dbOpenDynaset, {ruc_, per, form});
+    Prog().gsSQL = "SELECT * FROM " + tabla + clave_.Donde();
+    jet::Recordset s = db_.OpenRecordset(Prog().gsSQL, jet::dbOpenDynaset, clave_.Parametros());
     for (; !w.Eof(); w.MoveNext()) {
         s.AddNew();
         for (const schema::Column& c : def->columns) {
             const std::string col = vb::LCase(c.name);
             if (col == "cnumero") continue;
-            if (col == "tip_doc_d") s.SetField(c.name, 6);
-            else if (col == "doc_id_d") s.SetField(c.name, ruc_);
-            else if (col == "periodo") s.SetField(c.name, per);
-            else if (col == "formulario") s.SetField(c.name, form);
+            if (col == "tip_doc_d") s.SetField(c.name, common::ClaveDeclaracion::kTipoDocumento);
+            else if (col == "doc_id_d") s.SetField(c.name, clave_.Ruc());
+            else if (col == "periodo") s.SetField(c.name, clave_.Periodo());
+            else if (col == "formulario") s.SetField(c.name, clave_.Formulario());
             else if (anexos && col == "nro_anexo") s.SetField(c.name, anexo);
             else if (col == "indica" && tabla == "F945BALANCE") continue;
             else if (esDesmedros && col == "id_juzg_paz")
@@ -629,11 +620,9 @@ void Grabacion::Copia(const std::string& tabla, bool copia, bool anexos) {
 }
 
 void Grabacion::Cuenta891() {
-    const std::string& per = Prog().gsPeriodo;
-    const std::string& form = Prog().gsFormulario;
-    Prog().gsSQL = std::string("SELECT * FROM F945BALANCE") + kClaveTrabajo + " and codigo = '891'";
-    jet::Recordset s = db_.OpenRecordset(Prog().gsSQL, jet::dbOpenDynaset, {ruc_, per, form});
-    if (FilaDeclaracion(s, ruc_)) s.SetField("codigo", "891");
+    Prog().gsSQL = "SELECT * FROM F945BALANCE" + clave_.Donde() + " and codigo = '891'";
+    jet::Recordset s = db_.OpenRecordset(Prog().gsSQL, jet::dbOpenDynaset, clave_.Parametros());
+    if (FilaDeclaracion(s, clave_)) s.SetField("codigo", "891");
     s.SetField("cuenta_bal_a", m_.TxtValor(240).Texto());
     s.SetField("cuenta_bal_p", m_.TxtValor(241).Texto());
     s.SetField("result_nat_p", m_.TxtValor(242).Texto());
@@ -661,7 +650,7 @@ void Grabacion::Detalles() {
     const bool algun = (mineria.Valor(1) || hidro.Valor(1)) && renta;
     Copia("F941MINERIA", mineria.Valor(1) && renta, true);
     Copia("F941HIDROCAR", hidro.Valor(1) && hidro.Enabled(1) && renta, true);
-    Ejecuta(std::string("DELETE * FROM F943ADMINH") + kClaveTrabajo, {ruc_, Prog().gsPeriodo, Prog().gsFormulario});
+    Ejecuta("DELETE * FROM F943ADMINH" + clave_.Donde(), clave_.Parametros());
     Copia("F941DISLEG", false);
     if (algun) {
         Copia("F943ADMINH", true, true);

@@ -76,6 +76,9 @@ private:
     calc::MotorCalculo& motor_;
     jet::Database& db_;
     std::string ruc_;
+    // The key the rows are written under: ruc_ with the form's period, form number and, for a sent
+    // declaration, its correlative.
+    common::ClaveDeclaracion clave_;
 };
 
 }  // namespace save

@@ -106,6 +106,8 @@ TEST_F(Clave, TheParametersFollowTheConditionsOrder) {
               (jet::Params{kRuc, "2007", "0941", "100"}));
     EXPECT_EQ(ClaveDeclaracion(kRuc, "2007", "0941", true, "3").Parametros({"100"}),
               (jet::Params{kRuc, "2007", "0941", "3", "100"}));
+    EXPECT_EQ(ClaveDeclaracion(" " + kRuc, "2007", "0941", true, "3").Valores(),
+              (std::vector<std::string>{kRuc, "2007", "0941", "3"}));
     // A current declaration keeps a correlative it was given out of the filter.
     const ClaveDeclaracion actual(kRuc, "2007", "0941", false, "3");
     EXPECT_EQ(actual.Parametros(), (jet::Params{kRuc, "2007", "0941"}));

@@ -19,6 +19,8 @@ protected:
     std::vector<std::string> llamadas;
     void SetUp() override {
         fixtura::ConInstalacion::SetUp();
+        m.sPeriodo = "2007";
+        m.sFormulario = "0941";
         d = std::make_unique<Declaracion>(m, db());
         d->servicios.Calcular113 = [this] { llamadas.push_back("113"); };
         d->servicios.Calcular128 = [this](int n) { llamadas.push_back("128:" + std::to_string(n)); };

@@ -15,6 +15,8 @@ Banco::Banco() : db(inst.OpenDatabase()) {
 void Banco::Nueva() {
     motor_.reset();
     modelo_ = std::make_unique<model::DeclaracionModelo>();
+    modelo_->sPeriodo = "2007";
+    modelo_->sFormulario = "0941";
     motor_ = std::make_unique<calc::MotorCalculo>(*modelo_, db);
     model::DeclaracionModelo::BorrarArray();
     corridas.clear();

@@ -17,7 +17,7 @@ using M = model::DeclaracionModelo;
 
 // Every applicable identification answer present, the Amazon regime included.
 void Completa(M& m) {
-    core::Prog().gsPeriodo = "2007";
+    m.sPeriodo = "2007";
     m.iAccion = 0;
     m.Combo("CmbRuc").AddItem("20100458714       DISTRIBUIDORA ANDINA DEL SUR S.A.C.");
     m.Combo("CmbRuc").SetListIndex(0);

@@ -39,6 +39,8 @@ void ConListas::SetUp() {
     ConInstalacion::SetUp();
     m = std::make_unique<model::DeclaracionModelo>();
     m->sRuc = kRuc;
+    m->sPeriodo = "2007";
+    m->sFormulario = "0941";
     m->iAccion = 1;
     listas = std::make_unique<questions::Listas>(*m, db());
 }

@@ -14,6 +14,8 @@ protected:
     void SetUp() override {
         ConInstalacion::SetUp();
         m = std::make_unique<model::DeclaracionModelo>();
+        m->sPeriodo = "2007";
+        m->sFormulario = "0941";
         motor = std::make_unique<calc::MotorCalculo>(*m, db());
         q = std::make_unique<questions::Cuestionario>(*m, db());
         questions::ConectaMotor(q->calculos, *motor);

@@ -35,6 +35,8 @@ protected:
     void SetUp() override {
         ConInstalacion::SetUp();
         m = std::make_unique<model::DeclaracionModelo>();
+        m->sPeriodo = "2007";
+        m->sFormulario = "0941";
         q = std::make_unique<questions::Cuestionario>(*m, db());
         rec.Conecta(q->calculos);
         m->sRuc = fixtura::kRuc;
@@ -157,7 +159,7 @@ TEST_F(Respuestas, DonationsNoKeepsTheStoredRowsUntilTheSave) {
     EXPECT_TRUE(Cerrada(227));
     EXPECT_EQ(fixtura::Cuenta(db(), sql, {fixtura::kRuc}), 5);
     EXPECT_TRUE(questions::DonacionesSeBorran(*m));
-    ASSERT_TRUE(questions::BorraDonacionesGuardadas(db(), fixtura::kRuc));
+    ASSERT_TRUE(questions::BorraDonacionesGuardadas(db(), m->Clave(fixtura::kRuc)));
     EXPECT_EQ(fixtura::Cuenta(db(), sql, {fixtura::kRuc}), 1);
     m->Opcion("OptDonaciones").Selecciona(1);
     EXPECT_FALSE(questions::DonacionesSeBorran(*m));
@@ -402,6 +404,8 @@ Guardadas Reabre(const Guardadas& g) {
     questions::Cuestionario qb(b, core::Prog().goBaseDatos);
     carga.servicios.ActualizaBarraEstado = nullptr;
     b.sRuc = "20999999999";
+    b.sPeriodo = "2007";
+    b.sFormulario = "0941";
     b.iAccion = 1;
     b.bCargando = true;
     for (const auto& [casilla, valor] : g)
@@ -422,6 +426,8 @@ TEST_F(Respuestas, EveryAnswerComesBackWhenTheDeclarationIsOpened) {
     };
     for (const Respuesta& r : respuestas) {
         model::DeclaracionModelo a;
+        a.sPeriodo = "2007";
+        a.sFormulario = "0941";
         questions::Cuestionario qa(a, db());
         // Prerequisites: the questions that open this one.
         if (std::string(r.grupo) == "OptContMonExt" || std::string(r.grupo) == "OptDecPagMonExt") {

@@ -70,6 +70,8 @@ void Filas(jet::Database& db, const std::string& tabla, int n, std::map<std::str
 
 void DeclaracionCorrecta(DeclaracionModelo& m, jet::Database& db) {
     m.iAccion = 1;
+    m.sPeriodo = "2007";
+    m.sFormulario = "0941";
     m.Campo("txtNumRUC").SetTexto(kRucDecl);
     m.Campo("TxtTelefono").SetTexto("4445566");
     for (const char* g : {"OptActEco", "OptBeneficiosTrib", "OptDonaciones", "OptContMonExt", "OptReorganizacion",

@@ -45,6 +45,8 @@ int main(int argc, char** argv) {
     model::DeclaracionModelo m;
     model::Declaracion d(m, db);
     m.iAccion = 1;
+    m.sPeriodo = core::Prog().gsPeriodo;
+    m.sFormulario = core::Prog().gsFormulario;
     m.sRuc = "20100458714";
     m.sRazon = "DISTRIBUIDORA ANDINA DEL SUR S.A.C.";
     d.Form_Load();

@@ -188,6 +188,8 @@ protected:
         d = std::make_unique<model::Declaracion>(m, db());
         m.iAccion = 1;
         m.sRuc = fixtura::kRuc;
+        m.sPeriodo = "2007";
+        m.sFormulario = "0941";
         m.sRazon = fixtura::kNombre;
         d->Form_Load();
         motor = std::make_unique<calc::MotorCalculo>(m, db());
