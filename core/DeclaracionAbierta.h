@@ -17,25 +17,18 @@
 #include <string>
 #include <string_view>
 
+#include "common/ClaveDeclaracion.h"
 #include "vb/Variant.h"
 
 namespace core {
-
-// The key of the open declaration in its parts (document type 6 throughout).
-struct ClaveAbierta {
-    std::string ruc;          // taxpayer number, without leading or trailing blanks
-    std::string periodo;      // the program's period ("2007")
-    std::string formulario;   // the program's form number ("0941")
-    bool historico = false;   // a sent declaration: its rows are in the history tables
-    std::string correl;       // the sent declaration's correlative ("" for a current one)
-};
 
 class DeclaracionAbierta {
 public:
     virtual ~DeclaracionAbierta() = default;
 
-    // The declaration's key and history flag.
-    virtual ClaveAbierta Clave() const = 0;
+    // The declaration's key and history flag: the taxpayer number, the program's period and form
+    // number, and for a sent declaration its correlative.
+    virtual common::ClaveDeclaracion Clave() const = 0;
 
     // A list of the form by its data control ("dtaVehiculos") or grid ("grdVehiculos"):
     // std::out_of_range for a name that is none of the form's lists.

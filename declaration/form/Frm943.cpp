@@ -593,10 +593,7 @@ void Frm943Hijo::MuestraModal() {
 
 // ---- the open declaration --------------------------------------------------------------------------
 
-core::ClaveAbierta Frm943Hijo::Clave() const {
-    const DeclaracionModelo& m = form_->Modelo();
-    return {m.sRuc, Prog().gsPeriodo, Prog().gsFormulario, m.bHistorico, m.sCorrel};
-}
+common::ClaveDeclaracion Frm943Hijo::Clave() const { return form_->Modelo().Clave(); }
 
 void Frm943Hijo::RefrescaLista(std::string_view lista) { form_->Listas().Lista(lista).Refresca(); }
 

@@ -144,7 +144,7 @@ public:
     void MuestraModal() override;
     Frm943& Form() { return *form_; }
 
-    core::ClaveAbierta Clave() const override;
+    common::ClaveDeclaracion Clave() const override;
     void RefrescaLista(std::string_view lista) override;
     long FilasLista(std::string_view lista) const override;
     void AgregaItemValor(std::string_view grid, int columna, const vb::Variant& valor,

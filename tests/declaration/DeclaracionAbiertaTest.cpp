@@ -135,12 +135,12 @@ TEST_F(DeclaracionAbierta, ARecordFormDrivesTheDeclarationItWasOpenedOver) {
         EXPECT_EQ(v.iAccion, 1);
 
         // The key.
-        const core::ClaveAbierta k = d.Clave();
-        EXPECT_EQ(k.ruc, fixtura::kRuc);
-        EXPECT_EQ(k.periodo, Prog().gsPeriodo);
-        EXPECT_EQ(k.formulario, Prog().gsFormulario);
-        EXPECT_FALSE(k.historico);
-        EXPECT_EQ(k.correl, "");
+        const common::ClaveDeclaracion k = d.Clave();
+        EXPECT_EQ(k.Ruc(), fixtura::kRuc);
+        EXPECT_EQ(k.Periodo(), Prog().gsPeriodo);
+        EXPECT_EQ(k.Formulario(), Prog().gsFormulario);
+        EXPECT_FALSE(k.Historico());
+        EXPECT_EQ(k.Correl(), "");
         EXPECT_FALSE(m.AlgunCambio);
 
         // The record form saves a partner, refreshes the declaration's partner list and reads its
@@ -218,7 +218,7 @@ TEST_F(DeclaracionAbierta, TheChangedMarkMakesLeavingAskToSave) {
         SCOPED_TRACE(c.nombre);
         alSalir.clear();
         abiertas = 0;
-        std::optional<core::ClaveAbierta> clave;
+        std::optional<common::ClaveDeclaracion> clave;
         std::optional<bool> antes, despues;
         std::string caja;
         Frm943* forma = nullptr;
@@ -242,9 +242,9 @@ TEST_F(DeclaracionAbierta, TheChangedMarkMakesLeavingAskToSave) {
         });
         ASSERT_EQ(abiertas, 1);
         ASSERT_TRUE(clave.has_value());
-        EXPECT_EQ(clave->ruc, c.enviada ? fixtura::kRucEnv : fixtura::kRuc);
-        EXPECT_EQ(clave->historico, c.enviada);
-        EXPECT_EQ(clave->correl, c.enviada ? "002" : "");
+        EXPECT_EQ(clave->Ruc(), c.enviada ? fixtura::kRucEnv : fixtura::kRuc);
+        EXPECT_EQ(clave->Historico(), c.enviada);
+        EXPECT_EQ(clave->Correl(), c.enviada ? "002" : "");
         EXPECT_EQ(antes, false);
         EXPECT_EQ(despues, c.marcada);
         EXPECT_EQ(alSalir, c.marcada ? std::vector<std::string>{kPreguntaGuardar} : std::vector<std::string>{});
