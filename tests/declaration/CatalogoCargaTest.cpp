@@ -114,6 +114,8 @@ TEST_F(CatalogoCarga, ASentDeclarationLocksEveryBoxButTheAssistedOnesItsRowsKeep
 
 TEST_F(CatalogoCarga, EveryBoxIsStoredInTheFormOfItsRow) {
     DeclaracionModelo m;
+    m.sPeriodo = Prog().gsPeriodo;
+    m.sFormulario = Prog().gsFormulario;
     Declaracion d(m, db());
     for (int n = 1; n <= 999; ++n) {
         const common::Guarda forma = common::FichaCasilla(n).guarda;
