@@ -17,12 +17,12 @@ constexpr const char* kRucIncorrecto = "El número de RUC es incorrecto.";
 }  // namespace
 
 bool ExisteDocumento(MotorRegistro& m) {
-    jet::Params valores;
-    std::string sql = "SELECT * FROM TMPF945MERMAS " + m.CondicionDeclaracion(valores);
+    const common::ClaveDeclaracion clave = m.Clave();
+    std::string sql = "SELECT * FROM TMPF945MERMAS " + clave.Donde();
     sql += " AND tip_documento=? AND num_documento=?";
     const long long tipo = static_cast<long long>(vb::Val(m.CodigoTipo()));
     const std::string numero = m.Lee("txtNumDoc", Lectura::TextoSinBlancos);
-    valores.insert(valores.end(), {tipo, numero});
+    const jet::Params valores = clave.Parametros({tipo, numero});
     const std::string autor = m.Lee("cboInformeElabPor", Lectura::CodigoFinal);
     jet::Recordset rs = m.Db().OpenRecordset(sql, jet::dbOpenSnapshot, valores);
     bool otro = false;

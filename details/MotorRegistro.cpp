@@ -179,11 +179,6 @@ std::string MotorRegistro::CodigoTipo() const {
 
 // ---- statements ----------------------------------------------------------------------------------
 
-std::string MotorRegistro::CondicionDeclaracion(jet::Params& valores) const {
-    valores.insert(valores.end(), {sRuc, periodo_, formulario_});
-    return " WHERE TIP_DOC_D=6 and DOC_ID_D=? AND PERIODO=? AND FORMULARIO=?";
-}
-
 std::string MotorRegistro::CondicionClave(const ColumnaClave& clave, const std::string& valor, jet::Params& valores) {
     switch (clave.tipo) {
     case TipoClave::Numero: {
@@ -202,7 +197,10 @@ std::string MotorRegistro::CondicionClave(const ColumnaClave& clave, const std::
 }
 
 std::string MotorRegistro::SqlRegistro(bool desdePropiedades, jet::Params& valores) const {
-    std::string sql = "SELECT * FROM " + d_.tabla + CondicionDeclaracion(valores);
+    const common::ClaveDeclaracion clave = Clave();
+    std::string sql = "SELECT * FROM " + d_.tabla + clave.Donde();
+    const jet::Params valoresClave = clave.Parametros();
+    valores.insert(valores.end(), valoresClave.begin(), valoresClave.end());
     for (const ColumnaClave& k : d_.claves)
         sql += CondicionClave(k, desdePropiedades ? Propiedad(k.propiedad) : Lee(k.control, k.lectura), valores);
     return sql;
@@ -223,10 +221,11 @@ void MotorRegistro::GrabaRegistro() {
     jet::Recordset rs = db_.OpenRecordset(sql, jet::dbOpenDynaset, valores);
     if (rs.Eof()) {
         rs.AddNew();
-        rs.SetField("TIP_DOC_D", vb::Variant(6));
-        rs.SetField("Doc_id_d", vb::Variant(sRuc));
-        rs.SetField("periodo", vb::Variant(periodo_));
-        rs.SetField("Formulario", vb::Variant(formulario_));
+        const common::ClaveDeclaracion clave = Clave();
+        rs.SetField("TIP_DOC_D", vb::Variant(common::ClaveDeclaracion::kTipoDocumento));
+        rs.SetField("Doc_id_d", vb::Variant(clave.Ruc()));
+        rs.SetField("periodo", vb::Variant(clave.Periodo()));
+        rs.SetField("Formulario", vb::Variant(clave.Formulario()));
         for (const ColumnaClave& k : d_.claves) {
             const std::string v = Lee(k.control, k.lectura);
             switch (k.tipo) {

@@ -31,6 +31,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/ClaveDeclaracion.h"
 #include "details/Controles.h"
 #include "details/Descripcion.h"
 #include "jet/Jet.h"
@@ -83,8 +84,8 @@ public:
     jet::Database& Db() { return db_; }
     // A control's value as the column takes it (Lectura).
     std::string Lee(std::string_view control, Lectura lectura) const;
-    // The declaration key's conditions (" WHERE TIP_DOC_D=6 and DOC_ID_D=? AND ...") and values.
-    std::string CondicionDeclaracion(jet::Params& valores) const;
+    // The key of the declaration the record belongs to: sRuc with the run's period and form.
+    common::ClaveDeclaracion Clave() const { return common::ClaveDeclaracion(sRuc, periodo_, formulario_); }
     // A key column's condition with its bound value.
     static std::string CondicionClave(const ColumnaClave& clave, const std::string& valor, jet::Params& valores);
     // The chosen kind's code ("06"), "" with none.
