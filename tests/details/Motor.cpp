@@ -1,6 +1,7 @@
 #include "Motor.h"
 
 #include "common/Parametros.h"
+#include "core/EstadoPrograma.h"
 #include "core/Programa.h"
 #include "support/ProgramaPrueba.h"
 #include "util/Utilitarios.h"
@@ -64,7 +65,7 @@ void ConMotor::TearDown() {
     m.reset();
     c.reset();
     cajas.reset();
-    core::Prog().goBaseDatos.Close();
+    core::ReiniciaEstado();
     inst.reset();
 }
 

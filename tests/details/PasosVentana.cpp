@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "common/Parametros.h"
+#include "shell/Formularios.h"
 #include "ui/ComboBox.h"
 #include "ui/EditBase.h"
 
@@ -30,6 +31,11 @@ void HaceEnVentana(details::VentanaRegistro& v, const Pasos& pasos) {
             if (!(p.control.rfind("mke", 0) == 0 && ch == '/')) texto += ch;
         QTest::keyClicks(w, QString::fromStdString(texto));
     }
+}
+
+void ConFormularios::SetUp() {
+    ConMotor::SetUp();
+    shell::RegistraFormularios();
 }
 
 }  // namespace pruebas

@@ -8,4 +8,11 @@ namespace pruebas {
 
 void HaceEnVentana(details::VentanaRegistro& v, const Pasos& pasos);
 
+// The engine's fixture with every window of the program bound to the router's keys, as taxdesk
+// binds them (the fixture's reset unbinds them).
+class ConFormularios : public ConMotor {
+protected:
+    void SetUp() override;
+};
+
 }  // namespace pruebas

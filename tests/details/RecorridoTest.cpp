@@ -27,16 +27,8 @@ using form::Frm943;
 const std::string kRuc = "20100458714";   // a demo taxpayer
 const std::string kNombre = "DISTRIBUIDORA ANDINA DEL SUR S.A.C.";
 
-class Recorrido : public ConMotor {
+class Recorrido : public ConFormularios {
 protected:
-    void SetUp() override {
-        ConMotor::SetUp();
-        shell::RegistraFormularios();
-    }
-    void TearDown() override {
-        core::QuitaRegistros();
-        ConMotor::TearDown();
-    }
     // Opens the taxpayer's declaration, runs the body on its window and leaves it without saving.
     void EnLaDeclaracion(const std::function<void(Frm943&)>& cuerpo) {
         bool visto = false;

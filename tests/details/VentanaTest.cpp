@@ -30,17 +30,7 @@ namespace {
 
 using details::VentanaRegistro;
 
-class Ventana : public ConMotor {
-protected:
-    void SetUp() override {
-        ConMotor::SetUp();
-        shell::RegistraFormularios();
-    }
-    void TearDown() override {
-        core::QuitaRegistros();
-        ConMotor::TearDown();
-    }
-};
+class Ventana : public ConFormularios {};
 
 void Captura(QWidget& w, const std::string& nombre) {
     std::filesystem::create_directories(TAXDESK_CAPTURAS);
