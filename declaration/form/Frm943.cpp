@@ -227,13 +227,17 @@ void Frm943::construye() {
         auto p = preguntas.find(g);
         enlazaOpciones(g, p == preguntas.end() ? nullptr : &disposicion_->Get<ui::Label>(p->second));
     }
-    // What the table hides or locks stays so after the model's first view of it.
+    // What the table hides stays so after the model's first view of it; what it locks is locked in
+    // the model, so that no later view of the field (a list writing its total) unlocks it.
     for (const ui::LayoutRow& f : filas) {
         auto* c = dynamic_cast<ui::Control*>(&disposicion_->Get<QWidget>(f.name));
         if (!c) continue;
         if (!f.props.visible) c->SetVisible(false);
-        if (f.props.locked)
-            if (auto* t = dynamic_cast<ui::TextBox*>(c)) t->SetLocked(true);
+        if (f.props.locked && f.kind == ui::Kind::TextBox) {
+            const auto elemento = ElementoDe(f.name);
+            if (elemento && elemento->first == "TxtValor") modelo_.TxtValor(elemento->second).SetLocked(true);
+            else modelo_.Campo(f.name).SetLocked(true);
+        }
     }
 
     modelo_.Campo("TxtUbigeo").SetEnabled(false);   // only the place picker writes it

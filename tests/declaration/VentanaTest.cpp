@@ -238,6 +238,10 @@ TEST_F(Ventana, NonResidentPageLoadsItsListAndMakesNuevoTheDefault) {
         m.Tab("SSTab4").SetTab(3);
         EXPECT_EQ(g->RowCount(), 1);
         EXPECT_EQ(m.Campo("txtTotalNoSujeto").Texto(), "12,000");
+        // The total is the list's: writing it leaves the box locked to the user.
+        auto* total = dynamic_cast<ui::TextBox*>(f.Widget("txtTotalNoSujeto"));
+        ASSERT_NE(total, nullptr);
+        EXPECT_TRUE(total->Locked());
         EXPECT_EQ(m.HelpContextID, 1042);
         auto* nuevo = dynamic_cast<ui::CommandButton*>(f.Widget("cmdNoDomic(0)"));
         ASSERT_NE(nuevo, nullptr);
