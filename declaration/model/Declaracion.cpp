@@ -879,6 +879,9 @@ void Declaracion::BloqueaHistorico1() {
 }
 
 void Declaracion::BloqueaHistorico2() {
+    // Box 142 follows the inflation adjustment of the regime annexes, read with the working copies
+    // after the first locking, which opens it again: it is locked once more.
+    if (!common::FichaCasilla(142).abiertaEnviada) m_.BloqueaCasilla(142);
     m_.TxtValor(113).SetEnabled(false);
     m_.TxtValor(113).SetBackColor(kCaraBoton);
     m_.Opcion("OptMermas").SetEnabled(false);

@@ -103,8 +103,6 @@ TEST_F(CatalogoCarga, ASentDeclarationLocksEveryBoxButTheAssistedOnesItsRowsKeep
     d.Form_Load();
     int abiertas = 0;
     for (int n : m.aCasillas) {
-        // Box 142 follows the inflation adjustment of the regime annexes, read after the locking.
-        if (n == 142) continue;
         const common::Casilla& c = common::FichaCasilla(n);
         if (c.abiertaEnviada) ++abiertas;
         EXPECT_EQ(m.TxtValor(n).Locked(), c.soloLectura || !c.abiertaEnviada) << "box " << n;
