@@ -83,7 +83,6 @@ TEST_F(Nombres, EveryHandlerNamesOnlyWidgetsOfTheWindow) {
             EXPECT_THROW(m.Campo("TxtQueNoExiste"), std::out_of_range);
             ui::MsgBoxScript guion;
             guion.Answer(ui::vbNo);
-            m.AlgunCambio = false;
             f.CmdCancelar()->OnClick();
         });
         EXPECT_NO_THROW(core::AbrirDeclaracion(a.accion, a.parametros));
@@ -160,7 +159,6 @@ TEST_F(Nombres, NoToAQuestionGreysItsFramesAndLabels) {
             EXPECT_EQ(f.Widget("Label1(36)")->isEnabled(), c == "9") << c;
             EXPECT_EQ(f.Widget("Label1(35)")->isEnabled(), c == "1" || c == "2" || c == "3") << c;
         }
-        m.AlgunCambio = false;
         guion.Answer(ui::vbNo);
         f.CmdCancelar()->OnClick();
     });
@@ -199,7 +197,6 @@ TEST_F(Nombres, PicturesOfTheIdentificationAfterNoToEveryQuestion) {
         m.Tab("SSTab2").SetTab(2);
         QApplication::processEvents();
         EXPECT_TRUE(f.grab().save(QString::fromStdString((carpeta / "frm943_no_2.png").string())));
-        m.AlgunCambio = false;
         guion.Answer(ui::vbNo);
         f.CmdCancelar()->OnClick();
     });

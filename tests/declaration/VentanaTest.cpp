@@ -129,7 +129,7 @@ TEST_F(Ventana, RefusedSaveKeepsTheFormOpen) {
     ui::ModalHook hook;
     hook.ThenAs<Frm943>([&](Frm943& f) {
         f.Logica().servicios.CmdGrabar_Click = [] { return false; };
-        f.Modelo().AlgunCambio = true;
+        f.Modelo().MarcaCambio();   // as a user's edit marks it
         ui::MsgBoxScript guion;
         guion.Answer(ui::vbYes);
         f.CmdCancelar()->OnClick();

@@ -222,7 +222,7 @@ TEST_F(Grabar, EveryKindOfFailureIsShownAndLeavesTheFormAsItWas) {
         SCOPED_TRACE(c.nombre);
         m.Opcion("OptInafectacion").Selecciona(1);   // the save blanks boxes before the check
         m.TxtValor(100).SetTexto("1,500");
-        m.AlgunCambio = true;
+        m.MarcaCambio();   // as the user's edit of the box marks it
         const std::int16_t estado = m.giEstadoDecl;
         const auto antes = fixtura::Volcado(db(), true);
         g->ValidaDeclaracion = c.valida;
