@@ -469,7 +469,7 @@ TEST_F(Salida, EmptyBox113AgainstAStoredZeroMarksIt) {
 TEST_F(Salida, ModifiedDeclarationAsksAndClosesOnlyWhenTheSaveStored) {
     fixtura::DeclaracionGuardada(db());
     AbreExistente();
-    m.AlgunCambio = true;
+    m.MarcaCambio();   // as the user's edit marks it
     DeclaracionModelo::gaDetallePyG(476, 430) = "5";
     bool guarda = false;
     int grabaciones = 0;

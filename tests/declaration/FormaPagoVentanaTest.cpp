@@ -36,7 +36,7 @@ protected:
             f.TxtValor(208)->SetText("20100070970");   // the demo's accountant number is not a valid one
             accion(f);
             ui::MsgBoxScript guion;
-            f.Modelo().AlgunCambio = false;
+            guion.Answer(ui::vbNo);   // leave without saving what the case changed
             f.CmdCancelar()->OnClick();
         });
         core::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});

@@ -70,7 +70,7 @@ TEST_F(Ventana, OpensAnExistingDeclarationAndBindsItsWidgets) {
         EXPECT_EQ(m.Tab("SSTab1").Tab(), 2);
         EXPECT_FALSE(f.Tab("SSTab3")->TabVisible(3));
         ui::MsgBoxScript guion;
-        m.AlgunCambio = false;
+        guion.Answer(ui::vbNo);   // the typing above changed it: leave without saving
         f.CmdCancelar()->OnClick();
     });
     core::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
@@ -95,7 +95,7 @@ TEST_F(Ventana, ValidateRunsTheRuleSetAndWritesTheList) {
         }
         EXPECT_TRUE(std::filesystem::exists(Prog().gsSysPath + "Mens.txt"));
         ui::MsgBoxScript guion;
-        m.AlgunCambio = false;
+        guion.Answer(ui::vbNo);   // the typing above changed it: leave without saving
         f.CmdCancelar()->OnClick();
     });
     core::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
@@ -178,7 +178,8 @@ TEST_F(Ventana, BackgroundClickWritesTheStatusBarAndClosingEnablesTheList) {
             QMouseEvent clic(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
                              Qt::NoModifier);
             QApplication::sendEvent(&f, &clic);
-            f.Modelo().AlgunCambio = false;
+            ui::MsgBoxScript guion;
+            guion.Answer(ui::vbNo);   // asked only if something marked it
             f.CmdCancelar()->OnClick();
         });
         if (accion == 0) core::AbrirDeclaracion(0, {});
@@ -367,7 +368,8 @@ TEST_F(Ventana, PicturesOfEveryTab) {
                 Guarda(f, std::string("frm943_") + std::to_string(i) + "_" + n1[i]);
             }
         }
-        m.AlgunCambio = false;
+        ui::MsgBoxScript guion;
+        guion.Answer(ui::vbNo);   // asked only if something marked it
         f.CmdCancelar()->OnClick();
     });
     core::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});

@@ -57,7 +57,7 @@ protected:
         hook.ThenAs<form::Frm943>([&](form::Frm943& f) {
             cuerpo(f);
             ui::MsgBoxScript guion;
-            f.Modelo().AlgunCambio = false;
+            guion.Answer(ui::vbNo);   // leave without saving what the case changed
             f.CmdCancelar()->OnClick();
         });
         core::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
