@@ -18,15 +18,21 @@ ModeloControles::Control& ModeloControles::Mut(std::string_view control) {
 
 ModeloControles::ModeloControles(const DescripcionRegistro& d) {
     for (const Caja& c : d.cajas) controles_[c.control];
-    for (const std::string& f : d.fechas) {
-        Control& c = controles_[f];
+    for (const CajaFecha& f : d.fechas) {
+        Control& c = controles_[f.control];
         c.fecha = true;
         c.texto = "__/__/____";
     }
     for (const auto& l : d.listas) controles_[l.control];
     for (const std::string& b : d.bloqueados) controles_[b];
+    for (const std::string& o : d.otros) controles_[o];
     for (const std::string& n : {d.tipoDoc, d.descDoc, d.numDoc})
         if (!n.empty()) controles_[n];
+    if (!d.descDoc.empty()) {
+        // The kind's name beside the list: shown only, as the window lays it out.
+        controles_[d.descDoc].enabled = false;
+        controles_[d.descDoc].caraBoton = true;
+    }
 }
 
 void ModeloControles::SetTexto(std::string_view control, std::string_view texto) {
@@ -60,12 +66,6 @@ void ModeloControles::SetFocus(std::string_view control) {
     const std::string anterior = foco;
     foco = std::string(control);
     if (!anterior.empty() && anterior != foco && eventos_.salida) eventos_.salida(anterior);
-}
-
-void ModeloControles::Bloquea(std::string_view control) {
-    Control& c = Mut(control);
-    c.enabled = false;
-    c.caraBoton = true;
 }
 
 void ModeloControles::Tecla(std::string_view control, int tecla) {

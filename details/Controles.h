@@ -43,8 +43,19 @@ public:
     virtual void AjustaAnchoCombo(std::string_view control, int caracteres) = 0;
 
     virtual bool Enabled(std::string_view control) const = 0;
+    virtual void SetEnabled(std::string_view control, bool enabled) = 0;
+    // The background: the button-face colour (a locked or closed input) or white (an open one).
+    virtual void SetCaraBoton(std::string_view control, bool caraBoton) = 0;
     // Disabled and shown on the button-face colour.
-    virtual void Bloquea(std::string_view control) = 0;
+    void Bloquea(std::string_view control) {
+        SetEnabled(control, false);
+        SetCaraBoton(control, true);
+    }
+    // Enabled and white.
+    void Abre(std::string_view control) {
+        SetEnabled(control, true);
+        SetCaraBoton(control, false);
+    }
 
     virtual void SetFocus(std::string_view control) = 0;
     virtual void EnviaTab() = 0;
@@ -83,7 +94,8 @@ public:
     void Llena(std::string_view control, const std::vector<std::string>& items) override;
     void AjustaAnchoCombo(std::string_view control, int caracteres) override { Mut(control).anchoLista = caracteres; }
     bool Enabled(std::string_view control) const override { return Get(control).enabled; }
-    void Bloquea(std::string_view control) override;
+    void SetEnabled(std::string_view control, bool enabled) override { Mut(control).enabled = enabled; }
+    void SetCaraBoton(std::string_view control, bool caraBoton) override { Mut(control).caraBoton = caraBoton; }
     void SetFocus(std::string_view control) override;
     void EnviaTab() override { ++tabs; }
     void Ocupado(bool ocupado) override { ocupadoAlFinal = ocupado; }

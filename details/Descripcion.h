@@ -12,9 +12,17 @@
 #include <string>
 #include <vector>
 
+#include "vb/Variant.h"
+
 namespace details {
 
 class MotorRegistro;
+
+inline constexpr const char* kFechaNoValida = "La Fecha no es Válida.";
+
+// A condition on the form's state (the chosen codes, the answers), for what applies only to some
+// records: a check, a column.
+using Condicion = std::function<bool(const MotorRegistro&)>;
 
 // What the opener asks of an entry form (its iAccion). The declaration form's mode, which the box
 // assistants also call iAccion, is another thing and never converts to this.
@@ -38,19 +46,34 @@ enum class Lectura {
 };
 
 // A record key column: written from its control on a save, found from a key property on a load.
+// A key column without a control takes its value from its key property on a save as well (the
+// kind of operation a list passes, the number a numbered record was given).
 struct ColumnaClave {
     std::string columna;        // "num_documento"
     TipoClave tipo;
-    std::string control;        // "txtNumDoc"
+    std::string control;        // "txtNumDoc" ("" none: the key property)
     Lectura lectura;            // how the control gives its value
     std::string propiedad;      // the key property that names the record to load ("sNumDocumento")
 };
 
-// A value column, written on every save from its control and shown back on a load.
+// A value column, written from its control and shown back on a load, in the order of the
+// description (a list chosen on loading runs its choice before the boxes after it are filled).
 struct ColumnaValor {
     std::string columna;        // "mto_merma"
     std::string control;        // "txtMontoMerma"
     Lectura lectura;
+    // Written only when the row is added: an identification that a modification never changes.
+    bool soloAlAgregar = false;
+    // The column applies only when this holds: otherwise it is written as `sinAplicar` and its
+    // control is not filled on a load. Empty: always.
+    Condicion aplica = {};
+    vb::Variant sinAplicar = vb::Variant(std::string());
+};
+
+// A masked date box and its message while typing, when the box is complete and holds no date.
+struct CajaFecha {
+    std::string control;        // "mkeFecContrato"
+    std::string mensaje = kFechaNoValida;
 };
 
 // The kinds of text boxes, by their key rules.
@@ -92,7 +115,8 @@ struct Verificacion {
     std::string mensaje;        // the exact message
     std::string desde = {};     // FechaRango: the bounds "dd/mm/yyyy"
     std::string hasta = {};
-    std::function<bool(const MotorRegistro&)> falla = {};   // Propio
+    Condicion falla = {};       // Propio
+    Condicion cuando = {};      // the check runs only when this holds (empty: always)
 };
 
 // A duplicate check of Grabar beyond the key's own ("Ya se registró el dato.").
@@ -110,7 +134,7 @@ struct DescripcionRegistro {
     std::vector<ColumnaClave> claves;
     std::vector<ColumnaValor> valores;
     std::vector<Caja> cajas;    // the text boxes the user types in
-    std::vector<std::string> fechas;   // masked date boxes
+    std::vector<CajaFecha> fechas;     // masked date boxes
     std::string tipoDoc = "cboTipoDoc";         // the document kind combo ("" none)
     std::string descDoc = "txtDescDoc";         // the kind's description beside it
     std::string numDoc = "txtNumDoc";           // the document number box
@@ -130,11 +154,32 @@ struct DescripcionRegistro {
     std::vector<ListaParam> listas;             // other combos filled from PARAM (code at the end)
     std::vector<Verificacion> verificaciones;   // Valida, in order
     std::vector<Duplicado> duplicados;          // Grabar in new-record mode, after ExisteRegistro
-    std::vector<std::string> propiedades;   // key properties beyond the key columns' own
+    // Key properties beyond the key columns' own, each with the column of the list's row it is
+    // taken from.
+    struct Propiedad {
+        std::string nombre;     // "sIndDestrucc"
+        std::string columna;    // "ind_destruccion"
+    };
+    std::vector<Propiedad> propiedades;
     std::string disparador;     // the key property whose non-empty value loads the record
+    // The key column numbered by the form: a new record takes the largest number of the
+    // declaration's rows plus one (among the rows of the same key properties, such as the kind of
+    // operation), or 1, when it is saved, and adds its row in the same transaction; its key
+    // property then holds the number. New records never clash on the key: no duplicate check
+    // refuses them. "" none.
+    std::string correlativo;
     bool cargandoAlCargar = false;   // bCargando raised while the record is loaded
     std::string primerControl;  // the focus after a new record is saved (when enabled)
     std::vector<std::string> bloqueados;   // locked after loading (the key controls)
+    std::vector<std::string> otros;        // further controls the hooks set (labels, options)
+
+    // Hooks: what a form adds to the common steps.
+    // A combo of the form's PARAM lists chosen by the user or by code, and on LimpiaCampos, where
+    // it loses its choice (after the kind list), as a combo's click runs in either case.
+    std::function<void(MotorRegistro&, const std::string& control)> alElegir = {};
+    // Further conditions of the lookup of CargaRegistro, with their bound values, from the key
+    // properties.
+    std::function<std::string(const MotorRegistro&, std::vector<vb::Variant>&)> condicionesCarga = {};
 };
 
 }  // namespace details

@@ -1,5 +1,6 @@
 #include "Formas.h"
 
+#include "common/Parametros.h"
 #include "details/MotorRegistro.h"
 #include "vb/vb.h"
 
@@ -58,7 +59,7 @@ const DescripcionRegistro& Mermas() {
             {"txtNumColegiatura", ClaseCaja::Alfanumerico, false},
             {"txtMontoMerma", ClaseCaja::Monto, true},
         };
-        d.fechas = {"mkeFecInfTecnico"};
+        d.fechas = {{"mkeFecInfTecnico"}};
         d.listas = {{"cboInformeElabPor", "838", 45}};
         d.verificaciones = {
             {C::SinSeleccion, "cboInformeElabPor", "Debe seleccionar quién elaboró el informe técnico."},
@@ -114,7 +115,7 @@ const DescripcionRegistro& Regalias() {
             {"txtNomBeneficiario", ClaseCaja::Nombre, true},
             {"txtMontoDevengado", ClaseCaja::Monto, true},
         };
-        d.fechas = {"mkeFecContrato"};
+        d.fechas = {{"mkeFecContrato"}};
         d.verificaciones = {
             {C::FechaIncompleta, "mkeFecContrato", kFechaIncompleta},
             {C::FechaInvalida, "mkeFecContrato", "La fecha registrada no es Válida."},
@@ -131,6 +132,139 @@ const DescripcionRegistro& Regalias() {
         d.disparador = "sNumDocumento";
         d.primerControl = "mkeFecContrato";
         d.bloqueados = {"mkeFecContrato", "cboTipoDoc", "txtNumDoc"};
+        return d;
+    }();
+    return d;
+}
+
+namespace {
+
+constexpr const char* kAnteQuien = "cboDestruccionEfectuada";
+constexpr const char* kTipoDesmedro = "cboTipoDocumento";
+
+// Before whom the write-off's goods were destroyed: a justice of the peace ("2") or a notary.
+bool AnteJuez(const MotorRegistro& m) { return m.Lee(kAnteQuien, Lectura::CodigoFinal) == "2"; }
+bool AnteNotario(const MotorRegistro& m) { return m.Lee(kAnteQuien, Lectura::CodigoFinal) == "1"; }
+
+// A "dd/mm/yyyy" text as "yyyymmdd".
+std::string AnioMesDia(const std::string& fecha) {
+    return vb::Mid(fecha, 7, 4) + vb::Mid(fecha, 4, 2) + vb::Mid(fecha, 1, 2);
+}
+
+// The choice of before whom opens the boxes that identify them: a justice of the peace by the
+// court's identification; a notary by the RUC, the kind chosen and locked, and the name. Losing
+// the choice (LimpiaCampos) leaves the notary's layout.
+void EligeAnteQuien(MotorRegistro& m, const std::string& control) {
+    if (control != kAnteQuien) return;
+    Controles& c = m.Controls();
+    if (AnteJuez(m)) {
+        c.SetListIndex(kTipoDesmedro, -1);
+        m.EligeTipo();
+        c.Bloquea(kTipoDesmedro);
+        for (const char* caja : {"txtNumDoc", "txtNombres"}) {
+            c.SetTexto(caja, "");
+            c.Bloquea(caja);
+        }
+        c.Abre("txtJuzgado");
+        return;
+    }
+    c.SetCaraBoton(kTipoDesmedro, false);
+    std::vector<std::string> items;
+    for (int i = 0; i < c.ListCount(kTipoDesmedro); ++i) items.push_back(c.Item(kTipoDesmedro, i));
+    c.SetListIndex(kTipoDesmedro, common::IndiceComboCodigo(items, "06", 2));
+    c.SetEnabled(kTipoDesmedro, false);
+    c.Abre("txtNumDoc");
+    c.Abre("txtNombres");
+    c.SetTexto("txtJuzgado", "");
+    c.Bloquea("txtJuzgado");
+}
+
+// The record the list names: its number, before whom, and the notary's document or the court.
+std::string CondicionesDesmedro(const MotorRegistro& m, std::vector<vb::Variant>& valores) {
+    const long long ante = static_cast<long long>(vb::Val(m.Propiedad("sIndDestrucc")));
+    if (vb::Trim(m.Propiedad("sIndDestrucc")) == "1") {
+        const long long tipo = static_cast<long long>(vb::Val(m.Propiedad("sTipDocumento")));
+        valores.insert(valores.end(), {ante, tipo, m.Propiedad("sNumDocumento")});
+        return " AND ind_destruccion=? AND tip_documento=? AND num_documento=?";
+    }
+    valores.insert(valores.end(), {ante, m.Propiedad("sIndJuzPaz")});
+    return " AND ind_destruccion=? AND id_juzg_paz=?";
+}
+
+}  // namespace
+
+const DescripcionRegistro& Desmedros() {
+    static const DescripcionRegistro d = [] {
+        DescripcionRegistro d;
+        d.clave = "frmDetalleDesmedros";
+        d.caption = "Registro de Detalle de Desmedros";
+        d.ayuda = 1050;
+        d.tabla = "TMPF945DESMEDROS";
+        d.claves = {{"num_corr_desm", TipoClave::Numero, "", Lectura::Texto, "sNumDesmedro"}};
+        d.correlativo = "num_corr_desm";
+        d.propiedades = {{"sIndDestrucc", "ind_destruccion"},
+                         {"sTipDocumento", "tip_documento"},
+                         {"sNumDocumento", "num_documento"},
+                         {"sIndJuzPaz", "id_juzg_paz"}};
+        const auto notario = [](const MotorRegistro& m) { return !AnteJuez(m); };
+        d.valores = {
+            {"ind_destruccion", kAnteQuien, Lectura::CodigoFinal, true},
+            {"tip_documento", kTipoDesmedro, Lectura::CodigoInicial, true, notario, vb::Variant(0LL)},
+            {"num_documento", "txtNumDoc", Lectura::TextoSinBlancos, true, notario,
+             vb::Variant(std::string("000000000000000"))},
+            {"des_ape_nom", "txtNombres", Lectura::TextoSinBlancos, true, notario},
+            {"id_juzg_paz", "txtJuzgado", Lectura::TextoSinBlancos, true, AnteJuez},
+            {"fec_com_kovra", "mkeFecComKovra", Lectura::Fecha},
+            {"fec_destruccion", "mkeFecDestrucc", Lectura::Fecha},
+            {"mto_desmedro", "txtImporteDesmedro", Lectura::Monto},
+        };
+        d.cajas = {
+            {"txtNumDoc", ClaseCaja::Documento, false},
+            {"txtNombres", ClaseCaja::Nombre, true},
+            {"txtJuzgado", ClaseCaja::Nombre, true},
+            {"txtImporteDesmedro", ClaseCaja::Monto, true},
+        };
+        d.fechas = {{"mkeFecComKovra", "La Fecha de comunicación previa a KOVRA no es Válida."},
+                    {"mkeFecDestrucc", "La fecha de destrucción no es Válida."}};
+        d.tipoDoc = kTipoDesmedro;
+        d.listas = {{kAnteQuien, "839", 20}};
+        constexpr const char* kComunicacion = "La fecha de comunicación previa a KOVRA no es Válida.";
+        constexpr const char* kDestruccion = "La fecha de destrucción no es Válida.";
+        d.verificaciones = {
+            {C::SinSeleccion, kAnteQuien, "Debe seleccionar ante quien fue efectuada la destrucción."},
+            {C::SinSeleccion, kTipoDesmedro, kSinTipo, "", "", {}, AnteNotario},
+            {C::Vacio, "txtNumDoc", kSinNumero, "", "", {}, AnteNotario},
+            {C::Vacio, "txtNombres", "Registre los apellidos y nombres.", "", "", {}, AnteNotario},
+            {C::NumeroDocumento, "txtNumDoc", kNumeroIncorrecto, "", "", {}, AnteNotario},
+            {C::Propio, kTipoDesmedro, "El tipo de documento debe ser RUC.", "", "",
+             [](const MotorRegistro& m) { return vb::Val(m.CodigoTipo()) != 6; }, AnteNotario},
+            {C::Ruc, "txtNumDoc", kRucIncorrecto, "", "", {}, AnteNotario},
+            {C::RucDeclarante, "txtNumDoc", "El número de RUC no debe ser igual al RUC del declarante.", "", "", {},
+             AnteNotario},
+            {C::Vacio, "txtJuzgado", "Registre la identificación Juzgado de Paz.", "", "", {}, AnteJuez},
+            {C::SoloGuiones, "txtJuzgado", "La identificación Juzgado de Paz es inválida.", "", "", {}, AnteJuez},
+            {C::FechaIncompleta, "mkeFecComKovra", "Registre correctamente la fecha de comunicación previa a KOVRA."},
+            {C::FechaInvalida, "mkeFecComKovra", kComunicacion},
+            {C::FechaRango, "mkeFecComKovra", kComunicacion, "01/01/2007", "31/12/2007"},
+            {C::FechaIncompleta, "mkeFecDestrucc", "Registre correctamente la fecha de destrucción."},
+            {C::FechaInvalida, "mkeFecDestrucc", kDestruccion},
+            {C::FechaFutura, "mkeFecDestrucc", kDestruccion},
+            // The destruction strictly after the communication (no calendar of working days).
+            {C::Propio, "",
+             "La fecha de destrucción debe ser posterior, como mínimo, en 6 días hábiles a la comunicación a KOVRA.", "",
+             "",
+             [](const MotorRegistro& m) {
+                 return AnioMesDia(m.Controls().Texto("mkeFecDestrucc")) <=
+                        AnioMesDia(m.Controls().Texto("mkeFecComKovra"));
+             }},
+            {C::Vacio, "txtImporteDesmedro", "Registre el importe del desmedro."},
+            {C::MontoCero, "txtImporteDesmedro", "El importe del desmedro debe ser mayor a 0."},
+        };
+        d.disparador = "sNumDesmedro";
+        d.primerControl = kAnteQuien;
+        d.bloqueados = {kAnteQuien, kTipoDesmedro, "txtNumDoc", "txtNombres", "txtJuzgado"};
+        d.alElegir = EligeAnteQuien;
+        d.condicionesCarga = CondicionesDesmedro;
         return d;
     }();
     return d;
@@ -181,6 +315,8 @@ const DescripcionRegistro& Alquileres() {
     return d;
 }
 
-std::vector<const DescripcionRegistro*> TodasLasFormas() { return {&Mermas(), &Regalias(), &Alquileres()}; }
+std::vector<const DescripcionRegistro*> TodasLasFormas() {
+    return {&Mermas(), &Regalias(), &Desmedros(), &Alquileres()};
+}
 
 }  // namespace details

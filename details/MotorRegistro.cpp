@@ -40,7 +40,7 @@ MotorRegistro::MotorRegistro(const DescripcionRegistro& descripcion, Controles& 
       formulario_(std::move(formulario)) {
     for (const ColumnaClave& k : d_.claves)
         if (!k.propiedad.empty()) propiedades_[k.propiedad] = "";
-    for (const std::string& p : d_.propiedades) propiedades_[p] = "";
+    for (const DescripcionRegistro::Propiedad& p : d_.propiedades) propiedades_[p.nombre] = "";
     c_.Instala({[this](const std::string& c) { AlCambiar(c); }, [this](const std::string& c) { AlClick(c); },
                 [this](const std::string& c, int& t) { AlTeclear(c, t); },
                 [this](const std::string& c) { AlSalir(c); }});
@@ -66,30 +66,33 @@ const Caja* MotorRegistro::CajaDe(std::string_view control) const {
     return nullptr;
 }
 
-bool MotorRegistro::EsFecha(std::string_view control) const {
-    for (const std::string& f : d_.fechas)
-        if (f == control) return true;
-    return false;
+const CajaFecha* MotorRegistro::FechaDe(std::string_view control) const {
+    for (const CajaFecha& f : d_.fechas)
+        if (f.control == control) return &f;
+    return nullptr;
 }
 
 void MotorRegistro::AlCambiar(const std::string& control) {
-    if (!EsFecha(control)) return;
+    const CajaFecha* fecha = FechaDe(control);
+    if (!fecha) return;
     if (!bCargando_) bModificado_ = true;
     const std::string texto = c_.Texto(control);
     if (texto.find('_') != std::string::npos) return;
     if (texto != kFechaVacia && !vb::IsDate(texto)) {
-        ui::MsgBox(kFechaNoValida, ui::vbCritical, d_.caption);
+        ui::MsgBox(fecha->mensaje, ui::vbCritical, d_.caption);
         c_.SetFocus(control);
     }
 }
 
 void MotorRegistro::AlClick(const std::string& control) {
-    if (d_.tipoDoc.empty() || control != d_.tipoDoc) return;
-    EligeTipo();
-    if (d_.tipoMarcaModificado && !bCargando_) {
-        if (c_.Enabled(d_.numDoc)) c_.SetFocus(d_.numDoc);
-        bModificado_ = true;
+    if (!d_.tipoDoc.empty() && control == d_.tipoDoc) {
+        EligeTipo();
+        if (d_.tipoMarcaModificado && !bCargando_) {
+            if (c_.Enabled(d_.numDoc)) c_.SetFocus(d_.numDoc);
+            bModificado_ = true;
+        }
     }
+    if (d_.alElegir) d_.alElegir(*this, control);
 }
 
 void MotorRegistro::AlSalir(const std::string& control) {
@@ -173,6 +176,10 @@ std::string MotorRegistro::Lee(std::string_view control, Lectura lectura) const 
     return "";
 }
 
+std::string MotorRegistro::ValorClave(const ColumnaClave& clave, bool desdePropiedades) const {
+    return desdePropiedades || clave.control.empty() ? Propiedad(clave.propiedad) : Lee(clave.control, clave.lectura);
+}
+
 std::string MotorRegistro::CodigoTipo() const {
     return d_.tipoDoc.empty() ? std::string() : Lee(d_.tipoDoc, Lectura::CodigoInicial);
 }
@@ -201,8 +208,7 @@ std::string MotorRegistro::SqlRegistro(bool desdePropiedades, jet::Params& valor
     std::string sql = "SELECT * FROM " + d_.tabla + clave.Donde();
     const jet::Params valoresClave = clave.Parametros();
     valores.insert(valores.end(), valoresClave.begin(), valoresClave.end());
-    for (const ColumnaClave& k : d_.claves)
-        sql += CondicionClave(k, desdePropiedades ? Propiedad(k.propiedad) : Lee(k.control, k.lectura), valores);
+    for (const ColumnaClave& k : d_.claves) sql += CondicionClave(k, ValorClave(k, desdePropiedades), valores);
     return sql;
 }
 
@@ -219,7 +225,8 @@ void MotorRegistro::GrabaRegistro() {
     jet::Params valores;
     const std::string sql = SqlRegistro(false, valores);
     jet::Recordset rs = db_.OpenRecordset(sql, jet::dbOpenDynaset, valores);
-    if (rs.Eof()) {
+    const bool nuevo = rs.Eof();
+    if (nuevo) {
         rs.AddNew();
         const common::ClaveDeclaracion clave = Clave();
         rs.SetField("TIP_DOC_D", vb::Variant(common::ClaveDeclaracion::kTipoDocumento));
@@ -227,7 +234,7 @@ void MotorRegistro::GrabaRegistro() {
         rs.SetField("periodo", vb::Variant(clave.Periodo()));
         rs.SetField("Formulario", vb::Variant(clave.Formulario()));
         for (const ColumnaClave& k : d_.claves) {
-            const std::string v = Lee(k.control, k.lectura);
+            const std::string v = ValorClave(k, false);
             switch (k.tipo) {
             case TipoClave::Numero: rs.SetField(k.columna, vb::Variant(static_cast<long long>(vb::Val(v)))); break;
             case TipoClave::Texto: rs.SetField(k.columna, vb::Variant(v)); break;
@@ -237,7 +244,11 @@ void MotorRegistro::GrabaRegistro() {
     } else {
         rs.Edit();
     }
-    for (const ColumnaValor& v : d_.valores) rs.SetField(v.columna, ValorColumna(Lee(v.control, v.lectura), v.lectura));
+    for (const ColumnaValor& v : d_.valores) {
+        if (v.soloAlAgregar && !nuevo) continue;
+        rs.SetField(v.columna, !v.aplica || v.aplica(*this) ? ValorColumna(Lee(v.control, v.lectura), v.lectura)
+                                                            : v.sinAplicar);
+    }
     rs.SetField("cNumero", vb::Variant("000000"));
     rs.Update();
     rs.Close();
@@ -274,11 +285,44 @@ bool MotorRegistro::Refusa(const std::string& mensaje, const std::string& contro
 
 bool MotorRegistro::Valida() {
     for (const Verificacion& v : d_.verificaciones)
-        if (Falla(v)) return Refusa(v.mensaje, v.control);
+        if ((!v.cuando || v.cuando(*this)) && Falla(v)) return Refusa(v.mensaje, v.control);
     return true;
 }
 
+void MotorRegistro::Guarda() {
+    if (iAccion != AccionRegistro::Nuevo || d_.correlativo.empty()) {
+        GrabaRegistro();
+        return;
+    }
+    const ColumnaClave* numerada = nullptr;
+    for (const ColumnaClave& k : d_.claves)
+        if (k.columna == d_.correlativo) numerada = &k;
+    if (!numerada) throw std::logic_error("correlativo sin columna clave: " + d_.correlativo);
+    const std::string anterior = Propiedad(numerada->propiedad);
+    try {
+        jet::Transaction t(db_);
+        // The next number among the declaration's rows of the same key properties.
+        const common::ClaveDeclaracion clave = Clave();
+        jet::Params valores = clave.Parametros();
+        std::string sql = "SELECT max(" + d_.correlativo + ") AS sig FROM " + d_.tabla + clave.Donde();
+        for (const ColumnaClave& k : d_.claves)
+            if (&k != numerada && k.control.empty()) sql += CondicionClave(k, Propiedad(k.propiedad), valores);
+        jet::Recordset rs = db_.OpenRecordset(sql, jet::dbOpenSnapshot, valores);
+        long long sig = 0;
+        if (!rs.Eof() && !rs.Field("sig").isNull()) sig = static_cast<long long>(vb::Val(rs.Field("sig").toText()));
+        rs.Close();
+        SetPropiedad(numerada->propiedad, std::to_string(sig + 1));
+        GrabaRegistro();
+        t.Commit();
+    } catch (...) {
+        SetPropiedad(numerada->propiedad, anterior);
+        throw;
+    }
+}
+
 bool MotorRegistro::RefusaDuplicado() {
+    // A numbered record takes a number no row holds: it never clashes on the key.
+    if (!d_.correlativo.empty()) return false;
     if (ExisteRegistro()) {
         Refusa(kDatoRegistrado, "");
         return true;
@@ -316,7 +360,8 @@ void MotorRegistro::CargaRegistro() {
         }
     } baja{*this};
     jet::Params valores;
-    const std::string sql = SqlRegistro(true, valores);
+    std::string sql = SqlRegistro(true, valores);
+    if (d_.condicionesCarga) sql += d_.condicionesCarga(*this, valores);
     jet::Recordset rs = db_.OpenRecordset(sql, jet::dbOpenSnapshot, valores);
     if (!rs.Eof()) {
         const auto ubica = [this](const std::string& combo, int indice) {
@@ -331,23 +376,26 @@ void MotorRegistro::CargaRegistro() {
             for (int i = 0; i < c_.ListCount(combo); ++i) v.push_back(c_.Item(combo, i));
             return v;
         };
-        for (const ColumnaClave& k : d_.claves) {
-            const std::string& p = Propiedad(k.propiedad);
-            switch (k.lectura) {
-            case Lectura::CodigoFinal: ubica(k.control, common::IndiceComboCodigoFinal(items(k.control), p, 1)); break;
+        // A code chosen in a list by its code, a date shown day first, a text as it is.
+        const auto muestra = [&](const std::string& control, Lectura lectura, const std::string& texto,
+                                 const vb::Variant& campo) {
+            switch (lectura) {
+            case Lectura::CodigoFinal: ubica(control, common::IndiceComboCodigoFinal(items(control), texto, 1)); break;
             case Lectura::CodigoInicial:
-                ubica(k.control, common::IndiceComboCodigo(items(k.control), vb::Format(vb::Variant(vb::Val(p)), "00"), 2));
+                ubica(control, common::IndiceComboCodigo(items(control), vb::Format(vb::Variant(vb::Val(texto)), "00"), 2));
                 break;
-            case Lectura::Fecha: c_.SetTexto(k.control, vb::Format(rs.Field(k.columna), "dd/mm/yyyy")); break;
-            default: c_.SetTexto(k.control, p); break;
+            case Lectura::Fecha:
+                c_.SetTexto(control, campo.isNull() ? std::string(kFechaVacia) : vb::Format(campo, "dd/mm/yyyy"));
+                break;
+            default: c_.SetTexto(control, texto); break;
             }
-        }
+        };
+        for (const ColumnaClave& k : d_.claves)
+            if (!k.control.empty()) muestra(k.control, k.lectura, Propiedad(k.propiedad), rs.Field(k.columna));
         for (const ColumnaValor& v : d_.valores) {
+            if (v.aplica && !v.aplica(*this)) continue;
             const vb::Variant& campo = rs.Field(v.columna);
-            if (v.lectura == Lectura::Fecha)
-                c_.SetTexto(v.control, campo.isNull() ? std::string(kFechaVacia) : vb::Format(campo, "dd/mm/yyyy"));
-            else
-                c_.SetTexto(v.control, campo.isNull() ? std::string() : campo.toText());
+            muestra(v.control, v.lectura, campo.isNull() ? std::string() : campo.toText(), campo);
         }
     }
     rs.Close();
@@ -356,7 +404,6 @@ void MotorRegistro::CargaRegistro() {
 
 void MotorRegistro::LimpiaCampos() {
     bCargando_ = true;
-    for (const DescripcionRegistro::ListaParam& l : d_.listas) c_.SetListIndex(l.control, -1);
     if (!d_.tipoDoc.empty()) {
         if (d_.rellenaTipos) {
             c_.Llena(d_.tipoDoc, common::ItemsTipoDoc(db_, d_.columnaTipoDoc, false, true));
@@ -366,8 +413,12 @@ void MotorRegistro::LimpiaCampos() {
         }
         EligeTipo();
     }
+    for (const DescripcionRegistro::ListaParam& l : d_.listas) {
+        c_.SetListIndex(l.control, -1);
+        if (d_.alElegir) d_.alElegir(*this, l.control);
+    }
     for (const Caja& caja : d_.cajas) c_.SetTexto(caja.control, "");
-    for (const std::string& f : d_.fechas) c_.SetTexto(f, kFechaVacia);
+    for (const CajaFecha& f : d_.fechas) c_.SetTexto(f.control, kFechaVacia);
     bCargando_ = false;
     bModificado_ = false;
 }
@@ -383,7 +434,7 @@ void MotorRegistro::CmdGrabar_Click() {
             return;
         }
         if (!RefusaDuplicado()) {
-            GrabaRegistro();
+            Guarda();
             LimpiaCampos();
             if (!d_.primerControl.empty() && c_.Enabled(d_.primerControl)) c_.SetFocus(d_.primerControl);
         }
@@ -412,7 +463,7 @@ void MotorRegistro::CmdCancelar_Click() {
         // that the form did not load.
         if (iAccion == AccionRegistro::Nuevo && RefusaDuplicado()) return;
         c_.Ocupado(true);
-        GrabaRegistro();
+        Guarda();
     } catch (const jet::Error& e) {
         c_.Ocupado(false);
         common::MuestraErrorSQL(e);

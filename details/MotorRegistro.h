@@ -18,7 +18,9 @@
 // with "Ya se registró el dato." and the form's own duplicate checks, then writes: a new record
 // clears the form for the next one; a modified one closes the form. Salir closes at once when
 // nothing marked the form modified, else asks the save question; its Yes runs the same checks as
-// Grabar (the duplicate checks too, for a new record) before writing and closing.
+// Grabar (the duplicate checks too, for a new record) before writing and closing. A numbered form
+// (its description's correlativo) gives each new record the next number of the declaration when
+// it is saved, taken and written in one transaction, and has no duplicate to refuse.
 //
 // Statements: every value is bound; the row is selected by the declaration key (document type 6,
 // the taxpayer number, period, form number) and one condition per key column (a number bound as
@@ -44,7 +46,6 @@ namespace details {
 
 inline constexpr const char* kDatoRegistrado = "Ya se registró el dato.";
 inline constexpr const char* kPreguntaGuardar = "¿El formulario ha sido modificado, desea guardar los cambios?";
-inline constexpr const char* kFechaNoValida = "La Fecha no es Válida.";
 inline constexpr const char* kFechaVacia = "__/__/____";
 
 class MotorRegistro {
@@ -74,6 +75,11 @@ public:
     void GrabaRegistro();       // jet::Error reaches the caller
     void LimpiaCampos();
     void CargaRegistro();       // jet::Error reaches the caller
+    // The save of Grabar and of Salir's Yes: GrabaRegistro, for a new numbered record with its
+    // number taken in the same transaction (jet::Error reaches the caller, nothing written).
+    void Guarda();
+    // The kind list's choice (or its loss): the number's length and the kind's name.
+    void EligeTipo();
 
     bool Modificado() const { return bModificado_; }
     bool Cargando() const { return bCargando_; }
@@ -81,6 +87,7 @@ public:
     // What the forms' own checks and hooks read.
     const DescripcionRegistro& Descripcion() const { return d_; }
     const Controles& Controls() const { return c_; }
+    Controles& Controls() { return c_; }
     jet::Database& Db() { return db_; }
     // A control's value as the column takes it (Lectura).
     std::string Lee(std::string_view control, Lectura lectura) const;
@@ -88,6 +95,9 @@ public:
     common::ClaveDeclaracion Clave() const { return common::ClaveDeclaracion(sRuc, periodo_, formulario_); }
     // A key column's condition with its bound value.
     static std::string CondicionClave(const ColumnaClave& clave, const std::string& valor, jet::Params& valores);
+    // A key column's value: from its control, or from its key property (on a load, or when it has
+    // no control).
+    std::string ValorClave(const ColumnaClave& clave, bool desdePropiedades) const;
     // The chosen kind's code ("06"), "" with none.
     std::string CodigoTipo() const;
 
@@ -96,14 +106,13 @@ private:
     void AlClick(const std::string& control);
     void AlTeclear(const std::string& control, int& tecla);
     void AlSalir(const std::string& control);
-    void EligeTipo();
     bool Falla(const Verificacion& v) const;
     bool Refusa(const std::string& mensaje, const std::string& control);
     // The duplicate checks of a new record: true when one refused (its message shown).
     bool RefusaDuplicado();
     std::string SqlRegistro(bool desdePropiedades, jet::Params& valores) const;
     const Caja* CajaDe(std::string_view control) const;
-    bool EsFecha(std::string_view control) const;
+    const CajaFecha* FechaDe(std::string_view control) const;
 
     const DescripcionRegistro& d_;
     Controles& c_;

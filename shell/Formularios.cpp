@@ -80,6 +80,8 @@ void RegistraFormularios() {
                              [] { return std::make_unique<details::HijoRegistro<details::frmDetalleAlquileres>>(); });
     core::RegistraFormulario("frmDetalleRegalias",
                              [] { return std::make_unique<details::HijoRegistro<details::frmDetalleRegalias>>(); });
+    core::RegistraFormulario("frmDetalleDesmedros",
+                             [] { return std::make_unique<details::HijoRegistro<details::frmDetalleDesmedros>>(); });
 }
 
 }  // namespace shell

@@ -72,6 +72,38 @@ const std::vector<ui::LayoutRow>& ControlesRegalias() {
     return filas;
 }
 
+const std::vector<ui::LayoutRow>& ControlesDesmedros() {
+    static const std::vector<ui::LayoutRow> filas = {
+        // kind              name                       caption                                   container  x     y     w     h   tab
+        {Kind::Frame,         "Frame1",                  "Desmedro",                               "",       120,   60, 6900, 3720, -1},
+        {Kind::Label,         "Label1",                  "Destrucción efectuada ante :",           "Frame1",  180,  360, 3000,  255, -1},
+        {Kind::ComboBox,      "cboDestruccionEfectuada", "",                                       "Frame1", 3240,  300, 2400,  315,  0},
+        {Kind::Label,         "Label2",                  "Tipo de Documento :",                    "Frame1",  180,  750, 3000,  255, -1},
+        {Kind::ComboBox,      "cboTipoDocumento",        "",                                       "Frame1", 3240,  690,  900,  315,  1},
+        {Kind::TextBox,       "txtDescDoc",              "",                                       "Frame1", 4200,  690, 2520,  315, -1,
+         {.backColor = ui::ButtonFace(), .enabled = false}},
+        {Kind::Label,         "Label3",                  "Número de Documento :",                  "Frame1",  180, 1140, 3000,  255, -1},
+        {Kind::TextBox,       "txtNumDoc",               "",                                       "Frame1", 3240, 1080, 1800,  315,  2,
+         {.maxLength = 15}},
+        {Kind::Label,         "Label4",                  "Apellidos y Nombres :",                  "Frame1",  180, 1530, 3000,  255, -1},
+        {Kind::TextBox,       "txtNombres",              "",                                       "Frame1", 3240, 1470, 3480,  315,  3,
+         {.alignment = 1, .maxLength = 40}},
+        {Kind::Label,         "Label5",                  "Identificación Juzgado de Paz :",        "Frame1",  180, 1920, 3000,  255, -1},
+        {Kind::TextBox,       "txtJuzgado",              "",                                       "Frame1", 3240, 1860, 2400,  315,  4,
+         {.alignment = 1, .maxLength = 20}},
+        {Kind::Label,         "Label6",                  "Fecha de Comunicación Previa a KOVRA :", "Frame1",  180, 2310, 3000,  255, -1},
+        {Kind::MaskEdBox,     "mkeFecComKovra",          "",                                       "Frame1", 3240, 2250, 1200,  315,  5},
+        {Kind::Label,         "Label7",                  "Fecha de Destrucción :",                 "Frame1",  180, 2700, 3000,  255, -1},
+        {Kind::MaskEdBox,     "mkeFecDestrucc",          "",                                       "Frame1", 3240, 2640, 1200,  315,  6},
+        {Kind::Label,         "Label8",                  "Importe del Desmedro en S/. :",          "Frame1",  180, 3090, 3000,  255, -1},
+        {Kind::TextBox,       "txtImporteDesmedro",      "",                                       "Frame1", 3240, 3030, 1800,  315,  7,
+         {.alignment = 1, .maxLength = 12}},
+        {Kind::CommandButton, "CmdGrabar",               "&Grabar",                                "",       4440, 3900, 1215,  405,  8},
+        {Kind::CommandButton, "CmdCancelar",             "&Salir",                                 "",       5805, 3900, 1215,  405,  9},
+    };
+    return filas;
+}
+
 const std::vector<ui::LayoutRow>& ControlesAlquileres() {
     static const std::vector<ui::LayoutRow> filas = {
         // kind              name                  caption                                  container  x     y     w     h   tab
@@ -112,6 +144,20 @@ frmDetalleAlquileres::frmDetalleAlquileres(QWidget* parent)
       cmdCancelar(Controls().Get<ui::CommandButton>("cmdCancelar")) {}
 
 const DescripcionRegistro& frmDetalleAlquileres::Descripcion() { return Alquileres(); }
+
+frmDetalleDesmedros::frmDetalleDesmedros(QWidget* parent)
+    : VentanaRegistro(Descripcion(), ControlesDesmedros(), 7230, 4770, parent),
+      cboDestruccionEfectuada(Controls().Get<ui::ComboBox>("cboDestruccionEfectuada")),
+      cboTipoDocumento(Controls().Get<ui::ComboBox>("cboTipoDocumento")),
+      txtDescDoc(Controls().Get<ui::TextBox>("txtDescDoc")), txtNumDoc(Controls().Get<ui::TextBox>("txtNumDoc")),
+      txtNombres(Controls().Get<ui::TextBox>("txtNombres")), txtJuzgado(Controls().Get<ui::TextBox>("txtJuzgado")),
+      mkeFecComKovra(Controls().Get<ui::MaskEdBox>("mkeFecComKovra")),
+      mkeFecDestrucc(Controls().Get<ui::MaskEdBox>("mkeFecDestrucc")),
+      txtImporteDesmedro(Controls().Get<ui::TextBox>("txtImporteDesmedro")),
+      CmdGrabar(Controls().Get<ui::CommandButton>("CmdGrabar")),
+      CmdCancelar(Controls().Get<ui::CommandButton>("CmdCancelar")) {}
+
+const DescripcionRegistro& frmDetalleDesmedros::Descripcion() { return Desmedros(); }
 
 frmDetalleMermas::frmDetalleMermas(QWidget* parent)
     : VentanaRegistro(Descripcion(), ControlesMermas(), 6990, 4770, parent),

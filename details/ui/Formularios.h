@@ -50,6 +50,26 @@ public:
     ui::CommandButton& CmdCancelar;
 };
 
+// The stock write-off record form: one write-off with the destruction of its goods before a notary
+// or a justice of the peace, a numbered row of TMPF945DESMEDROS (details::Desmedros()).
+class frmDetalleDesmedros : public VentanaRegistro {
+public:
+    explicit frmDetalleDesmedros(QWidget* parent = nullptr);
+    static const DescripcionRegistro& Descripcion();
+
+    ui::ComboBox& cboDestruccionEfectuada;
+    ui::ComboBox& cboTipoDocumento;
+    ui::TextBox& txtDescDoc;
+    ui::TextBox& txtNumDoc;
+    ui::TextBox& txtNombres;
+    ui::TextBox& txtJuzgado;
+    ui::MaskEdBox& mkeFecComKovra;
+    ui::MaskEdBox& mkeFecDestrucc;
+    ui::TextBox& txtImporteDesmedro;
+    ui::CommandButton& CmdGrabar;
+    ui::CommandButton& CmdCancelar;
+};
+
 // The rental record form: one rental paid, a row of TMPF945ALQUILER (details::Alquileres()).
 class frmDetalleAlquileres : public VentanaRegistro {
 public:

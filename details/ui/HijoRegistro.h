@@ -27,7 +27,7 @@ public:
             std::vector<std::string> nombres;
             for (const ColumnaClave& k : d.claves)
                 if (!k.propiedad.empty()) nombres.push_back(k.propiedad);
-            nombres.insert(nombres.end(), d.propiedades.begin(), d.propiedades.end());
+            for (const DescripcionRegistro::Propiedad& p : d.propiedades) nombres.push_back(p.nombre);
             for (const std::string& n : nombres)
                 t.push_back({n, [n](HijoRegistro& o, const vb::Variant& v) { o.claves[n] = v.toText(); },
                              [n](const HijoRegistro& o) {

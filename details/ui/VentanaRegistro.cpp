@@ -34,7 +34,8 @@ VentanaRegistro::VentanaRegistro(const DescripcionRegistro& descripcion, const s
         layout_.Get<ui::TextBox>(r).OnLostFocus = [this, r] {
             if (eventos_.salida) eventos_.salida(r);
         };
-    for (const std::string& f : d_.fechas) {
+    for (const CajaFecha& cf : d_.fechas) {
+        const std::string f = cf.control;
         ui::MaskEdBox& fecha = layout_.Get<ui::MaskEdBox>(f);
         fecha.SetMask("##/##/####");
         fecha.SetPromptChar("_");
@@ -103,10 +104,12 @@ bool VentanaRegistro::Enabled(std::string_view control) const {
     return layout_.Get<ui::Control>(control).Enabled();
 }
 
-void VentanaRegistro::Bloquea(std::string_view control) {
-    ui::Control& c = layout_.Get<ui::Control>(control);
-    c.SetEnabled(false);
-    c.SetBackColor(ui::ButtonFace());
+void VentanaRegistro::SetEnabled(std::string_view control, bool enabled) {
+    layout_.Get<ui::Control>(control).SetEnabled(enabled);
+}
+
+void VentanaRegistro::SetCaraBoton(std::string_view control, bool caraBoton) {
+    layout_.Get<ui::Control>(control).SetBackColor(caraBoton ? ui::ButtonFace() : ui::White());
 }
 
 void VentanaRegistro::SetFocus(std::string_view control) { layout_.Get<ui::Control>(control).SetFocus(); }

@@ -47,7 +47,8 @@ public:
     void Llena(std::string_view control, const std::vector<std::string>& items) override;
     void AjustaAnchoCombo(std::string_view control, int caracteres) override;
     bool Enabled(std::string_view control) const override;
-    void Bloquea(std::string_view control) override;
+    void SetEnabled(std::string_view control, bool enabled) override;
+    void SetCaraBoton(std::string_view control, bool caraBoton) override;
     void SetFocus(std::string_view control) override;
     void EnviaTab() override;
     void Ocupado(bool ocupado) override;

@@ -6,6 +6,8 @@
 #include "details/Formas.h"
 #include "vb/vb.h"
 
+#include <functional>
+
 namespace pruebas {
 namespace {
 
@@ -130,6 +132,277 @@ TEST_F(Regalias, TheNameIsStoredTrimmed) {
     Hace(Cambia(Valido(details::Regalias()), {{"txtNomBeneficiario", "  AUTORES  "}}));
     m->CmdGrabar_Click();
     EXPECT_EQ(Fila("TMPF945REGALIAS").at("des_ape_nom"), "AUTORES");
+}
+
+class Desmedros : public ConMotor {
+protected:
+    // The state of an input: enabled, on the button-face colour, its text (a list: its code).
+    struct Estado {
+        bool enabled;
+        bool gris;
+        std::string valor;
+        bool operator==(const Estado&) const = default;
+        friend void PrintTo(const Estado& e, std::ostream* os) {
+            *os << (e.enabled ? "enabled" : "disabled") << (e.gris ? " grey" : " white") << " '" << e.valor << "'";
+        }
+    };
+    using Estados = std::map<std::string, Estado>;
+    Estados Actual() const {
+        Estados e;
+        for (const char* combo : {"cboDestruccionEfectuada", "cboTipoDocumento"}) {
+            const auto& k = c->Get(combo);
+            const std::string item = c->Item(combo, k.indice);
+            e[combo] = {k.enabled, k.caraBoton,
+                        std::string(combo) == "cboTipoDocumento" ? vb::Left(item, 2) : vb::Trim(vb::Right(item, 10))};
+        }
+        for (const char* caja : {"txtNumDoc", "txtNombres", "txtJuzgado", "mkeFecComKovra", "mkeFecDestrucc",
+                                 "txtImporteDesmedro"}) {
+            const auto& k = c->Get(caja);
+            e[caja] = {k.enabled, k.caraBoton, k.texto};
+        }
+        return e;
+    }
+    // A stored write-off of the declarant.
+    void Guarda(int numero, int ante, int tipo, const std::string& documento, const std::string& nombre,
+                const std::string& juzgado) {
+        db().Execute("INSERT INTO TMPF945DESMEDROS (tip_doc_d, doc_id_d, periodo, formulario, num_corr_desm, "
+                     "ind_destruccion, tip_documento, num_documento, des_ape_nom, id_juzg_paz, fec_com_kovra, "
+                     "fec_destruccion, mto_desmedro, cnumero) VALUES (6, ?, '2007', '0941', ?, ?, ?, ?, ?, ?, ?, ?, "
+                     "'75', '000000')",
+                     jet::dbFailOnError,
+                     {RucDeclarante(), numero, ante, tipo, documento, nombre, juzgado,
+                      vb::Variant(*vb::ParseDate("02/04/2007")), vb::Variant(*vb::ParseDate("09/04/2007"))});
+    }
+    std::vector<std::string> Numeros() {
+        std::vector<std::string> n;
+        jet::Recordset rs = db().OpenRecordset("SELECT num_corr_desm FROM TMPF945DESMEDROS WHERE doc_id_d=? ORDER BY "
+                                               "num_corr_desm", jet::dbOpenSnapshot, {RucDeclarante()});
+        for (; !rs.Eof(); rs.MoveNext()) n.push_back(rs.Field(0).toText());
+        return n;
+    }
+};
+
+TEST_F(Desmedros, EachChoiceOfBeforeWhomAndTheClearingSetEveryInput) {
+    Abre(details::Desmedros());
+    const std::string vacia = details::kFechaVacia;
+    const Estado abierta{true, false, ""};
+    const Estado cerrada{false, true, ""};
+    const Estados alAbrir = {{"cboDestruccionEfectuada", abierta}, {"cboTipoDocumento", abierta},
+                             {"txtNumDoc", abierta}, {"txtNombres", abierta}, {"txtJuzgado", abierta},
+                             {"mkeFecComKovra", {true, false, vacia}}, {"mkeFecDestrucc", {true, false, vacia}},
+                             {"txtImporteDesmedro", abierta}};
+    // The notary's layout: the RUC kind chosen, white and locked; number and name open.
+    auto notario = [&](const std::string& numero, const std::string& nombre) {
+        Estados e = alAbrir;
+        e["cboDestruccionEfectuada"].valor = "1";
+        e["cboTipoDocumento"] = {false, false, "06"};
+        e["txtNumDoc"].valor = numero;
+        e["txtNombres"].valor = nombre;
+        e["txtJuzgado"] = cerrada;
+        return e;
+    };
+    auto juez = [&](const std::string& juzgado) {
+        Estados e = alAbrir;
+        e["cboDestruccionEfectuada"].valor = "2";
+        e["cboTipoDocumento"] = cerrada;
+        e["txtNumDoc"] = cerrada;
+        e["txtNombres"] = cerrada;
+        e["txtJuzgado"] = {true, false, juzgado};
+        return e;
+    };
+    // Cleared: nothing chosen before whom, and the notary's layout.
+    Estados limpia = notario("", "");
+    limpia["cboDestruccionEfectuada"].valor = "";
+    struct Paso {
+        const char* nombre;
+        std::function<void()> hace;
+        Estados espera;
+        int largoNumero;
+    };
+    const std::vector<Paso> pasos = {
+        {"Opened", [] {}, alAbrir, 0},
+        {"TypedInTheCourtBox", [&] { Hace({{"txtJuzgado", "JUZ"}}); },
+         [&] {
+             Estados e = alAbrir;
+             e["txtJuzgado"].valor = "JUZ";
+             return e;
+         }(),
+         0},
+        {"Notary", [&] { Hace({{"cboDestruccionEfectuada", "1"}}); }, notario("", ""), 11},
+        {"NotaryTyped", [&] { Hace({{"txtNumDoc", RucTercero() + "9"}, {"txtNombres", "notaria"}}); },
+         notario(RucTercero(), "NOTARIA"), 11},
+        {"Justice", [&] { Hace({{"cboDestruccionEfectuada", "2"}}); }, juez(""), 0},
+        {"JusticeTyped", [&] { Hace({{"txtJuzgado", "juzgado 1"}, {"txtNumDoc", "1"}, {"txtNombres", "X"}}); },
+         juez("JUZGADO 1"), 0},
+        {"NotaryAgain", [&] { Hace({{"cboDestruccionEfectuada", "1"}}); }, notario("", ""), 11},
+        {"JusticeThenCleared", [&] {
+             Hace({{"cboDestruccionEfectuada", "2"}, {"txtJuzgado", "J"}, {"mkeFecComKovra", "01/02/2007"},
+                   {"txtImporteDesmedro", "5"}});
+             m->LimpiaCampos();
+         },
+         limpia, 11},
+        {"NotaryThenCleared", [&] {
+             Hace({{"cboDestruccionEfectuada", "1"}, {"txtNombres", "N"}});
+             m->LimpiaCampos();
+         },
+         limpia, 11},
+    };
+    for (const Paso& p : pasos) {
+        SCOPED_TRACE(p.nombre);
+        const bool antes = m->Modificado();
+        p.hace();
+        EXPECT_EQ(Actual(), p.espera);
+        EXPECT_EQ(c->Get("txtNumDoc").maxLength, p.largoNumero);
+        EXPECT_EQ(vb::Trim(c->Texto("txtDescDoc")).empty(), p.espera.at("cboTipoDocumento").valor.empty());
+        // Choosing before whom marks nothing; only typing in the court box did.
+        if (std::string(p.nombre) == "Notary" || std::string(p.nombre) == "Justice") {
+            EXPECT_EQ(m->Modificado(), antes);
+        }
+    }
+    EXPECT_TRUE(cajas->Records().empty()) << cajas->Last().prompt;
+    EXPECT_FALSE(m->Modificado());
+}
+
+TEST_F(Desmedros, ASavedRecordClearsTheFormToTheNotaryLayoutWithTheFocusOnBeforeWhom) {
+    Abre(details::Desmedros());
+    Hace(Cambia(Valido(details::Desmedros()),
+                {{"cboDestruccionEfectuada", "2"}, {"txtJuzgado", "JUZGADO 7"}}));
+    m->CmdGrabar_Click();
+    EXPECT_TRUE(cajas->Records().empty()) << cajas->Last().prompt;
+    EXPECT_EQ(c->foco, "cboDestruccionEfectuada");
+    EXPECT_EQ(c->ListIndex("cboDestruccionEfectuada"), -1);
+    EXPECT_EQ(vb::Left(c->Item("cboTipoDocumento", c->ListIndex("cboTipoDocumento")), 2), "06");
+    EXPECT_FALSE(c->Enabled("cboTipoDocumento"));
+    EXPECT_FALSE(c->Enabled("txtJuzgado"));
+    EXPECT_TRUE(c->Enabled("txtNumDoc"));
+    // Choosing the justice of the peace then closes the notary's boxes again.
+    Hace({{"cboDestruccionEfectuada", "2"}});
+    EXPECT_FALSE(c->Enabled("txtNumDoc"));
+    EXPECT_TRUE(c->Enabled("txtJuzgado"));
+}
+
+TEST_F(Desmedros, TheRowOfANotaryAndOfAJusticeOfThePeace) {
+    Abre(details::Desmedros());
+    Hace(Cambia(Valido(details::Desmedros()), {{"txtNombres", "NOTARIA CENTRAL  "}}));
+    m->CmdGrabar_Click();
+    Hace(Cambia(Valido(details::Desmedros()),
+                {{"cboDestruccionEfectuada", "2"}, {"txtJuzgado", " JUZGADO DE PAZ 3 "}, {"txtImporteDesmedro", "0042"}}));
+    m->CmdGrabar_Click();
+    EXPECT_TRUE(cajas->Records().empty()) << cajas->Last().prompt;
+    const auto notario = Fila("TMPF945DESMEDROS", " WHERE num_corr_desm=1");
+    const std::map<std::string, std::string> comun = {
+        {"tip_doc_d", "6"}, {"doc_id_d", RucDeclarante()}, {"periodo", "2007"}, {"formulario", "0941"},
+        {"fec_com_kovra", "10/03/2007"}, {"fec_destruccion", "20/03/2007"}, {"cnumero", "000000"}};
+    auto espera = [&](std::map<std::string, std::string> propias) {
+        propias.insert(comun.begin(), comun.end());
+        return propias;
+    };
+    EXPECT_EQ(notario, espera({{"num_corr_desm", "1"}, {"ind_destruccion", "1"}, {"tip_documento", "6"},
+                               {"num_documento", RucTercero()}, {"des_ape_nom", "NOTARIA CENTRAL"},
+                               {"id_juzg_paz", ""}, {"mto_desmedro", "150"}}));
+    EXPECT_EQ(Fila("TMPF945DESMEDROS", " WHERE num_corr_desm=2"),
+              espera({{"num_corr_desm", "2"}, {"ind_destruccion", "2"}, {"tip_documento", "0"},
+                      {"num_documento", "000000000000000"}, {"des_ape_nom", ""}, {"id_juzg_paz", "JUZGADO DE PAZ 3"},
+                      {"mto_desmedro", "42"}}));
+}
+
+TEST_F(Desmedros, EachNewRecordTakesTheNextNumberOfTheDeclaration) {
+    // Another declarant's write-offs do not count.
+    db().Execute("INSERT INTO TMPF945DESMEDROS (tip_doc_d, doc_id_d, periodo, formulario, num_corr_desm, "
+                 "ind_destruccion, tip_documento, num_documento, des_ape_nom, id_juzg_paz, mto_desmedro, cnumero) "
+                 "VALUES (6, ?, '2007', '0941', 9, 2, 0, '000000000000000', '', 'J', '1', '000000')",
+                 jet::dbFailOnError, {RucTercero()});
+    Abre(details::Desmedros());
+    auto graba = [&] {
+        Abre(details::Desmedros());
+        Hace(Valido(details::Desmedros()));
+        m->CmdGrabar_Click();
+        EXPECT_TRUE(cajas->Records().empty()) << cajas->Last().prompt;
+        return m->Propiedad("sNumDesmedro");
+    };
+    EXPECT_EQ(graba(), "1");
+    EXPECT_EQ(graba(), "2");
+    EXPECT_EQ(graba(), "3");
+    db().Execute("DELETE * FROM TMPF945DESMEDROS WHERE num_corr_desm=3 AND doc_id_d=?", jet::dbFailOnError,
+                 {RucDeclarante()});
+    EXPECT_EQ(graba(), "3");
+    db().Execute("DELETE * FROM TMPF945DESMEDROS WHERE num_corr_desm=2 AND doc_id_d=?", jet::dbFailOnError,
+                 {RucDeclarante()});
+    EXPECT_EQ(graba(), "4");
+    EXPECT_EQ(Numeros(), (std::vector<std::string>{"1", "3", "4"}));
+    // In one opening as well: the number is taken at each save.
+    Abre(details::Desmedros());
+    Hace(Valido(details::Desmedros()));
+    m->CmdGrabar_Click();
+    Hace(Valido(details::Desmedros()));
+    m->CmdGrabar_Click();
+    EXPECT_EQ(Numeros(), (std::vector<std::string>{"1", "3", "4", "5", "6"}));
+}
+
+TEST_F(Desmedros, AModifiedRecordChangesOnlyItsDatesAndAmount) {
+    Guarda(1, 1, 6, RucTercero(), "NOTARIA", "");
+    Guarda(2, 2, 0, "000000000000000", "", "JUZGADO 5");
+    const auto notario = Fila("TMPF945DESMEDROS", " WHERE num_corr_desm=1");
+    Abre(details::Desmedros(), AccionRegistro::Modificar,
+         {{"sIndDestrucc", "2"}, {"sTipDocumento", "0"}, {"sNumDocumento", "000000000000000"},
+          {"sIndJuzPaz", "JUZGADO 5"}, {"sNumDesmedro", "2"}});
+    EXPECT_EQ(c->Texto("txtJuzgado"), "JUZGADO 5");
+    EXPECT_EQ(c->ListIndex("cboTipoDocumento"), -1);
+    EXPECT_EQ(c->Texto("txtNumDoc"), "");
+    EXPECT_EQ(c->Texto("mkeFecComKovra"), "02/04/2007");
+    EXPECT_EQ(c->Texto("mkeFecDestrucc"), "09/04/2007");
+    EXPECT_EQ(c->Texto("txtImporteDesmedro"), "75");
+    for (const char* bloqueado : {"cboDestruccionEfectuada", "cboTipoDocumento", "txtNumDoc", "txtNombres", "txtJuzgado"}) {
+        EXPECT_FALSE(c->Enabled(bloqueado)) << bloqueado;
+        EXPECT_TRUE(c->Get(bloqueado).caraBoton) << bloqueado;
+    }
+    for (const char* abierto : {"mkeFecComKovra", "mkeFecDestrucc", "txtImporteDesmedro"})
+        EXPECT_TRUE(c->Enabled(abierto)) << abierto;
+    // Loading wrote the dates: Salir asks at once.
+    EXPECT_TRUE(m->Modificado());
+    c->Tecla("txtImporteDesmedro", 8);
+    c->Tecla("txtImporteDesmedro", 8);
+    Hace({{"txtImporteDesmedro", "80"}});
+    c->Mut("mkeFecDestrucc").texto = "__/__/____";
+    Hace({{"mkeFecDestrucc", "10/04/2007"}});
+    m->CmdGrabar_Click();
+    EXPECT_TRUE(cajas->Records().empty()) << cajas->Last().prompt;
+    EXPECT_TRUE(c->descargado);
+    auto juez = Fila("TMPF945DESMEDROS", " WHERE num_corr_desm=2");
+    EXPECT_EQ(juez.at("mto_desmedro"), "80");
+    EXPECT_EQ(juez.at("fec_destruccion"), "10/04/2007");
+    EXPECT_EQ(juez.at("id_juzg_paz"), "JUZGADO 5");
+    EXPECT_EQ(juez.at("tip_documento"), "0");
+    EXPECT_EQ(Fila("TMPF945DESMEDROS", " WHERE num_corr_desm=1"), notario);
+    EXPECT_EQ(Filas("TMPF945DESMEDROS"), 2);
+    // A notary's record: the kind, number and name shown, locked.
+    Abre(details::Desmedros(), AccionRegistro::Modificar,
+         {{"sIndDestrucc", "1"}, {"sTipDocumento", "6"}, {"sNumDocumento", RucTercero()}, {"sIndJuzPaz", ""},
+          {"sNumDesmedro", "1"}});
+    EXPECT_EQ(vb::Left(c->Item("cboTipoDocumento", c->ListIndex("cboTipoDocumento")), 2), "06");
+    EXPECT_EQ(c->Texto("txtNumDoc"), RucTercero());
+    EXPECT_EQ(c->Texto("txtNombres"), "NOTARIA");
+    EXPECT_EQ(c->Texto("txtJuzgado"), "");
+    EXPECT_TRUE(c->Get("cboTipoDocumento").caraBoton);
+    // The list's other keys must match the row: another notary's document finds nothing.
+    Abre(details::Desmedros(), AccionRegistro::Modificar,
+         {{"sIndDestrucc", "1"}, {"sTipDocumento", "6"}, {"sNumDocumento", RucDeclarante()}, {"sIndJuzPaz", ""},
+          {"sNumDesmedro", "1"}});
+    EXPECT_EQ(c->Texto("txtNombres"), "");
+    EXPECT_EQ(c->Texto("mkeFecComKovra"), details::kFechaVacia);
+}
+
+TEST_F(Desmedros, AStoredNotaryRecordUnderAnotherKindIsRefusedAsNotRuc) {
+    Guarda(1, 1, 1, "12345678", "NOTARIA", "");
+    Abre(details::Desmedros(), AccionRegistro::Modificar,
+         {{"sIndDestrucc", "1"}, {"sTipDocumento", "1"}, {"sNumDocumento", "12345678"}, {"sIndJuzPaz", ""},
+          {"sNumDesmedro", "1"}});
+    EXPECT_EQ(vb::Left(c->Item("cboTipoDocumento", c->ListIndex("cboTipoDocumento")), 2), "01");
+    c->foco.clear();
+    m->CmdGrabar_Click();
+    EXPECT_EQ(cajas->Last().prompt, "El tipo de documento debe ser RUC.");
+    EXPECT_EQ(c->foco, "");   // the kind list is locked: the focus stays
+    EXPECT_FALSE(c->descargado);
 }
 
 class Alquileres : public ConMotor {};

@@ -34,6 +34,10 @@ Pasos Valido(const details::DescripcionRegistro& d) {
     if (d.clave == "frmDetalleRegalias")
         return {{"mkeFecContrato", "05/03/2007"}, {"cboTipoDoc", "06"}, {"txtNumDoc", RucTercero()},
                 {"txtNomBeneficiario", "AUTORES UNIDOS"}, {"txtMontoDevengado", "000150"}};
+    if (d.clave == "frmDetalleDesmedros")
+        return {{"cboDestruccionEfectuada", "1"}, {"txtNumDoc", RucTercero()}, {"txtNombres", "NOTARIA CENTRAL"},
+                {"txtJuzgado", ""}, {"mkeFecComKovra", "10/03/2007"}, {"mkeFecDestrucc", "20/03/2007"},
+                {"txtImporteDesmedro", "000150"}};
     if (d.clave == "frmDetalleAlquileres")
         return {{"CmbTipDoc245", "06"}, {"txtNumDoc", RucTercero()}, {"txtNombresAlquiler", "ARRENDADORA SUR"},
                 {"txtMontoAnual", "000150"}};

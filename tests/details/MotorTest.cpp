@@ -35,13 +35,23 @@ protected:
     std::map<std::string, std::string> Entradas() const {
         std::map<std::string, std::string> e;
         for (const auto& k : D().cajas) e[k.control] = c->Texto(k.control);
-        for (const auto& f : D().fechas) e[f] = c->Texto(f);
+        for (const auto& f : D().fechas) e[f.control] = c->Texto(f.control);
         return e;
+    }
+    bool EsFecha(const std::string& control) const {
+        for (const auto& f : D().fechas)
+            if (f.control == control) return true;
+        return false;
+    }
+    // The row numbered n of a numbered form.
+    std::map<std::string, std::string> Numerada(int n) {
+        return Fila(D().tabla, " WHERE " + D().correlativo + "=?", {static_cast<long long>(n)});
     }
     // The key properties of the row as its list passes them.
     std::map<std::string, std::string> Propiedades(const std::map<std::string, std::string>& fila) const {
         std::map<std::string, std::string> p;
         for (const auto& k : D().claves) p[k.propiedad] = fila.at(vb::LCase(k.columna));
+        for (const auto& o : D().propiedades) p[o.nombre] = fila.at(vb::LCase(o.columna));
         return p;
     }
     void EsperaCaja(const std::string& texto, int icono = ui::vbCritical) {
@@ -65,10 +75,16 @@ TEST_P(Motor, ANewRecordSavedClearsTheFormKeepsItOpenAndFocusesTheFirstInput) {
     EXPECT_EQ(fila.at("periodo"), "2007");
     EXPECT_EQ(fila.at("formulario"), "0941");
     for (const auto& [control, texto] : Entradas())
-        EXPECT_EQ(texto, D().fechas.empty() || control != D().fechas[0] ? "" : details::kFechaVacia) << control;
-    EXPECT_EQ(c->ListIndex(D().tipoDoc), -1);
-    EXPECT_EQ(c->Texto(D().descDoc), "");
-    EXPECT_EQ(c->Get(D().numDoc).maxLength, 0);
+        EXPECT_EQ(texto, EsFecha(control) ? details::kFechaVacia : "") << control;
+    // No kind is left chosen, unless the form's own lists choose one when they lose their choice
+    // (its own cases); the kind's name and the number's length follow the kind.
+    const int tipo = c->ListIndex(D().tipoDoc);
+    if (!D().alElegir) {
+        EXPECT_EQ(tipo, -1);
+    }
+    const std::string item = c->Item(D().tipoDoc, tipo);
+    EXPECT_EQ(c->Texto(D().descDoc), tipo < 0 ? "" : vb::Mid(item, 8, 60));
+    EXPECT_EQ(c->Get(D().numDoc).maxLength, tipo < 0 ? 0 : static_cast<int>(vb::Val(vb::Mid(item, 68, 2))));
     EXPECT_EQ(c->foco, D().primerControl);
     EXPECT_FALSE(c->descargado);
     EXPECT_FALSE(c->ocupadoAlFinal);
@@ -86,6 +102,20 @@ TEST_P(Motor, GrabarRefusesADuplicateKeyAndWritesNothing) {
     Hace(Cambia(Valido(D()), {{Monto(), "999"}}));
     const auto escrito = Entradas();
     m->CmdGrabar_Click();
+    if (!D().correlativo.empty()) {
+        // A numbered form has no duplicate: the same record again is a second row, numbered next.
+        EXPECT_TRUE(cajas->Records().empty()) << cajas->Last().prompt;
+        ASSERT_EQ(Filas(D().tabla), 2);
+        EXPECT_EQ(Numerada(1), antes);
+        auto segunda = Numerada(2);
+        ASSERT_FALSE(segunda.empty());
+        for (const auto& v : D().valores)
+            if (v.control == Monto()) segunda[vb::LCase(v.columna)] = antes.at(vb::LCase(v.columna));
+        segunda[vb::LCase(D().correlativo)] = "1";
+        EXPECT_EQ(segunda, antes);
+        EXPECT_FALSE(c->descargado);
+        return;
+    }
     EsperaCaja(details::kDatoRegistrado);
     EXPECT_EQ(Filas(D().tabla), 1);
     EXPECT_EQ(Fila(D().tabla), antes);
@@ -145,6 +175,18 @@ TEST_P(Motor, SalirYesOnADuplicateKeyIsRefusedAsGrabarRefusesIt) {
     Hace(Cambia(Valido(D()), {{Monto(), "999"}}));
     cajas->Answer(ui::vbYes);
     m->CmdCancelar_Click();
+    if (!D().correlativo.empty()) {
+        // A numbered form: Yes adds the record under the next number and closes.
+        EXPECT_EQ(cajas->Records().size(), 1u);
+        EXPECT_TRUE(c->descargado);
+        EXPECT_EQ(Numerada(1), antes);
+        ASSERT_EQ(Filas(D().tabla), 2);
+        for (const auto& v : D().valores)
+            if (v.control == Monto()) {
+                EXPECT_EQ(Numerada(2).at(vb::LCase(v.columna)), "999");
+            }
+        return;
+    }
     EsperaCaja(details::kDatoRegistrado);
     EXPECT_FALSE(c->descargado);
     EXPECT_EQ(Fila(D().tabla), antes);
@@ -162,8 +204,12 @@ TEST_P(Motor, ModifyModeLoadsLocksTheKeySavesAndCloses) {
         EXPECT_TRUE(c->Get(b).caraBoton) << b;
     }
     for (const auto& v : D().valores) {
+        if (v.aplica && !v.aplica(*m)) continue;
         const std::string esperado = fila.at(vb::LCase(v.columna));
-        EXPECT_EQ(c->Texto(v.control), esperado) << v.control;
+        if (v.lectura == details::Lectura::CodigoInicial || v.lectura == details::Lectura::CodigoFinal)
+            EXPECT_EQ(vb::Val(m->Lee(v.control, v.lectura)), vb::Val(esperado)) << v.control;
+        else
+            EXPECT_EQ(c->Texto(v.control), esperado) << v.control;
     }
     EXPECT_EQ(c->Texto(D().numDoc), RucTercero());
     ASSERT_GE(c->ListIndex(D().tipoDoc), 0);
@@ -199,14 +245,17 @@ TEST_P(Motor, ChoosingAKindEmptiesTheNumberAndSetsItsLength) {
 
 TEST_P(Motor, AnImpossibleDateIsRefusedAsSoonAsItIsComplete) {
     if (D().fechas.empty()) GTEST_SKIP() << "the form has no date box";
-    Abre(D());
-    const std::string fecha = D().fechas.front();
-    Hace({{fecha, "31/02/200"}});
-    EXPECT_TRUE(cajas->Records().empty());
-    Hace({{fecha, "7"}});
-    EsperaCaja(details::kFechaNoValida);
-    EXPECT_EQ(c->foco, fecha);
-    EXPECT_EQ(c->Texto(fecha), "31/02/2007");
+    for (const auto& f : D().fechas) {
+        SCOPED_TRACE(f.control);
+        Abre(D());
+        cajas->Clear();
+        Hace({{f.control, "31/02/200"}});
+        EXPECT_TRUE(cajas->Records().empty());
+        Hace({{f.control, "7"}});
+        EsperaCaja(f.mensaje);
+        EXPECT_EQ(c->foco, f.control);
+        EXPECT_EQ(c->Texto(f.control), "31/02/2007");
+    }
 }
 
 TEST_P(Motor, AnAmountOfZerosIsRefusedAndLeadingZerosAreDropped) {
