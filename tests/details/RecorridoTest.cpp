@@ -1,4 +1,4 @@
-// From the declaration form: its shrinkage, royalty and rental lists open the record forms through
+// From the declaration form: its shrinkage, royalty, write-off and rental lists open the record forms through
 // the router, and the lists show what the forms saved.
 #include <gtest/gtest.h>
 
@@ -88,7 +88,7 @@ TEST_F(Recorrido, TheShrinkageListEntersTwoRecordsAndModifiesOne) {
     EXPECT_EQ(Filas("F945MERMAS"), 0);
 }
 
-TEST_F(Recorrido, TheRoyaltyAndRentalListsEachEnterARecord) {
+TEST_F(Recorrido, TheRoyaltyWriteOffAndRentalListsEachEnterARecord) {
     EnLaDeclaracion([&](Frm943& f) {
         struct Lista {
             const char* pregunta;
@@ -97,6 +97,7 @@ TEST_F(Recorrido, TheRoyaltyAndRentalListsEachEnterARecord) {
             const details::DescripcionRegistro* d;
         };
         for (const Lista& l : {Lista{"OptRegalias(1)", "cmdRegalias(0)", "dtaRegalias", &details::Regalias()},
+                               Lista{"OptDesmedros(1)", "cmdDesmedros(0)", "dtaDesmedros", &details::Desmedros()},
                                Lista{"OptAlquileres(1)", "cmdAlquileres(0)", "dtaAlquileres", &details::Alquileres()}}) {
             SCOPED_TRACE(l.d->clave);
             Clic(f.Widget(l.pregunta));

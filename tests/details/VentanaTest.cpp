@@ -78,6 +78,7 @@ TEST_F(Ventana, PicturesOfEachFormInNewAndModifyMode) {
         std::vector<vb::Variant> vacios;
     };
     for (const Forma& forma : {Forma{&details::Mermas(), {"", "", "", ""}}, Forma{&details::Regalias(), {"", "", ""}},
+                               Forma{&details::Desmedros(), {"", "", "", "", ""}},
                                Forma{&details::Alquileres(), {"", ""}}}) {
         SCOPED_TRACE(forma.d->clave);
         ui::ModalHook hook;
@@ -91,8 +92,13 @@ TEST_F(Ventana, PicturesOfEachFormInNewAndModifyMode) {
         AbreConRouter(forma.d->clave, 1, forma.vacios);
         const auto fila = Fila(forma.d->tabla);
         ASSERT_FALSE(fila.empty());
-        std::vector<vb::Variant> clave;
-        for (const auto& k : forma.d->claves) clave.push_back(fila.at(vb::LCase(k.columna)));
+        // The row's key as its list passes it: each element of the router's key, from its column.
+        std::map<std::string, std::string> columnas;
+        for (const auto& k : forma.d->claves) columnas[k.propiedad] = k.columna;
+        for (const auto& p : forma.d->propiedades) columnas[p.nombre] = p.columna;
+        std::vector<vb::Variant> clave(forma.vacios.size());
+        for (const core::Asignacion& a : core::BuscaFormulario(forma.d->clave)->propias)
+            clave.at(static_cast<size_t>(a.elemento)) = fila.at(vb::LCase(columnas.at(a.propiedad)));
         cajas->Answer(ui::vbNo);
         hook.Then([&](ui::Form& f) {
             auto& v = dynamic_cast<VentanaRegistro&>(f);
