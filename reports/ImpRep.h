@@ -5,8 +5,8 @@
 // One report is written by ImprimeDeclaracion: the file is created under its registered name,
 // the font tag, the page count (list flags and page total), the box values, the pages in their
 // fixed order and, with annexes, the annex pages, then the page-count and colour tags. The pages
-// are written by a PaginasDeclaracion: the finished pages of reports/pages (annexes still by the
-// stand-in pages), or others installed by the program.
+// are written by a PaginasDeclaracion: the finished pages of reports/pages and reports/annexes,
+// or others installed by the program.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -122,10 +122,6 @@ public:
     virtual void ImprimeAnexoHidrocarburos(ImpRep& r) = 0;
     virtual void ImprimeAnexoMineria(ImpRep& r) = 0;
 };
-
-// Stand-in pages: every page the count promises, in its place and orientation, with a heading
-// and, on list and annex pages, one line per detail row.
-std::unique_ptr<PaginasDeclaracion> PaginasProvisionales();
 
 // ---- the page count ----------------------------------------------------------------------------
 // The identification section has its donation page when the value of box 819 is exactly "1" (a

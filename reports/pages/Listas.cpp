@@ -22,11 +22,20 @@ void EscribeColumnas(ImpRep& r, const jet::Recordset& rs, const std::vector<Colu
 }
 
 // Title, frame and column headings at the top of a page.
-void Cabecera(ImpRep& r, const DescripcionLista& l) {
+// Returns the line of the second heading line, below which the rows start.
+int Cabecera(ImpRep& r, const DescripcionLista& l) {
     const int h = r.giHojaRep;
-    r.EscribePos(250, 80, l.titulo, false, kTamano, h);
-    for (const Marco& m : l.marcos) r.EscribeCuadro(m.x1, 300, m.x2, 840, h);
-    for (const Rotulo& t : l.rotulos) r.EscribePos(t.x, 350 + 270 * t.linea, t.texto, false, kTamano, h);
+    int t = 300;
+    if (l.seccion.empty()) {
+        r.EscribePos(250, 80, l.titulo, false, kTamano, h);
+    } else {
+        r.EscribePos(300, 350, l.seccion, true, 9, h);
+        r.EscribeCuadro(200, 300, 11200, 570, h);
+        t += 270;
+    }
+    for (const Marco& m : l.marcos) r.EscribeCuadro(m.x1, t, m.x2, t + 540, h);
+    for (const Rotulo& x : l.rotulos) r.EscribePos(x.x, t + 50 + 270 * x.linea, x.texto, false, kTamano, h);
+    return t + 320;
 }
 
 std::string Indicador(const std::string& v) { return v == "1" ? "SI" : v == "0" ? "NO" : "  "; }
@@ -37,28 +46,10 @@ Transforma IndicadorDe(const char* campo) {
     };
 }
 
-Transforma Param(const char* campo, const char* numero, int longitud, bool nuloVacio = false, int primeros = 0) {
-    return [=](const jet::Recordset& rs, ImpRep& r) -> std::optional<std::string> {
-        const vb::Variant& v = rs[campo];
-        if (nuloVacio && v.isNull()) return std::string();
-        std::string s = common::LeerParam(r.db, numero, v.toText(), longitud, 1);
-        return primeros ? vb::Left(s, primeros) : s;
-    };
-}
-
 Transforma Fija(std::function<std::string(const std::string&)> f, const char* campo) {
     return [f = std::move(f), campo](const jet::Recordset& rs, ImpRep&) -> std::optional<std::string> {
         return f(rs[campo].toText());
     };
-}
-
-// The name of a dividend's beneficiary: a natural person's surnames and names, else the company.
-std::optional<std::string> NombreRetencion(const jet::Recordset& rs, ImpRep&) {
-    std::string n = vb::Trim(rs["tipo_des"].toText()) == "1"
-                        ? rs["des_apellido_p"].toText() + " " + rs["des_apellido_m"].toText() + " " +
-                              rs["des_nombres"].toText()
-                        : rs["des_razon"].toText();
-    return vb::Left(n, 23);
 }
 
 std::string TipoSocio(const std::string& v) {
@@ -69,13 +60,13 @@ std::string TipoSocio(const std::string& v) {
     return {};
 }
 
+}  // namespace
+
 std::vector<Marco> DesdeIzquierda(std::initializer_list<int> bordes) {
     std::vector<Marco> m;
     for (int x : bordes) m.push_back({200, x});
     return m;
 }
-
-}  // namespace
 
 Transforma Valor(const char* campo) {
     return [campo](const jet::Recordset& rs, ImpRep&) -> std::optional<std::string> { return rs[campo].toText(); };
@@ -109,6 +100,24 @@ Transforma TipoDoc(const char* campo) {
         return NombreTipoDoc(r.db, rs[campo].toText());
     };
 }
+Transforma Param(const char* campo, const char* numero, int longitud, bool nuloVacio, int primeros) {
+    return [=](const jet::Recordset& rs, ImpRep& r) -> std::optional<std::string> {
+        const vb::Variant& v = rs[campo];
+        if (nuloVacio && v.isNull()) return std::string();
+        std::string s = common::LeerParam(r.db, numero, v.toText(), longitud, 1);
+        return primeros ? vb::Left(s, primeros) : s;
+    };
+}
+Transforma NombreTercero(int corte, bool cortaRazon) {
+    return [=](const jet::Recordset& rs, ImpRep&) -> std::optional<std::string> {
+        if (vb::Trim(rs["tipo_des"].toText()) == "1")
+            return vb::Left(rs["des_apellido_p"].toText() + " " + rs["des_apellido_m"].toText() + " " +
+                                rs["des_nombres"].toText(),
+                            corte);
+        const std::string razon = rs["des_razon"].toText();
+        return cortaRazon ? vb::Left(razon, corte) : razon;
+    };
+}
 Transforma Primeros(int n, Transforma t) {
     return [n, t = std::move(t)](const jet::Recordset& rs, ImpRep& r) -> std::optional<std::string> {
         std::optional<std::string> s = t(rs, r);
@@ -133,7 +142,7 @@ const std::vector<DescripcionLista>& Listas() {
                      {10150, 0, "Fecha Pago"},   {10150, 1, "Util.Distr."}};
         d.columnas = {{190, 12, A::Izquierda, TipoDoc("tipo_doc")},
                       {1400, 15, A::Izquierda, Valor("nro_doc")},
-                      {3000, 23, A::Izquierda, NombreRetencion},
+                      {3000, 23, A::Izquierda, NombreTercero(23, true)},
                       {5300, 11, A::Derecha, Fecha("fec_dist_div")},
                       {6600, 15, A::Derecha, Patron("mto_imp_base", "###,###,###,###")},
                       {8200, 18, A::Derecha, Patron("mto_retenc", "###,###,###,###.##")},
@@ -297,8 +306,7 @@ void ImprimeLista(ImpRep& r, const DescripcionLista& l) {
     int y = 0;
     auto nuevaPagina = [&] {
         r.NuevaHoja();
-        Cabecera(r, l);
-        y = 620;   // below the two heading lines
+        y = Cabecera(r, l);   // below the two heading lines
     };
     nuevaPagina();
     jet::Recordset rs = r.Filas(l.tabla, l.filtro, l.valores);

@@ -89,13 +89,18 @@ struct Marco {         // a frame box of the heading, from x1 to x2
     int x1 = 0;
     int x2 = 0;
 };
+// Frames all from x 200 to each right edge, in the order given.
+std::vector<Marco> DesdeIzquierda(std::initializer_list<int> bordes);
 struct Rotulo {        // a heading text, on the first (0) or second (1) heading line
     int x = 0;
     int linea = 0;
     std::string texto;
 };
 struct DescripcionLista {
-    std::string titulo;
+    std::string titulo;                       // at (250, 80), regular
+    // A section title in place of the title: bold, 9 points, framed from x 200 to 11200 on the
+    // first line; the heading band and the rows stand one line (270) lower.
+    std::string seccion;
     bool ListasReporte::*bandera = nullptr;   // the list flag; none: always printed
     const char* tabla = "";                   // the current table (its history version when sent)
     std::string filtro;                       // extra condition with "?" for its values
@@ -115,10 +120,17 @@ Transforma Patron(const char* campo, const char* patron);   // number pattern, "
 Transforma PatronNoNulo(const char* campo, const char* patron);
 Transforma TipoDoc(const char* campo);                      // NombreTipoDoc of the value
 Transforma Primeros(int n, Transforma t);                   // first n characters
+// The slice of catalogue `numero` (from its first character, `longitud` long) for the value as
+// code; with `nuloVacio` a Null value gives "" without a look-up; `primeros` cuts the slice.
+Transforma Param(const char* campo, const char* numero, int longitud, bool nuloVacio = false, int primeros = 0);
+// A third party's name: for kind "1" (a person) the surnames and names joined by blanks, cut to
+// `corte` characters; else the business name, cut only when `cortaRazon`.
+Transforma NombreTercero(int corte, bool cortaRazon);
 
 // The descriptions, in page order.
 const std::vector<DescripcionLista>& Listas();
-// Writes a list on pages of its own from giHojaRep + 1 (nothing when its flag is unset).
+// Writes a list on pages of its own from giHojaRep + 1 (nothing when its flag is unset); the
+// rows come in the order of the description's condition.
 void ImprimeLista(ImpRep& r, const DescripcionLista& lista);
 // The expenses with non-domiciled beneficiaries: always printed, on the page already opened at
 // giHojaRep; 23 two-line rows on the first page, 24 on each further page, then the total.
@@ -126,8 +138,7 @@ void ImprimeNoDomiciliados(ImpRep& r);
 // The vehicle table in landscape from page `hoja` (already raised); leaves hoja at its last page.
 void ImprimeTablaHorizontal(ImpRep& r, const std::string& tabla, const std::string& titulo, std::int16_t& hoja);
 
-// The finished pages of the declaration; the annexes are those of `anexos` (the stand-in pages
-// when none are given).
-std::unique_ptr<PaginasDeclaracion> PaginasImpresas(std::unique_ptr<PaginasDeclaracion> anexos = nullptr);
+// The finished pages of the declaration, annexes included (reports/annexes).
+std::unique_ptr<PaginasDeclaracion> PaginasImpresas();
 
 }  // namespace reports::pages

@@ -1,4 +1,5 @@
-// The vehicle table in landscape, and the finished pages of the declaration.
+// The vehicle table in landscape, and the finished pages of the declaration with their annexes.
+#include "reports/annexes/Anexos.h"
 #include "reports/pages/Paginas.h"
 #include "vb/vb.h"
 
@@ -71,30 +72,23 @@ namespace {
 
 class Impresas : public PaginasDeclaracion {
 public:
-    explicit Impresas(std::unique_ptr<PaginasDeclaracion> anexos) : anexos_(std::move(anexos)) {}
     void ImprimeBalanceGeneral(ImpRep& r) override { pages::ImprimeBalanceGeneral(r); }
     void ImprimePatrimonioResultados(ImpRep& r) override { pages::ImprimePatrimonioResultados(r); }
     void ImprimeDeterminacion(ImpRep& r) override { pages::ImprimeDeterminacion(r); }
     void ImprimeIdentificacion(ImpRep& r) override { pages::ImprimeIdentificacion(r); }
     void ImprimeInformacionComplementaria(ImpRep& r) override { pages::ImprimeInformacionComplementaria(r); }
-    void ImprimeAsistente103y105(ImpRep& r) override { anexos_->ImprimeAsistente103y105(r); }
+    void ImprimeAsistente103y105(ImpRep& r) override { annexes::ImprimeAsistente103y105(r); }
     void ImprimeAsistenteCasilla(ImpRep& r, const std::string& clave) override {
-        anexos_->ImprimeAsistenteCasilla(r, clave);
+        annexes::ImprimeAsistenteCasilla(r, clave);
     }
-    void ImprimeAnexoCasilla(ImpRep& r, int casilla) override { anexos_->ImprimeAnexoCasilla(r, casilla); }
-    void ImprimeDetalleRubro(ImpRep& r, int casilla) override { anexos_->ImprimeDetalleRubro(r, casilla); }
-    void ImprimeAnexoHidrocarburos(ImpRep& r) override { anexos_->ImprimeAnexoHidrocarburos(r); }
-    void ImprimeAnexoMineria(ImpRep& r) override { anexos_->ImprimeAnexoMineria(r); }
-
-private:
-    std::unique_ptr<PaginasDeclaracion> anexos_;
+    void ImprimeAnexoCasilla(ImpRep& r, int casilla) override { annexes::ImprimeAnexoCasilla(r, casilla); }
+    void ImprimeDetalleRubro(ImpRep& r, int casilla) override { annexes::ImprimeDetalleRubro(r, casilla); }
+    void ImprimeAnexoHidrocarburos(ImpRep& r) override { annexes::ImprimeAnexoHidrocarburos(r); }
+    void ImprimeAnexoMineria(ImpRep& r) override { annexes::ImprimeAnexoMineria(r); }
 };
 
 }  // namespace
 
-std::unique_ptr<PaginasDeclaracion> PaginasImpresas(std::unique_ptr<PaginasDeclaracion> anexos) {
-    if (!anexos) anexos = PaginasProvisionales();
-    return std::make_unique<Impresas>(std::move(anexos));
-}
+std::unique_ptr<PaginasDeclaracion> PaginasImpresas() { return std::make_unique<Impresas>(); }
 
 }  // namespace reports::pages

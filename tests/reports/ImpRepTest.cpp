@@ -144,7 +144,16 @@ INSTANTIATE_TEST_SUITE_P(
                        prueba::Filas(db, "F941HIDROCAR", 3, {}, c);
                        prueba::Filas(db, "F941MINERIA", 2, {}, c);
                    },
-                   6, 18}),
+                   6, 18},
+        // 7 fixed annex pages, 2 + 1 pages of credit details, 3 blocks and 2 concessions
+        CasoCuenta{"EveryAnnexFamily",
+                   [](jet::Database& db, const std::string& c) {
+                       prueba::Filas(db, "F941HIDROCAR", 3, {}, c);
+                       prueba::Filas(db, "F941MINERIA", 2, {}, c);
+                       prueba::Filas(db, "F945CREDITOS", 51, {{"casilla", "546"}}, c);
+                       prueba::Filas(db, "F945CREDITOS", 3, {{"casilla", "554"}}, c);
+                   },
+                   6, 21}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(PageCount, ListPageRules) {

@@ -208,6 +208,26 @@ TEST_F(Impresion, ReportNotWrittenOpensNothing) {
     EXPECT_EQ(core::Prog().giTotalPaginas, 6);
 }
 
+TEST_F(Impresion, AnnexFailureLeavesNoReportAndOpensNothing) {
+    // The history table of the fixed-asset annex is missing: the annex pages fail.
+    prueba::InsertaEnviada(db(), "20100458714", "001", "10/03/2008", 760012345, "483920");
+    db().Execute("DROP TABLE HF945MOV_IME", jet::dbFailOnError);
+    ui::MsgBoxScript cajas;
+    Abre(true, [](shell::FrmTipPrnR& f) {
+        f.ChkAnexo().SetValue(1);
+        f.CmdImprimir(0).click();
+        f.CmdImprimir(1).click();
+    });
+    ASSERT_EQ(cajas.Records().size(), 2u);
+    for (const auto& caja : cajas.Records()) {
+        EXPECT_EQ(caja.icon, ui::vbCritical);
+        EXPECT_NE(caja.prompt.find("HF945MOV_IME"), std::string::npos) << caja.prompt;
+    }
+    EXPECT_FALSE(fs::exists(Rpt("00000001.PRN")));
+    EXPECT_FALSE(fs::exists(Rpt("00000002.PRN")));
+    EXPECT_TRUE(impresora->jobs().empty()) << "nothing printed";
+}
+
 TEST_F(Impresion, EnterInTheListPreviews) {
     prueba::InsertaDeclaracion(db(), "20100458714");
     bool dialogo = false;

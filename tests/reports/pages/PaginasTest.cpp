@@ -530,6 +530,109 @@ void LlenaDemo(jet::Database& db, const std::string& correl) {
     filas("F945DETVAR", 2, {{"Casilla", "278"}, {"nro_ruc", "2080000000#"}, {"des_razon", "ABSORBIDA #"}});
     filas("F945VEHIC", 2, {{"cod_categ", "A#"}, {"des_placa", "ABC-12#"}, {"des_marca", "TOYOTA"},
                            {"anho_adquisic", "2005"}, {"por_deprec", "20"}});
+
+    // The annexes: the boxes of the assistants, their detail tables and the regime annexes.
+    db.BeginTrans();
+    for (int c = 520; c <= 554; ++c)
+        if (c % 4 != 1) prueba::Casilla(db, std::to_string(c), std::to_string((c % 5 == 0 ? -1 : 1) * (c * 311 % 90000)), correl);
+    const std::pair<const char*, const char*> anexas[] = {
+        {"881", "150000"}, {"882", "-20000"}, {"883", "75000.6"}, {"884", "0"}, {"889", "12000"},
+        {"885", "50000"},  {"886", "0"},      {"887", "30000"},   {"888", "0"}, {"890", "12000"},
+        {"430", "8000"},   {"431", "-1234"},  {"432", "0"},       {"434", "45000"}, {"435", "1500"},
+        {"436", "2500.5"}, {"437", "-300"},   {"438", "9100"},    {"202", "25000"}, {"203", "-15000"},
+        {"204", "10000"}};
+    for (const auto& [c, v] : anexas) prueba::Casilla(db, c, v, correl);
+    for (int clase = 1; clase <= 9; ++clase) {
+        if (clase == 7) continue;   // a class without a row
+        const auto monto = [&](int f) { return std::to_string(clase * f * 137 % 500000) + (clase == 4 ? ".6" : ""); };
+        prueba::Fila(db, h + "F945MOV_IME",
+                     {{"casilla", "317"}, {"claseact", std::to_string(clase)}, {"saldoini", monto(1000)},
+                      {"AdiCompMej", monto(100)}, {"AdiAportes", clase == 2 ? "0" : monto(10)}, {"AdiCosto", monto(7)},
+                      {"AdiIncMayorVal", monto(3)}, {"AdiIncRevVol", monto(5)}, {"AdiOtras", clase == 5 ? "-2500" : monto(2)},
+                      {"RetVentas", clase == 3 ? "0" : monto(4)}, {"RetOtros", clase == 6 ? "-700" : monto(1)},
+                      {"SaldoFin", monto(1100)}},
+                     clase, correl);
+        prueba::Fila(db, h + "F945MOVDA_IME",
+                     {{"casilla", "328"}, {"claseact", std::to_string(clase)}, {"saldoini", monto(300)},
+                      {"Deprec", clase == 1 ? "0" : vb::FormatNumber(clase * 2.5, "0.0")},
+                      {"CarDPSaldoIni", monto(30)}, {"CarDPCompMej", monto(20)}, {"CarDPCosto", monto(6)},
+                      {"CarDPIncMayorVal", monto(2)}, {"CarDPIncRevVol", monto(3)}, {"CarDPOtras", monto(1)},
+                      {"CarDPTotCarPer", monto(50)}, {"RetVentas", monto(9)}, {"SaldoFin", monto(320)}},
+                     clase, correl);
+    }
+    for (int i = 1; i <= 16; ++i) {
+        if (i == 6) continue;   // a month without a payment
+        const std::string per = (i <= 12 ? "2007" : "2008") + vb::FormatNumber(i <= 12 ? i : i - 12, "00");
+        const auto m = [&](int f) { return std::to_string(i * f); };
+        prueba::Fila(db, h + "ACTA",
+                     {{"per_pag", per}, {"tipo_asist", "4"}, {"saluti", m(1500)}, {"compen", i == 3 ? "-9000" : m(20)},
+                      {"otrcre", m(35)}, {"pago_r", m(2400)}, {"pago_iean", m(110)}, {"pago_iean_r", "0"}},
+                     i, correl);
+        if (i <= 12 && i % 3 != 0)
+            prueba::Fila(db, h + "ACTA", {{"per_pag", per}, {"tipo_asist", "8"}, {"saluti", m(820)}}, i, correl);
+    }
+    db.CommitTrans();
+    filas("F945CASEF", 2, {{"Casilla", "301"}, {"tipo_doc", 6}, {"nro_doc", "2011111111#"}, {"tipo_des", "2"},
+                           {"des_razon", "CLIENTES MAYORISTAS DEL NORTE S.A.C. #"}, {"saldo", "125000"}});
+    filas("F945CASEF", 1, {{"Casilla", "304"}, {"tipo_doc", 1}, {"nro_doc", "4077777#"}, {"tipo_des", "1"},
+                           {"des_apellido_p", "CASTILLO"}, {"des_apellido_m", "MONTENEGRO"},
+                           {"des_nombres", "JUAN CARLOS ALBERTO"}, {"saldo", "-3400"}});
+    filas("F945CASEF", 1, {{"Casilla", "303"}, {"tipo_doc", 0}, {"nro_doc", "X-#"}, {"tipo_des", "2"},
+                           {"des_razon", "VARIOS"}, {"saldo", "0"}});
+    filas("F945CASEF", 1, {{"Casilla", "335"}, {"tipo_doc", 99}, {"nro_doc", "C#"}, {"tipo_des", "2"},
+                           {"des_razon", "PROVEEDORES"}, {"saldo", "98000"}});
+    filas("F945CASEF", 1, {{"Casilla", "337"}, {"tipo_doc", 6}, {"nro_doc", "2033333333#"}, {"tipo_des", "2"},
+                           {"des_razon", "ACCIONISTA PRINCIPAL"}, {"saldo", "250000"}});
+    filas("F945CREDITOS", 2, {{"casilla", "546"}, {"tip_norma", 1}, {"num_norma", "2819#"}, {"anho_norma", "2004"},
+                              {"art_norma", "#"}, {"mto_credito", "4500"}});
+    filas("F945CREDITOS", 1, {{"casilla", "554"}, {"tip_norma", 3}, {"num_norma", "179-2004-EF"},
+                              {"anho_norma", "2004"}, {"art_norma", "3#"}, {"mto_credito", "2200"}});
+    filas("F945CREDITOS", 1, {{"casilla", "125"}, {"tip_norma", 4}, {"num_norma", "87#"}, {"anho_norma", "1996"},
+                              {"art_norma", "12"}, {"mto_credito", "6000"}});
+    filas("F945CREDITOS", 2, {{"casilla", "136"}, {"tip_norma", 9}, {"num_norma", "2752#"}, {"anho_norma", "2002"},
+                              {"art_norma", "1"}, {"mto_credito", "0"}});
+    filas("F945RTAFTEEXT", 1, {{"casilla", correl.empty() ? vb::Variant(123) : vb::Variant("123")}, {"cod_pais", "9013"},
+                               {"mto_impuesto", "7300"}});
+    filas("F945DETVAR", 2, {{"Casilla", "150"}, {"nro_ruc", "2044444444#"}, {"des_razon", "INVERSIONES AMAZONICAS #"},
+                            {"monto", "180000"}});
+    const vb::Variant firma = vb::Variant(std::string("10/02/2005")).toDate();
+    std::map<std::string, vb::Variant> contrato = {
+        {"nro_anexo", 1},          {"des_activ_rel", "EXPLORACION Y EXPLOTACION DE PETROLEO"},
+        {"fec_firma_conv", firma}, {"fec_vigen_conv", fecha}, {"num_plazo_dura", "30"},
+        {"tasa_imp_renta", "30.00"}};
+    int n = 0;
+    for (const char* c : {"mto_tot_activo", "mto_tot_pasivo", "mto_tot_patrim", "mto_vtas_netas", "mto_cost_vntas",
+                          "mto_otros_ingr", "mto_rei_positi", "mto_rei_negati", "mto_otros_gast", "mto_dis_le_rta",
+                          "mto_res_utilid", "mto_res_perdid", "mto_adiciones", "mto_deduccione", "mto_tot_renta",
+                          "mto_tot_perdida", "mto_per_ejer_a", "mto_inv_amazon", "mto_rta_neta_im",
+                          "mto_imp_min_renta", "mto_imp_renta"})
+    {
+        ++n;
+        contrato[c] = std::to_string((n % 6 == 0 ? -1 : 1) * n * 104729 % 9000000);
+    }
+    auto hidro = contrato;
+    hidro["nro_lote"] = "Z-2B";
+    hidro["mto_per_ot_cnt"] = "";
+    prueba::Fila(db, h + "F941HIDROCAR", hidro, 1, correl);
+    hidro["nro_anexo"] = 2;
+    hidro["nro_lote"] = "88";
+    hidro["fec_firma_conv"] = vb::Null{};
+    prueba::Fila(db, h + "F941HIDROCAR", hidro, 2, correl);
+    auto mina = contrato;
+    mina["des_activ_rel"] = "EXTRACCION DE MINERALES DE COBRE";
+    mina["mto_sld_fa_con"] = "-45000";
+    mina["mto_act_saldo"] = vb::Null{};
+    for (const char* c : {"mto_crd_sd_dev", "mto_sld_ej_ant", "mto_pag_cuenta", "mto_crd_cd_dev", "mto_sub_total",
+                          "mto_pagos_itan", "mto_sld_itan_na", "mto_sld_fa_fis"})
+    {
+        ++n;
+        mina[c] = std::to_string(n * 7919 % 500000);
+    }
+    mina["nro_concesion"] = "010002301";
+    prueba::Fila(db, h + "F941MINERIA", mina, 1, correl);
+    mina["nro_concesion"] = "010002302";
+    mina["num_plazo_dura"] = vb::Null{};
+    prueba::Fila(db, h + "F941MINERIA", mina, 2, correl);
 }
 
 std::string Fixture(const std::string& nombre) { return std::string(TAXDESK_FIXTURES) + "/reports/" + nombre; }
@@ -542,15 +645,23 @@ std::vector<std::string> LeeLineas(const std::string& ruta) {
     return v;
 }
 
-class Demo : public Paginas, public ::testing::WithParamInterface<const char*> {};
+struct CasoDemo {
+    const char* correl;
+    bool anexos;
+};
+void PrintTo(const CasoDemo& c, std::ostream* os) { *os << (c.anexos ? "annexes " : "") << c.correl; }
+
+class Demo : public Paginas, public ::testing::WithParamInterface<CasoDemo> {};
 
 TEST_P(Demo, MatchesTheReviewedGoldenFileAndIsDrawn) {
-    const std::string correl = GetParam();
+    const std::string correl = GetParam().correl;
+    const bool anexos = GetParam().anexos;
     LlenaDemo(db, correl);
-    const auto d = Declaracion(false, correl);
+    const auto d = Declaracion(anexos, correl);
     const auto items = Informe(d);
     const std::vector<std::string> lineas = Lineas(d);
-    const std::string nombre = correl.empty() ? "demo-actual.PRN" : "demo-enviada.PRN";
+    const std::string nombre =
+        std::string("demo-") + (anexos ? "anexos-" : "") + (correl.empty() ? "actual.PRN" : "enviada.PRN");
     if (std::getenv("TAXDESK_GRABA_PATRONES")) {
         std::filesystem::copy_file(std::filesystem::path(CarpetaRpt()) / d.nombreArchivo, Fixture(nombre),
                                    std::filesystem::copy_options::overwrite_existing);
@@ -561,17 +672,29 @@ TEST_P(Demo, MatchesTheReviewedGoldenFileAndIsDrawn) {
         ASSERT_EQ(lineas[i], patron[i]) << "line " << i + 1;
     EXPECT_EQ(lineas.size(), patron.size());
 
-    // Every page as a picture in the build folder.
-    const std::string carpeta = std::string(TAXDESK_CAPTURAS) + "/pages" + (correl.empty() ? "" : "-enviada");
+    // Every page as a picture in the build folder (with annexes, the annex pages).
+    const std::string carpeta = std::string(TAXDESK_CAPTURAS) + "/pages" + (anexos ? "-anexos" : "") +
+                                (correl.empty() ? "" : "-enviada");
     QDir().mkpath(QString::fromStdString(carpeta));
+    int primera = 0;
+    if (anexos) {
+        int quiebres = 0;
+        for (const Item& i : items) {
+            if (i.clase == Clase::NuevaHoja) ++quiebres;
+            if (i.clase == Clase::Orientacion && i.valor == "V") primera = quiebres;
+        }
+        EXPECT_GT(primera, 5) << "the annexes follow the declaration's own pages";
+    }
     const auto previa = reports::ArmaPrevia(items, std::nullopt);
     EXPECT_EQ(static_cast<int>(previa.size()), Hojas(items));
-    for (std::size_t p = 0; p < previa.size(); ++p) {
+    for (std::size_t p = static_cast<std::size_t>(primera); p < previa.size(); ++p) {
         const QImage img = reports::DibujaPagina(previa[p]);
         EXPECT_TRUE(img.save(QString::fromStdString(carpeta + "/pagina-" + std::to_string(p + 1) + ".png")));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Report, Demo, ::testing::Values("", "001"));
+INSTANTIATE_TEST_SUITE_P(Report, Demo,
+                         ::testing::Values(CasoDemo{"", false}, CasoDemo{"001", false}, CasoDemo{"", true},
+                                           CasoDemo{"001", true}));
 
 }  // namespace
