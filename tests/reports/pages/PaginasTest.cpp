@@ -573,7 +573,7 @@ void LlenaDemo(jet::Database& db, const std::string& correl) {
     }
     db.CommitTrans();
     filas("F945CASEF", 2, {{"Casilla", "301"}, {"tipo_doc", 6}, {"nro_doc", "2011111111#"}, {"tipo_des", "2"},
-                           {"des_razon", "CLIENTES MAYORISTAS DEL NORTE S.A.C. #"}, {"saldo", "125000"}});
+                           {"des_razon", "CLIENTES MAYORISTAS DEL NORTE DEL PERU #"}, {"saldo", "125000"}});
     filas("F945CASEF", 1, {{"Casilla", "304"}, {"tipo_doc", 1}, {"nro_doc", "4077777#"}, {"tipo_des", "1"},
                            {"des_apellido_p", "CASTILLO"}, {"des_apellido_m", "MONTENEGRO"},
                            {"des_nombres", "JUAN CARLOS ALBERTO"}, {"saldo", "-3400"}});
