@@ -6,6 +6,7 @@
 
 #include "reports/annexes/Anexos.h"
 #include "reports/annexes/Comun.h"
+#include "reports/pages/Paginas.h"
 #include "vb/vb.h"
 
 namespace reports::annexes {

@@ -15,7 +15,6 @@
 #include <string>
 
 #include "reports/ImpRep.h"
-#include "reports/pages/Paginas.h"
 
 namespace reports::annexes {
 
@@ -38,9 +37,5 @@ void ImprimeDetalleRubro(ImpRep& r, int casilla);
 // there is none).
 void ImprimeAnexoHidrocarburos(ImpRep& r);
 void ImprimeAnexoMineria(ImpRep& r);
-
-// The list descriptions of ImprimeAnexoCasilla and ImprimeDetalleRubro for a box.
-pages::DescripcionLista DescripcionAnexoCasilla(int casilla);
-pages::DescripcionLista DescripcionDetalleRubro(int casilla);
 
 }  // namespace reports::annexes

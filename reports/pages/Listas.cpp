@@ -21,8 +21,8 @@ void EscribeColumnas(ImpRep& r, const jet::Recordset& rs, const std::vector<Colu
     }
 }
 
-// Title, frame and column headings at the top of a page.
-// Returns the line of the second heading line, below which the rows start.
+// The title (or the framed section title), the frames and the column headings at the top of a
+// page; returns the second heading line, below which the rows start.
 int Cabecera(ImpRep& r, const DescripcionLista& l) {
     const int h = r.giHojaRep;
     int t = 300;
