@@ -21,6 +21,7 @@
 #include "core/Configuracion.h"
 #include "core/Programa.h"
 #include "core/Propiedades.h"
+#include "common/RejillaLista.h"
 #include "common/Ventanas.h"
 #include "ui/Catalogue.h"
 #include "ui/CheckBox.h"
@@ -294,7 +295,7 @@ void Frm943::enlazaControl(const ui::LayoutRow& f) {
             const std::string& dataControl = kDatosDeRejilla.at(f.name);
             enlaza(&g, modelo_.Control(f.name));
             grids_[dataControl] = &g;
-            if (questions::ListaDetalle* l = listas_->Busca(dataControl)) enlazaRejilla(g, *l);
+            if (questions::ListaDetalle* l = listas_->Busca(dataControl)) common::EnlazaRejilla(g, *l);
             break;
         }
         default: break;
@@ -401,37 +402,6 @@ void Frm943::enlazaPestanas(ui::TabControl& pestanas, const std::string& nombre)
     aplica();
 }
 
-
-// A complementary list's grid: its columns, value lists and formats, bound to the list's rows;
-// the current cell and the double click go to the list, which tells the grid when to reload.
-void Frm943::enlazaRejilla(ui::DataGrid& g, questions::ListaDetalle& l) {
-    for (const questions::ColumnaLista& c : l.Def().columnas) {
-        ui::GridColumn& col = g.AddColumn(c.caption, c.campo, c.ancho);
-        if (!c.formato.empty()) col.SetNumberFormat(c.formato);
-        col.SetVisible(!c.oculta);
-        for (const auto& [valor, texto] : c.items) col.ValueItems().Add(vb::Variant(valor), texto);
-    }
-    auto valores = [this, &g, &l] {
-        const auto& columnas = l.Def().columnas;
-        for (size_t i = 0; i < columnas.size(); ++i) {
-            if (columnas[i].valores.empty()) continue;
-            const auto& items = modelo_.ValoresColumna[columnas[i].valores];
-            ui::ValueItems& v = g.Column(static_cast<int>(i)).ValueItems();
-            if (v.Count() == static_cast<int>(items.size())) continue;
-            v.Clear();
-            for (const auto& it : items) v.Add(vb::Variant(it.valor), it.texto);
-        }
-    };
-    g.SetDataSource(&l.Datos());
-    // The data control's refresh has already reloaded the grid: the list's view only brings the
-    // value lists up to date and shows its current row.
-    l.Vista = [&g, &l, valores] {
-        valores();
-        if (l.Fila() >= 0 && g.Row() != l.Fila()) g.SetRow(l.Fila());
-    };
-    g.OnRowColChange = [&g, &l](int, int) { l.MueveA(g.Row(), g.Col()); };
-    g.OnDblClick = [&l] { l.DblClick(); };
-}
 
 void Frm943::enlazaLista(const std::string& dataControl) {
     auto it = grids_.find(dataControl);

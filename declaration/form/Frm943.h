@@ -110,7 +110,6 @@ private:
     void sueltaListas();
     // The lists let go and the form unloads.
     void cierra();
-    void enlazaRejilla(ui::DataGrid& g, questions::ListaDetalle& l);
 
     model::DeclaracionModelo modelo_;
     std::unique_ptr<model::Declaracion> logica_;

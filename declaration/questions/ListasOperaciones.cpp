@@ -213,39 +213,11 @@ protected:
     void Modificar() override {
         Enlaza();
         int posicion = 0;
-        if (RecordCount() == 0) {
-            Error("No existen datos para modificar.");
-        } else if (!HayFilaActual()) {
-            Error("Tiene que seleccionar el registro a modificar.");
-            return;
-        } else {
-            posicion = Fila();
-            Abre(2, ParametrosFila());
-            Refresca();
-        }
-        Situa(posicion);
+        if (ModificaFila(posicion)) Situa(posicion);
     }
     void Eliminar() override {
         Enlaza();
-        if (RecordCount() == 0) {
-            Error("No existen datos para eliminar.");
-        } else if (!HayFilaActual()) {
-            Error("Tiene que seleccionar registro a eliminar.");
-            return;
-        } else if (ConfirmaBorrado()) {
-            BorraFila();
-            Refresca();
-        }
-        Situa(0);
-    }
-
-    // Makes the row current without counting it as the user's move.
-    void Situa(int posicion) {
-        if (posicion < 0 || posicion >= RecordCount() || posicion == fila_) return;
-        refrescando_ = true;
-        fila_ = posicion;
-        if (Vista) Vista();
-        refrescando_ = false;
+        if (EliminaFila([this] { return ConfirmaBorrado(); })) Situa(0);
     }
 };
 
