@@ -26,6 +26,7 @@ ModeloControles::ModeloControles(const DescripcionRegistro& d) {
     for (const auto& l : d.listas) controles_[l.control];
     for (const std::string& b : d.bloqueados) controles_[b];
     for (const std::string& o : d.otros) controles_[o];
+    for (const GrupoOpciones& g : d.opciones) controles_[g.nombre].opciones = g.codigos.empty() ? 2 : static_cast<int>(g.codigos.size());
     for (const std::string& n : {d.tipoDoc, d.descDoc, d.numDoc})
         if (!n.empty()) controles_[n];
     if (!d.descDoc.empty()) {
@@ -48,6 +49,14 @@ void ModeloControles::SetListIndex(std::string_view control, int indice) {
     if (c.indice == indice) return;
     c.indice = indice;
     if (indice >= 0 && eventos_.click) eventos_.click(std::string(control));
+}
+
+void ModeloControles::SetOpcion(std::string_view grupo, int indice) {
+    Control& c = Mut(grupo);
+    if (indice < -1 || indice >= c.opciones) throw std::out_of_range("option index");
+    if (c.indice == indice) return;
+    c.indice = indice;
+    if (indice >= 0 && eventos_.click) eventos_.click(std::string(grupo));
 }
 
 std::string ModeloControles::Item(std::string_view control, int indice) const {

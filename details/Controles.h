@@ -42,6 +42,11 @@ public:
     virtual void Llena(std::string_view control, const std::vector<std::string>& items) = 0;
     virtual void AjustaAnchoCombo(std::string_view control, int caracteres) = 0;
 
+    // An option group by its name: the index of its chosen button (-1 none). Choosing a button
+    // raises the group's click when it was not chosen; -1 clears the group and raises nothing.
+    virtual int Opcion(std::string_view grupo) const = 0;
+    virtual void SetOpcion(std::string_view grupo, int indice) = 0;
+
     virtual bool Enabled(std::string_view control) const = 0;
     virtual void SetEnabled(std::string_view control, bool enabled) = 0;
     // The background: the button-face colour (a locked or closed input) or white (an open one).
@@ -75,6 +80,7 @@ public:
         int indice = -1;
         int anchoLista = 0;         // AjustaAnchoCombo's characters
         bool fecha = false;         // a masked date box
+        int opciones = 0;           // an option group: its buttons
     };
 
     // The controls of the form: its text boxes, its date boxes ("__/__/____"), its combos, the
@@ -93,6 +99,8 @@ public:
     }
     void Llena(std::string_view control, const std::vector<std::string>& items) override;
     void AjustaAnchoCombo(std::string_view control, int caracteres) override { Mut(control).anchoLista = caracteres; }
+    int Opcion(std::string_view grupo) const override { return Get(grupo).indice; }
+    void SetOpcion(std::string_view grupo, int indice) override;
     bool Enabled(std::string_view control) const override { return Get(control).enabled; }
     void SetEnabled(std::string_view control, bool enabled) override { Mut(control).enabled = enabled; }
     void SetCaraBoton(std::string_view control, bool caraBoton) override { Mut(control).caraBoton = caraBoton; }
@@ -108,8 +116,14 @@ public:
     void Tecla(std::string_view control, int tecla);
     // The focus moved by the user to the control (the box it leaves raises its lost-focus event).
     void Enfoca(std::string_view control) { SetFocus(control); }
-    // The user's choice of an item in a combo (its click runs).
-    void Elige(std::string_view control, int indice) { SetListIndex(control, indice); }
+    // The user's choice of an item in a combo, or of a button of an option group (its click runs).
+    void Elige(std::string_view control, int indice) {
+        if (!Get(control).enabled) return;
+        if (Get(control).opciones > 0)
+            SetOpcion(control, indice);
+        else
+            SetListIndex(control, indice);
+    }
 
     const Control& Get(std::string_view control) const;
     Control& Mut(std::string_view control);

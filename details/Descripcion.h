@@ -43,6 +43,8 @@ enum class Lectura {
     Fecha,          // a masked date box: its "dd/mm/yyyy" text
     CodigoInicial,  // a combo: the first two characters of the chosen item, trimmed ("06")
     CodigoFinal,    // a combo: the last ten characters of the chosen item, trimmed ("1")
+    Opcion,         // an option group: the chosen button's code ("" none; GrupoOpciones)
+    MontoOpcional,  // an amount box: as Monto, or the empty text when the box is empty
 };
 
 // A record key column: written from its control on a save, found from a key property on a load.
@@ -68,6 +70,18 @@ struct ColumnaValor {
     // control is not filled on a load. Empty: always.
     Condicion aplica = {};
     vb::Variant sinAplicar = vb::Variant(std::string());
+    // The value written, in place of the control's reading (a value made of several inputs).
+    std::function<vb::Variant(const MotorRegistro&)> escribe = {};
+    // Shows the stored value, in place of filling the control.
+    std::function<void(MotorRegistro&, const vb::Variant&)> muestra = {};
+};
+
+// An option group ("optPlazoDuracion", its buttons "optPlazoDuracion(0)", ...): its choice is
+// read as the code of the chosen button. Without codes a group is a "No" (0) / "Si" (1) answer:
+// read as "0" or "1", and a stored "0" chooses "No", any other value "Si".
+struct GrupoOpciones {
+    std::string nombre;
+    std::vector<std::string> codigos = {};   // by button index ("A2", "A3", "A4")
 };
 
 // A masked date box and its message while typing, when the box is complete and holds no date.
@@ -86,10 +100,18 @@ enum class ClaseCaja {
                         // "5", else letters and digits; upper case
 };
 
+// How a text box refuses pasting.
+enum class Pegado {
+    Bloqueado,      // no way: the right button, Shift+Insert, the context-menu key, Ctrl+V
+    Teclas,         // the keys only: Shift+Insert, the context-menu key, Ctrl+V
+    Libre,          // every way open (the form's checks cover what gets in)
+};
+
 struct Caja {
     std::string control;
     ClaseCaja clase;
     bool marcaModificado;       // a key press in it sets bModificado (unless the form is loading)
+    Pegado pegado = Pegado::Bloqueado;
 };
 
 // One check of Valida. The recurring ones are kinds the engine knows; a form's own condition is
@@ -171,12 +193,19 @@ struct DescripcionRegistro {
     bool cargandoAlCargar = false;   // bCargando raised while the record is loaded
     std::string primerControl;  // the focus after a new record is saved (when enabled)
     std::vector<std::string> bloqueados;   // locked after loading (the key controls)
-    std::vector<std::string> otros;        // further controls the hooks set (labels, options)
+    std::vector<GrupoOpciones> opciones;   // option groups (a choice raises the hooks' alElegir)
+    std::vector<std::string> otros;        // further controls the hooks set (labels)
 
     // Hooks: what a form adds to the common steps.
-    // A combo of the form's PARAM lists chosen by the user or by code, and on LimpiaCampos, where
-    // it loses its choice (after the kind list), as a combo's click runs in either case.
+    // A combo of the form's PARAM lists or an option group chosen by the user or by code, and a
+    // PARAM list on LimpiaCampos, where it loses its choice (after the kind list), as a combo's
+    // click runs in either case.
     std::function<void(MotorRegistro&, const std::string& control)> alElegir = {};
+    // After every save (Grabar and Salir's Yes), the row written.
+    std::function<void(MotorRegistro&)> alGrabar = {};
+    // After Grabar's save, before a new record clears the form: true when the form unloaded
+    // itself instead.
+    std::function<bool(MotorRegistro&)> trasGrabar = {};
     // Further conditions of the lookup of CargaRegistro, with their bound values, from the key
     // properties.
     std::function<std::string(const MotorRegistro&, std::vector<vb::Variant>&)> condicionesCarga = {};

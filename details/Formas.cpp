@@ -1,6 +1,8 @@
 #include "Formas.h"
 
 #include "common/Parametros.h"
+#include "core/DeclaracionAbierta.h"
+#include "core/Enrutador.h"
 #include "details/MotorRegistro.h"
 #include "vb/vb.h"
 
@@ -270,6 +272,99 @@ const DescripcionRegistro& Desmedros() {
     return d;
 }
 
+namespace {
+
+constexpr const char* kPlazo = "optPlazoDuracion";
+
+// The term written: 9999 when it is indefinite, else the years typed.
+long long Plazo(const MotorRegistro& m) {
+    return m.Controls().Opcion(kPlazo) == 1 ? 9999LL
+                                            : static_cast<long long>(vb::Val(m.Controls().Texto("txtDuracion")));
+}
+
+// The indefinite-term answer: "No" opens the years, "Si" empties and closes them.
+void EligePlazo(MotorRegistro& m, const std::string& control) {
+    if (control != kPlazo) return;
+    Controles& c = m.Controls();
+    if (c.Opcion(kPlazo) == 0) {
+        c.Abre("txtDuracion");
+        c.SetEnabled("lblDuracion", true);
+    } else {
+        c.SetTexto("txtDuracion", "");
+        c.Bloquea("txtDuracion");
+        c.SetEnabled("lblDuracion", false);
+    }
+}
+
+// Both operation lists of the open declaration show the saved term by its value item.
+void AgregaPlazo(MotorRegistro& m) {
+    core::DeclaracionAbierta* d = core::DeclaracionEnCurso();
+    if (!d) return;
+    const common::ValorLista item = common::ValorSiNo(static_cast<double>(Plazo(m)));
+    for (const char* grid : {"grdOperAdministradas", "grdAdmistOperaciones"}) d->AgregaItemValor(grid, 10, item.valor, item.texto);
+}
+
+}  // namespace
+
+const DescripcionRegistro& Operaciones() {
+    static const DescripcionRegistro d = [] {
+        DescripcionRegistro d;
+        d.clave = "frmOperacFinancieras";
+        d.caption = "Operacion financiera";
+        d.ayuda = 1051;
+        d.tabla = "TMPF945OPERFIN";
+        d.claves = {
+            {"ind_tipo_oper", TipoClave::Numero, "", Lectura::Texto, "sIndTipo"},
+            {"correl_cont", TipoClave::Numero, "", Lectura::Texto, "sCorrContrato"},
+            {"tip_documento", TipoClave::Numero, "cboTipoDoc", Lectura::CodigoInicial, "sTipDocumento"},
+            {"num_documento", TipoClave::Texto, "txtNumDoc", Lectura::TextoSinBlancos, "sNumDocumento"},
+        };
+        d.correlativo = "correl_cont";
+        ColumnaValor plazo{"plazo_durac", "txtDuracion", Lectura::Monto};
+        plazo.escribe = [](const MotorRegistro& m) { return vb::Variant(Plazo(m)); };
+        plazo.muestra = [](MotorRegistro& m, const vb::Variant& v) {
+            const bool indefinido = !v.isNull() && vb::Val(v.toText()) == 9999;
+            m.Controls().SetOpcion(kPlazo, indefinido ? 1 : 0);
+            if (!indefinido) m.Controls().SetTexto("txtDuracion", v.isNull() ? std::string() : v.toText());
+        };
+        d.valores = {
+            {"des_nom_razon", "txtDesNomRazon", Lectura::Texto},
+            {"fec_contrato", "mkeFecContrato", Lectura::Fecha},
+            plazo,
+        };
+        d.cajas = {
+            {"txtNumDoc", ClaseCaja::Documento, false, Pegado::Libre},
+            {"txtDesNomRazon", ClaseCaja::Nombre, true},
+            {"txtDuracion", ClaseCaja::Monto, true},
+        };
+        d.fechas = {{"mkeFecContrato"}};
+        d.opciones = {{kPlazo}};
+        d.otros = {"lblDuracion"};
+        d.verificaciones = {
+            {C::SinSeleccion, "cboTipoDoc", kSinTipo},
+            {C::Vacio, "txtNumDoc", kSinNumero},
+            {C::NumeroDocumento, "txtNumDoc", kNumeroIncorrecto},
+            {C::Ruc, "txtNumDoc", kRucIncorrecto},
+            {C::RucDeclarante, "txtNumDoc", "El número de RUC no debe ser igual al RUC del declarante."},
+            {C::Vacio, "txtDesNomRazon", "Registre los nombres o razón social ."},
+            {C::FechaIncompleta, "mkeFecContrato", kFechaIncompleta},
+            {C::FechaInvalida, "mkeFecContrato", kFechaNoValida},
+            {C::FechaRango, "mkeFecContrato", kFechaNoValida, "01/01/1950", "31/12/2007"},
+            {C::Propio, "", "Seleccione si el plazo de duración es o no indefinido .", "", "",
+             [](const MotorRegistro& m) { return m.Controls().Opcion(kPlazo) < 0; }},
+            {C::Vacio, "txtDuracion", "Registre los años de duración del contrato.", "", "", {},
+             [](const MotorRegistro& m) { return m.Controls().Opcion(kPlazo) == 0; }},
+        };
+        d.disparador = "sNumDocumento";
+        d.primerControl = "cboTipoDoc";
+        d.bloqueados = {"cboTipoDoc", "txtNumDoc"};
+        d.alElegir = EligePlazo;
+        d.alGrabar = AgregaPlazo;
+        return d;
+    }();
+    return d;
+}
+
 const DescripcionRegistro& Alquileres() {
     static const DescripcionRegistro d = [] {
         DescripcionRegistro d;
@@ -316,7 +411,7 @@ const DescripcionRegistro& Alquileres() {
 }
 
 std::vector<const DescripcionRegistro*> TodasLasFormas() {
-    return {&Mermas(), &Regalias(), &Desmedros(), &Alquileres()};
+    return {&Mermas(), &Regalias(), &Desmedros(), &Operaciones(), &Alquileres()};
 }
 
 }  // namespace details

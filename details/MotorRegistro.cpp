@@ -111,8 +111,8 @@ void MotorRegistro::EligeTipo() {
 void MotorRegistro::AlTeclear(const std::string& control, int& tecla) {
     const Caja* caja = CajaDe(control);
     if (!caja) return;
-    if (tecla == kPegar) {
-        // Pasting is refused in every box the user types in: nothing unfiltered gets in.
+    if (tecla == kPegar && caja->pegado != Pegado::Libre) {
+        // Pasting is refused where the box refuses it: nothing unfiltered gets in.
         tecla = 0;
         return;
     }
@@ -168,6 +168,14 @@ std::string MotorRegistro::Lee(std::string_view control, Lectura lectura) const 
         return vb::Trim(c_.Texto(control));
     case Lectura::Monto:
         return vb::Trim(vb::Str(vb::Val(vb::Trim(c_.Texto(control)))));
+    case Lectura::MontoOpcional:
+        return vb::Trim(c_.Texto(control)).empty() ? std::string() : Lee(control, Lectura::Monto);
+    case Lectura::Opcion: {
+        const int i = c_.Opcion(control);
+        if (i < 0) return "";
+        const GrupoOpciones* g = GrupoDe(control);
+        return g && !g->codigos.empty() ? g->codigos.at(static_cast<std::size_t>(i)) : std::to_string(i);
+    }
     case Lectura::CodigoInicial:
         return vb::Trim(vb::Left(c_.Item(control, c_.ListIndex(control)), 2));
     case Lectura::CodigoFinal:
@@ -178,6 +186,20 @@ std::string MotorRegistro::Lee(std::string_view control, Lectura lectura) const 
 
 std::string MotorRegistro::ValorClave(const ColumnaClave& clave, bool desdePropiedades) const {
     return desdePropiedades || clave.control.empty() ? Propiedad(clave.propiedad) : Lee(clave.control, clave.lectura);
+}
+
+const GrupoOpciones* MotorRegistro::GrupoDe(std::string_view grupo) const {
+    for (const GrupoOpciones& g : d_.opciones)
+        if (g.nombre == grupo) return &g;
+    return nullptr;
+}
+
+int MotorRegistro::IndiceOpcion(std::string_view grupo, const std::string& codigo) const {
+    const GrupoOpciones* g = GrupoDe(grupo);
+    if (!g || g->codigos.empty()) return vb::Trim(codigo) == "0" ? 0 : 1;
+    for (std::size_t i = 0; i < g->codigos.size(); ++i)
+        if (g->codigos[i] == vb::Trim(codigo)) return static_cast<int>(i);
+    return -1;
 }
 
 std::string MotorRegistro::CodigoTipo() const {
@@ -246,8 +268,12 @@ void MotorRegistro::GrabaRegistro() {
     }
     for (const ColumnaValor& v : d_.valores) {
         if (v.soloAlAgregar && !nuevo) continue;
-        rs.SetField(v.columna, !v.aplica || v.aplica(*this) ? ValorColumna(Lee(v.control, v.lectura), v.lectura)
-                                                            : v.sinAplicar);
+        if (v.aplica && !v.aplica(*this))
+            rs.SetField(v.columna, v.sinAplicar);
+        else if (v.escribe)
+            rs.SetField(v.columna, v.escribe(*this));
+        else
+            rs.SetField(v.columna, ValorColumna(Lee(v.control, v.lectura), v.lectura));
     }
     rs.SetField("cNumero", vb::Variant("000000"));
     rs.Update();
@@ -292,6 +318,7 @@ bool MotorRegistro::Valida() {
 void MotorRegistro::Guarda() {
     if (iAccion != AccionRegistro::Nuevo || d_.correlativo.empty()) {
         GrabaRegistro();
+        if (d_.alGrabar) d_.alGrabar(*this);
         return;
     }
     const ColumnaClave* numerada = nullptr;
@@ -318,6 +345,7 @@ void MotorRegistro::Guarda() {
         SetPropiedad(numerada->propiedad, anterior);
         throw;
     }
+    if (d_.alGrabar) d_.alGrabar(*this);
 }
 
 bool MotorRegistro::RefusaDuplicado() {
@@ -387,6 +415,7 @@ void MotorRegistro::CargaRegistro() {
             case Lectura::Fecha:
                 c_.SetTexto(control, campo.isNull() ? std::string(kFechaVacia) : vb::Format(campo, "dd/mm/yyyy"));
                 break;
+            case Lectura::Opcion: c_.SetOpcion(control, IndiceOpcion(control, texto)); break;
             default: c_.SetTexto(control, texto); break;
             }
         };
@@ -395,6 +424,10 @@ void MotorRegistro::CargaRegistro() {
         for (const ColumnaValor& v : d_.valores) {
             if (v.aplica && !v.aplica(*this)) continue;
             const vb::Variant& campo = rs.Field(v.columna);
+            if (v.muestra) {
+                v.muestra(*this, campo);
+                continue;
+            }
             muestra(v.control, v.lectura, campo.isNull() ? std::string() : campo.toText(), campo);
         }
     }
@@ -417,6 +450,7 @@ void MotorRegistro::LimpiaCampos() {
         c_.SetListIndex(l.control, -1);
         if (d_.alElegir) d_.alElegir(*this, l.control);
     }
+    for (const GrupoOpciones& g : d_.opciones) c_.SetOpcion(g.nombre, -1);
     for (const Caja& caja : d_.cajas) c_.SetTexto(caja.control, "");
     for (const CajaFecha& f : d_.fechas) c_.SetTexto(f.control, kFechaVacia);
     bCargando_ = false;
@@ -428,13 +462,18 @@ void MotorRegistro::CmdGrabar_Click() {
     c_.Ocupado(true);
     try {
         if (iAccion != AccionRegistro::Nuevo) {
-            GrabaRegistro();
+            Guarda();
+            if (d_.trasGrabar) d_.trasGrabar(*this);
             c_.Ocupado(false);
             c_.Descarga();
             return;
         }
         if (!RefusaDuplicado()) {
             Guarda();
+            if (d_.trasGrabar && d_.trasGrabar(*this)) {
+                c_.Ocupado(false);
+                return;
+            }
             LimpiaCampos();
             if (!d_.primerControl.empty() && c_.Enabled(d_.primerControl)) c_.SetFocus(d_.primerControl);
         }

@@ -98,6 +98,10 @@ public:
     // A key column's value: from its control, or from its key property (on a load, or when it has
     // no control).
     std::string ValorClave(const ColumnaClave& clave, bool desdePropiedades) const;
+    // An option group of the description (null for another name), and the index of its button
+    // that a stored code chooses (-1 none).
+    const GrupoOpciones* GrupoDe(std::string_view grupo) const;
+    int IndiceOpcion(std::string_view grupo, const std::string& codigo) const;
     // The chosen kind's code ("06"), "" with none.
     std::string CodigoTipo() const;
 

@@ -82,6 +82,8 @@ void RegistraFormularios() {
                              [] { return std::make_unique<details::HijoRegistro<details::frmDetalleRegalias>>(); });
     core::RegistraFormulario("frmDetalleDesmedros",
                              [] { return std::make_unique<details::HijoRegistro<details::frmDetalleDesmedros>>(); });
+    core::RegistraFormulario("frmOperacFinancieras",
+                             [] { return std::make_unique<details::HijoRegistro<details::frmOperacFinancieras>>(); });
 }
 
 }  // namespace shell

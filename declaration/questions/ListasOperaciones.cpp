@@ -4,7 +4,6 @@
 // A2 to A4 (bound to the declaration key) and the dividend-distribution retentions with their
 // import. The vehicle and retention lists keep the edited row current after Modificar and mark the
 // declaration changed when the user moves their current row.
-#include <set>
 
 #include "Cuestionario.h"
 #include "Listas.h"
@@ -82,7 +81,6 @@ protected:
     void Nuevo() override {
         const vb::Variant vacio{std::string()};
         Abre(1, {vb::Variant(Tipo()), vacio, vacio, vacio});
-        ValoresPlazo();
         Refresca();
     }
     void Modificar() override {
@@ -90,39 +88,11 @@ protected:
         if (tipo_ == 1 ? Valor("correl_cont").isNull() : Fila() < 0) return;
         Abre(2, {vb::Variant(Tipo()), vb::Variant(Texto("correl_cont")), vb::Variant(Texto("tip_documento")),
                  vb::Variant(Texto("num_documento"))});
-        ValoresPlazo();
         Refresca();
     }
 
 private:
     std::string Tipo() const { return std::to_string(tipo_); }
-
-    // The record form may have saved a term that no value item names yet: both operation grids
-    // get a "SI" / "NO" item for every term in the working copy (as the loading gives the stored
-    // ones), so the new row reads like the others.
-    void ValoresPlazo() {
-        std::set<std::string> terminos;
-        try {
-            jet::Recordset rs =
-                db_.OpenRecordset("SELECT DISTINCT plazo_durac FROM TMPF945OPERFIN", jet::dbOpenSnapshot);
-            while (!rs.Eof()) {
-                const vb::Variant v = rs.Field(0);
-                if (!v.isNull() && !v.isEmpty()) terminos.insert(v.toText());
-                rs.MoveNext();
-            }
-            rs.Close();
-        } catch (const jet::Error&) {
-            return;   // the refresh that follows reports the table
-        }
-        for (const char* grid : {"grdOperAdministradas", "grdAdmistOperaciones"}) {
-            auto& items = m_.ValoresColumna[ClavePlazo(grid)];
-            for (const std::string& t : terminos) {
-                bool hay = false;
-                for (const auto& it : items) hay = hay || vb::Val(it.valor) == vb::Val(t);
-                if (!hay) items.push_back({t, vb::Val(t) == 9999 ? "SI" : "NO"});
-            }
-        }
-    }
 
     int tipo_;
 };

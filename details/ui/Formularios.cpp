@@ -4,6 +4,7 @@
 #include "ui/ComboBox.h"
 #include "ui/CommandButton.h"
 #include "ui/MaskEdBox.h"
+#include "ui/OptionGroup.h"
 #include "ui/TextBox.h"
 #include "ui/Ui.h"
 
@@ -104,6 +105,34 @@ const std::vector<ui::LayoutRow>& ControlesDesmedros() {
     return filas;
 }
 
+const std::vector<ui::LayoutRow>& ControlesOperaciones() {
+    static const std::vector<ui::LayoutRow> filas = {
+        // kind              name                   caption                                   container  x     y     w     h   tab
+        {Kind::Frame,         "Frame1",              "Operacion",                              "",       120,   60, 6660, 3000, -1},
+        {Kind::Label,         "Label1",              "Tipo de Documento :",                    "Frame1",  180,  360, 2700,  255, -1},
+        {Kind::ComboBox,      "cboTipoDoc",          "",                                       "Frame1", 3000,  300,  900,  315,  0},
+        {Kind::TextBox,       "txtDescDoc",          "",                                       "Frame1", 3960,  300, 2520,  315, -1,
+         {.backColor = ui::ButtonFace(), .enabled = false}},
+        {Kind::Label,         "Label2",              "Número de Documento :",                  "Frame1",  180,  750, 2700,  255, -1},
+        {Kind::TextBox,       "txtNumDoc",           "",                                       "Frame1", 3000,  690, 1800,  315,  1,
+         {.maxLength = 15}},
+        {Kind::Label,         "Label3",              "Apellidos y nombres / Razón Social :",   "Frame1",  180, 1140, 2800,  255, -1},
+        {Kind::TextBox,       "txtDesNomRazon",      "",                                       "Frame1", 3000, 1080, 3480,  315,  2,
+         {.maxLength = 40}},
+        {Kind::Label,         "Label4",              "Fecha de Contrato  :",                   "Frame1",  180, 1530, 2700,  255, -1},
+        {Kind::MaskEdBox,     "mkeFecContrato",      "",                                       "Frame1", 3000, 1470, 1200,  315,  3},
+        {Kind::Label,         "Label5",              "¿ Plazo de Duración Indefinido ? :",     "Frame1",  180, 1920, 2700,  255, -1},
+        {Kind::OptionButton,  "optPlazoDuracion(0)", "No",                                     "Frame1", 3000, 1890,  735,  285,  4},
+        {Kind::OptionButton,  "optPlazoDuracion(1)", "Si",                                     "Frame1", 3840, 1890,  735,  285,  5},
+        {Kind::Label,         "lblDuracion",         "Plazo de Duración (Años) :",             "Frame1",  180, 2310, 2700,  255, -1},
+        {Kind::TextBox,       "txtDuracion",         "",                                       "Frame1", 3000, 2250,  735,  315,  6,
+         {.alignment = 1, .maxLength = 3}},
+        {Kind::CommandButton, "CmdGrabar",           "&Grabar",                                "",       4200, 3180, 1215,  405,  7},
+        {Kind::CommandButton, "CmdCancelar",         "&Salir",                                 "",       5565, 3180, 1215,  405,  8},
+    };
+    return filas;
+}
+
 const std::vector<ui::LayoutRow>& ControlesAlquileres() {
     static const std::vector<ui::LayoutRow> filas = {
         // kind              name                  caption                                  container  x     y     w     h   tab
@@ -158,6 +187,17 @@ frmDetalleDesmedros::frmDetalleDesmedros(QWidget* parent)
       CmdCancelar(Controls().Get<ui::CommandButton>("CmdCancelar")) {}
 
 const DescripcionRegistro& frmDetalleDesmedros::Descripcion() { return Desmedros(); }
+
+frmOperacFinancieras::frmOperacFinancieras(QWidget* parent)
+    : VentanaRegistro(Descripcion(), ControlesOperaciones(), 6990, 4050, parent),
+      cboTipoDoc(Controls().Get<ui::ComboBox>("cboTipoDoc")), txtDescDoc(Controls().Get<ui::TextBox>("txtDescDoc")),
+      txtNumDoc(Controls().Get<ui::TextBox>("txtNumDoc")), txtDesNomRazon(Controls().Get<ui::TextBox>("txtDesNomRazon")),
+      mkeFecContrato(Controls().Get<ui::MaskEdBox>("mkeFecContrato")),
+      optPlazoDuracion(Controls().Group("optPlazoDuracion")), txtDuracion(Controls().Get<ui::TextBox>("txtDuracion")),
+      CmdGrabar(Controls().Get<ui::CommandButton>("CmdGrabar")),
+      CmdCancelar(Controls().Get<ui::CommandButton>("CmdCancelar")) {}
+
+const DescripcionRegistro& frmOperacFinancieras::Descripcion() { return Operaciones(); }
 
 frmDetalleMermas::frmDetalleMermas(QWidget* parent)
     : VentanaRegistro(Descripcion(), ControlesMermas(), 6990, 4770, parent),

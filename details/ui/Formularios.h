@@ -11,6 +11,7 @@ class ComboBox;
 class TextBox;
 class MaskEdBox;
 class CommandButton;
+class OptionGroup;
 }
 
 namespace details {
@@ -66,6 +67,24 @@ public:
     ui::MaskEdBox& mkeFecComKovra;
     ui::MaskEdBox& mkeFecDestrucc;
     ui::TextBox& txtImporteDesmedro;
+    ui::CommandButton& CmdGrabar;
+    ui::CommandButton& CmdCancelar;
+};
+
+// The financial operation record form: one operation of a kind (administered by others or for
+// others), a numbered row of TMPF945OPERFIN (details::Operaciones()).
+class frmOperacFinancieras : public VentanaRegistro {
+public:
+    explicit frmOperacFinancieras(QWidget* parent = nullptr);
+    static const DescripcionRegistro& Descripcion();
+
+    ui::ComboBox& cboTipoDoc;
+    ui::TextBox& txtDescDoc;
+    ui::TextBox& txtNumDoc;
+    ui::TextBox& txtDesNomRazon;
+    ui::MaskEdBox& mkeFecContrato;
+    ui::OptionGroup& optPlazoDuracion;
+    ui::TextBox& txtDuracion;
     ui::CommandButton& CmdGrabar;
     ui::CommandButton& CmdCancelar;
 };

@@ -21,7 +21,10 @@ VentanaRegistro::VentanaRegistro(const DescripcionRegistro& descripcion, const s
     layout_.Build(controles);
     for (const details::Caja& c : d_.cajas) {
         ui::TextBox& caja = layout_.Get<ui::TextBox>(c.control);
-        caja.SetBlockedPasteWays(ui::EditBase::PasteByAllWays);
+        caja.SetBlockedPasteWays(c.pegado == Pegado::Bloqueado ? ui::EditBase::PasteByAllWays
+                                 : c.pegado == Pegado::Teclas
+                                     ? ui::EditBase::PasteByShiftInsert | ui::EditBase::PasteByMenuKey
+                                     : 0u);
         const std::string nombre = c.control;
         caja.OnKeyPress = [this, nombre](int& tecla) {
             if (eventos_.tecla) eventos_.tecla(nombre, tecla);
@@ -50,6 +53,12 @@ VentanaRegistro::VentanaRegistro(const DescripcionRegistro& descripcion, const s
         layout_.Get<ui::ComboBox>(c).OnClick = [this, c] {
             if (eventos_.click) eventos_.click(c);
         };
+    for (const GrupoOpciones& g : d_.opciones) {
+        const std::string nombre = g.nombre;
+        layout_.Group(nombre).OnClick = [this, nombre](int) {
+            if (eventos_.click) eventos_.click(nombre);
+        };
+    }
     core::Programa& p = core::Prog();
     motor_ = std::make_unique<MotorRegistro>(d_, *this, p.goBaseDatos, *p.goUtil, p.gsPeriodo, p.gsFormulario);
     layout_.Get<ui::CommandButton>("CmdGrabar").OnClick = [this] { motor_->CmdGrabar_Click(); };
@@ -96,23 +105,55 @@ void VentanaRegistro::Llena(std::string_view control, const std::vector<std::str
     for (const std::string& i : items) c.AddItem(i);
 }
 
+ui::OptionGroup* VentanaRegistro::Grupo(std::string_view nombre) const {
+    for (const GrupoOpciones& g : d_.opciones)
+        if (g.nombre == nombre) return &layout_.Group(nombre);
+    return nullptr;
+}
+
+int VentanaRegistro::Opcion(std::string_view grupo) const { return Grupo(grupo)->Selected(); }
+
+void VentanaRegistro::SetOpcion(std::string_view grupo, int indice) {
+    ui::OptionGroup& g = *Grupo(grupo);
+    if (indice < 0)
+        g.ClearAll();
+    else
+        g(indice).SetValue(true);
+}
+
 void VentanaRegistro::AjustaAnchoCombo(std::string_view control, int caracteres) {
     common::AjustaAnchoCombo(*this, Combo(control), static_cast<std::int16_t>(caracteres));
 }
 
 bool VentanaRegistro::Enabled(std::string_view control) const {
+    if (ui::OptionGroup* g = Grupo(control)) return !g->Buttons().empty() && g->Buttons().front()->Enabled();
     return layout_.Get<ui::Control>(control).Enabled();
 }
 
 void VentanaRegistro::SetEnabled(std::string_view control, bool enabled) {
+    if (ui::OptionGroup* g = Grupo(control)) {
+        g->SetEnabled(enabled);
+        return;
+    }
     layout_.Get<ui::Control>(control).SetEnabled(enabled);
 }
 
 void VentanaRegistro::SetCaraBoton(std::string_view control, bool caraBoton) {
-    layout_.Get<ui::Control>(control).SetBackColor(caraBoton ? ui::ButtonFace() : ui::White());
+    const QColor color = caraBoton ? ui::ButtonFace() : ui::White();
+    if (ui::OptionGroup* g = Grupo(control)) {
+        for (ui::OptionButton* b : g->Buttons()) b->SetBackColor(color);
+        return;
+    }
+    layout_.Get<ui::Control>(control).SetBackColor(color);
 }
 
-void VentanaRegistro::SetFocus(std::string_view control) { layout_.Get<ui::Control>(control).SetFocus(); }
+void VentanaRegistro::SetFocus(std::string_view control) {
+    if (ui::OptionGroup* g = Grupo(control)) {
+        if (!g->Buttons().empty()) g->Buttons().front()->SetFocus();
+        return;
+    }
+    layout_.Get<ui::Control>(control).SetFocus();
+}
 
 void VentanaRegistro::EnviaTab() { common::EnviaTab("TAB"); }
 

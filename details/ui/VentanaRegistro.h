@@ -18,6 +18,7 @@
 
 namespace ui {
 class ComboBox;
+class OptionGroup;
 class EditBase;
 class CommandButton;
 }
@@ -46,6 +47,8 @@ public:
     int ListCount(std::string_view control) const override;
     void Llena(std::string_view control, const std::vector<std::string>& items) override;
     void AjustaAnchoCombo(std::string_view control, int caracteres) override;
+    int Opcion(std::string_view grupo) const override;
+    void SetOpcion(std::string_view grupo, int indice) override;
     bool Enabled(std::string_view control) const override;
     void SetEnabled(std::string_view control, bool enabled) override;
     void SetCaraBoton(std::string_view control, bool caraBoton) override;
@@ -61,6 +64,7 @@ protected:
 private:
     ui::EditBase* Caja(std::string_view control) const;
     ui::ComboBox& Combo(std::string_view control) const;
+    ui::OptionGroup* Grupo(std::string_view nombre) const;   // null: not one of the form's groups
     const DescripcionRegistro& d_;
     ui::Layout layout_;
     Eventos eventos_;

@@ -405,6 +405,108 @@ TEST_F(Desmedros, AStoredNotaryRecordUnderAnotherKindIsRefusedAsNotRuc) {
     EXPECT_FALSE(c->descargado);
 }
 
+class Operaciones : public ConMotor {
+protected:
+    // Saves the valid operation with changes under the kind; the number it took.
+    std::string Graba(const std::string& tipo, const Pasos& cambios = {}) {
+        Abre(details::Operaciones(), AccionRegistro::Nuevo, {{"sIndTipo", tipo}});
+        cajas->Clear();
+        Hace(Cambia(Valido(details::Operaciones()), cambios));
+        m->CmdGrabar_Click();
+        EXPECT_TRUE(cajas->Records().empty()) << cajas->Last().prompt;
+        return m->Propiedad("sCorrContrato");
+    }
+    std::map<std::string, std::string> Operacion(int tipo, int numero) {
+        return Fila("TMPF945OPERFIN", " WHERE ind_tipo_oper=? AND correl_cont=?",
+                    {static_cast<long long>(tipo), static_cast<long long>(numero)});
+    }
+};
+
+TEST_F(Operaciones, EachKindNumbersItsOperationsAndOneCounterpartyMayRecur) {
+    EXPECT_EQ(Graba("1"), "1");
+    EXPECT_EQ(Graba("1"), "2");   // the same counterparty: the next number
+    EXPECT_EQ(Graba("2"), "1");
+    EXPECT_EQ(Graba("1"), "3");
+    EXPECT_EQ(Graba("2"), "2");
+    EXPECT_EQ(Operacion(1, 2).at("num_documento"), RucTercero());
+    EXPECT_EQ(Operacion(2, 2).at("ind_tipo_oper"), "2");
+    EXPECT_EQ(Filas("TMPF945OPERFIN"), 5);
+}
+
+TEST_F(Operaciones, TheTermIsStoredAndBothListsOfTheDeclarationGetItsValueItem) {
+    Grabacion g;
+    EnDeclaracion(g, [&] {
+        Graba("1", {{"optPlazoDuracion", "1"}, {"txtDuracion", ""}});
+        Graba("2", {{"txtDuracion", "5"}});
+        Graba("2", {{"txtDuracion", "0"}});
+        // Salir's Yes saves, and gives its item as well.
+        Abre(details::Operaciones(), AccionRegistro::Nuevo, {{"sIndTipo", "1"}});
+        Hace(Cambia(Valido(details::Operaciones()), {{"txtDuracion", "12"}}));
+        cajas->Answer(ui::vbYes);
+        m->CmdCancelar_Click();
+        EXPECT_TRUE(c->descargado) << cajas->Last().prompt;
+    });
+    EXPECT_EQ(Operacion(1, 1).at("plazo_durac"), "9999");
+    EXPECT_EQ(Operacion(2, 1).at("plazo_durac"), "5");
+    EXPECT_EQ(Operacion(2, 2).at("plazo_durac"), "0");
+    EXPECT_EQ(Operacion(1, 2).at("plazo_durac"), "12");
+    EXPECT_EQ(g.llamadas, (std::vector<std::string>{
+                              "AgregaItemValor grdOperAdministradas 10 9999 SI",
+                              "AgregaItemValor grdAdmistOperaciones 10 9999 SI",
+                              "AgregaItemValor grdOperAdministradas 10 5 NO",
+                              "AgregaItemValor grdAdmistOperaciones 10 5 NO",
+                              "AgregaItemValor grdOperAdministradas 10 0 NO",
+                              "AgregaItemValor grdAdmistOperaciones 10 0 NO",
+                              "AgregaItemValor grdOperAdministradas 10 12 NO",
+                              "AgregaItemValor grdAdmistOperaciones 10 12 NO",
+                          }));
+    // With no declaration open the save asks nothing of it.
+    Graba("1");
+    EXPECT_EQ(g.llamadas.size(), 8u);
+}
+
+TEST_F(Operaciones, TheTermAnswerOpensOrClosesTheYears) {
+    Abre(details::Operaciones());
+    Hace({{"optPlazoDuracion", "0"}, {"txtDuracion", "12"}});
+    EXPECT_TRUE(c->Enabled("txtDuracion"));
+    EXPECT_TRUE(c->Enabled("lblDuracion"));
+    const bool marcado = m->Modificado();
+    Hace({{"optPlazoDuracion", "1"}});
+    EXPECT_EQ(c->Texto("txtDuracion"), "");
+    EXPECT_FALSE(c->Enabled("txtDuracion"));
+    EXPECT_TRUE(c->Get("txtDuracion").caraBoton);
+    EXPECT_FALSE(c->Enabled("lblDuracion"));
+    EXPECT_EQ(m->Modificado(), marcado);   // the answers mark nothing
+    Hace({{"optPlazoDuracion", "0"}});
+    EXPECT_TRUE(c->Enabled("txtDuracion"));
+    EXPECT_FALSE(c->Get("txtDuracion").caraBoton);
+    // Cleared: no answer, and the years keep their state until the next answer.
+    Hace({{"optPlazoDuracion", "1"}});
+    m->LimpiaCampos();
+    EXPECT_EQ(c->Opcion("optPlazoDuracion"), -1);
+    EXPECT_FALSE(c->Enabled("txtDuracion"));
+    EXPECT_FALSE(m->Modificado());
+}
+
+TEST_F(Operaciones, AnIndefiniteOperationOpensWithItsAnswerAndItsDocumentLocked) {
+    Graba("2", {{"optPlazoDuracion", "1"}, {"txtDuracion", ""}});
+    Abre(details::Operaciones(), AccionRegistro::Modificar,
+         {{"sIndTipo", "2"}, {"sCorrContrato", "1"}, {"sTipDocumento", "6"}, {"sNumDocumento", RucTercero()}});
+    EXPECT_EQ(c->Opcion("optPlazoDuracion"), 1);
+    EXPECT_EQ(c->Texto("txtDuracion"), "");
+    EXPECT_FALSE(c->Enabled("txtDuracion"));
+    EXPECT_EQ(c->Texto("txtDesNomRazon"), "BANCO DEL SUR");
+    EXPECT_EQ(c->Texto("mkeFecContrato"), "15/06/2007");
+    EXPECT_FALSE(c->Enabled("cboTipoDoc"));
+    EXPECT_FALSE(c->Enabled("txtNumDoc"));
+    EXPECT_TRUE(m->Modificado());   // the loaded date marked it
+    // Under the other kind the same number names nothing.
+    Abre(details::Operaciones(), AccionRegistro::Modificar,
+         {{"sIndTipo", "1"}, {"sCorrContrato", "1"}, {"sTipDocumento", "6"}, {"sNumDocumento", RucTercero()}});
+    EXPECT_EQ(c->Texto("txtDesNomRazon"), "");
+    EXPECT_EQ(c->Opcion("optPlazoDuracion"), -1);
+}
+
 class Alquileres : public ConMotor {};
 
 TEST_F(Alquileres, AKeyInTheNumberBoxBeforeAnyKindIsDroppedAndSendsTheFocusToTheKindList) {

@@ -1,6 +1,8 @@
 #include "Motor.h"
 
 #include "common/Parametros.h"
+#include "core/DeclaracionAbierta.h"
+#include "core/Enrutador.h"
 #include "core/EstadoPrograma.h"
 #include "core/Programa.h"
 #include "support/ProgramaPrueba.h"
@@ -38,6 +40,9 @@ Pasos Valido(const details::DescripcionRegistro& d) {
         return {{"cboDestruccionEfectuada", "1"}, {"txtNumDoc", RucTercero()}, {"txtNombres", "NOTARIA CENTRAL"},
                 {"txtJuzgado", ""}, {"mkeFecComKovra", "10/03/2007"}, {"mkeFecDestrucc", "20/03/2007"},
                 {"txtImporteDesmedro", "000150"}};
+    if (d.clave == "frmOperacFinancieras")
+        return {{"cboTipoDoc", "06"}, {"txtNumDoc", RucTercero()}, {"txtDesNomRazon", "BANCO DEL SUR"},
+                {"mkeFecContrato", "15/06/2007"}, {"optPlazoDuracion", "0"}, {"txtDuracion", "005"}};
     if (d.clave == "frmDetalleAlquileres")
         return {{"CmbTipDoc245", "06"}, {"txtNumDoc", RucTercero()}, {"txtNombresAlquiler", "ARRENDADORA SUR"},
                 {"txtMontoAnual", "000150"}};
@@ -56,6 +61,41 @@ Pasos Cambia(Pasos pasos, const Pasos& cambios) {
         if (!hecho) pasos.push_back(n);
     }
     return pasos;
+}
+
+namespace {
+
+class DeclaracionGrabadora : public core::FormularioHijo, public core::DeclaracionAbierta {
+public:
+    DeclaracionGrabadora(Grabacion& g, std::function<void()> cuerpo) : g_(g), cuerpo_(std::move(cuerpo)) {}
+    void Asigna(std::string_view, const vb::Variant&) override {}
+    vb::Variant Lee(std::string_view) const override { return {}; }
+    void MuestraModal() override { cuerpo_(); }
+    common::ClaveDeclaracion Clave() const override { return common::ClaveDeclaracion(RucDeclarante(), "2007", "0941"); }
+    void RefrescaLista(std::string_view lista) override { g_.llamadas.push_back("RefrescaLista " + std::string(lista)); }
+    long FilasLista(std::string_view lista) const override {
+        g_.llamadas.push_back("FilasLista " + std::string(lista));
+        return g_.filas;
+    }
+    void AgregaItemValor(std::string_view grid, int columna, const vb::Variant& valor, const std::string& texto) override {
+        g_.llamadas.push_back("AgregaItemValor " + std::string(grid) + " " + std::to_string(columna) + " " +
+                              valor.toText() + " " + texto);
+    }
+    void EscribeCasilla(int casilla, const std::string& texto) override {
+        g_.llamadas.push_back("EscribeCasilla " + std::to_string(casilla) + " " + texto);
+    }
+    void MarcaCambio() override { g_.llamadas.push_back("MarcaCambio"); }
+
+private:
+    Grabacion& g_;
+    std::function<void()> cuerpo_;
+};
+
+}  // namespace
+
+void EnDeclaracion(Grabacion& g, const std::function<void()>& cuerpo) {
+    core::RegistraDeclaracion([&g, cuerpo] { return std::make_unique<DeclaracionGrabadora>(g, cuerpo); });
+    core::AbrirDeclaracion(1, {RucDeclarante(), "DECLARANTE", false});
 }
 
 void ConMotor::SetUp() {
@@ -83,6 +123,8 @@ void ConMotor::Abre(const details::DescripcionRegistro& desc, details::AccionReg
     m = std::make_unique<details::MotorRegistro>(desc, *c, db(), Util(), "2007", "0941");
     m->sRuc = RucDeclarante();
     m->iAccion = accion;
+    // The operation form is opened by the list of one kind of operation (kind 1 unless told).
+    if (desc.clave == "frmOperacFinancieras") m->SetPropiedad("sIndTipo", "1");
     for (const auto& [k, v] : propiedades) m->SetPropiedad(k, v);
     m->Load();
 }
@@ -90,7 +132,9 @@ void ConMotor::Abre(const details::DescripcionRegistro& desc, details::AccionReg
 void ConMotor::Hace(const Pasos& pasos) {
     for (const Paso& p : pasos) {
         const details::ModeloControles::Control& ctl = c->Get(p.control);
-        if (p.control == d->tipoDoc || p.control.rfind("cbo", 0) == 0) {
+        if (ctl.opciones > 0) {
+            if (!p.valor.empty()) c->Elige(p.control, m->IndiceOpcion(p.control, p.valor));
+        } else if (p.control == d->tipoDoc || p.control.rfind("cbo", 0) == 0) {
             int i = -1;
             if (!p.valor.empty()) {
                 i = p.control == d->tipoDoc ? common::IndiceComboCodigo(Items(*c, p.control), p.valor, 2)

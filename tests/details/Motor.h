@@ -4,6 +4,7 @@
 // a user types it (steps that a check's case replaces one by one).
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -36,6 +37,16 @@ std::string Manana();
 Pasos Valido(const details::DescripcionRegistro& d);
 // The steps with some replaced (by control; a control not in the steps is added at the end).
 Pasos Cambia(Pasos pasos, const Pasos& cambios);
+
+// The open declaration as a record form reaches it, as a recording double: what the form asked
+// of it, in order ("RefrescaLista dtaSocios", "FilasLista dtaSocios",
+// "AgregaItemValor grdOperAdministradas 10 9999 SI"), and the row count its lists answer.
+struct Grabacion {
+    std::vector<std::string> llamadas;
+    long filas = 0;
+};
+// Runs the body while the double is the open declaration (the declaration opener shows it).
+void EnDeclaracion(Grabacion& g, const std::function<void()>& cuerpo);
 
 class ConMotor : public ::testing::Test {
 protected:

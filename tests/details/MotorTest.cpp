@@ -21,7 +21,10 @@ protected:
             if (k.clase == details::ClaseCaja::Nombre) return k.control;
         return "";
     }
+    // The amount: the box refused at zero, or else the form's first digits-only box.
     std::string Monto() const {
+        for (const auto& v : D().verificaciones)
+            if (v.chequeo == details::Chequeo::MontoCero) return v.control;
         for (const auto& k : D().cajas)
             if (k.clase == details::ClaseCaja::Monto) return k.control;
         return "";
@@ -204,7 +207,7 @@ TEST_P(Motor, ModifyModeLoadsLocksTheKeySavesAndCloses) {
         EXPECT_TRUE(c->Get(b).caraBoton) << b;
     }
     for (const auto& v : D().valores) {
-        if (v.aplica && !v.aplica(*m)) continue;
+        if ((v.aplica && !v.aplica(*m)) || v.muestra) continue;   // shown by the form's own rule
         const std::string esperado = fila.at(vb::LCase(v.columna));
         if (v.lectura == details::Lectura::CodigoInicial || v.lectura == details::Lectura::CodigoFinal)
             EXPECT_EQ(vb::Val(m->Lee(v.control, v.lectura)), vb::Val(esperado)) << v.control;
@@ -259,6 +262,7 @@ TEST_P(Motor, AnImpossibleDateIsRefusedAsSoonAsItIsComplete) {
 }
 
 TEST_P(Motor, AnAmountOfZerosIsRefusedAndLeadingZerosAreDropped) {
+    if (MensajeCero().empty()) GTEST_SKIP() << "the form refuses no amount of zero";
     Abre(D());
     Hace(Cambia(Valido(D()), {{Monto(), "000"}}));
     m->CmdGrabar_Click();
@@ -278,9 +282,10 @@ TEST_P(Motor, AnAmountOfZerosIsRefusedAndLeadingZerosAreDropped) {
     }
 }
 
-TEST_P(Motor, PastingIsRefusedInEveryBoxTheUserTypesIn) {
+TEST_P(Motor, PastingIsRefusedInEveryBoxThatRefusesIt) {
     Abre(D());
     for (const auto& k : D().cajas) {
+        if (k.pegado == details::Pegado::Libre || !c->Enabled(k.control)) continue;
         c->Tecla(k.control, 22);
         EXPECT_EQ(c->Texto(k.control), "") << k.control;
     }

@@ -6,12 +6,19 @@
 #include "shell/Formularios.h"
 #include "ui/ComboBox.h"
 #include "ui/EditBase.h"
+#include "ui/OptionGroup.h"
 
 namespace pruebas {
 
 void HaceEnVentana(details::VentanaRegistro& v, const Pasos& pasos) {
     const details::DescripcionRegistro& d = v.Motor().Descripcion();
     for (const Paso& p : pasos) {
+        if (v.Motor().GrupoDe(p.control)) {
+            if (p.valor.empty()) continue;
+            auto& boton = v.Controls().Group(p.control)(v.Motor().IndiceOpcion(p.control, p.valor));
+            QTest::mouseClick(&boton, Qt::LeftButton, {}, QPoint(8, boton.height() / 2));
+            continue;
+        }
         if (p.control == d.tipoDoc || p.control.rfind("cbo", 0) == 0) {
             auto& combo = v.Controls().Get<ui::ComboBox>(p.control);
             std::vector<std::string> items;

@@ -117,5 +117,47 @@ TEST_F(Recorrido, TheRoyaltyWriteOffAndRentalListsEachEnterARecord) {
     });
 }
 
+TEST_F(Recorrido, EachOperationListEntersAndModifiesItsKindAndBothGridsShowTheTerm) {
+    EnLaDeclaracion([&](Frm943& f) {
+        struct Lista {
+            const char* pregunta;
+            const char* botones;
+            const char* datos;
+            const char* plazo;      // the term answer: "1" indefinite
+            const char* mostrado;   // what both grids show for it
+        };
+        for (const Lista& l : {Lista{"OptOperFinAdmin(1)", "cmdOperAdminis", "dtaOperAdministradas", "1", "SI"},
+                               Lista{"OptOperAdminFin(1)", "cmdAdministradorOper", "dtaAdministradorOper", "0", "NO"}}) {
+            SCOPED_TRACE(l.datos);
+            Clic(f.Widget(l.pregunta));
+            ui::ModalHook hook;
+            hook.ThenAs<details::frmOperacFinancieras>([&](details::frmOperacFinancieras& v) {
+                HaceEnVentana(v, Cambia(Valido(details::Operaciones()), {{"optPlazoDuracion", l.plazo}}));
+                Graba(v);
+                EXPECT_TRUE(cajas->Records().empty()) << cajas->Last().prompt;
+                QTest::mouseClick(&v.CmdCancelar, Qt::LeftButton);
+            });
+            Clic(f.Widget(std::string(l.botones) + "(0)"));
+            ASSERT_EQ(hook.Shown().size(), 1u);
+            ASSERT_EQ(f.Grid(l.datos)->RowCount(), 1);
+            EXPECT_EQ(f.Grid(l.datos)->CellText(0, 10), l.mostrado);
+            // Modified: the name changed, the document locked.
+            hook.ThenAs<details::frmOperacFinancieras>([&](details::frmOperacFinancieras& v) {
+                EXPECT_FALSE(v.txtNumDoc.Enabled());
+                EXPECT_EQ(v.optPlazoDuracion.Selected(), std::string(l.plazo) == "1" ? 1 : 0);
+                v.txtDesNomRazon.setFocus();
+                QTest::keyClick(&v.txtDesNomRazon, Qt::Key_End);
+                QTest::keyClicks(&v.txtDesNomRazon, "X");
+                Graba(v);
+            });
+            Clic(f.Widget(std::string(l.botones) + "(1)"));
+            EXPECT_EQ(hook.Shown().size(), 2u);
+            EXPECT_EQ(f.Grid(l.datos)->CellText(0, 10), l.mostrado);
+        }
+        EXPECT_EQ(Filas("TMPF945OPERFIN"), 2);
+        EXPECT_EQ(Fila("TMPF945OPERFIN", " WHERE ind_tipo_oper=2").at("des_nom_razon"), "BANCO DEL SURX");
+    });
+}
+
 }  // namespace
 }  // namespace pruebas

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QTest>
 #include <filesystem>
 
@@ -72,13 +73,43 @@ TEST_F(Ventana, TheShrinkageFormTakesTwoRecordsInOneOpeningFromTheKeyboardAndMou
     EXPECT_EQ(Fila("TMPF945MERMAS", " WHERE num_inf_tecnico=?", {"IT-002"}).at("des_nom_razon"), "PERITOS ASOCIADOSX");
 }
 
+TEST_F(Ventana, TheOperationNumberTakesAPasteThatItsChecksThenRefuse) {
+    ui::ModalHook hook;
+    hook.ThenAs<details::frmOperacFinancieras>([&](details::frmOperacFinancieras& f) {
+        EXPECT_EQ(f.Caption(), "Operacion financiera");
+        HaceEnVentana(f, Cambia(Valido(details::Operaciones()), {{"txtNumDoc", ""}}));
+        QApplication::clipboard()->setText("2010A07097");
+        f.txtNumDoc.setFocus();
+        QTest::keyClick(&f.txtNumDoc, Qt::Key_Insert, Qt::ShiftModifier);
+        EXPECT_EQ(f.txtNumDoc.Text(), "2010A07097");
+        // The name box refuses the same paste.
+        f.txtDesNomRazon.setFocus();
+        QTest::keyClick(&f.txtDesNomRazon, Qt::Key_Insert, Qt::ShiftModifier);
+        EXPECT_EQ(f.txtDesNomRazon.Text(), "BANCO DEL SUR");
+        QTest::mouseClick(&f.CmdGrabar, Qt::LeftButton);
+        ASSERT_FALSE(cajas->Records().empty());
+        EXPECT_EQ(cajas->Last().prompt, "El número de documento es incorrecto.");
+        EXPECT_EQ(QApplication::focusWidget(), &f.txtNumDoc);
+        // "Si" closes the years.
+        HaceEnVentana(f, {{"optPlazoDuracion", "1"}});
+        EXPECT_FALSE(f.txtDuracion.Enabled());
+        EXPECT_EQ(f.txtDuracion.Text(), "");
+        cajas->Answer(ui::vbNo);
+        QTest::mouseClick(&f.CmdCancelar, Qt::LeftButton);
+    });
+    AbreConRouter("frmOperacFinancieras", 1, {"2", "", "", ""});
+    EXPECT_TRUE(hook.Errors().empty());
+    EXPECT_EQ(Filas("TMPF945OPERFIN"), 0);
+}
+
 TEST_F(Ventana, PicturesOfEachFormInNewAndModifyMode) {
     struct Forma {
         const details::DescripcionRegistro* d;
-        std::vector<vb::Variant> vacios;
+        std::vector<vb::Variant> nuevo;   // the list's parameters for a new record
     };
     for (const Forma& forma : {Forma{&details::Mermas(), {"", "", "", ""}}, Forma{&details::Regalias(), {"", "", ""}},
                                Forma{&details::Desmedros(), {"", "", "", "", ""}},
+                               Forma{&details::Operaciones(), {"1", "", "", ""}},
                                Forma{&details::Alquileres(), {"", ""}}}) {
         SCOPED_TRACE(forma.d->clave);
         ui::ModalHook hook;
@@ -89,14 +120,14 @@ TEST_F(Ventana, PicturesOfEachFormInNewAndModifyMode) {
             QTest::mouseClick(&v.Controls().Get<ui::CommandButton>("CmdGrabar"), Qt::LeftButton);
             QTest::mouseClick(&v.Controls().Get<ui::CommandButton>(forma.d->botonSalir), Qt::LeftButton);
         });
-        AbreConRouter(forma.d->clave, 1, forma.vacios);
+        AbreConRouter(forma.d->clave, 1, forma.nuevo);
         const auto fila = Fila(forma.d->tabla);
         ASSERT_FALSE(fila.empty());
         // The row's key as its list passes it: each element of the router's key, from its column.
         std::map<std::string, std::string> columnas;
         for (const auto& k : forma.d->claves) columnas[k.propiedad] = k.columna;
         for (const auto& p : forma.d->propiedades) columnas[p.nombre] = p.columna;
-        std::vector<vb::Variant> clave(forma.vacios.size());
+        std::vector<vb::Variant> clave(forma.nuevo.size());
         for (const core::Asignacion& a : core::BuscaFormulario(forma.d->clave)->propias)
             clave.at(static_cast<size_t>(a.elemento)) = fila.at(vb::LCase(columnas.at(a.propiedad)));
         cajas->Answer(ui::vbNo);

@@ -275,12 +275,16 @@ TEST_F(ListasOperaciones, OperationFormsGetTheKindFirst) {
         db().Execute("DELETE FROM TMPF945OPERFIN", 0);
         Liga(c);
         questions::ListaDetalle& l = L(c.dataControl);
-        // The record form saves a row of its kind with a term of 7 years.
+        // The record form saves a row of its kind with a term of 7 years, and gives both operation
+        // grids the term's value item, as its save does through the open declaration.
         fixtura::FormulariosGrabados f({"frmOperacFinancieras"}, [&](const fixtura::Apertura& a) {
-            if (a.Prop("iAccion") == "1")
+            if (a.Prop("iAccion") == "1") {
                 InsertaFila(db(), "TMPF945OPERFIN",
                             Con(Clave(kRuc), {{"ind_tipo_oper", k}, {"correl_cont", 1}, {"tip_documento", 1},
                                               {"num_documento", "N'1"}, {"plazo_durac", 7}}));
+                for (const char* grid : {"grdOperAdministradas.10", "grdAdmistOperaciones.10"})
+                    m->ValoresColumna[grid].push_back({"7", "NO"});
+            }
         });
         l.Click(1);   // empty list: nothing opens
         EXPECT_TRUE(f.aperturas.empty());
