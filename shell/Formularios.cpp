@@ -10,6 +10,8 @@
 #include "core/Programa.h"
 #include "core/Propiedades.h"
 #include "frmUbigeo.h"
+#include "regimes/ui/HijoAnexo.h"
+#include "regimes/ui/VentanaAnexo.h"
 #include "reports/viewer/frmPreview.h"
 
 namespace shell {
@@ -74,6 +76,11 @@ void RegistraFormularios() {
     core::RegistraImpresion([] { return std::make_unique<Impresion>(); });
     core::RegistraVisor([] { return std::make_unique<Visor>(); });
     core::RegistraUbigeo([] { return std::make_unique<Ubigeo>(); });
+    core::RegistraFormulario("frmDetalleHidrocarburos", [] {
+        return std::make_unique<regimes::HijoAnexo<regimes::frmDetalleHidrocarburos>>();
+    });
+    core::RegistraFormulario("frmDetalleMineras",
+                             [] { return std::make_unique<regimes::HijoAnexo<regimes::frmDetalleMineras>>(); });
     core::RegistraFormulario("frmDetalleMermas",
                              [] { return std::make_unique<details::HijoRegistro<details::frmDetalleMermas>>(); });
     core::RegistraFormulario("frmDetalleAlquileres",

@@ -55,7 +55,7 @@ void ListaDetalle::Mensaje(const std::string& texto, const std::string& titulo) 
 
 bool ListaDetalle::Ejecuta(const std::string& sql, const jet::Params& valores) { return EjecutaSQL(db_, sql, valores); }
 
-void ListaDetalle::EjecutaEnTransaccion(const std::vector<std::pair<std::string, jet::Params>>& sentencias) {
+bool ListaDetalle::EjecutaEnTransaccion(const std::vector<std::pair<std::string, jet::Params>>& sentencias) {
     try {
         jet::Transaction t(db_);
         for (const auto& [sql, p] : sentencias) {
@@ -63,8 +63,10 @@ void ListaDetalle::EjecutaEnTransaccion(const std::vector<std::pair<std::string,
             db_.Execute(sql, jet::dbFailOnError, p);
         }
         t.Commit();
+        return true;
     } catch (const jet::Error& e) {
         common::MuestraErrorSQL(e);
+        return false;
     }
 }
 

@@ -61,8 +61,9 @@ protected:
     bool Ejecuta(const std::string& sql, const jet::Params& valores) override;
 
     // Runs the statements, each with its values and its text first in gsSQL, in one transaction
-    // that stops at the first failure: a failure undoes them all and shows the SQL error box.
-    void EjecutaEnTransaccion(const std::vector<std::pair<std::string, jet::Params>>& sentencias);
+    // that stops at the first failure: a failure undoes them all, shows the SQL error box and
+    // answers false.
+    bool EjecutaEnTransaccion(const std::vector<std::pair<std::string, jet::Params>>& sentencias);
 
     model::DeclaracionModelo& m_;
     DefinicionLista def_;

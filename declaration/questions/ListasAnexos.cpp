@@ -176,12 +176,13 @@ void ListaAnexos::Eliminar() {
     if (!Confirma(def_.confirmacion)) return;
     // Without a current row there is no number to delete by (rather than matching empty ones).
     const vb::Variant numero = Valor(ColumnaNumero());
-    if (!numero.isNull()) Borra(numero.toText());
+    // A deleted annex is a change of the declaration that leaving should not lose.
+    if (!numero.isNull() && Borra(numero.toText())) m_.MarcaCambio();
     Refresca();
     Recalcula();
 }
 
-void ListaAnexos::Borra(const std::string& numero) {
+bool ListaAnexos::Borra(const std::string& numero) {
     // The additions, deductions and income distribution carry no kind and the save renumbers
     // nro_anexo: they belong to the annex by the block or concession number alone, so a block and
     // a concession that share a number share these rows.
@@ -197,7 +198,7 @@ void ListaAnexos::Borra(const std::string& numero) {
         sentencias.emplace_back("Delete * from " + tabla + " " + clave.Donde() + " AND " + columna + "=?",
                                 clave.Parametros({numero}));
     }
-    EjecutaEnTransaccion(sentencias);
+    return EjecutaEnTransaccion(sentencias);
 }
 
 void ListaAnexos::Recalcula() {

@@ -41,8 +41,9 @@ private:
     // flag of losses of other contracts.
     std::vector<vb::Variant> Parametros(const std::string& anexo, const std::string& numero) const;
     // The annex of that block or concession number with its additions, deductions and income
-    // distribution, in one transaction; a failure undoes them all and shows the SQL error box.
-    void Borra(const std::string& numero);
+    // distribution, in one transaction; a failure undoes them all, shows the SQL error box and
+    // answers false.
+    bool Borra(const std::string& numero);
     const std::string& ColumnaNumero() const;
 
     Regimen regimen_;

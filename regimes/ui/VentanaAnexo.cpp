@@ -28,6 +28,7 @@ constexpr int kEtiqueta = 4300;     // a caption
 constexpr int kCaja = 1800;         // an amount box
 constexpr int kColumna[2] = {240, 6840};   // where each column's captions start
 constexpr int kFilaIdentificacion = 600;
+constexpr int kEtiquetaIdentificacion = 5100;   // the identification rows' longer captions
 
 QColor Color(std::uint32_t c) {
     if (c == model::kCaraBoton) return ui::ButtonFace();
@@ -62,31 +63,31 @@ std::vector<ui::LayoutRow> VentanaAnexo::Disposicion(const DescripcionAnexo& d, 
     filas.push_back({Kind::Frame, "fraAnexo", d.marco, "", 120, 60, anchoMarco, 0, -1});
     filas.push_back({Kind::Label, "lblTab2(0)", "", "fraAnexo", 240, 250, 4000, 285, -1,
                      {.fontSize = 9.75, .bold = true}});
-    const auto caja = [&](int numero, int columna, int y, int ancho) {
+    const auto caja = [&](int numero, int columna, int y, int ancho, int etiqueta) {
         const Caja& c = *std::find_if(d.cajas.begin(), d.cajas.end(), [numero](const Caja& k) { return k.numero == numero; });
         const int x = kColumna[columna];
         filas.push_back({Kind::Label, "lblCaja(" + std::to_string(numero) + ")", c.caption, "fraAnexo", x, y + 45,
-                         kEtiqueta, 255, -1});
+                         etiqueta, 255, -1});
         const bool monto = c.salida != Salida::Conserva;
-        filas.push_back({Kind::TextBox, Nombre(numero), "", "fraAnexo", x + kEtiqueta + 60, y, ancho, kAlto, tab++,
+        filas.push_back({Kind::TextBox, Nombre(numero), "", "fraAnexo", x + etiqueta + 60, y, ancho, kAlto, tab++,
                          {.alignment = monto ? 1 : 0}});
     };
-    const auto fecha = [&](const char* nombre, const char* caption, int columna, int y) {
+    const auto fecha = [&](const char* nombre, const char* caption, int columna, int y, int etiqueta) {
         const int x = kColumna[columna];
-        filas.push_back({Kind::Label, std::string("lbl") + nombre, caption, "fraAnexo", x, y + 45, kEtiqueta, 255, -1});
-        filas.push_back({Kind::MaskEdBox, nombre, "", "fraAnexo", x + kEtiqueta + 60, y, 1200, kAlto, tab++,
+        filas.push_back({Kind::Label, std::string("lbl") + nombre, caption, "fraAnexo", x, y + 45, etiqueta, 255, -1});
+        filas.push_back({Kind::MaskEdBox, nombre, "", "fraAnexo", x + etiqueta + 60, y, 1200, kAlto, tab++,
                          {.maxLength = 10, .mask = "##/##/####", .promptChar = "_"}});
     };
     // The identification: the number and its description, the dates, the term.
     int y = kFilaIdentificacion;
-    caja(0, 0, y, 2400);
+    caja(0, 0, y, 2400, kEtiquetaIdentificacion);
     y += kPaso;
-    caja(1, 0, y, 6300);
+    caja(1, 0, y, 6300, kEtiquetaIdentificacion);
     y += kPaso;
-    fecha("mkeFecFirma", "Fecha de Firma del Convenio", 0, y);
-    fecha("mkeFecVigencia", "Fecha de Vigencia del Convenio", 1, y);
+    fecha("mkeFecFirma", "Fecha de Firma del Convenio", 0, y, kEtiquetaIdentificacion);
+    fecha("mkeFecVigencia", "Fecha de Vigencia del Convenio", 1, y, kEtiqueta);
     y += kPaso;
-    caja(4, 0, y, 600);
+    caja(4, 0, y, 600, kEtiquetaIdentificacion);
     y += kPaso + 90;
     // The left column: the balance sheet and the income statement; the right one: the tax.
     const int inicio = y;
@@ -101,7 +102,7 @@ std::vector<ui::LayoutRow> VentanaAnexo::Disposicion(const DescripcionAnexo& d, 
         const int columna = c.numero <= d.columnaIzquierda ? 0 : 1;
         if (c.numero == d.roles.activo) titulo("lblTitulo(0)", "I - BALANCE GENERAL");
         if (c.numero == d.roles.ventas) titulo("lblTitulo(1)", "II - ESTADO GANANCIAS Y PERDIDAS ");
-        caja(c.numero, columna, fondo[columna], kCaja);
+        caja(c.numero, columna, fondo[columna], kCaja, kEtiqueta);
         fondo[columna] += kPaso;
     }
     // The loss carry-forward choice under the shorter column.

@@ -10,6 +10,17 @@
 
 namespace pruebas {
 
+namespace {
+
+// The block or concession number's column of an annex table or of an assistant's table.
+std::string ColumnaNumero(const std::string& tabla) {
+    if (tabla.find("MINERIA") != std::string::npos) return "nro_concesion";
+    if (tabla.find("HIDROCAR") != std::string::npos) return "nro_lote";
+    return "num_conc_lote";
+}
+
+}  // namespace
+
 void ConAnexo::SetUp() {
     testsupport::AbreInstalacion(inst, {.taxdbup = true});
     core::Prog().goUtil = std::make_unique<util::Utilitarios>(
@@ -81,8 +92,8 @@ void ConAnexo::TecleaFecha(model::CampoTexto& fecha, const std::string& ddmmyyyy
     }
 }
 
-Pasos ConAnexo::Valido(const std::string& numero) const {
-    const regimes::Roles& r = D().roles;
+Pasos ConAnexo::Valido(const std::string& numero, regimes::Regimen regimen) {
+    const regimes::Roles& r = regimes::Descripcion(regimen).roles;
     return {{0, numero},          {1, "LOTE DEMOSTRATIVO"}, {-2, "10/03/2000"}, {-3, "15/04/2000"},
             {4, "20"},            {5, "1000"},              {6, "800"},         {7, "200"},
             {8, "5000"},          {9, "3000"},              {r.tasa, "30"}};
@@ -99,8 +110,7 @@ int ConAnexo::Filas(const std::string& tabla) {
 
 std::map<std::string, std::string> ConAnexo::Fila(const std::string& tabla, const std::string& numero) {
     const common::ClaveDeclaracion clave(kRuc, "2007", "0941");
-    const std::string columna = tabla == "TMPF941MINERIA" ? "nro_concesion" : tabla == "TMPF941HIDROCAR" ? "nro_lote"
-                                                                                                         : "num_conc_lote";
+    const std::string columna = ColumnaNumero(tabla);
     jet::Recordset rs = db().OpenRecordset("SELECT * FROM " + tabla + clave.Donde() + " AND " + columna + "=?",
                                            jet::dbOpenSnapshot, clave.Parametros({numero}));
     std::map<std::string, std::string> fila;
@@ -115,8 +125,7 @@ std::map<std::string, std::string> ConAnexo::Fila(const std::string& tabla, cons
 
 void ConAnexo::Inserta(const std::string& tabla, int anexo, const std::string& numero,
                        const std::map<std::string, vb::Variant>& valores) {
-    const std::string columna = tabla == "TMPF941MINERIA" ? "nro_concesion" : tabla == "TMPF941HIDROCAR" ? "nro_lote"
-                                                                                                         : "num_conc_lote";
+    const std::string columna = ColumnaNumero(tabla);
     std::map<std::string, vb::Variant> todos = valores;
     todos["tip_doc_d"] = 6;
     todos["doc_id_d"] = kRuc;

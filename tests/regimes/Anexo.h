@@ -66,7 +66,8 @@ protected:
 
     // A valid annex of the twin, typed: number, description, dates, term, balance, income
     // statement, rate.
-    Pasos Valido(const std::string& numero = "L-100") const;
+    Pasos Valido(const std::string& numero = "L-100") const { return Valido(numero, D().regimen); }
+    static Pasos Valido(const std::string& numero, regimes::Regimen regimen);
     void HaceValido(const std::string& numero = "L-100");
 
     // The rows of the twin's working table of this declaration, as column -> value text.

@@ -89,6 +89,15 @@ TEST_F(Registro, AnAnnexIsStoredAndLoadedBack) {
         // Cleared for the next annex.
         EXPECT_EQ(modelo->lblTitulo.Texto(), "Anexo  4");
         EXPECT_EQ(T(0), "");
+        EXPECT_TRUE(Abierta(0));
+        EXPECT_EQ(T(8), "");
+        // The results the clearing does not empty hold what the empty boxes give.
+        if (r == H) {
+            EXPECT_EQ(T(27), "");
+        } else {
+            EXPECT_EQ(T(34), "0");
+            EXPECT_EQ(T(35), "0");
+        }
         EXPECT_EQ(modelo->mkeFecFirma.Texto(), "__/__/____");
         EXPECT_EQ(modelo->optSistema.Seleccion(), -1);
         EXPECT_FALSE(modelo->fraSistema.Enabled());

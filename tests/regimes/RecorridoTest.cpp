@@ -1,0 +1,173 @@
+// From the declaration form: its hydrocarbon and mining lists open the annex windows through the
+// router, number a new annex one above the highest in use, and total what the windows stored; an
+// annex stored or deleted marks the declaration changed.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QTest>
+
+#include "Anexo.h"
+#include "core/Enrutador.h"
+#include "form/Frm943.h"
+#include "regimes/ui/VentanaAnexo.h"
+#include "shell/Formularios.h"
+#include "ui/CommandButton.h"
+#include "ui/DataGrid.h"
+#include "ui/Form.h"
+#include "ui/Label.h"
+#include "ui/MaskEdBox.h"
+#include "ui/TextBox.h"
+
+namespace pruebas {
+namespace {
+
+using form::Frm943;
+using regimes::frmDetalleHidrocarburos;
+using regimes::frmDetalleMineras;
+
+const std::string kNombre = "DISTRIBUIDORA ANDINA DEL SUR S.A.C.";
+constexpr const char* kPreguntaDeclaracion = "¿La declaración ha sido modificada, desea guardar los cambios?";
+
+class Recorrido : public ConAnexo {
+protected:
+    void SetUp() override {
+        ConAnexo::SetUp();
+        shell::RegistraFormularios();
+    }
+    // Opens the taxpayer's declaration, runs the body on its window and leaves it without saving;
+    // true when leaving asked to save.
+    bool EnLaDeclaracion(const std::function<void(Frm943&)>& cuerpo) {
+        bool visto = false;
+        bool pregunta = false;
+        ui::ModalHook hook;
+        hook.ThenAs<Frm943>([&](Frm943& f) {
+            visto = true;
+            cuerpo(f);
+            cajas->Clear();
+            cajas->Answer(ui::vbNo);
+            f.CmdCancelar()->click();
+            for (const ui::MsgBoxRecord& r : cajas->Records()) pregunta = pregunta || r.prompt == kPreguntaDeclaracion;
+        });
+        core::AbrirDeclaracion(1, {kRuc, kNombre, false});
+        EXPECT_TRUE(visto);
+        EXPECT_TRUE(hook.Errors().empty());
+        return pregunta;
+    }
+    // A stored block of the declaration, which its loading copies into the working table.
+    void Bloque(int anexo, const std::string& numero) {
+        Inserta("F941HIDROCAR", anexo, numero, {{"des_activ_rel", "LOTE " + numero}, {"mto_imp_renta", "250"}});
+    }
+    static void TecleaBloque(frmDetalleHidrocarburos& f, const std::string& numero);
+};
+
+void Clic(QWidget* w) {
+    ASSERT_NE(w, nullptr);
+    auto* b = dynamic_cast<QAbstractButton*>(w);
+    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(b->isEnabled());
+    b->click();
+}
+
+void TecleaEn(QWidget& w, const std::string& texto) {
+    w.setFocus();
+    QTest::keyClicks(&w, QString::fromStdString(texto));
+    QTest::keyClick(&w, Qt::Key_Tab);
+}
+
+// A block typed into the window with a tax of 1,000 (2,000 of taxable income at 50 per cent).
+void Recorrido::TecleaBloque(frmDetalleHidrocarburos& f, const std::string& numero) {
+    for (const auto& [caja, texto] : ConAnexo::Valido(numero, regimes::Regimen::Hidrocarburos)) {
+        if (caja == -2 || caja == -3) {
+            std::string digitos;
+            for (char c : texto)
+                if (c != '/') digitos += c;
+            TecleaEn(caja == -2 ? static_cast<QWidget&>(f.mkeFecFirma) : f.mkeFecVigencia, digitos);
+        } else {
+            TecleaEn(f.TxtValor(caja), caja == 25 ? "50" : texto);
+        }
+    }
+}
+
+TEST_F(Recorrido, NewBlocksAreNumberedAboveTheHighestAndTotalled) {
+    Bloque(1, "A-1");
+    Bloque(2, "A-2");
+    const bool pregunta = EnLaDeclaracion([&](Frm943& f) {
+        ASSERT_NE(f.Grid("dtaHidrocarburos"), nullptr);
+        ASSERT_EQ(f.Grid("dtaHidrocarburos")->RowCount(), 2);
+        ui::ModalHook hook;
+        hook.ThenAs<frmDetalleHidrocarburos>([&](frmDetalleHidrocarburos& v) {
+            EXPECT_EQ(v.lblTab2(0).Caption(), "Anexo  3");
+            TecleaBloque(v, "A-3");
+            EXPECT_EQ(v.TxtValor(27).Text(), "1,000");
+            QTest::mouseClick(&v.CmdGrabar, Qt::LeftButton);
+            EXPECT_TRUE(cajas->Records().empty()) << cajas->Last().prompt;
+            EXPECT_EQ(v.lblTab2(0).Caption(), "Anexo  4");
+            QTest::mouseClick(&v.CmdCancelar, Qt::LeftButton);
+        });
+        Clic(f.Widget("cmdHidrocarburos(0)"));
+        EXPECT_EQ(hook.Shown().size(), 1u);
+        EXPECT_TRUE(hook.Errors().empty());
+        EXPECT_EQ(f.Grid("dtaHidrocarburos")->RowCount(), 3);
+        EXPECT_EQ(Fila("TMPF941HIDROCAR", "A-3").at("nro_anexo"), "3");
+        // The stored blocks' 250 each and the new block's 1,000.
+        auto* total = dynamic_cast<ui::TextBox*>(f.Widget("txtTotalHidrocar"));
+        ASSERT_NE(total, nullptr);
+        EXPECT_EQ(total->Text(), "1,500");
+    });
+    EXPECT_TRUE(pregunta);
+}
+
+TEST_F(Recorrido, AGapInTheNumbersIsNotReused) {
+    Bloque(1, "A-1");
+    Bloque(3, "A-3");
+    EnLaDeclaracion([&](Frm943& f) {
+        ui::ModalHook hook;
+        hook.ThenAs<frmDetalleHidrocarburos>([&](frmDetalleHidrocarburos& v) {
+            EXPECT_EQ(v.lblTab2(0).Caption(), "Anexo  4");
+            QTest::mouseClick(&v.CmdCancelar, Qt::LeftButton);
+        });
+        Clic(f.Widget("cmdHidrocarburos(0)"));
+        EXPECT_EQ(hook.Shown().size(), 1u);
+    });
+}
+
+TEST_F(Recorrido, LeavingAnAnnexUnsavedLeavesTheDeclarationUnchanged) {
+    Bloque(1, "A-1");
+    const bool pregunta = EnLaDeclaracion([&](Frm943& f) {
+        ui::ModalHook hook;
+        hook.ThenAs<frmDetalleHidrocarburos>([&](frmDetalleHidrocarburos& v) {
+            EXPECT_EQ(v.TxtValor(0).Text(), "A-1");
+            cajas->Answer(ui::vbNo);
+            QTest::mouseClick(&v.CmdCancelar, Qt::LeftButton);
+        });
+        Clic(f.Widget("cmdHidrocarburos(1)"));
+        EXPECT_EQ(hook.Shown().size(), 1u);
+    });
+    EXPECT_FALSE(pregunta);
+}
+
+TEST_F(Recorrido, ADeletedAnnexMarksTheDeclarationChanged) {
+    Bloque(1, "A-1");
+    const bool pregunta = EnLaDeclaracion([&](Frm943& f) {
+        cajas->Answer(ui::vbYes);
+        Clic(f.Widget("cmdHidrocarburos(2)"));
+        EXPECT_EQ(f.Grid("dtaHidrocarburos")->RowCount(), 0);
+    });
+    EXPECT_TRUE(pregunta);
+}
+
+TEST_F(Recorrido, TheMiningListOpensTheConcessionWindow) {
+    EnLaDeclaracion([&](Frm943& f) {
+        ui::ModalHook hook;
+        hook.ThenAs<frmDetalleMineras>([&](frmDetalleMineras& v) {
+            EXPECT_EQ(v.Caption(), "Mineras - Anexo");
+            EXPECT_EQ(v.lblTab2(0).Caption(), "Anexo  1");
+            QTest::mouseClick(&v.CmdCancelar, Qt::LeftButton);
+        });
+        Clic(f.Widget("cmdMineria(0)"));
+        EXPECT_EQ(hook.Shown().size(), 1u);
+    });
+}
+
+}  // namespace
+}  // namespace pruebas
