@@ -88,6 +88,8 @@ struct GrupoOpciones {
 struct CajaFecha {
     std::string control;        // "mkeFecContrato"
     std::string mensaje = kFechaNoValida;
+    // False: the box has no change handling (no check while typing, no mark of the form).
+    bool vigilada = true;
 };
 
 // The kinds of text boxes, by their key rules.
@@ -172,6 +174,8 @@ struct DescripcionRegistro {
         std::string control;    // "cboInformeElabPor"
         std::string numero;     // "838"
         int longitud;           // characters of Funcion shown
+        bool primeroEnBlanco = false;   // a blank first item
+        int ancho = 0;          // AjustaAnchoCombo's characters on loading (0 none)
     };
     std::vector<ListaParam> listas;             // other combos filled from PARAM (code at the end)
     std::vector<Verificacion> verificaciones;   // Valida, in order
@@ -183,7 +187,7 @@ struct DescripcionRegistro {
         std::string columna;    // "ind_destruccion"
     };
     std::vector<Propiedad> propiedades;
-    std::string disparador;     // the key property whose non-empty value loads the record
+    std::string disparador;     // the key property whose non-empty value loads the record ("": modify mode)
     // The key column numbered by the form: a new record takes the largest number of the
     // declaration's rows plus one (among the rows of the same key properties, such as the kind of
     // operation), or 1, when it is saved, and adds its row in the same transaction; its key
@@ -201,6 +205,9 @@ struct DescripcionRegistro {
     // PARAM list on LimpiaCampos, where it loses its choice (after the kind list), as a combo's
     // click runs in either case.
     std::function<void(MotorRegistro&, const std::string& control)> alElegir = {};
+    // The form's own clearing: when the form loads (before a record is loaded) and at the end of
+    // LimpiaCampos (while bCargando is raised).
+    std::function<void(MotorRegistro&)> alLimpiar = {};
     // After every save (Grabar and Salir's Yes), the row written.
     std::function<void(MotorRegistro&)> alGrabar = {};
     // After Grabar's save, before a new record clears the form: true when the form unloaded

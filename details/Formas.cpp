@@ -4,6 +4,7 @@
 #include "core/DeclaracionAbierta.h"
 #include "core/Enrutador.h"
 #include "details/MotorRegistro.h"
+#include "util/Utilitarios.h"
 #include "vb/vb.h"
 
 namespace details {
@@ -365,6 +366,136 @@ const DescripcionRegistro& Operaciones() {
     return d;
 }
 
+namespace {
+
+constexpr const char* kCubierta = "OptPerdidaExtraorIndem";
+constexpr const char* kInutil = "OptPerdExtraorHInutil";
+constexpr const char* kProbado = "OptPerdidaExtraorHecho";
+
+bool Respuesta(const MotorRegistro& m, const char* grupo, int indice) { return m.Controls().Opcion(grupo) == indice; }
+bool Importe(const MotorRegistro& m, const char* caja) { return !vb::Trim(m.Controls().Texto(caja)).empty(); }
+
+// "No" to the judicial proof: the resolution date and the court emptied and closed.
+void CierraResolucion(MotorRegistro& m) {
+    Controles& c = m.Controls();
+    c.SetTexto("mkeFecResolJudic", kFechaVacia);
+    c.SetListIndex("cboIdentifJuzgado", -1);
+    for (const char* k : {"mkeFecResolJudic", "cboIdentifJuzgado"}) c.Bloquea(k);
+    for (const char* l : {"lblFecResolJudic", "lblIdentifJuzgado"}) c.SetEnabled(l, false);
+}
+
+// "Si" to the useless action: the judicial-proof question cleared and closed, with what it opens.
+void CierraPrueba(MotorRegistro& m) {
+    Controles& c = m.Controls();
+    c.SetEnabled("lblHechoProbado", false);
+    c.SetEnabled(kProbado, false);
+    c.SetOpcion(kProbado, -1);
+    CierraResolucion(m);
+}
+
+// The answers that open or close the judicial part; each click marks the form.
+void EligeRespuesta(MotorRegistro& m, const std::string& control) {
+    Controles& c = m.Controls();
+    if (control == kInutil) {
+        if (c.Opcion(kInutil) == 0) {
+            c.SetEnabled("lblHechoProbado", true);
+            c.SetEnabled(kProbado, true);
+        } else {
+            CierraPrueba(m);
+        }
+    } else if (control == kProbado) {
+        if (c.Opcion(kProbado) == 1) {
+            for (const char* k : {"mkeFecResolJudic", "cboIdentifJuzgado"}) c.Abre(k);
+            for (const char* l : {"lblFecResolJudic", "lblIdentifJuzgado"}) c.SetEnabled(l, true);
+        } else {
+            CierraResolucion(m);
+        }
+    } else {
+        return;
+    }
+    m.MarcaModificado();
+}
+
+}  // namespace
+
+const DescripcionRegistro& PerdidasExtraord() {
+    static const DescripcionRegistro d = [] {
+        DescripcionRegistro d;
+        d.clave = "frmPerdidasExtraord";
+        d.caption = "Detalle de Pérdidas Extraordinarias";
+        d.ayuda = 1052;
+        d.tabla = "TMPF945PEREXTRA";
+        d.claves = {{"num_corr_perd", TipoClave::Numero, "", Lectura::Texto, "sNumPerdida"}};
+        d.correlativo = "num_corr_perd";
+        const auto noInutil = [](const MotorRegistro& m) { return Respuesta(m, kInutil, 0); };
+        const auto probado = [](const MotorRegistro& m) { return Respuesta(m, kProbado, 1); };
+        ColumnaValor juzgado{"ind_ident_juz", "cboIdentifJuzgado", Lectura::CodigoFinal, false, probado};
+        juzgado.escribe = [](const MotorRegistro& m) {
+            return vb::Variant(m.Lee("cboIdentifJuzgado", Lectura::CodigoFinal));
+        };
+        d.valores = {
+            {"fec_perd_extra", "mkePerdidaExtraord", Lectura::Fecha},
+            {"ind_perd_cub", kCubierta, Lectura::Opcion},
+            {"ind_hech_inut", kInutil, Lectura::Opcion},
+            {"ind_hech_delic", kProbado, Lectura::Opcion, false, noInutil},
+            {"fec_res_judic", "mkeFecResolJudic", Lectura::Fecha, false, probado, vb::Variant(vb::Null{})},
+            juzgado,
+            {"mto_caso_fort", "TxtValor(0)", Lectura::MontoOpcional},
+            {"mto_del_comet", "TxtValor(1)", Lectura::MontoOpcional},
+        };
+        d.cajas = {
+            {"TxtValor(0)", ClaseCaja::Monto, true},
+            {"TxtValor(1)", ClaseCaja::Monto, true},
+        };
+        d.fechas = {{"mkePerdidaExtraord", kFechaNoValida, false}, {"mkeFecResolJudic", kFechaNoValida, false}};
+        d.tipoDoc = "";
+        d.descDoc = "";
+        d.numDoc = "";
+        d.listas = {{"cboIdentifJuzgado", "836", 20, true, 20}};
+        d.opciones = {{kCubierta}, {kInutil}, {kProbado}};
+        d.otros = {"lblHechoProbado", "lblFecResolJudic", "lblIdentifJuzgado"};
+        constexpr const char* kFechaPerdida = "La Fecha de pérdida extraordinaria registrada no es Válida.";
+        constexpr const char* kImporteCero = "El importe debe ser mayor a 0 .";
+        d.verificaciones = {
+            {C::FechaIncompleta, "mkePerdidaExtraord", "Registre correctamente la fecha de pérdida extraordinaria."},
+            {C::FechaInvalida, "mkePerdidaExtraord", kFechaPerdida},
+            {C::FechaRango, "mkePerdidaExtraord", kFechaPerdida, "01/01/2007", "31/12/2007"},
+            {C::Propio, "", "Debe seleccionar si la Pérdida está cubierta por indemnizaciones o seguros.", "", "",
+             [](const MotorRegistro& m) { return m.Controls().Opcion(kCubierta) < 0; }},
+            {C::Propio, "", "Debe seleccionar si es un hecho delictuoso inútil de ejercitar acción judicial.", "", "",
+             [](const MotorRegistro& m) { return m.Controls().Opcion(kInutil) < 0; }},
+            {C::Propio, "", "Debe seleccionar si el hecho delictuoso ha sido probado judicialmente.", "", "",
+             [](const MotorRegistro& m) { return m.Controls().Opcion(kProbado) < 0; }, noInutil},
+            // Between the loss date and today, both included.
+            {C::Propio, "mkeFecResolJudic", "La fecha de resolución judicial no es válida.", "", "",
+             [](const MotorRegistro& m) {
+                 const std::string fecha = m.Controls().Texto("mkeFecResolJudic");
+                 return fecha.find('_') != std::string::npos || !vb::IsDate(fecha) ||
+                        !m.Util().ValidaRangoFecha(fecha, m.Controls().Texto("mkePerdidaExtraord"),
+                                                   vb::FormatDate(vb::Today(), "dd/mm/yyyy"));
+             },
+             probado},
+            {C::Propio, "cboIdentifJuzgado", "Debe seleccionar la identificación del juzgado.", "", "",
+             [](const MotorRegistro& m) { return vb::Trim(m.Lee("cboIdentifJuzgado", Lectura::CodigoFinal)).empty(); },
+             probado},
+            {C::Propio, "TxtValor(0)", "Registre uno de los dos importes.", "", "",
+             [](const MotorRegistro& m) { return !Importe(m, "TxtValor(0)") && !Importe(m, "TxtValor(1)"); }},
+            {C::Propio, "TxtValor(0)", "Registre solo uno de los dos importes.", "", "",
+             [](const MotorRegistro& m) { return Importe(m, "TxtValor(0)") && Importe(m, "TxtValor(1)"); }},
+            {C::MontoCero, "TxtValor(0)", kImporteCero, "", "", {},
+             [](const MotorRegistro& m) { return Importe(m, "TxtValor(0)"); }},
+            {C::MontoCero, "TxtValor(1)", kImporteCero, "", "", {},
+             [](const MotorRegistro& m) { return Importe(m, "TxtValor(1)"); }},
+        };
+        d.disparador = "sNumPerdida";
+        d.primerControl = "mkePerdidaExtraord";
+        d.alElegir = EligeRespuesta;
+        d.alLimpiar = CierraPrueba;
+        return d;
+    }();
+    return d;
+}
+
 const DescripcionRegistro& Alquileres() {
     static const DescripcionRegistro d = [] {
         DescripcionRegistro d;
@@ -411,7 +542,7 @@ const DescripcionRegistro& Alquileres() {
 }
 
 std::vector<const DescripcionRegistro*> TodasLasFormas() {
-    return {&Mermas(), &Regalias(), &Desmedros(), &Operaciones(), &Alquileres()};
+    return {&Mermas(), &Regalias(), &Desmedros(), &PerdidasExtraord(), &Operaciones(), &Alquileres()};
 }
 
 }  // namespace details

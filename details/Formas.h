@@ -10,6 +10,7 @@ class MotorRegistro;
 const DescripcionRegistro& Mermas();        // frmDetalleMermas, shrinkages (TMPF945MERMAS)
 const DescripcionRegistro& Regalias();      // frmDetalleRegalias, royalties (TMPF945REGALIAS)
 const DescripcionRegistro& Desmedros();     // frmDetalleDesmedros, stock write-offs (TMPF945DESMEDROS)
+const DescripcionRegistro& PerdidasExtraord();   // frmPerdidasExtraord, extraordinary losses (TMPF945PEREXTRA)
 const DescripcionRegistro& Operaciones();   // frmOperacFinancieras, financial operations of a kind (TMPF945OPERFIN)
 const DescripcionRegistro& Alquileres();    // frmDetalleAlquileres, rentals paid (TMPF945ALQUILER)
 

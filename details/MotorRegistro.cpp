@@ -74,7 +74,7 @@ const CajaFecha* MotorRegistro::FechaDe(std::string_view control) const {
 
 void MotorRegistro::AlCambiar(const std::string& control) {
     const CajaFecha* fecha = FechaDe(control);
-    if (!fecha) return;
+    if (!fecha || !fecha->vigilada) return;
     if (!bCargando_) bModificado_ = true;
     const std::string texto = c_.Texto(control);
     if (texto.find('_') != std::string::npos) return;
@@ -371,9 +371,13 @@ void MotorRegistro::Load() {
             c_.Llena(d_.tipoDoc, common::ItemsTipoDoc(db_, d_.columnaTipoDoc, false, true));
             c_.AjustaAnchoCombo(d_.tipoDoc, 40);
         }
-        for (const DescripcionRegistro::ListaParam& l : d_.listas)
-            c_.Llena(l.control, common::ItemsParam(db_, l.numero, "", {}, l.longitud, 1, false, 1));
-        if (!Propiedad(d_.disparador).empty()) CargaRegistro();
+        for (const DescripcionRegistro::ListaParam& l : d_.listas) {
+            c_.Llena(l.control, common::ItemsParam(db_, l.numero, "", {}, l.longitud, 1, l.primeroEnBlanco, 1));
+            if (l.ancho > 0) c_.AjustaAnchoCombo(l.control, l.ancho);
+        }
+        if (d_.alLimpiar) d_.alLimpiar(*this);
+        if (d_.disparador.empty() ? iAccion == AccionRegistro::Modificar : !Propiedad(d_.disparador).empty())
+            CargaRegistro();
     } catch (const jet::Error& e) {
         common::MuestraErrorSQL(e);
     }
@@ -451,6 +455,7 @@ void MotorRegistro::LimpiaCampos() {
         if (d_.alElegir) d_.alElegir(*this, l.control);
     }
     for (const GrupoOpciones& g : d_.opciones) c_.SetOpcion(g.nombre, -1);
+    if (d_.alLimpiar) d_.alLimpiar(*this);
     for (const Caja& caja : d_.cajas) c_.SetTexto(caja.control, "");
     for (const CajaFecha& f : d_.fechas) c_.SetTexto(f.control, kFechaVacia);
     bCargando_ = false;

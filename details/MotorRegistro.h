@@ -82,6 +82,8 @@ public:
     void EligeTipo();
 
     bool Modificado() const { return bModificado_; }
+    // A form's own handler marks the form modified (whatever bCargando says).
+    void MarcaModificado() { bModificado_ = true; }
     bool Cargando() const { return bCargando_; }
 
     // What the forms' own checks and hooks read.
@@ -89,6 +91,7 @@ public:
     const Controles& Controls() const { return c_; }
     Controles& Controls() { return c_; }
     jet::Database& Db() { return db_; }
+    const util::Utilitarios& Util() const { return util_; }
     // A control's value as the column takes it (Lectura).
     std::string Lee(std::string_view control, Lectura lectura) const;
     // The key of the declaration the record belongs to: sRuc with the run's period and form.

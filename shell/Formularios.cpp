@@ -89,6 +89,8 @@ void RegistraFormularios() {
                              [] { return std::make_unique<details::HijoRegistro<details::frmDetalleRegalias>>(); });
     core::RegistraFormulario("frmDetalleDesmedros",
                              [] { return std::make_unique<details::HijoRegistro<details::frmDetalleDesmedros>>(); });
+    core::RegistraFormulario("frmPerdidasExtraord",
+                             [] { return std::make_unique<details::HijoRegistro<details::frmPerdidasExtraord>>(); });
     core::RegistraFormulario("frmOperacFinancieras",
                              [] { return std::make_unique<details::HijoRegistro<details::frmOperacFinancieras>>(); });
 }

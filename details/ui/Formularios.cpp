@@ -105,6 +105,44 @@ const std::vector<ui::LayoutRow>& ControlesDesmedros() {
     return filas;
 }
 
+const std::vector<ui::LayoutRow>& ControlesPerdidas() {
+    static const ui::LayoutProps cerrado{.backColor = ui::ButtonFace(), .enabled = false};
+    static const ui::LayoutProps apagado{.enabled = false};
+    static const std::vector<ui::LayoutRow> filas = {
+        // kind              name                        caption                                   container  x     y     w     h   tab
+        {Kind::Frame,         "Frame1",                   "Pérdidas Extraordinarias",                "",       120,   60, 7860, 4080, -1},
+        {Kind::Label,         "Label1",                   "Fecha de la Pérdida Extraord. :",         "Frame1",  180,  360, 5000,  255, -1},
+        {Kind::MaskEdBox,     "mkePerdidaExtraord",       "",                                        "Frame1", 5400,  300, 1200,  315,  0},
+        {Kind::Label,         "Label2",                   "¿La Pérdida está cubierta por indemnizaciones o seguros?",
+                                                                                                     "Frame1",  180,  750, 5100,  255, -1},
+        {Kind::OptionButton,  "OptPerdidaExtraorIndem(0)", "No",                                     "Frame1", 5400,  720,  735,  285,  1},
+        {Kind::OptionButton,  "OptPerdidaExtraorIndem(1)", "Si",                                     "Frame1", 6240,  720,  735,  285,  2},
+        {Kind::Label,         "Label3",                   "¿Es inútil ejercitar acción judicial por el hecho delictuoso?",
+                                                                                                     "Frame1",  180, 1140, 5100,  255, -1},
+        {Kind::OptionButton,  "OptPerdExtraorHInutil(0)", "No",                                      "Frame1", 5400, 1110,  735,  285,  3},
+        {Kind::OptionButton,  "OptPerdExtraorHInutil(1)", "Si",                                      "Frame1", 6240, 1110,  735,  285,  4},
+        {Kind::Label,         "lblHechoProbado",          "¿El hecho delictuoso ha sido probado judicialmente ?",
+                                                                                                     "Frame1",  180, 1530, 5100,  255, -1, apagado},
+        {Kind::OptionButton,  "OptPerdidaExtraorHecho(0)", "No",                                     "Frame1", 5400, 1500,  735,  285,  5, apagado},
+        {Kind::OptionButton,  "OptPerdidaExtraorHecho(1)", "Si",                                     "Frame1", 6240, 1500,  735,  285,  6, apagado},
+        {Kind::Label,         "lblFecResolJudic",         "Fecha de Resolución Judicial :",          "Frame1",  180, 1920, 5000,  255, -1, apagado},
+        {Kind::MaskEdBox,     "mkeFecResolJudic",         "",                                        "Frame1", 5400, 1860, 1200,  315,  7, cerrado},
+        {Kind::Label,         "lblIdentifJuzgado",        "Identificación del Juzgado :",            "Frame1",  180, 2310, 5000,  255, -1, apagado},
+        {Kind::ComboBox,      "cboIdentifJuzgado",        "",                                        "Frame1", 5400, 2250, 2280,  315,  8, cerrado},
+        {Kind::Label,         "Label4",                   "Importe de las pérdidas en S/. :",        "Frame1",  180, 2820, 5000,  255, -1},
+        {Kind::Label,         "Label5",                   "Por Caso Fortuito o Fuerza Mayor :",      "Frame1",  480, 3210, 4700,  255, -1},
+        {Kind::TextBox,       "TxtValor(0)",              "",                                        "Frame1", 5400, 3150, 1800,  315,  9,
+         {.alignment = 1, .maxLength = 12}},
+        {Kind::Label,         "Label6",                   "Por delitos cometidos por dependientes o terceros :",
+                                                                                                     "Frame1",  480, 3600, 4700,  255, -1},
+        {Kind::TextBox,       "TxtValor(1)",              "",                                        "Frame1", 5400, 3540, 1800,  315, 10,
+         {.alignment = 1, .maxLength = 12}},
+        {Kind::CommandButton, "CmdGrabar",                "&Grabar",                                 "",       5400, 4260, 1215,  405, 11},
+        {Kind::CommandButton, "CmdCancelar",              "&Salir",                                  "",       6765, 4260, 1215,  405, 12},
+    };
+    return filas;
+}
+
 const std::vector<ui::LayoutRow>& ControlesOperaciones() {
     static const std::vector<ui::LayoutRow> filas = {
         // kind              name                   caption                                   container  x     y     w     h   tab
@@ -187,6 +225,19 @@ frmDetalleDesmedros::frmDetalleDesmedros(QWidget* parent)
       CmdCancelar(Controls().Get<ui::CommandButton>("CmdCancelar")) {}
 
 const DescripcionRegistro& frmDetalleDesmedros::Descripcion() { return Desmedros(); }
+
+frmPerdidasExtraord::frmPerdidasExtraord(QWidget* parent)
+    : VentanaRegistro(Descripcion(), ControlesPerdidas(), 8190, 5130, parent),
+      mkePerdidaExtraord(Controls().Get<ui::MaskEdBox>("mkePerdidaExtraord")),
+      OptPerdidaExtraorIndem(Controls().Group("OptPerdidaExtraorIndem")),
+      OptPerdExtraorHInutil(Controls().Group("OptPerdExtraorHInutil")),
+      OptPerdidaExtraorHecho(Controls().Group("OptPerdidaExtraorHecho")),
+      mkeFecResolJudic(Controls().Get<ui::MaskEdBox>("mkeFecResolJudic")),
+      cboIdentifJuzgado(Controls().Get<ui::ComboBox>("cboIdentifJuzgado")),
+      CmdGrabar(Controls().Get<ui::CommandButton>("CmdGrabar")),
+      CmdCancelar(Controls().Get<ui::CommandButton>("CmdCancelar")) {}
+
+const DescripcionRegistro& frmPerdidasExtraord::Descripcion() { return PerdidasExtraord(); }
 
 frmOperacFinancieras::frmOperacFinancieras(QWidget* parent)
     : VentanaRegistro(Descripcion(), ControlesOperaciones(), 6990, 4050, parent),

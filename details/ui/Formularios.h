@@ -71,6 +71,23 @@ public:
     ui::CommandButton& CmdCancelar;
 };
 
+// The extraordinary loss record form: one loss with its insurance, criminal-act and judicial
+// answers, a numbered row of TMPF945PEREXTRA (details::PerdidasExtraord()).
+class frmPerdidasExtraord : public VentanaRegistro {
+public:
+    explicit frmPerdidasExtraord(QWidget* parent = nullptr);
+    static const DescripcionRegistro& Descripcion();
+
+    ui::MaskEdBox& mkePerdidaExtraord;
+    ui::OptionGroup& OptPerdidaExtraorIndem;
+    ui::OptionGroup& OptPerdExtraorHInutil;
+    ui::OptionGroup& OptPerdidaExtraorHecho;
+    ui::MaskEdBox& mkeFecResolJudic;
+    ui::ComboBox& cboIdentifJuzgado;
+    ui::CommandButton& CmdGrabar;
+    ui::CommandButton& CmdCancelar;
+};
+
 // The financial operation record form: one operation of a kind (administered by others or for
 // others), a numbered row of TMPF945OPERFIN (details::Operaciones()).
 class frmOperacFinancieras : public VentanaRegistro {

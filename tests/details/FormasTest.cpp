@@ -405,6 +405,137 @@ TEST_F(Desmedros, AStoredNotaryRecordUnderAnotherKindIsRefusedAsNotRuc) {
     EXPECT_FALSE(c->descargado);
 }
 
+class Perdidas : public ConMotor {
+protected:
+    // The judicial part: each input's enabled flag, colour and value (a list: its index).
+    std::map<std::string, std::string> Judicial() const {
+        std::map<std::string, std::string> e;
+        for (const char* k : {"lblHechoProbado", "OptPerdidaExtraorHecho", "mkeFecResolJudic", "lblFecResolJudic",
+                              "cboIdentifJuzgado", "lblIdentifJuzgado"}) {
+            const auto& x = c->Get(k);
+            std::string v = x.enabled ? "open" : "closed";
+            if (x.caraBoton) v += " grey";
+            if (!x.texto.empty()) v += " " + x.texto;
+            if (x.indice >= 0) v += " #" + std::to_string(x.indice);
+            e[k] = v;
+        }
+        return e;
+    }
+    std::string Graba(const Pasos& cambios) {
+        Abre(details::PerdidasExtraord());
+        cajas->Clear();
+        Hace(Cambia(Valido(details::PerdidasExtraord()), cambios));
+        m->CmdGrabar_Click();
+        EXPECT_TRUE(cajas->Records().empty()) << cajas->Last().prompt;
+        return m->Propiedad("sNumPerdida");
+    }
+    std::map<std::string, std::string> Perdida(const std::string& n) {
+        return Fila("TMPF945PEREXTRA", " WHERE num_corr_perd=?", {static_cast<long long>(vb::Val(n))});
+    }
+};
+
+TEST_F(Perdidas, TheAnswersOpenCloseAndClearTheJudicialPart) {
+    Abre(details::PerdidasExtraord());
+    const std::string vacia = details::kFechaVacia;
+    const std::map<std::string, std::string> cerrada = {
+        {"lblHechoProbado", "closed"}, {"OptPerdidaExtraorHecho", "closed"},
+        {"mkeFecResolJudic", "closed grey " + vacia}, {"lblFecResolJudic", "closed"},
+        {"cboIdentifJuzgado", "closed grey"}, {"lblIdentifJuzgado", "closed"}};
+    auto con = [&](std::map<std::string, std::string> e, const std::map<std::string, std::string>& cambios) {
+        for (const auto& [k, v] : cambios) e[k] = v;
+        return e;
+    };
+    const auto pregunta = con(cerrada, {{"lblHechoProbado", "open"}, {"OptPerdidaExtraorHecho", "open"}});
+    const auto probado = con(pregunta, {{"OptPerdidaExtraorHecho", "open #1"}, {"mkeFecResolJudic", "open " + vacia},
+                                        {"lblFecResolJudic", "open"}, {"cboIdentifJuzgado", "open"},
+                                        {"lblIdentifJuzgado", "open"}});
+    struct Paso {
+        const char* nombre;
+        Pasos pasos;
+        std::map<std::string, std::string> espera;
+    };
+    const std::vector<Paso> pasos = {
+        {"Opened", {}, cerrada},
+        {"CoverAnswered", {{"OptPerdidaExtraorIndem", "1"}}, cerrada},
+        {"UselessNo", {{"OptPerdExtraorHInutil", "0"}}, pregunta},
+        {"ProvenSi", {{"OptPerdidaExtraorHecho", "1"}}, probado},
+        {"ResolutionTyped", {{"mkeFecResolJudic", "20/05/2007"}, {"cboIdentifJuzgado", "3"}},
+         con(probado, {{"mkeFecResolJudic", "open 20/05/2007"}, {"cboIdentifJuzgado", "open #3"}})},
+        {"ProvenNo", {{"OptPerdidaExtraorHecho", "0"}}, con(pregunta, {{"OptPerdidaExtraorHecho", "open #0"}})},
+        {"ProvenSiAgain", {{"OptPerdidaExtraorHecho", "1"}, {"mkeFecResolJudic", "20/05/2007"}},
+         con(probado, {{"mkeFecResolJudic", "open 20/05/2007"}})},
+        {"UselessSi", {{"OptPerdExtraorHInutil", "1"}}, cerrada},
+        {"UselessNoAgain", {{"OptPerdExtraorHInutil", "0"}}, pregunta},
+    };
+    for (const Paso& p : pasos) {
+        SCOPED_TRACE(p.nombre);
+        Hace(p.pasos);
+        EXPECT_EQ(Judicial(), p.espera);
+    }
+    m->LimpiaCampos();
+    EXPECT_EQ(Judicial(), cerrada);
+    EXPECT_EQ(c->Opcion("OptPerdExtraorHInutil"), -1);
+    EXPECT_EQ(c->Opcion("OptPerdidaExtraorIndem"), -1);
+    EXPECT_FALSE(m->Modificado());
+    // The cover answer and the dates mark nothing; a useless-action answer does.
+    Hace({{"OptPerdidaExtraorIndem", "0"}, {"mkePerdidaExtraord", "01/02/2007"}});
+    EXPECT_FALSE(m->Modificado());
+    Hace({{"OptPerdExtraorHInutil", "1"}});
+    EXPECT_TRUE(m->Modificado());
+    EXPECT_TRUE(cajas->Records().empty()) << cajas->Last().prompt;
+}
+
+TEST_F(Perdidas, TheRowWrittenByTheAnswers) {
+    const std::map<std::string, std::string> comun = {{"fec_perd_extra", "15/05/2007"}, {"cnumero", "000000"},
+                                                     {"doc_id_d", RucDeclarante()}, {"tip_doc_d", "6"},
+                                                     {"periodo", "2007"}, {"formulario", "0941"}};
+    auto espera = [&](std::map<std::string, std::string> e) {
+        e.insert(comun.begin(), comun.end());
+        return e;
+    };
+    EXPECT_EQ(Graba({{"OptPerdidaExtraorIndem", "1"}}), "1");
+    EXPECT_EQ(Perdida("1"), espera({{"num_corr_perd", "1"}, {"ind_perd_cub", "1"}, {"ind_hech_inut", "1"},
+                                    {"ind_hech_delic", ""}, {"fec_res_judic", "<null>"}, {"ind_ident_juz", ""},
+                                    {"mto_caso_fort", "150"}, {"mto_del_comet", ""}}));
+    EXPECT_EQ(Graba({{"OptPerdExtraorHInutil", "0"}, {"OptPerdidaExtraorHecho", "0"}, {"TxtValor(0)", ""},
+                     {"TxtValor(1)", "0070"}}),
+              "2");
+    EXPECT_EQ(Perdida("2"), espera({{"num_corr_perd", "2"}, {"ind_perd_cub", "0"}, {"ind_hech_inut", "0"},
+                                    {"ind_hech_delic", "0"}, {"fec_res_judic", "<null>"}, {"ind_ident_juz", ""},
+                                    {"mto_caso_fort", ""}, {"mto_del_comet", "70"}}));
+    EXPECT_EQ(Graba({{"OptPerdExtraorHInutil", "0"}, {"OptPerdidaExtraorHecho", "1"}, {"mkeFecResolJudic", "03/06/2007"},
+                     {"cboIdentifJuzgado", "3"}}),
+              "3");
+    EXPECT_EQ(Perdida("3"), espera({{"num_corr_perd", "3"}, {"ind_perd_cub", "0"}, {"ind_hech_inut", "0"},
+                                    {"ind_hech_delic", "1"}, {"fec_res_judic", "03/06/2007"}, {"ind_ident_juz", "3"},
+                                    {"mto_caso_fort", "150"}, {"mto_del_comet", ""}}));
+    // The proven loss opens again as it was saved; loading clicked its answers, so Salir asks.
+    Abre(details::PerdidasExtraord(), AccionRegistro::Modificar, {{"sNumPerdida", "3"}});
+    EXPECT_EQ(c->Opcion("OptPerdExtraorHInutil"), 0);
+    EXPECT_EQ(c->Opcion("OptPerdidaExtraorHecho"), 1);
+    EXPECT_EQ(c->Texto("mkeFecResolJudic"), "03/06/2007");
+    EXPECT_EQ(m->Lee("cboIdentifJuzgado", details::Lectura::CodigoFinal), "3");
+    EXPECT_TRUE(c->Enabled("cboIdentifJuzgado"));
+    EXPECT_TRUE(m->Modificado());
+    // The numbers: the highest is taken again after its row is deleted.
+    db().Execute("DELETE * FROM TMPF945PEREXTRA WHERE num_corr_perd=3", jet::dbFailOnError);
+    EXPECT_EQ(Graba({}), "3");
+    db().Execute("DELETE * FROM TMPF945PEREXTRA WHERE num_corr_perd=2", jet::dbFailOnError);
+    EXPECT_EQ(Graba({}), "4");
+}
+
+TEST_F(Perdidas, TheBlankCourtIsNoCourt) {
+    Abre(details::PerdidasExtraord());
+    Hace(Cambia(Valido(details::PerdidasExtraord()),
+                {{"OptPerdExtraorHInutil", "0"}, {"OptPerdidaExtraorHecho", "1"}, {"mkeFecResolJudic", "15/05/2007"}}));
+    EXPECT_EQ(vb::Trim(c->Item("cboIdentifJuzgado", 0)), "");
+    c->Elige("cboIdentifJuzgado", 0);
+    m->CmdGrabar_Click();
+    EXPECT_EQ(cajas->Last().prompt, "Debe seleccionar la identificación del juzgado.");
+    EXPECT_EQ(c->foco, "cboIdentifJuzgado");
+    EXPECT_EQ(Filas("TMPF945PEREXTRA"), 0);
+}
+
 class Operaciones : public ConMotor {
 protected:
     // Saves the valid operation with changes under the kind; the number it took.

@@ -16,9 +16,17 @@ class Motor : public ConMotor, public ::testing::WithParamInterface<const Descri
 protected:
     const DescripcionRegistro& D() const { return *GetParam(); }
     // The name box (its keys mark the form modified), and the amount box.
+    // A key the marking box takes.
+    std::string Tecla() const {
+        for (const auto& k : D().cajas)
+            if (k.control == Marcadora()) return k.clase == details::ClaseCaja::Monto ? "7" : "A";
+        return "A";
+    }
     std::string Marcadora() const {
         for (const auto& k : D().cajas)
             if (k.clase == details::ClaseCaja::Nombre) return k.control;
+        for (const auto& k : D().cajas)
+            if (k.marcaModificado) return k.control;
         return "";
     }
     // The amount: the box refused at zero, or else the form's first digits-only box.
@@ -81,13 +89,16 @@ TEST_P(Motor, ANewRecordSavedClearsTheFormKeepsItOpenAndFocusesTheFirstInput) {
         EXPECT_EQ(texto, EsFecha(control) ? details::kFechaVacia : "") << control;
     // No kind is left chosen, unless the form's own lists choose one when they lose their choice
     // (its own cases); the kind's name and the number's length follow the kind.
-    const int tipo = c->ListIndex(D().tipoDoc);
-    if (!D().alElegir) {
-        EXPECT_EQ(tipo, -1);
+    if (!D().tipoDoc.empty()) {
+        const int tipo = c->ListIndex(D().tipoDoc);
+        if (!D().alElegir) {
+            EXPECT_EQ(tipo, -1);
+        }
+        const std::string item = c->Item(D().tipoDoc, tipo);
+        EXPECT_EQ(c->Texto(D().descDoc), tipo < 0 ? "" : vb::Mid(item, 8, 60));
+        EXPECT_EQ(c->Get(D().numDoc).maxLength, tipo < 0 ? 0 : static_cast<int>(vb::Val(vb::Mid(item, 68, 2))));
     }
-    const std::string item = c->Item(D().tipoDoc, tipo);
-    EXPECT_EQ(c->Texto(D().descDoc), tipo < 0 ? "" : vb::Mid(item, 8, 60));
-    EXPECT_EQ(c->Get(D().numDoc).maxLength, tipo < 0 ? 0 : static_cast<int>(vb::Val(vb::Mid(item, 68, 2))));
+    for (const auto& g : D().opciones) EXPECT_EQ(c->Opcion(g.nombre), -1) << g.nombre;
     EXPECT_EQ(c->foco, D().primerControl);
     EXPECT_FALSE(c->descargado);
     EXPECT_FALSE(c->ocupadoAlFinal);
@@ -136,13 +147,13 @@ TEST_P(Motor, SalirClosesAtOnceWhenNothingMarkedTheForm) {
 
 TEST_P(Motor, SalirAsksTheSaveQuestionAndEachAnswerDoesItsPart) {
     Abre(D());
-    Hace({{Marcadora(), "A"}});
+    Hace({{Marcadora(), Tecla()}});
     cajas->Answer(ui::vbCancel);
     m->CmdCancelar_Click();
     EsperaCaja(details::kPreguntaGuardar, ui::vbQuestion);
     EXPECT_EQ(cajas->Last().buttons, ui::vbYesNoCancel);
     EXPECT_FALSE(c->descargado);
-    EXPECT_EQ(c->Texto(Marcadora()), "A");
+    EXPECT_EQ(c->Texto(Marcadora()), Tecla());
 
     cajas->Answer(ui::vbNo);
     m->CmdCancelar_Click();
@@ -161,7 +172,7 @@ TEST_P(Motor, SalirAsksTheSaveQuestionAndEachAnswerDoesItsPart) {
 
     // Yes with an invalid record: Valida's message, the form stays open.
     Abre(D());
-    Hace({{Marcadora(), "A"}});
+    Hace({{Marcadora(), Tecla()}});
     cajas->Clear();
     cajas->Answer(ui::vbYes);
     m->CmdCancelar_Click();
@@ -209,16 +220,21 @@ TEST_P(Motor, ModifyModeLoadsLocksTheKeySavesAndCloses) {
     for (const auto& v : D().valores) {
         if ((v.aplica && !v.aplica(*m)) || v.muestra) continue;   // shown by the form's own rule
         const std::string esperado = fila.at(vb::LCase(v.columna));
-        if (v.lectura == details::Lectura::CodigoInicial || v.lectura == details::Lectura::CodigoFinal)
+        if (v.lectura == details::Lectura::Opcion)
+            EXPECT_EQ(m->Lee(v.control, v.lectura), esperado) << v.control;
+        else if (v.lectura == details::Lectura::CodigoInicial || v.lectura == details::Lectura::CodigoFinal)
             EXPECT_EQ(vb::Val(m->Lee(v.control, v.lectura)), vb::Val(esperado)) << v.control;
         else
             EXPECT_EQ(c->Texto(v.control), esperado) << v.control;
     }
-    EXPECT_EQ(c->Texto(D().numDoc), RucTercero());
-    ASSERT_GE(c->ListIndex(D().tipoDoc), 0);
-    EXPECT_EQ(c->Item(D().tipoDoc, c->ListIndex(D().tipoDoc)).substr(0, 2), "06");
+    if (!D().tipoDoc.empty()) {
+        EXPECT_EQ(c->Texto(D().numDoc), RucTercero());
+        ASSERT_GE(c->ListIndex(D().tipoDoc), 0);
+        EXPECT_EQ(c->Item(D().tipoDoc, c->ListIndex(D().tipoDoc)).substr(0, 2), "06");
+    }
     // The amount changed and saved: the form closes, the one row holds it.
-    for (size_t i = 0; i < fila.at(vb::LCase(D().valores.back().columna)).size(); ++i) c->Tecla(Monto(), 8);
+    const size_t largo = c->Texto(Monto()).size();
+    for (size_t i = 0; i < largo; ++i) c->Tecla(Monto(), 8);
     Hace({{Monto(), "2500"}});
     m->CmdGrabar_Click();
     EXPECT_TRUE(cajas->Records().empty()) << cajas->Last().prompt;
@@ -234,6 +250,7 @@ TEST_P(Motor, ModifyModeLoadsLocksTheKeySavesAndCloses) {
 }
 
 TEST_P(Motor, ChoosingAKindEmptiesTheNumberAndSetsItsLength) {
+    if (D().tipoDoc.empty()) GTEST_SKIP() << "the form has no document kind";
     Abre(D());
     Hace({{D().tipoDoc, "06"}, {D().numDoc, "2010"}});
     const int ruc = c->ListIndex(D().tipoDoc);
@@ -247,8 +264,8 @@ TEST_P(Motor, ChoosingAKindEmptiesTheNumberAndSetsItsLength) {
 }
 
 TEST_P(Motor, AnImpossibleDateIsRefusedAsSoonAsItIsComplete) {
-    if (D().fechas.empty()) GTEST_SKIP() << "the form has no date box";
     for (const auto& f : D().fechas) {
+        if (!f.vigilada) continue;
         SCOPED_TRACE(f.control);
         Abre(D());
         cajas->Clear();

@@ -88,7 +88,7 @@ TEST_F(Recorrido, TheShrinkageListEntersTwoRecordsAndModifiesOne) {
     EXPECT_EQ(Filas("F945MERMAS"), 0);
 }
 
-TEST_F(Recorrido, TheRoyaltyWriteOffAndRentalListsEachEnterARecord) {
+TEST_F(Recorrido, TheRoyaltyWriteOffLossAndRentalListsEachEnterARecord) {
     EnLaDeclaracion([&](Frm943& f) {
         struct Lista {
             const char* pregunta;
@@ -98,6 +98,8 @@ TEST_F(Recorrido, TheRoyaltyWriteOffAndRentalListsEachEnterARecord) {
         };
         for (const Lista& l : {Lista{"OptRegalias(1)", "cmdRegalias(0)", "dtaRegalias", &details::Regalias()},
                                Lista{"OptDesmedros(1)", "cmdDesmedros(0)", "dtaDesmedros", &details::Desmedros()},
+                               Lista{"OptPerdidaExtraord(1)", "cmdPerdidasExtraord(0)", "dtaPerdidasExtraord",
+                                     &details::PerdidasExtraord()},
                                Lista{"OptAlquileres(1)", "cmdAlquileres(0)", "dtaAlquileres", &details::Alquileres()}}) {
             SCOPED_TRACE(l.d->clave);
             Clic(f.Widget(l.pregunta));

@@ -102,6 +102,12 @@ TEST_F(Ventana, TheOperationNumberTakesAPasteThatItsChecksThenRefuse) {
     EXPECT_EQ(Filas("TMPF945OPERFIN"), 0);
 }
 
+// The loss form's judicial part answered and open.
+Pasos Judicial() {
+    return {{"OptPerdExtraorHInutil", "0"}, {"OptPerdidaExtraorHecho", "1"}, {"mkeFecResolJudic", "20/05/2007"},
+            {"cboIdentifJuzgado", "2"}};
+}
+
 TEST_F(Ventana, PicturesOfEachFormInNewAndModifyMode) {
     struct Forma {
         const details::DescripcionRegistro* d;
@@ -109,13 +115,17 @@ TEST_F(Ventana, PicturesOfEachFormInNewAndModifyMode) {
     };
     for (const Forma& forma : {Forma{&details::Mermas(), {"", "", "", ""}}, Forma{&details::Regalias(), {"", "", ""}},
                                Forma{&details::Desmedros(), {"", "", "", "", ""}},
+                               Forma{&details::PerdidasExtraord(), {""}},
                                Forma{&details::Operaciones(), {"1", "", "", ""}},
                                Forma{&details::Alquileres(), {"", ""}}}) {
         SCOPED_TRACE(forma.d->clave);
         ui::ModalHook hook;
         hook.Then([&](ui::Form& f) {
             auto& v = dynamic_cast<VentanaRegistro&>(f);
-            HaceEnVentana(v, Valido(*forma.d));
+            Pasos pasos = Valido(*forma.d);
+            if (forma.d == &details::PerdidasExtraord())
+                pasos = Cambia(pasos, Judicial());
+            HaceEnVentana(v, pasos);
             Captura(f, forma.d->clave + "_nuevo");
             QTest::mouseClick(&v.Controls().Get<ui::CommandButton>("CmdGrabar"), Qt::LeftButton);
             QTest::mouseClick(&v.Controls().Get<ui::CommandButton>(forma.d->botonSalir), Qt::LeftButton);
@@ -137,7 +147,9 @@ TEST_F(Ventana, PicturesOfEachFormInNewAndModifyMode) {
                 EXPECT_FALSE(v.Controls().Get<ui::Control>(b).Enabled()) << b;
                 EXPECT_EQ(v.Controls().Get<ui::Control>(b).BackColor(), ui::ButtonFace()) << b;
             }
-            EXPECT_EQ(v.Texto(forma.d->numDoc), RucTercero());
+            if (!forma.d->numDoc.empty()) {
+                EXPECT_EQ(v.Texto(forma.d->numDoc), RucTercero());
+            }
             Captura(f, forma.d->clave + "_modificar");
             cajas->Clear();
             QTest::mouseClick(&v.Controls().Get<ui::CommandButton>(forma.d->botonSalir), Qt::LeftButton);
