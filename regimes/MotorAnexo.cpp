@@ -329,18 +329,21 @@ bool MotorAnexo::ExisteRegistro() {
     return existe;
 }
 
-bool MotorAnexo::RefusaNuevo() {
-    if (ExisteRegistro()) return Refusa(d_.mensajeDuplicado);
-    // The assistants keep their rows by the number alone: a block and a concession of one number
-    // would share them.
+bool MotorAnexo::ExisteEnOtroRegimen() {
     jet::Params valores;
     const std::string sql = SqlAnexo(d_.tablaOtra, d_.columnaOtra, Texto(r_.numero), valores);
     jet::Recordset rs = db_.OpenRecordset(sql, jet::dbOpenSnapshot, valores);
-    const bool otra = !rs.Eof();
+    const bool existe = !rs.Eof();
     rs.Close();
-    if (otra) return Refusa(d_.mensajeOtroRegimen);
-    // nro_anexo is a byte.
-    if (vb::Val(vb::Trim(sNumAnexo)) > 255) return Refusa(kMasDe255);
+    return existe;
+}
+
+bool MotorAnexo::NumeroExcedido() const { return vb::Val(vb::Trim(sNumAnexo)) > 255; }
+
+bool MotorAnexo::RefusaNuevo() {
+    if (ExisteRegistro()) return Refusa(d_.mensajeDuplicado);
+    if (ExisteEnOtroRegimen()) return Refusa(d_.mensajeOtroRegimen);
+    if (NumeroExcedido()) return Refusa(kMasDe255);
     return false;
 }
 

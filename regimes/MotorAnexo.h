@@ -74,6 +74,12 @@ public:
     void SistemaPerdida();
     void CasillasExcluyentes(int p, const std::string& etiquetaP, int q, const std::string& etiquetaQ);
     bool ExisteRegistro();      // jet::Error reaches the caller
+    // True when the other regime's working table holds box 0's number (a block for a concession,
+    // a concession for a block): the assistants keep their rows by the number alone, so the two
+    // would share them. jet::Error reaches the caller.
+    bool ExisteEnOtroRegimen();
+    // True when the annex number is above 255, the most nro_anexo holds.
+    bool NumeroExcedido() const;
     void CargaRegistro();       // jet::Error reaches the caller
     void GrabaRegistro();       // jet::Error reaches the caller
     void LimpiaCampos();

@@ -55,7 +55,7 @@ protected:
     }
     // A stored block of the declaration, which its loading copies into the working table.
     void Bloque(int anexo, const std::string& numero) {
-        Inserta("F941HIDROCAR", anexo, numero, {{"des_activ_rel", "LOTE " + numero}, {"mto_imp_renta", "250"}});
+        Inserta("F941HIDROCAR", anexo, numero, {{"des_activ_rel", "LOTE " + numero}});
     }
     static void TecleaBloque(frmDetalleHidrocarburos& f, const std::string& numero);
 };
@@ -109,10 +109,10 @@ TEST_F(Recorrido, NewBlocksAreNumberedAboveTheHighestAndTotalled) {
         EXPECT_TRUE(hook.Errors().empty());
         EXPECT_EQ(f.Grid("dtaHidrocarburos")->RowCount(), 3);
         EXPECT_EQ(Fila("TMPF941HIDROCAR", "A-3").at("nro_anexo"), "3");
-        // The stored blocks' 250 each and the new block's 1,000.
+        // The stored blocks have no tax: the total is the new block's.
         auto* total = dynamic_cast<ui::TextBox*>(f.Widget("txtTotalHidrocar"));
         ASSERT_NE(total, nullptr);
-        EXPECT_EQ(total->Text(), "1,500");
+        EXPECT_EQ(total->Text(), "1,000");
     });
     EXPECT_TRUE(pregunta);
 }

@@ -122,6 +122,22 @@ TEST_F(Registro, AnAnnexIsStoredAndLoadedBack) {
     }
 }
 
+TEST_F(Registro, AStoredAmountLoadsInTheFormOfItsKind) {
+    Inserta("TMPF941HIDROCAR", 1, "K-1",
+            {{"des_activ_rel", "LOTE"}, {"mto_cost_vntas", "1500"}, {"mto_rei_negati", "-20"},
+             {"mto_tot_patrim", "300"}, {"mto_tot_activo", "-5"}, {"tasa_imp_renta", "18.00"},
+             {"ind_sistema", "A"}});
+    Abre(H, Existente("K-1"));
+    EXPECT_EQ(T(9), "(1,500)");    // P: the magnitude between parentheses, whatever the sign
+    EXPECT_EQ(T(12), "(20)");
+    EXPECT_EQ(T(7), "300");        // S
+    EXPECT_EQ(T(5), "-5");         // R: as stored
+    EXPECT_EQ(T(25), "18.00");
+    EXPECT_EQ(modelo->optSistema.Seleccion(), 0);
+    // The stored choice is shown even though the last run of the rule left it closed.
+    EXPECT_FALSE(modelo->fraSistema.Enabled());
+}
+
 TEST_F(Registro, AnEmptyDateIsStoredNullAndLoadsEmpty) {
     Abre(H);
     HaceValido("L-1");
@@ -376,6 +392,17 @@ TEST_F(Fallas, AFailedSaveKeepsTheWindowAndItsValues) {
         EXPECT_TRUE(motor->Modificado());
         testsupport::faults::Disarm();
     }
+}
+
+TEST_F(Fallas, AFailedLoadShowsTheErrorAndLocksTheNumber) {
+    testsupport::faults::FailStatementWith("TMPF941HIDROCAR");
+    Abre(H, Existente("F-0"));
+    ASSERT_TRUE(testsupport::faults::Fired());
+    ASSERT_EQ(cajas->Records().size(), 1u);
+    EXPECT_EQ(cajas->Last().title, "Error al Ejecutar Sentencia SQL");
+    EXPECT_FALSE(Abierta(0));
+    EXPECT_FALSE(modelo->Descargado());
+    EXPECT_EQ(modelo->lblTitulo.Texto(), "Anexo 1");
 }
 
 TEST_F(Fallas, AFailedRestoreKeepsTheRowsAndTheWindow) {
