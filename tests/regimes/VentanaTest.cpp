@@ -160,6 +160,25 @@ TEST_F(Ventana, AnImpossibleDateIsToldAndKeepsTheFocus) {
     EXPECT_EQ(hook.Shown().size(), 1u);
 }
 
+TEST_F(Ventana, EnterInADateBoxMovesOn) {
+    ui::ModalHook hook;
+    hook.ThenAs<frmDetalleHidrocarburos>([&](frmDetalleHidrocarburos& f) {
+        f.mkeFecFirma.setFocus();
+        QTest::keyClicks(&f.mkeFecFirma, "0103");
+        QTest::keyClick(&f.mkeFecFirma, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), &f.mkeFecVigencia);
+        QTest::keyClick(&f.mkeFecVigencia, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), &f.TxtValor(4));
+        EXPECT_EQ(f.mkeFecFirma.Text(), "01/03/____");
+        cajas->Answer(ui::vbNo);
+        QTest::mouseClick(&f.CmdCancelar, Qt::LeftButton);
+    });
+    AbreConRouter("frmDetalleHidrocarburos", 1, {"0", "", "1", "1"});
+    EXPECT_EQ(hook.Shown().size(), 1u);
+}
+
 TEST_F(Ventana, TheLossChoiceOpensWithALossAndIsChosenByAClick) {
     ui::ModalHook hook;
     hook.ThenAs<frmDetalleHidrocarburos>([&](frmDetalleHidrocarburos& f) {
