@@ -21,7 +21,7 @@ ModeloControles::ModeloControles(const DescripcionRegistro& d) {
     for (const CajaFecha& f : d.fechas) {
         Control& c = controles_[f.control];
         c.fecha = true;
-        c.texto = "__/__/____";
+        c.texto = f.vacia;
     }
     for (const auto& l : d.listas) controles_[l.control];
     for (const std::string& b : d.bloqueados) controles_[b];
@@ -74,7 +74,9 @@ void ModeloControles::Llena(std::string_view control, const std::vector<std::str
 void ModeloControles::SetFocus(std::string_view control) {
     const std::string anterior = foco;
     foco = std::string(control);
-    if (!anterior.empty() && anterior != foco && eventos_.salida) eventos_.salida(anterior);
+    if (anterior == foco) return;
+    if (!anterior.empty() && eventos_.salida) eventos_.salida(anterior);
+    if (eventos_.entrada) eventos_.entrada(foco);
 }
 
 void ModeloControles::Tecla(std::string_view control, int tecla) {

@@ -24,6 +24,7 @@ struct Eventos {
     // replace it.
     std::function<void(const std::string& control, int& tecla)> tecla;
     std::function<void(const std::string& control)> salida;   // a box lost the focus
+    std::function<void(const std::string& control)> entrada;  // a box gained the focus
 };
 
 class Controles {

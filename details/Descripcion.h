@@ -90,6 +90,8 @@ struct CajaFecha {
     std::string mensaje = kFechaNoValida;
     // False: the box has no change handling (no check while typing, no mark of the form).
     bool vigilada = true;
+    std::string mascara = "##/##/####";
+    std::string vacia = "__/__/____";   // the empty box
 };
 
 // The kinds of text boxes, by their key rules.
@@ -114,6 +116,7 @@ struct Caja {
     ClaseCaja clase;
     bool marcaModificado;       // a key press in it sets bModificado (unless the form is loading)
     Pegado pegado = Pegado::Bloqueado;
+    bool marcaAlCambiar = false;    // every change of its text sets bModificado (unless loading)
 };
 
 // One check of Valida. The recurring ones are kinds the engine knows; a form's own condition is
@@ -168,6 +171,7 @@ struct DescripcionRegistro {
     bool tipoMarcaModificado = false;  // choosing a kind marks the form modified and moves to the number
     bool rellenaTipos = false;         // LimpiaCampos fills the kind list again
     std::vector<std::string> recortaAlSalir;   // text boxes trimmed when they lose the focus
+    std::string botonGrabar = "CmdGrabar";     // the Grabar button's name
     std::string botonSalir = "CmdCancelar";    // the Salir button's name
     int columnaTipoDoc = 89;                    // PARAM 044 usage column of the kinds offered
     struct ListaParam {
@@ -208,6 +212,12 @@ struct DescripcionRegistro {
     // The form's own clearing: when the form loads (before a record is loaded) and at the end of
     // LimpiaCampos (while bCargando is raised).
     std::function<void(MotorRegistro&)> alLimpiar = {};
+    // A box's own events: a key (true when the hook handled it; it may drop or replace it), a
+    // change of its text (after the engine's own handling), the focus gained and lost.
+    std::function<bool(MotorRegistro&, const std::string& control, int& tecla)> alTeclear = {};
+    std::function<void(MotorRegistro&, const std::string& control)> alCambiar = {};
+    std::function<void(MotorRegistro&, const std::string& control)> alEntrar = {};
+    std::function<void(MotorRegistro&, const std::string& control)> alSalir = {};
     // After every save (Grabar and Salir's Yes), the row written.
     std::function<void(MotorRegistro&)> alGrabar = {};
     // After Grabar's save, before a new record clears the form: true when the form unloaded

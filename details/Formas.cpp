@@ -4,6 +4,7 @@
 #include "core/DeclaracionAbierta.h"
 #include "core/Enrutador.h"
 #include "details/MotorRegistro.h"
+#include "ui/MsgBox.h"
 #include "util/Utilitarios.h"
 #include "vb/vb.h"
 
@@ -496,6 +497,140 @@ const DescripcionRegistro& PerdidasExtraord() {
     return d;
 }
 
+namespace {
+
+constexpr const char* kSaldo = "txtSaldo";
+constexpr const char* kAnho = "MkeAnho";
+constexpr int kEnterTecla = 13;
+
+// The year while typing: a complete year after 2007 is refused at once (the text stays).
+void CambiaAnho(MotorRegistro& m, const std::string& control) {
+    if (control == kSaldo) {
+        // A percentage above 100 becomes 100.
+        const std::string texto = m.Controls().Texto(kSaldo);
+        if (!texto.empty() && vb::Val(texto) > 100) m.Controls().SetTexto(kSaldo, "100.00");
+        return;
+    }
+    if (control != kAnho) return;
+    const std::string texto = m.Controls().Texto(kAnho);
+    if (texto.find('_') == std::string::npos && vb::Val(texto) > 2007) {
+        ui::MsgBox("El año no es válido.", ui::vbCritical, m.Descripcion().caption);
+        m.Controls().SetFocus(kAnho);
+    }
+}
+
+// The year's Enter moves on; the percentage takes digits and one point, three digits before it.
+bool TeclaVehiculo(MotorRegistro& m, const std::string& control, int& tecla) {
+    if (control == kAnho) {
+        if (tecla == kEnterTecla) {
+            m.Controls().EnviaTab();
+            tecla = 0;
+        }
+        return true;
+    }
+    if (control != kSaldo) return false;
+    Controles& c = m.Controls();
+    if (tecla == 22) {   // Ctrl+V: the box refuses pasting
+        tecla = 0;
+        return true;
+    }
+    if (tecla == kEnterTecla) c.EnviaTab();
+    tecla = m.Util().FiltraTeclaNumerica(tecla, true, 0, 0);
+    const std::string texto = c.Texto(kSaldo);
+    const bool punto = texto.find('.') != std::string::npos;
+    if (tecla == '.' && punto) {
+        tecla = 0;
+        return true;
+    }
+    c.SetMaxLength(kSaldo, tecla == '.' || punto ? 6 : 3);
+    if (!texto.empty() && vb::Val(texto) > 100) c.SetTexto(kSaldo, "100.00");
+    if (!m.Cargando()) m.MarcaModificado();
+    return true;
+}
+
+// The percentage shown "###.#0" while it is edited and "##0.#0" after.
+void FormateaSaldo(MotorRegistro& m, const std::string& control, const char* formato) {
+    if (control != kSaldo) return;
+    m.Controls().SetMaxLength(kSaldo, 6);
+    m.Controls().SetTexto(kSaldo, vb::FormatText(m.Controls().Texto(kSaldo), formato));
+}
+
+}  // namespace
+
+const DescripcionRegistro& Vehiculos() {
+    static const DescripcionRegistro d = [] {
+        DescripcionRegistro d;
+        d.clave = "frmDetVehiculos";
+        d.caption = "Detalle de Vehículos";
+        d.ayuda = 1044;
+        d.tabla = "TMPF945VEHIC";
+        d.claves = {
+            {"cod_categ", TipoClave::Texto, "optCategVeh", Lectura::Opcion, "sCategoria"},
+            {"des_placa", TipoClave::Texto, "txtPlaca", Lectura::Texto, "sPlaca"},
+        };
+        ColumnaValor semana{"Semana", "", Lectura::Texto, true};
+        semana.escribe = [](const MotorRegistro&) { return vb::Variant(0LL); };
+        semana.muestra = [](MotorRegistro&, const vb::Variant&) {};
+        ColumnaValor anho{"anho_adquisic", kAnho, Lectura::Texto};
+        anho.escribe = [](const MotorRegistro& m) {
+            const std::string t = m.Controls().Texto(kAnho);
+            return vb::Variant(t == "____" ? std::string() : t);
+        };
+        anho.muestra = [](MotorRegistro& m, const vb::Variant& v) {
+            const std::string t = v.isNull() ? std::string() : v.toText();
+            m.Controls().SetTexto(kAnho, t.empty() ? std::string("____") : t);
+        };
+        ColumnaValor saldo{"por_deprec", kSaldo, Lectura::Texto};
+        saldo.escribe = [](const MotorRegistro& m) {
+            const std::string t = m.Controls().Texto(kSaldo);
+            return vb::Variant(vb::Trim(t).empty() ? std::string() : t);
+        };
+        d.valores = {semana, {"des_marca", "txtMarca", Lectura::Texto}, anho, saldo};
+        d.cajas = {
+            {"txtPlaca", ClaseCaja::Alfanumerico, false, Pegado::Bloqueado, true},
+            {"txtMarca", ClaseCaja::Nombre, false, Pegado::Teclas, true},
+            {kSaldo, ClaseCaja::Monto, false},
+        };
+        d.fechas = {{kAnho, "", false, "####", "____"}};
+        d.tipoDoc = "";
+        d.descDoc = "";
+        d.numDoc = "";
+        d.opciones = {{"optCategVeh", {"A2", "A3", "A4"}}};
+        d.recortaAlSalir = {"txtMarca"};
+        d.botonGrabar = "cmdAccion(0)";
+        d.botonSalir = "cmdAccion(1)";
+        d.verificaciones = {
+            {C::Propio, "", "Debe Seleccionar la Categoría del Vehículo.", "", "",
+             [](const MotorRegistro& m) { return m.Controls().Opcion("optCategVeh") < 0; }},
+            {C::Vacio, "txtPlaca", "Debe Ingresar la placa del Vehículo"},
+            {C::Vacio, "txtMarca", "Debe Ingresar la marca del Vehículo"},
+            {C::Propio, kAnho, "El año de Adquisición no es válido.", "", "",
+             [](const MotorRegistro& m) {
+                 const std::string t = m.Controls().Texto(kAnho);
+                 return t != "____" && (!m.Util().ValidaNumerico(t, false, 0, 0) || vb::Val(t) < 1800 || vb::Val(t) > 2007);
+             }},
+            {C::Propio, kSaldo, "El porcentaje de Depreciación debe ser mayor que 0 y menor o igual a 100%.", "", "",
+             [](const MotorRegistro& m) {
+                 const std::string t = vb::Trim(m.Controls().Texto(kSaldo));
+                 return !t.empty() && (vb::Val(t) <= 0 || vb::Val(t) > 100);
+             }},
+        };
+        d.cargandoAlCargar = true;
+        d.bloqueados = {"optCategVeh", "txtPlaca"};
+        d.alTeclear = TeclaVehiculo;
+        d.alCambiar = CambiaAnho;
+        d.alEntrar = [](MotorRegistro& m, const std::string& c) { FormateaSaldo(m, c, "###.#0"); };
+        d.alSalir = [](MotorRegistro& m, const std::string& c) { FormateaSaldo(m, c, "##0.#0"); };
+        // Each vehicle accepted shows at once in the declaration's list.
+        d.trasGrabar = [](MotorRegistro&) {
+            if (core::DeclaracionAbierta* dec = core::DeclaracionEnCurso()) dec->RefrescaLista("dtaVehiculos");
+            return false;
+        };
+        return d;
+    }();
+    return d;
+}
+
 const DescripcionRegistro& Alquileres() {
     static const DescripcionRegistro d = [] {
         DescripcionRegistro d;
@@ -542,7 +677,7 @@ const DescripcionRegistro& Alquileres() {
 }
 
 std::vector<const DescripcionRegistro*> TodasLasFormas() {
-    return {&Mermas(), &Regalias(), &Desmedros(), &PerdidasExtraord(), &Operaciones(), &Alquileres()};
+    return {&Mermas(), &Regalias(), &Desmedros(), &PerdidasExtraord(), &Operaciones(), &Vehiculos(), &Alquileres()};
 }
 
 }  // namespace details

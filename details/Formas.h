@@ -12,6 +12,7 @@ const DescripcionRegistro& Regalias();      // frmDetalleRegalias, royalties (TM
 const DescripcionRegistro& Desmedros();     // frmDetalleDesmedros, stock write-offs (TMPF945DESMEDROS)
 const DescripcionRegistro& PerdidasExtraord();   // frmPerdidasExtraord, extraordinary losses (TMPF945PEREXTRA)
 const DescripcionRegistro& Operaciones();   // frmOperacFinancieras, financial operations of a kind (TMPF945OPERFIN)
+const DescripcionRegistro& Vehiculos();     // frmDetVehiculos, vehicles (TMPF945VEHIC)
 const DescripcionRegistro& Alquileres();    // frmDetalleAlquileres, rentals paid (TMPF945ALQUILER)
 
 // The shrinkage form's own duplicate check: the same document already carries a report of the

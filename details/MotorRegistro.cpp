@@ -42,8 +42,10 @@ MotorRegistro::MotorRegistro(const DescripcionRegistro& descripcion, Controles& 
         if (!k.propiedad.empty()) propiedades_[k.propiedad] = "";
     for (const DescripcionRegistro::Propiedad& p : d_.propiedades) propiedades_[p.nombre] = "";
     c_.Instala({[this](const std::string& c) { AlCambiar(c); }, [this](const std::string& c) { AlClick(c); },
-                [this](const std::string& c, int& t) { AlTeclear(c, t); },
-                [this](const std::string& c) { AlSalir(c); }});
+                [this](const std::string& c, int& t) { AlTeclear(c, t); }, [this](const std::string& c) { AlSalir(c); },
+                [this](const std::string& c) {
+                    if (d_.alEntrar) d_.alEntrar(*this, c);
+                }});
 }
 
 void MotorRegistro::SetPropiedad(std::string_view nombre, std::string valor) {
@@ -73,6 +75,14 @@ const CajaFecha* MotorRegistro::FechaDe(std::string_view control) const {
 }
 
 void MotorRegistro::AlCambiar(const std::string& control) {
+    struct Propio {
+        MotorRegistro& m;
+        const std::string& control;
+        ~Propio() {
+            if (m.d_.alCambiar) m.d_.alCambiar(m, control);
+        }
+    } propio{*this, control};
+    if (const Caja* caja = CajaDe(control); caja && caja->marcaAlCambiar && !bCargando_) bModificado_ = true;
     const CajaFecha* fecha = FechaDe(control);
     if (!fecha || !fecha->vigilada) return;
     if (!bCargando_) bModificado_ = true;
@@ -98,6 +108,7 @@ void MotorRegistro::AlClick(const std::string& control) {
 void MotorRegistro::AlSalir(const std::string& control) {
     for (const std::string& r : d_.recortaAlSalir)
         if (r == control) c_.SetTexto(control, vb::Trim(c_.Texto(control)));
+    if (d_.alSalir) d_.alSalir(*this, control);
 }
 
 void MotorRegistro::EligeTipo() {
@@ -109,6 +120,7 @@ void MotorRegistro::EligeTipo() {
 }
 
 void MotorRegistro::AlTeclear(const std::string& control, int& tecla) {
+    if (d_.alTeclear && d_.alTeclear(*this, control, tecla)) return;
     const Caja* caja = CajaDe(control);
     if (!caja) return;
     if (tecla == kPegar && caja->pegado != Pegado::Libre) {
@@ -457,7 +469,7 @@ void MotorRegistro::LimpiaCampos() {
     for (const GrupoOpciones& g : d_.opciones) c_.SetOpcion(g.nombre, -1);
     if (d_.alLimpiar) d_.alLimpiar(*this);
     for (const Caja& caja : d_.cajas) c_.SetTexto(caja.control, "");
-    for (const CajaFecha& f : d_.fechas) c_.SetTexto(f.control, kFechaVacia);
+    for (const CajaFecha& f : d_.fechas) c_.SetTexto(f.control, f.vacia);
     bCargando_ = false;
     bModificado_ = false;
 }

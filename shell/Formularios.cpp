@@ -91,6 +91,8 @@ void RegistraFormularios() {
                              [] { return std::make_unique<details::HijoRegistro<details::frmDetalleDesmedros>>(); });
     core::RegistraFormulario("frmPerdidasExtraord",
                              [] { return std::make_unique<details::HijoRegistro<details::frmPerdidasExtraord>>(); });
+    core::RegistraFormulario("frmDetVehiculos",
+                             [] { return std::make_unique<details::HijoRegistro<details::frmDetVehiculos>>(); });
     core::RegistraFormulario("frmOperacFinancieras",
                              [] { return std::make_unique<details::HijoRegistro<details::frmOperacFinancieras>>(); });
 }

@@ -171,6 +171,31 @@ const std::vector<ui::LayoutRow>& ControlesOperaciones() {
     return filas;
 }
 
+const std::vector<ui::LayoutRow>& ControlesVehiculos() {
+    static const std::vector<ui::LayoutRow> filas = {
+        // kind              name              caption                                      container  x     y     w     h   tab
+        {Kind::Frame,         "Frame1",         "Categoría",                                 "",       120,   60, 4950, 1320, -1},
+        {Kind::OptionButton,  "optCategVeh(0)", "A2 : de 1,051 a 1,500 cc.",                 "Frame1",  240,  300, 4500,  285,  0},
+        {Kind::OptionButton,  "optCategVeh(1)", "A3 : de 1,501 a 2,000 cc.",                 "Frame1",  240,  600, 4500,  285,  1},
+        {Kind::OptionButton,  "optCategVeh(2)", "A4 : más de 2,000 cc.",                     "Frame1",  240,  900, 4500,  285,  2},
+        {Kind::Label,         "Label1",         "Placa :",                                   "",       240, 1620, 3000,  255, -1},
+        {Kind::TextBox,       "txtPlaca",       "",                                          "",       240, 1890, 2400,  315,  3,
+         {.maxLength = 20}},
+        {Kind::Label,         "Label2",         "Marca :",                                   "",       240, 2340, 3000,  255, -1},
+        {Kind::TextBox,       "txtMarca",       "",                                          "",       240, 2610, 4830,  315,  4,
+         {.maxLength = 40}},
+        {Kind::Label,         "Label3",         "Año de Adquisición :",                      "",       240, 3060, 3000,  255, -1},
+        {Kind::MaskEdBox,     "MkeAnho",        "",                                          "",       240, 3330,  900,  315,  5},
+        {Kind::Label,         "Label4",         "Porcentaje de Depreciación Acumulado :",    "",       240, 3780, 4000,  255, -1},
+        {Kind::TextBox,       "txtSaldo",       "",                                          "",       240, 4050, 1200,  315,  6,
+         {.alignment = 1, .maxLength = 6}},
+        {Kind::Label,         "Label5",         "%",                                         "",      1500, 4110,  300,  255, -1},
+        {Kind::CommandButton, "cmdAccion(0)",   "&Aceptar",                                  "",      2400, 4680, 1215,  405,  7},
+        {Kind::CommandButton, "cmdAccion(1)",   "&Salir",                                    "",      3840, 4680, 1215,  405,  8},
+    };
+    return filas;
+}
+
 const std::vector<ui::LayoutRow>& ControlesAlquileres() {
     static const std::vector<ui::LayoutRow> filas = {
         // kind              name                  caption                                  container  x     y     w     h   tab
@@ -249,6 +274,14 @@ frmOperacFinancieras::frmOperacFinancieras(QWidget* parent)
       CmdCancelar(Controls().Get<ui::CommandButton>("CmdCancelar")) {}
 
 const DescripcionRegistro& frmOperacFinancieras::Descripcion() { return Operaciones(); }
+
+frmDetVehiculos::frmDetVehiculos(QWidget* parent)
+    : VentanaRegistro(Descripcion(), ControlesVehiculos(), 5310, 5700, parent),
+      optCategVeh(Controls().Group("optCategVeh")), txtPlaca(Controls().Get<ui::TextBox>("txtPlaca")),
+      txtMarca(Controls().Get<ui::TextBox>("txtMarca")), MkeAnho(Controls().Get<ui::MaskEdBox>("MkeAnho")),
+      txtSaldo(Controls().Get<ui::TextBox>("txtSaldo")), cmdAccion(Controls().Array<ui::CommandButton>("cmdAccion")) {}
+
+const DescripcionRegistro& frmDetVehiculos::Descripcion() { return Vehiculos(); }
 
 frmDetalleMermas::frmDetalleMermas(QWidget* parent)
     : VentanaRegistro(Descripcion(), ControlesMermas(), 6990, 4770, parent),

@@ -5,6 +5,7 @@
 // The shrinkage record form: one shrinkage of stock with its technical report, a row of
 // TMPF945MERMAS (details::Mermas() describes it).
 #include "details/ui/VentanaRegistro.h"
+#include "ui/ControlArray.h"
 
 namespace ui {
 class ComboBox;
@@ -104,6 +105,21 @@ public:
     ui::TextBox& txtDuracion;
     ui::CommandButton& CmdGrabar;
     ui::CommandButton& CmdCancelar;
+};
+
+// The vehicle record form: one vehicle by category and plate, a row of TMPF945VEHIC
+// (details::Vehiculos()); each vehicle accepted shows at once in the declaration's list.
+class frmDetVehiculos : public VentanaRegistro {
+public:
+    explicit frmDetVehiculos(QWidget* parent = nullptr);
+    static const DescripcionRegistro& Descripcion();
+
+    ui::OptionGroup& optCategVeh;
+    ui::TextBox& txtPlaca;
+    ui::TextBox& txtMarca;
+    ui::MaskEdBox& MkeAnho;
+    ui::TextBox& txtSaldo;
+    ui::ControlArray<ui::CommandButton> cmdAccion;   // 0 "&Aceptar", 1 "&Salir"
 };
 
 // The rental record form: one rental paid, a row of TMPF945ALQUILER (details::Alquileres()).

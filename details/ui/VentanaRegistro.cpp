@@ -33,15 +33,29 @@ VentanaRegistro::VentanaRegistro(const DescripcionRegistro& descripcion, const s
             if (eventos_.cambio) eventos_.cambio(nombre);
         };
     }
-    for (const std::string& r : d_.recortaAlSalir)
+    std::vector<std::string> salidas = d_.recortaAlSalir;
+    for (const details::Caja& c : d_.cajas)
+        if (d_.alSalir) salidas.push_back(c.control);
+    for (const std::string& r : salidas)
         layout_.Get<ui::TextBox>(r).OnLostFocus = [this, r] {
             if (eventos_.salida) eventos_.salida(r);
         };
+    if (d_.alEntrar)
+        for (const details::Caja& c : d_.cajas) {
+            const std::string nombre = c.control;
+            layout_.Get<ui::TextBox>(nombre).OnGotFocus = [this, nombre] {
+                if (eventos_.entrada) eventos_.entrada(nombre);
+            };
+        }
     for (const CajaFecha& cf : d_.fechas) {
         const std::string f = cf.control;
         ui::MaskEdBox& fecha = layout_.Get<ui::MaskEdBox>(f);
-        fecha.SetMask("##/##/####");
+        fecha.SetMask(cf.mascara);
         fecha.SetPromptChar("_");
+        if (d_.alTeclear)
+            fecha.OnKeyPress = [this, f](int& tecla) {
+                if (eventos_.tecla) eventos_.tecla(f, tecla);
+            };
         fecha.OnChange = [this, f] {
             if (eventos_.cambio) eventos_.cambio(f);
         };
@@ -61,7 +75,7 @@ VentanaRegistro::VentanaRegistro(const DescripcionRegistro& descripcion, const s
     }
     core::Programa& p = core::Prog();
     motor_ = std::make_unique<MotorRegistro>(d_, *this, p.goBaseDatos, *p.goUtil, p.gsPeriodo, p.gsFormulario);
-    layout_.Get<ui::CommandButton>("CmdGrabar").OnClick = [this] { motor_->CmdGrabar_Click(); };
+    layout_.Get<ui::CommandButton>(d_.botonGrabar).OnClick = [this] { motor_->CmdGrabar_Click(); };
     layout_.Get<ui::CommandButton>(d_.botonSalir).OnClick = [this] { motor_->CmdCancelar_Click(); };
 }
 

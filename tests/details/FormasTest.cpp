@@ -638,6 +638,104 @@ TEST_F(Operaciones, AnIndefiniteOperationOpensWithItsAnswerAndItsDocumentLocked)
     EXPECT_EQ(c->Opcion("optPlazoDuracion"), -1);
 }
 
+class Vehiculos : public ConMotor {};
+
+TEST_F(Vehiculos, AYearAfter2007IsRefusedAsItsFourthDigitIsTyped) {
+    Abre(details::Vehiculos());
+    Hace({{"MkeAnho", "200"}});
+    EXPECT_TRUE(cajas->Records().empty());
+    Hace({{"MkeAnho", "8"}});
+    ASSERT_EQ(cajas->Records().size(), 1u);
+    EXPECT_EQ(cajas->Last().prompt, "El año no es válido.");
+    EXPECT_EQ(cajas->Last().title, "Detalle de Vehículos");
+    EXPECT_EQ(cajas->Last().icon, ui::vbCritical);
+    EXPECT_EQ(c->Texto("MkeAnho"), "2008");
+    EXPECT_EQ(c->foco, "MkeAnho");
+    // 1799 passes while typed.
+    Abre(details::Vehiculos());
+    cajas->Clear();
+    Hace({{"MkeAnho", "1799"}});
+    EXPECT_TRUE(cajas->Records().empty());
+    // Choosing a category and typing a year mark nothing: Salir closes at once.
+    Hace({{"optCategVeh", "A3"}});
+    m->CmdCancelar_Click();
+    EXPECT_TRUE(cajas->Records().empty());
+    EXPECT_TRUE(c->descargado);
+}
+
+TEST_F(Vehiculos, ThePercentageAsItIsTyped) {
+    struct Caso {
+        const char* teclas;
+        const char* texto;
+    };
+    for (const Caso& k : {Caso{"150", "100.00"}, Caso{"0123", "012"}, Caso{"100", "100"}, Caso{"12.345", "12.345"},
+                          Caso{"12.3456", "12.345"}, Caso{"1.2.3", "1.23"}, Caso{"9a9", "99"}, Caso{"99.5", "99.5"},
+                          Caso{"100.5", "100.00"}}) {
+        SCOPED_TRACE(k.teclas);
+        Abre(details::Vehiculos());
+        Hace({{"txtSaldo", k.teclas}});
+        EXPECT_EQ(c->Texto("txtSaldo"), k.texto);
+        EXPECT_TRUE(m->Modificado());
+    }
+    // Shown "##0.#0" on leaving, "###.#0" on entering.
+    Abre(details::Vehiculos());
+    Hace({{"txtSaldo", ".5"}});
+    c->Enfoca("txtMarca");
+    EXPECT_EQ(c->Texto("txtSaldo"), "0.50");
+    c->Enfoca("txtSaldo");
+    EXPECT_EQ(c->Texto("txtSaldo"), ".50");
+    EXPECT_EQ(c->Get("txtSaldo").maxLength, 6);
+    c->Enfoca("txtMarca");
+    Hace({{"txtSaldo", ""}});
+    c->Enfoca("txtMarca");
+    Abre(details::Vehiculos());
+    c->Enfoca("txtSaldo");
+    c->Enfoca("txtMarca");
+    EXPECT_EQ(c->Texto("txtSaldo"), "");
+}
+
+TEST_F(Vehiculos, EachAcceptedVehicleShowsInTheDeclarationsList) {
+    Grabacion g;
+    EnDeclaracion(g, [&] {
+        Abre(details::Vehiculos());
+        Hace(Cambia(Valido(details::Vehiculos()), {{"MkeAnho", ""}, {"txtSaldo", ""}}));
+        m->CmdGrabar_Click();
+        EXPECT_EQ(g.llamadas, (std::vector<std::string>{"RefrescaLista dtaVehiculos"}));
+        EXPECT_FALSE(c->descargado);
+        EXPECT_EQ(c->Texto("MkeAnho"), "____");
+        // The same plate under another category is another vehicle.
+        Hace(Cambia(Valido(details::Vehiculos()), {{"optCategVeh", "A3"}}));
+        m->CmdGrabar_Click();
+        EXPECT_TRUE(cajas->Records().empty()) << cajas->Last().prompt;
+        EXPECT_EQ(g.llamadas.size(), 2u);
+        // Salir's Yes saves without refreshing: the list refreshes when the form closes.
+        Hace(Cambia(Valido(details::Vehiculos()), {{"optCategVeh", "A4"}}));
+        cajas->Answer(ui::vbYes);
+        m->CmdCancelar_Click();
+        EXPECT_TRUE(c->descargado);
+        EXPECT_EQ(g.llamadas.size(), 2u);
+        // Modified: accepted, refreshed, closed.
+        Abre(details::Vehiculos(), AccionRegistro::Modificar, {{"sCategoria", "A3"}, {"sPlaca", "ABC-123"}});
+        EXPECT_EQ(c->Opcion("optCategVeh"), 1);
+        EXPECT_FALSE(c->Enabled("optCategVeh"));
+        EXPECT_FALSE(c->Enabled("txtPlaca"));
+        EXPECT_EQ(c->Texto("txtSaldo"), "25");
+        EXPECT_FALSE(m->Modificado());   // loaded under bCargando
+        Hace({{"txtMarca", "X"}});
+        m->CmdGrabar_Click();
+        EXPECT_TRUE(c->descargado);
+        EXPECT_EQ(g.llamadas.size(), 3u);
+    });
+    const auto a2 = Fila("TMPF945VEHIC", " WHERE cod_categ='A2'");
+    EXPECT_EQ(a2.at("anho_adquisic"), "");
+    EXPECT_EQ(a2.at("por_deprec"), "");
+    EXPECT_EQ(a2.at("semana"), "0");
+    EXPECT_EQ(a2.at("des_placa"), "ABC-123");
+    EXPECT_EQ(Fila("TMPF945VEHIC", " WHERE cod_categ='A3'").at("des_marca"), "TOYOTAX");
+    EXPECT_EQ(Fila("TMPF945VEHIC", " WHERE cod_categ='A3'").at("anho_adquisic"), "2005");
+    EXPECT_EQ(Filas("TMPF945VEHIC"), 3);
+}
+
 class Alquileres : public ConMotor {};
 
 TEST_F(Alquileres, AKeyInTheNumberBoxBeforeAnyKindIsDroppedAndSendsTheFocusToTheKindList) {

@@ -46,6 +46,9 @@ Pasos Valido(const details::DescripcionRegistro& d) {
     if (d.clave == "frmOperacFinancieras")
         return {{"cboTipoDoc", "06"}, {"txtNumDoc", RucTercero()}, {"txtDesNomRazon", "BANCO DEL SUR"},
                 {"mkeFecContrato", "15/06/2007"}, {"optPlazoDuracion", "0"}, {"txtDuracion", "005"}};
+    if (d.clave == "frmDetVehiculos")
+        return {{"optCategVeh", "A2"}, {"txtPlaca", "ABC-123"}, {"txtMarca", "TOYOTA"}, {"MkeAnho", "2005"},
+                {"txtSaldo", "25"}};
     if (d.clave == "frmDetalleAlquileres")
         return {{"CmbTipDoc245", "06"}, {"txtNumDoc", RucTercero()}, {"txtNombresAlquiler", "ARRENDADORA SUR"},
                 {"txtMontoAnual", "000150"}};

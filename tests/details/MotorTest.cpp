@@ -49,10 +49,11 @@ protected:
         for (const auto& f : D().fechas) e[f.control] = c->Texto(f.control);
         return e;
     }
-    bool EsFecha(const std::string& control) const {
+    // What the box holds when empty.
+    std::string Vacia(const std::string& control) const {
         for (const auto& f : D().fechas)
-            if (f.control == control) return true;
-        return false;
+            if (f.control == control) return f.vacia;
+        return "";
     }
     // The row numbered n of a numbered form.
     std::map<std::string, std::string> Numerada(int n) {
@@ -86,7 +87,7 @@ TEST_P(Motor, ANewRecordSavedClearsTheFormKeepsItOpenAndFocusesTheFirstInput) {
     EXPECT_EQ(fila.at("periodo"), "2007");
     EXPECT_EQ(fila.at("formulario"), "0941");
     for (const auto& [control, texto] : Entradas())
-        EXPECT_EQ(texto, EsFecha(control) ? details::kFechaVacia : "") << control;
+        EXPECT_EQ(texto, Vacia(control)) << control;
     // No kind is left chosen, unless the form's own lists choose one when they lose their choice
     // (its own cases); the kind's name and the number's length follow the kind.
     if (!D().tipoDoc.empty()) {
@@ -99,7 +100,9 @@ TEST_P(Motor, ANewRecordSavedClearsTheFormKeepsItOpenAndFocusesTheFirstInput) {
         EXPECT_EQ(c->Get(D().numDoc).maxLength, tipo < 0 ? 0 : static_cast<int>(vb::Val(vb::Mid(item, 68, 2))));
     }
     for (const auto& g : D().opciones) EXPECT_EQ(c->Opcion(g.nombre), -1) << g.nombre;
-    EXPECT_EQ(c->foco, D().primerControl);
+    if (!D().primerControl.empty()) {
+        EXPECT_EQ(c->foco, D().primerControl);
+    }
     EXPECT_FALSE(c->descargado);
     EXPECT_FALSE(c->ocupadoAlFinal);
     // Nothing typed since: Salir closes without a question.
@@ -113,7 +116,7 @@ TEST_P(Motor, GrabarRefusesADuplicateKeyAndWritesNothing) {
     Hace(Valido(D()));
     m->CmdGrabar_Click();
     const auto antes = Fila(D().tabla);
-    Hace(Cambia(Valido(D()), {{Monto(), "999"}}));
+    Hace(Cambia(Valido(D()), {{Monto(), "99"}}));
     const auto escrito = Entradas();
     m->CmdGrabar_Click();
     if (!D().correlativo.empty()) {
@@ -186,7 +189,7 @@ TEST_P(Motor, SalirYesOnADuplicateKeyIsRefusedAsGrabarRefusesIt) {
     Hace(Valido(D()));
     m->CmdGrabar_Click();
     const auto antes = Fila(D().tabla);
-    Hace(Cambia(Valido(D()), {{Monto(), "999"}}));
+    Hace(Cambia(Valido(D()), {{Monto(), "99"}}));
     cajas->Answer(ui::vbYes);
     m->CmdCancelar_Click();
     if (!D().correlativo.empty()) {
@@ -197,14 +200,14 @@ TEST_P(Motor, SalirYesOnADuplicateKeyIsRefusedAsGrabarRefusesIt) {
         ASSERT_EQ(Filas(D().tabla), 2);
         for (const auto& v : D().valores)
             if (v.control == Monto()) {
-                EXPECT_EQ(Numerada(2).at(vb::LCase(v.columna)), "999");
+                EXPECT_EQ(Numerada(2).at(vb::LCase(v.columna)), "99");
             }
         return;
     }
     EsperaCaja(details::kDatoRegistrado);
     EXPECT_FALSE(c->descargado);
     EXPECT_EQ(Fila(D().tabla), antes);
-    EXPECT_EQ(c->Texto(Monto()), "999");
+    EXPECT_EQ(c->Texto(Monto()), "99");
 }
 
 TEST_P(Motor, ModifyModeLoadsLocksTheKeySavesAndCloses) {
@@ -233,9 +236,10 @@ TEST_P(Motor, ModifyModeLoadsLocksTheKeySavesAndCloses) {
         EXPECT_EQ(c->Item(D().tipoDoc, c->ListIndex(D().tipoDoc)).substr(0, 2), "06");
     }
     // The amount changed and saved: the form closes, the one row holds it.
+    c->Enfoca(Monto());
     const size_t largo = c->Texto(Monto()).size();
     for (size_t i = 0; i < largo; ++i) c->Tecla(Monto(), 8);
-    Hace({{Monto(), "2500"}});
+    Hace({{Monto(), "25"}});
     m->CmdGrabar_Click();
     EXPECT_TRUE(cajas->Records().empty()) << cajas->Last().prompt;
     EXPECT_TRUE(c->descargado);
@@ -244,7 +248,7 @@ TEST_P(Motor, ModifyModeLoadsLocksTheKeySavesAndCloses) {
     std::string columnaMonto;
     for (const auto& v : D().valores)
         if (v.control == Monto()) columnaMonto = vb::LCase(v.columna);
-    EXPECT_EQ(despues.at(columnaMonto), "2500");
+    EXPECT_EQ(despues.at(columnaMonto), "25");
     despues[columnaMonto] = fila.at(columnaMonto);
     EXPECT_EQ(despues, fila);
 }

@@ -54,7 +54,7 @@ void Clic(QWidget* w) {
 }
 
 void Graba(details::VentanaRegistro& v) {
-    QTest::mouseClick(&v.Controls().Get<ui::CommandButton>("CmdGrabar"), Qt::LeftButton);
+    QTest::mouseClick(&v.Controls().Get<ui::CommandButton>(v.Motor().Descripcion().botonGrabar), Qt::LeftButton);
 }
 
 TEST_F(Recorrido, TheShrinkageListEntersTwoRecordsAndModifiesOne) {
@@ -116,6 +116,34 @@ TEST_F(Recorrido, TheRoyaltyWriteOffLossAndRentalListsEachEnterARecord) {
             EXPECT_EQ(hook.Shown()[0], l.d->caption);
             EXPECT_EQ(f.Grid(l.datos)->RowCount(), 1);
         }
+    });
+}
+
+TEST_F(Recorrido, TheVehicleListShowsEachVehicleAsSoonAsItIsAccepted) {
+    EnLaDeclaracion([&](Frm943& f) {
+        Clic(f.Widget("optAutos(1)"));
+        ui::ModalHook hook;
+        hook.ThenAs<details::frmDetVehiculos>([&](details::frmDetVehiculos& v) {
+            HaceEnVentana(v, Valido(details::Vehiculos()));
+            Graba(v);
+            EXPECT_TRUE(cajas->Records().empty()) << cajas->Last().prompt;
+            EXPECT_EQ(f.Grid("dtaVehiculos")->RowCount(), 1);
+            HaceEnVentana(v, Cambia(Valido(details::Vehiculos()), {{"optCategVeh", "A3"}}));
+            Graba(v);
+            EXPECT_EQ(f.Grid("dtaVehiculos")->RowCount(), 2);
+            QTest::mouseClick(&v.cmdAccion(1), Qt::LeftButton);
+        });
+        Clic(f.Widget("cmdVehiculos(0)"));
+        ASSERT_EQ(hook.Shown().size(), 1u);
+        hook.ThenAs<details::frmDetVehiculos>([&](details::frmDetVehiculos& v) {
+            EXPECT_FALSE(v.txtPlaca.Enabled());
+            EXPECT_EQ(v.txtPlaca.Text(), "ABC-123");
+            EXPECT_EQ(v.txtMarca.Text(), "TOYOTA");
+            QTest::mouseClick(&v.cmdAccion(0), Qt::LeftButton);
+        });
+        Clic(f.Widget("cmdVehiculos(1)"));
+        EXPECT_EQ(hook.Shown().size(), 2u);
+        EXPECT_EQ(f.Grid("dtaVehiculos")->RowCount(), 2);
     });
 }
 

@@ -18,6 +18,7 @@
 #include "ui/CommandButton.h"
 #include "ui/Form.h"
 #include "ui/MaskEdBox.h"
+#include "ui/OptionGroup.h"
 #include "ui/TextBox.h"
 #include "ui/Ui.h"
 #include "vb/vb.h"
@@ -117,6 +118,7 @@ TEST_F(Ventana, PicturesOfEachFormInNewAndModifyMode) {
                                Forma{&details::Desmedros(), {"", "", "", "", ""}},
                                Forma{&details::PerdidasExtraord(), {""}},
                                Forma{&details::Operaciones(), {"1", "", "", ""}},
+                               Forma{&details::Vehiculos(), {"", ""}},
                                Forma{&details::Alquileres(), {"", ""}}}) {
         SCOPED_TRACE(forma.d->clave);
         ui::ModalHook hook;
@@ -127,7 +129,7 @@ TEST_F(Ventana, PicturesOfEachFormInNewAndModifyMode) {
                 pasos = Cambia(pasos, Judicial());
             HaceEnVentana(v, pasos);
             Captura(f, forma.d->clave + "_nuevo");
-            QTest::mouseClick(&v.Controls().Get<ui::CommandButton>("CmdGrabar"), Qt::LeftButton);
+            QTest::mouseClick(&v.Controls().Get<ui::CommandButton>(forma.d->botonGrabar), Qt::LeftButton);
             QTest::mouseClick(&v.Controls().Get<ui::CommandButton>(forma.d->botonSalir), Qt::LeftButton);
         });
         AbreConRouter(forma.d->clave, 1, forma.nuevo);
@@ -144,8 +146,13 @@ TEST_F(Ventana, PicturesOfEachFormInNewAndModifyMode) {
         hook.Then([&](ui::Form& f) {
             auto& v = dynamic_cast<VentanaRegistro&>(f);
             for (const auto& b : forma.d->bloqueados) {
-                EXPECT_FALSE(v.Controls().Get<ui::Control>(b).Enabled()) << b;
-                EXPECT_EQ(v.Controls().Get<ui::Control>(b).BackColor(), ui::ButtonFace()) << b;
+                EXPECT_FALSE(v.Enabled(b)) << b;
+                if (v.Motor().GrupoDe(b)) {
+                    for (const ui::OptionButton* o : v.Controls().Group(b).Buttons())
+                        EXPECT_EQ(o->BackColor(), ui::ButtonFace()) << b;
+                } else {
+                    EXPECT_EQ(v.Controls().Get<ui::Control>(b).BackColor(), ui::ButtonFace()) << b;
+                }
             }
             if (!forma.d->numDoc.empty()) {
                 EXPECT_EQ(v.Texto(forma.d->numDoc), RucTercero());
