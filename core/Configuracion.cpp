@@ -3,13 +3,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <system_error>
 
 #include "Programa.h"
+#include "common/Conexion.h"
 #include "ini/Profile.h"
-#include "schema/Apertura.h"
 #include "ui/MsgBox.h"
 #include "vb/vb.h"
 
@@ -17,8 +16,6 @@ namespace core {
 
 namespace {
 std::string Opcion(std::string_view key) { return ini::ReadTrimmed(ini::kOptions, key); }
-// How long the opening waits for taxdbup to finish its run on the database.
-constexpr std::chrono::milliseconds kEsperaUsoBase{5000};
 }  // namespace
 
 std::string MensajeCarpetaSistema(const std::string& sysPath) {
@@ -53,25 +50,11 @@ bool AbrirBaseDatos() {
     // The workgroup file is recorded for the family's other programs; the engine here signs on
     // without one, so no default user or password is built.
     ini::WritePrivateProfileString(ini::kOptions, "SystemDB", g.gsSysPath + "KZ000.MDW");
-    try {
-        jet::Database base = schema::AbreBaseSistema(g.gsRutaBase);
-        // Held for the run; taxdbup, at work on the database, is waited for a short while.
-        g.goUsoBase = windows::DatabaseLock::Take(g.gsRutaBase, windows::DatabaseLock::Mode::Shared,
-                                                  kEsperaUsoBase);
-        if (!g.goUsoBase) {
-            base.Close();
-            ui::MsgBox(common::MensajeConexion(jet::Error(jet::errCannotOpen, g.gsRutaBase)), ui::vbOKOnly, common::kTituloConexion);
-            return false;
-        }
-        g.goBaseDatos = std::move(base);
-        return true;
-    } catch (const jet::Error& e) {
-        if (const std::string problema = schema::MensajeApertura(e, g.gsRutaBase); !problema.empty())
-            ui::MsgBox(problema, ui::vbCritical, common::kTituloConexion);
-        else
-            ui::MsgBox(common::MensajeConexion(e), ui::vbOKOnly, common::kTituloConexion);
-        return false;
-    }
+    std::optional<common::Conexion> conexion = common::AbreBaseDatos(g.gsRutaBase);
+    if (!conexion) return false;
+    g.goUsoBase = std::move(conexion->uso);
+    g.goBaseDatos = std::move(conexion->base);
+    return true;
 }
 
 bool EjecutaSQL(std::string_view sql, const jet::Params& params) {

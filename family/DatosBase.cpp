@@ -185,6 +185,11 @@ constexpr std::array kContribuyentes = {
     Contribuyente{1, "41256378", kUsuarioDemo, "QUISPE MAMANI JUAN CARLOS"},
 };
 
+constexpr std::array kDeclaraciones = {
+    DeclaracionDemo{"20100458714", "2007", "12500", "", "", "", "0", "12500", "12500", "340", "340"},
+    DeclaracionDemo{"20456123784", "2007", "", "98750", "02", "00045871", "1", "98750", "98000", "1250", "750"},
+};
+
 constexpr std::string_view kAyuda =
     "[topic 1]\n"
     "Contenido\n"
@@ -233,6 +238,7 @@ const std::vector<Parametro>& ParametrosBase() {
 std::span<const Mensaje> MensajesBase() { return kMensajes; }
 std::span<const Usuario> UsuariosBase() { return kUsuarios; }
 std::span<const Contribuyente> ContribuyentesDemo() { return kContribuyentes; }
+std::span<const DeclaracionDemo> DeclaracionesDemo() { return kDeclaraciones; }
 std::string_view TextoAyuda() { return kAyuda; }
 
 std::string ListaEnvio() {

@@ -37,6 +37,19 @@ struct Contribuyente {
     std::string_view nombre;
 };
 
+// A stored declaration of the demo: its header row's payment and rectification, and the four
+// amounts its submission summary prints (boxes 146, 180, 165 and 181).
+struct DeclaracionDemo {
+    std::string_view docId;       // a demo taxpayer (document type 6)
+    std::string_view periodo;     // "2007"
+    std::string_view efectivo;    // CAB.Efectivo
+    std::string_view cheque;      // CAB.Cheque
+    std::string_view banco;       // CAB.bcolibrad
+    std::string_view nroCheque;   // CAB.nrocheque
+    std::string_view rectifica;   // CAB.Rectifica
+    std::string_view casilla146, casilla180, casilla165, casilla181;
+};
+
 // The user the demo installation signs on as (KZ000.INI SysUser).
 inline constexpr std::string_view kUsuarioDemo = "DEMO";
 
@@ -48,6 +61,8 @@ const std::vector<Parametro>& ParametrosBase();
 std::span<const Mensaje> MensajesBase();
 std::span<const Usuario> UsuariosBase();
 std::span<const Contribuyente> ContribuyentesDemo();
+// Two stored declarations: one paid in cash, one rectifying and paid by cheque.
+std::span<const DeclaracionDemo> DeclaracionesDemo();
 
 // The plain-text stand-in of the help file "taxdesk.hlp": topics begun by "[topic N]".
 std::string_view TextoAyuda();

@@ -12,6 +12,7 @@
 #include "files/PrivateFiles.h"
 #include "ini/Profile.h"
 #include "jet/Jet.h"
+#include "schema/ControlValue.h"
 #include "schema/Tables.h"
 
 extern char** environ;
@@ -125,6 +126,47 @@ void CargaDatosBase(jet::Database& db, bool conContribuyentes) {
     t.Commit();
 }
 
+void CargaDeclaracionesDemo(jet::Database& db) {
+    const int controlCab = schema::Find("CAB")->controlCount.value_or(0);
+    const int controlDet = schema::Find("DET")->controlCount.value_or(0);
+    jet::Transaction t(db);
+    for (const DeclaracionDemo& d : DeclaracionesDemo()) {
+        const jet::Params clave = {6, d.docId, d.periodo, "0941"};
+        if (Existe(db, "SELECT Estado FROM CAB WHERE Tip_doc_d=? AND Doc_id_d=? AND Periodo=? AND Formulario=?", clave))
+            continue;
+        jet::Recordset cab = db.OpenRecordset("SELECT * FROM CAB WHERE 1=0", jet::dbOpenDynaset);
+        cab.AddNew();
+        const std::pair<const char*, vb::Variant> campos[] = {
+            {"tip_doc_d", 6},           {"doc_id_d", std::string(d.docId)}, {"periodo", std::string(d.periodo)},
+            {"formulario", "0941"},     {"Estado", 0},                      {"fec_pro", "31/03/2008"},
+            {"Efectivo", std::string(d.efectivo)}, {"Cheque", std::string(d.cheque)},
+            {"bcolibrad", std::string(d.banco)},   {"nrocheque", std::string(d.nroCheque)},
+            {"Rectifica", std::string(d.rectifica)}};
+        for (const auto& [campo, valor] : campos) cab.SetField(campo, valor);
+        cab.SetField("cNumero", schema::CalculaCNumero(cab, controlCab));
+        cab.Update();
+        cab.Close();
+        const std::pair<const char*, std::string_view> casillas[] = {
+            {"146", d.casilla146}, {"180", d.casilla180}, {"165", d.casilla165}, {"181", d.casilla181}};
+        jet::Recordset det = db.OpenRecordset("SELECT * FROM DET WHERE 1=0", jet::dbOpenDynaset);
+        for (const auto& [casilla, valor] : casillas) {
+            det.AddNew();
+            det.SetField("tip_doc_d", 6);
+            det.SetField("doc_id_d", std::string(d.docId));
+            det.SetField("periodo", std::string(d.periodo));
+            det.SetField("formulario", "0941");
+            det.SetField("casilla", casilla);
+            det.SetField("i_valor", std::string(valor));
+            // The two boxes of amounts paid are marked "05".
+            det.SetField("idcasilla", std::string_view(casilla) == "180" || std::string_view(casilla) == "181" ? "05" : "01");
+            det.SetField("cNumero", schema::CalculaCNumero(det, controlDet));
+            det.Update();
+        }
+        det.Close();
+    }
+    t.Commit();
+}
+
 Instalacion PreparaInstalacion(const fs::path& carpeta, const fs::path& carpetaWindows) {
     const Instalacion inst = RutasInstalacion(carpeta, carpetaWindows);
     CreaCarpetas(inst);
@@ -133,6 +175,7 @@ Instalacion PreparaInstalacion(const fs::path& carpeta, const fs::path& carpetaW
                                                   : jet::Database::Create(inst.baseDatos.string());
     CreaTablasBase(db);
     CargaDatosBase(db);
+    CargaDeclaracionesDemo(db);
     db.Close();
     return inst;
 }

@@ -55,8 +55,12 @@ void CreaTablasBase(jet::Database& db);
 // the demo taxpayers. Rows that exist are not touched. Every value is bound.
 void CargaDatosBase(jet::Database& db, bool conContribuyentes = true);
 
+// Adds the demo's stored declarations (header rows in CAB and their box rows 146, 180, 165 and
+// 181 in DET) that the database lacks, each row with its control value.
+void CargaDeclaracionesDemo(jet::Database& db);
+
 // The whole installation without taxdbup: configuration, folders, files, database with its
-// tables and rows. Throws std::runtime_error (or jet::Error) with the reason on failure.
+// tables and rows, and the demo's stored declarations. Throws std::runtime_error (or jet::Error) with the reason on failure.
 Instalacion PreparaInstalacion(const std::filesystem::path& carpeta,
                                const std::filesystem::path& carpetaWindows);
 

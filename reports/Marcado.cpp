@@ -57,8 +57,12 @@ void PreparaCarpetaReportes(const std::string& carpeta) {
 std::string TagHojas(int total) { return "<!nHojas!>" + Numero(total < 1 ? 1 : total) + "<!/nHojas!>"; }
 
 std::string LineaPos(int x, int y, std::string_view texto, bool negrita, double tamano, int hoja) {
+    return LineaPos(x, y, texto, std::string_view(negrita ? "True" : "False"), tamano, hoja);
+}
+
+std::string LineaPos(int x, int y, std::string_view texto, std::string_view negrita, double tamano, int hoja) {
     std::string l = "pPos|";
-    l += Numero(x) + "|" + Numero(y) + "|" + TextoSeguro(texto) + "|" + (negrita ? "True" : "False") + "|";
+    l += Numero(x) + "|" + Numero(y) + "|" + TextoSeguro(texto) + "|" + TextoSeguro(negrita) + "|";
     l += vb::CStr(tamano) + "|" + Numero(hoja) + "|";
     return l;
 }
@@ -103,6 +107,11 @@ void EscritorReporte::linea(const std::string& bytes) {
 }
 
 void EscritorReporte::EscribePos(int x, int y, std::string_view texto, bool negrita, double tamano, int hoja) {
+    linea(LineaPos(x, y, texto, negrita, tamano, hoja));
+}
+
+void EscritorReporte::EscribePos(int x, int y, std::string_view texto, std::string_view negrita, double tamano,
+                                 int hoja) {
     linea(LineaPos(x, y, texto, negrita, tamano, hoja));
 }
 

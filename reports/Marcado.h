@@ -50,6 +50,12 @@ std::string TagHojas(int total);   // "<!nHojas!>" total "<!/nHojas!>", 1 when t
 // The line of a text record, in Windows-1252 without its line end: the text is always written as
 // a text, whatever it holds ("pNuevaHoja" included). `tamano` is written in its plain decimal form.
 std::string LineaPos(int x, int y, std::string_view texto, bool negrita, double tamano, int hoja);
+// The same with the bold field written as given (some pages write "false" in lower case). The
+// const char* form keeps a literal from being taken for a truth value.
+std::string LineaPos(int x, int y, std::string_view texto, std::string_view negrita, double tamano, int hoja);
+inline std::string LineaPos(int x, int y, std::string_view texto, const char* negrita, double tamano, int hoja) {
+    return LineaPos(x, y, texto, std::string_view(negrita), tamano, hoja);
+}
 std::string LineaCuadro(int x1, int y1, int x2, int y2, int hoja);
 
 // Writes one report file. Created new (never over an existing file), readable by its owner only
@@ -69,6 +75,10 @@ public:
     const std::filesystem::path& Ruta() const { return ruta_; }
 
     void EscribePos(int x, int y, std::string_view texto, bool negrita, double tamano, int hoja);
+    void EscribePos(int x, int y, std::string_view texto, std::string_view negrita, double tamano, int hoja);
+    void EscribePos(int x, int y, std::string_view texto, const char* negrita, double tamano, int hoja) {
+        EscribePos(x, y, texto, std::string_view(negrita), tamano, hoja);
+    }
     void EscribeCuadro(int x1, int y1, int x2, int y2, int hoja);
     // The page-break line ("pNuevaHoja"): the only writer of a page break.
     void EscribeNuevaHoja();

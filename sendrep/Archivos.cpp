@@ -1,0 +1,67 @@
+#include "sendrep/Archivos.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "reports/Marcado.h"
+
+namespace sendrep {
+
+namespace fs = std::filesystem;
+
+fs::path RutaEnCarpeta(const std::string& carpeta, const std::string& nombre) {
+    const bool simple = !nombre.empty() && nombre != "." && nombre != ".." &&
+                        nombre.find('/') == std::string::npos && nombre.find('\0') == std::string::npos;
+    if (!simple) throw reports::ErrorArchivo(52, "Nombre de archivo no válido: " + nombre);
+    fs::path base = fs::path(carpeta).lexically_normal();
+    if (!base.has_filename()) base = base.parent_path();   // "RPT/" names the folder "RPT"
+    const fs::path ruta = (base / nombre).lexically_normal();
+    if (base.empty() || ruta.parent_path() != base || ruta.filename() != nombre)
+        throw reports::ErrorArchivo(52, "Nombre de archivo no válido: " + nombre);
+    return ruta;
+}
+
+fs::path RutaTemporal(const fs::path& destino) {
+    static std::mt19937_64 azar{std::random_device{}()};
+    for (;;) {
+        char sufijo[20];
+        std::snprintf(sufijo, sizeof sufijo, "%016llx", static_cast<unsigned long long>(azar()));
+        fs::path t = destino.parent_path() / ("." + destino.filename().string() + "." + sufijo);
+        std::error_code ec;
+        if (!fs::exists(fs::symlink_status(t, ec))) return t;
+    }
+}
+
+void PublicaSinReemplazar(const fs::path& temporal, const fs::path& destino) {
+    int fallo = 0;
+    if (::renameat2(AT_FDCWD, temporal.c_str(), AT_FDCWD, destino.c_str(), RENAME_NOREPLACE) != 0) {
+        fallo = errno;
+        if (fallo == EINVAL || fallo == ENOSYS) {
+            // A file system without the no-replace rename: a hard link fails on an existing name.
+            fallo = ::link(temporal.c_str(), destino.c_str()) == 0 ? 0 : errno;
+            ::unlink(temporal.c_str());
+        }
+    }
+    if (fallo == 0) return;
+    ::unlink(temporal.c_str());
+    if (fallo == EEXIST) throw reports::ErrorArchivo(58, "El archivo ya existe: " + destino.string());
+    throw reports::ErrorArchivo(75, "No se pudo grabar el archivo " + destino.string() + ": " + std::strerror(fallo));
+}
+
+std::string LeeArchivo(const fs::path& ruta) {
+    std::ifstream f(ruta, std::ios::binary);
+    if (!f) throw reports::ErrorArchivo(53, "No se encontró el archivo " + ruta.string());
+    std::ostringstream s;
+    s << f.rdbuf();
+    if (f.bad()) throw reports::ErrorArchivo(53, "No se pudo leer el archivo " + ruta.string());
+    return s.str();
+}
+
+}  // namespace sendrep

@@ -1,0 +1,114 @@
+// The run of taxsendrep: the command line, the single copy, the configuration, the database, then
+// the summary, its text file and the copy of the text file into the TMP folder.
+#include <cerrno>
+#include <exception>
+#include <filesystem>
+#include <system_error>
+
+#include "common/Conexion.h"
+#include "files/PrivateFiles.h"
+#include "ini/Profile.h"
+#include "schema/Installer.h"
+#include "sendrep/Archivos.h"
+#include "sendrep/Main000.h"
+#include "ui/MsgBox.h"
+
+namespace sendrep {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A folder that cannot be used, as the run time numbers it: 76 path not found, 75 access error.
+void MuestraErrorCarpeta(const std::error_code& ec, const std::string& carpeta) {
+    if (ec == std::errc::permission_denied)
+        MuestraError(75, "Error de acceso a la ruta o el archivo: " + carpeta);
+    else
+        MuestraError(76, "No se encontró la ruta de acceso: " + carpeta);
+}
+
+}  // namespace
+
+void MuestraError(int numero, const std::string& descripcion, std::string_view titulo) {
+    ui::MsgBox("Error " + std::to_string(numero) + "\n" + descripcion, ui::vbCritical, titulo);
+}
+
+Main000::Main000(Reloj reloj) : reloj_(std::move(reloj)) {}
+
+int Main000::Main(const std::vector<std::string>& argumentos) {
+    const std::optional<LineaResumen> linea = LeeLineaResumen(UneArgumentos(argumentos));
+    if (!linea) {
+        ui::MsgBox(kMsgParametros, ui::vbCritical, kTitulo);
+        return kSalidaParametros;
+    }
+    goInstancia = windows::InstanceLock::TryAcquire(std::string(kNombreInstancia));
+    if (!goInstancia) {
+        ui::MsgBox(kMsgInstancia, ui::vbOKOnly | ui::vbInformation, kTitulo);
+        return kSalidaFalla;
+    }
+    int salida = kSalidaFalla;
+    try {
+        if (LeerConfiguracionResumen()) {
+            if (const std::optional<std::string> base = GeneraResumenEnvio(*linea))
+                if (ConvierteReporteTxt(*base + ".PRN", std::string(kModoArchivo)) && CopiaTxt())
+                    salida = kSalidaBien;
+        }
+    } catch (const std::exception& e) {
+        // A failure no step foresaw: shown, never a silent end.
+        MuestraError(5, e.what());
+    }
+    if (goBaseDatos.IsOpen()) goBaseDatos.Close();
+    goUsoBase.reset();
+    goInstancia.reset();
+    return salida;
+}
+
+bool Main000::LeerConfiguracionResumen() {
+    gsSysPath = ini::ReadTrimmed(ini::kOptions, "SysPath");
+    std::error_code ec;
+    if (gsSysPath.empty())
+        ec = std::make_error_code(std::errc::no_such_file_or_directory);
+    else
+        fs::current_path(gsSysPath, ec);
+    if (ec) {
+        MuestraErrorCarpeta(ec, gsSysPath);
+        return false;
+    }
+    gsRutaBase = ini::ReadTrimmed(ini::kOptions, "DBPath");
+    gsRutaBase += ini::ReadTrimmed(ini::kOptions, "DBName");
+    if (!AbrirBaseDatos()) return false;
+    gsRutaRpt = schema::EntryWithoutCase(gsSysPath, "RPT").string() + "/";
+    gsRutaTmp = schema::EntryWithoutCase(gsSysPath, "TMP").string() + "/";
+    gsUsuario = ini::GetPrivateProfileString(ini::kOptions, "SysUser", "", ini::kBufferSize);
+    return true;
+}
+
+bool Main000::AbrirBaseDatos() {
+    std::optional<common::Conexion> conexion = common::AbreBaseDatos(gsRutaBase);
+    if (!conexion) return false;
+    goUsoBase = std::move(conexion->uso);
+    goBaseDatos = std::move(conexion->base);
+    return true;
+}
+
+bool Main000::CopiaTxt() {
+    try {
+        const fs::path destino = RutaEnCarpeta(gsRutaTmp, gsArchivoTxt.stem().string() + ".TXT");
+        const std::string contenido = LeeArchivo(gsArchivoTxt);
+        std::error_code ec;
+        if (!fs::is_directory(gsRutaTmp, ec)) {
+            MuestraErrorCarpeta(std::make_error_code(std::errc::no_such_file_or_directory), gsRutaTmp);
+            return false;
+        }
+        if (!files::ReplacePrivateFile(destino, contenido)) {
+            MuestraError(75, "No se pudo copiar el archivo a " + destino.string());
+            return false;
+        }
+        return true;
+    } catch (const reports::ErrorArchivo& e) {
+        MuestraError(e.Numero(), e.what());
+        return false;
+    }
+}
+
+}  // namespace sendrep

@@ -1,0 +1,264 @@
+// The summary of one stored declaration: the page in the report markup, registered under RPJ029,
+// and its plain copy, read from the declaration's header row, four box rows and three lookups.
+#include <stdexcept>
+
+#include "common/Sentencias.h"
+#include "files/PrivateFiles.h"
+#include "reports/Registro.h"
+#include "sendrep/Archivos.h"
+#include "sendrep/Main000.h"
+#include "ui/MsgBox.h"
+
+namespace sendrep {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kTagColorResumen = "<!Color!>&H80000005&<!/Color!>";
+constexpr std::string_view kFormatoMonto = "###,###,###,##0";
+constexpr double kTamano = 10;
+
+std::optional<std::string> Texto(const vb::Variant& v) {
+    if (v.isNull() || v.isEmpty()) return std::nullopt;
+    return v.toText();
+}
+
+// A payment field holding a text that is not blank; one holding a blank text (Null is neither).
+bool ConTexto(const std::optional<std::string>& v) { return v && !vb::Trim(*v).empty(); }
+bool EnBlanco(const std::optional<std::string>& v) { return v && vb::Trim(*v).empty(); }
+
+// A box value read as an amount; a value that is no number, or none that fits, leaves it.
+void LeeMonto(const vb::Variant& valor, vb::Currency& monto) {
+    const std::optional<std::string> t = Texto(valor);
+    double d = 0;
+    if (!t || !vb::ReadsAsNumber(*t, &d)) return;
+    try {
+        monto = vb::Currency::fromDouble(d);
+    } catch (const std::overflow_error&) {
+    }
+}
+
+}  // namespace
+
+std::string TextoPlano(std::string_view texto) {
+    std::string r;
+    r.reserve(texto.size());
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        const char c = texto[i];
+        if (c == '\r' || c == '\n') r += ' ';
+        else if (c == '<' && i + 1 < texto.size() && texto[i + 1] == '!') r += "< ";
+        else r += c;
+    }
+    return r;
+}
+
+std::string Main000::TextoConsultaCabecera(const LineaResumen& l) {
+    return "SELECT * FROM CAB WHERE Tip_doc_d=" + vb::Str(l.Tipo()) + " AND Doc_id_d='" + l.NumeroRecortado() +
+           "' " + " AND PERIODO='" + l.PeriodoConsulta() + "' AND Formulario='" + l.formulario + "'";
+}
+
+void Main000::EscribeTraza(const std::string& texto) {
+    files::PrivateFd f = files::OpenPrivateAppend(fs::path(gsSysPath) / std::string(kArchivoTraza));
+    if (f.IsOpen()) f.WriteAll(vb::ToWindows1252(texto) + "\r\n");
+}
+
+std::string Main000::NombreContribuyente(std::int16_t tipo, const std::string& numero) {
+    gsSQL = "SELECT * FROM CONT WHERE Tip_doc_d=? AND Doc_id_d=?";
+    jet::Recordset rs = goBaseDatos.OpenRecordset(gsSQL, jet::dbOpenSnapshot, {tipo, vb::Trim(numero)});
+    const std::string nombre = rs.Eof() ? std::string() : vb::Trim(Texto(rs["Nombre"]).value_or(""));
+    rs.Close();
+    return nombre;
+}
+
+std::string Main000::SiglaTipoDoc(std::int16_t tipo) {
+    gsSQL = "SELECT * FROM PARAM WHERE Numero='044' AND Argumento=?";
+    jet::Recordset rs = goBaseDatos.OpenRecordset(gsSQL, jet::dbOpenSnapshot, {std::to_string(tipo)});
+    const std::string sigla =
+        rs.Eof() ? std::string("RUC") : vb::Trim(vb::Mid(Texto(rs["Funcion"]).value_or(""), 32, 12));
+    rs.Close();
+    return sigla;
+}
+
+std::string Main000::SiglaBanco(const std::string& codigo) {
+    gsSQL = "SELECT * FROM PARAM WHERE Numero='004' AND Argumento=?";
+    jet::Recordset rs = goBaseDatos.OpenRecordset(gsSQL, jet::dbOpenSnapshot, {codigo});
+    const std::string sigla = rs.Eof() ? std::string() : vb::Trim(vb::Mid(Texto(rs["Funcion"]).value_or(""), 38, 12));
+    rs.Close();
+    return sigla;
+}
+
+std::optional<DatosResumen> Main000::LeeDeclaracion(const LineaResumen& l) {
+    const jet::Params clave = {l.Tipo(), l.NumeroRecortado(), l.PeriodoConsulta(), l.formulario};
+    gsSQL = "SELECT * FROM CAB WHERE Tip_doc_d=? AND Doc_id_d=? AND PERIODO=? AND Formulario=?";
+    jet::Recordset cab = goBaseDatos.OpenRecordset(gsSQL, jet::dbOpenSnapshot, clave);
+    if (cab.Eof()) {
+        cab.Close();
+        return std::nullopt;
+    }
+    DatosResumen d;
+    d.efectivo = Texto(cab["Efectivo"]);
+    d.cheque = Texto(cab["Cheque"]);
+    d.banco = vb::Trim(Texto(cab["bcolibrad"]).value_or(""));
+    d.nroCheque = vb::Trim(Texto(cab["nrocheque"]).value_or(""));
+    const std::optional<std::string> rectifica = Texto(cab["Rectifica"]);
+    double r = 0;
+    d.rectifica = rectifica && vb::ReadsAsNumber(*rectifica, &r) && r != 0;
+    cab.Close();
+
+    gsSQL = "SELECT CASILLA, I_VALOR FROM DET WHERE Tip_doc_d=? AND Doc_id_d=? AND PERIODO=? AND FORMULARIO=? "
+            "AND (CASILLA='146' or CASILLA='180' or CASILLA='165' or CASILLA='181')";
+    jet::Recordset det = goBaseDatos.OpenRecordset(gsSQL, jet::dbOpenSnapshot, clave);
+    for (; !det.Eof(); det.MoveNext()) {
+        switch (static_cast<int>(vb::Val(Texto(det["CASILLA"]).value_or("")))) {
+        case 146: LeeMonto(det["I_VALOR"], d.rentaResultado); break;
+        case 180: LeeMonto(det["I_VALOR"], d.rentaPagado); break;
+        case 165: LeeMonto(det["I_VALOR"], d.itfResultado); break;
+        case 181: LeeMonto(det["I_VALOR"], d.itfPagado); break;
+        default: break;
+        }
+    }
+    det.Close();
+    // Sums beyond the amounts' range raise std::overflow_error.
+    d.totalResultado = d.rentaResultado + d.itfResultado;
+    d.totalPagado = d.rentaPagado + d.itfPagado;
+
+    d.siglaTipoDoc = SiglaTipoDoc(l.Tipo());
+    d.nombre = NombreContribuyente(l.Tipo(), l.numero);
+    if (ConTexto(d.cheque)) d.siglaBanco = SiglaBanco(d.banco);
+    return d;
+}
+
+std::string Main000::AlineaDerechaTexto(std::string_view texto, int ancho) const {
+    return goUtil.AlineaDerecha(texto, ancho);
+}
+
+void Main000::CabeceraResumen(reports::EscritorReporte& a, const vb::Date& ahora) {
+    a.EscribeLineaRep(reports::kTagFuente);
+    a.EscribeLineaRep(reports::TagHojas(1));
+    a.EscribeLineaRep(reports::kTagVertical);
+    a.EscribeLineaRep(kTagColorResumen);
+    a.EscribePos(300, 350, vb::FormatDate(ahora, "dd/mm/yyyy"), "False", kTamano, 0);
+    a.EscribePos(5500, 350, "Pag. 01/01", "False", kTamano, 0);
+    a.EscribePos(300, 600, vb::FormatDate(ahora, "hh:mm:ss"), "false", kTamano, 0);
+    a.EscribePos(1300, 1100, "Resumen de envío - Formulario 0941", "false", kTamano, 0);
+}
+
+std::vector<Renglon> Main000::Cuerpo(const LineaResumen& l, const DatosResumen& d, const vb::Date& ahora,
+                                     bool copia) const {
+    // Labels run to the same column: 18 characters with ": " on the page, 17 in the copy.
+    auto etiqueta = [copia](std::string_view nombre) {
+        std::string e(nombre);
+        e.resize(copia ? 15 : 16, ' ');
+        return e + ": ";
+    };
+    // Stored texts: the page's writer keeps them within their record; the copy's lines are made
+    // safe here.
+    auto dato = [copia](const std::string& t) { return copia ? TextoPlano(t) : t; };
+    const int ancho1 = copia ? 17 : 21;
+    const int ancho2 = copia ? 16 : 18;
+    auto montos = [&](std::string_view tributo, vb::Currency resultado, vb::Currency pagado) {
+        return std::string(tributo) + AlineaDerechaTexto(vb::FormatNumber(resultado.toDouble(), kFormatoMonto), ancho1) +
+               AlineaDerechaTexto(vb::FormatNumber(pagado.toDouble(), kFormatoMonto), ancho2);
+    };
+
+    std::vector<Renglon> r;
+    r.push_back({1500, etiqueta("DOCUMENTO") + dato(d.siglaTipoDoc) + "  " + l.NumeroRecortado()});
+    r.push_back({1750, etiqueta("RAZON SOCIAL") + dato(d.nombre)});
+    r.push_back({2000, etiqueta("FORMULARIO") + l.formulario + (copia ? "-VXQ Renta Anual" : "-VXQ Renta Anual 2007")});
+    r.push_back({2250, etiqueta("PERIODO") + l.PeriodoVisible()});
+    if (ConTexto(d.efectivo)) r.push_back({2500, etiqueta("FORMA DE PAGO") + "EFECTIVO"});
+    if (ConTexto(d.cheque)) {
+        r.push_back({2500, etiqueta("FORMA DE PAGO") + "CHEQUE"});
+        r.push_back({2750, etiqueta("BANCO") + dato(d.banco) + " - " + dato(d.siglaBanco)});
+        r.push_back({3000, etiqueta("NUMERO CHEQUE") + dato(d.nroCheque)});
+    }
+    if (EnBlanco(d.efectivo) && EnBlanco(d.cheque)) r.push_back({2500, etiqueta("FORMA DE PAGO") + "EFECTIVO"});
+    r.push_back({3250, etiqueta("RECTIFICATORIA") + (d.rectifica ? "SI" : "NO")});
+    if (copia) r.push_back({0, ""});
+    r.push_back({3750, copia ? "TRIBUTO    IMP.RESULT.     MONTO PAGO" : "TRIBUTO          IMP.RESULT.     MONTO PAGO"});
+    r.push_back({4000, montos("Renta ", d.rentaResultado, d.rentaPagado)});
+    r.push_back({4250, montos("ITF   ", d.itfResultado, d.itfPagado)});
+    r.push_back({4500, montos("TOTAL ", d.totalResultado, d.totalPagado)});
+    if (copia) r.push_back({0, ""});
+    r.push_back({5000, "NC " + l.valor + "  Fec.Generación: " + vb::FormatDate(ahora, "dd/mm/yyyy")});
+    return r;
+}
+
+void Main000::QuitaRegistro(const std::string& archivo) {
+    try {
+        goBaseDatos.Execute("DELETE FROM SPOOL WHERE CodRep=? AND Archivo=?", jet::dbFailOnError,
+                            {reports::kReporteResumen, archivo});
+    } catch (const jet::Error&) {
+        // The failure that brought us here has its own message; a row left behind names no file.
+    }
+}
+
+std::optional<std::string> Main000::GeneraResumenEnvio(const LineaResumen& linea) {
+    const std::string base = linea.NombreBase();
+    std::optional<DatosResumen> datos;
+    fs::path rutaCopia;
+    try {
+        rutaCopia = RutaEnCarpeta(gsRutaRpt, base + ".PRN");
+        EscribeTraza(TextoConsultaCabecera(linea));
+        datos = LeeDeclaracion(linea);
+    } catch (const jet::Error& e) {
+        common::MuestraErrorSQL(e);
+        return std::nullopt;
+    } catch (const reports::ErrorArchivo& e) {
+        MuestraError(e.Numero(), e.what());
+        return std::nullopt;
+    } catch (const std::overflow_error&) {
+        MuestraError(vb::errOverflow, "Desbordamiento.");
+        return std::nullopt;
+    }
+    if (!datos) {
+        ui::MsgBox(kMsgSinDeclaracion, ui::vbCritical, kTitulo);
+        return std::nullopt;
+    }
+    const vb::Date ahora = reloj_();
+
+    // The plain copy's lines, made before anything is registered.
+    gsModoSalida = kModoArchivo;
+    giArchivoSalida.Vacia();
+    for (const Renglon& r : Cuerpo(linea, *datos, ahora, true)) EscribeLineaTxt(r.texto);
+    const std::string copia = giArchivoSalida.Bytes();
+    giArchivoSalida.Vacia();
+
+    std::string archivo;
+    try {
+        archivo = reports::RegistraReporte(goBaseDatos, reports::kReporteResumen, linea.Tipo(), linea.numero, gsUsuario);
+    } catch (const jet::Error& e) {
+        common::MuestraErrorSQL(e);
+        return std::nullopt;
+    }
+    fs::path pagina;
+    try {
+        const fs::path destino = reports::RutaReporte(gsRutaRpt, archivo);
+        const fs::path temporal = RutaTemporal(destino);
+        reports::EscritorReporte escritor;
+        try {
+            escritor.AbreRuta(temporal);
+            CabeceraResumen(escritor, ahora);
+            for (const Renglon& r : Cuerpo(linea, *datos, ahora, false))
+                escritor.EscribePos(300, r.y, r.texto, "False", kTamano, 0);
+            escritor.Cierra();
+        } catch (...) {
+            escritor.Descarta();
+            throw;
+        }
+        PublicaSinReemplazar(temporal, destino);
+        pagina = destino;
+        if (!files::ReplacePrivateFile(rutaCopia, copia))
+            throw reports::ErrorArchivo(75, "No se pudo grabar el archivo " + rutaCopia.string());
+    } catch (const reports::ErrorArchivo& e) {
+        std::error_code ec;
+        if (!pagina.empty()) fs::remove(pagina, ec);
+        QuitaRegistro(archivo);
+        MuestraError(e.Numero(), e.what());
+        return std::nullopt;
+    }
+    return base;
+}
+
+}  // namespace sendrep
