@@ -75,6 +75,31 @@ TEST(PreparaInstalacion, WritesTheConfigurationKeysOfTheInstallation) {
     EXPECT_TRUE(fs::is_regular_file(inst.baseDatos));
 }
 
+TEST(PreparaInstalacion, HoldsTwoStoredDeclarationsForTheSubmissionSummaryOnce) {
+    testsupport::TempInstallation temp;   // a scratch folder; the installation goes under it
+    const fs::path dir = temp.Root() / "demo";
+    family::PreparaInstalacion(dir, dir / "win");
+    const family::Instalacion inst = family::PreparaInstalacion(dir, dir / "win");   // run again: nothing doubled
+    jet::Database db = jet::Database::Open(inst.baseDatos.string());
+    jet::Recordset cab = db.OpenRecordset(
+        "SELECT Doc_id_d, Efectivo, Cheque, bcolibrad, Rectifica, cNumero FROM CAB ORDER BY Doc_id_d", jet::dbOpenSnapshot);
+    std::vector<std::string> filas;
+    for (; !cab.Eof(); cab.MoveNext()) {
+        filas.push_back(cab[0].toText() + "|" + cab[1].toText() + "|" + cab[2].toText() + "|" + cab[3].toText() + "|" +
+                        cab[4].toText());
+        EXPECT_NE(cab[5].toText(), "000000");   // stored rows carry their control value
+    }
+    cab.Close();
+    EXPECT_EQ(filas, (std::vector<std::string>{"20100458714|12500|||0", "20456123784||98750|02|1"}));
+    jet::Recordset det = db.OpenRecordset(
+        "SELECT Casilla, idcasilla FROM DET WHERE Doc_id_d='20456123784' ORDER BY Casilla", jet::dbOpenSnapshot);
+    std::vector<std::string> casillas;
+    for (; !det.Eof(); det.MoveNext()) casillas.push_back(det[0].toText() + ":" + det[1].toText());
+    det.Close();
+    EXPECT_EQ(casillas, (std::vector<std::string>{"146:01", "165:01", "180:05", "181:05"}));
+    db.Close();
+}
+
 TEST(PreparaInstalacion, EveryFolderAndFileItMakesIsTheOwnersAlone) {
     testsupport::ScopedUmask umask(022);
     testsupport::TempInstallation temp;   // a scratch folder; the installation goes under it

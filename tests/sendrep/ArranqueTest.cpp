@@ -54,6 +54,8 @@ TEST_F(Arranque, WholeRunMakesTheSummaryItsCopyTheTextFileAndItsCopyInTmp) {
     EXPECT_EQ(Contenido(Tmp() / (kBase + ".TXT")), Contenido(Rpt() / (kBase + ".txt")));
     EXPECT_NE(Contenido(Rpt() / (kBase + ".txt")).find("FORMA DE PAGO  : EFECTIVO\r\n"), std::string::npos);
     EXPECT_TRUE(fs::equivalent(fs::current_path(), inst.SystemFolder()));
+    // The database was opened without writing KZ000.INI.
+    EXPECT_EQ(ini::GetPrivateProfileString(ini::kOptions, "SystemDB", "(none)"), "(none)");
 
     jet::Recordset rs = db.OpenRecordset("SELECT * FROM SPOOL", jet::dbOpenSnapshot);
     ASSERT_FALSE(rs.Eof());
