@@ -1,6 +1,5 @@
 // The run of taxsendrep: the command line, the single copy, the configuration, the database, then
 // the summary, its text file and the copy of the text file into the TMP folder.
-#include <cerrno>
 #include <exception>
 #include <filesystem>
 #include <system_error>
