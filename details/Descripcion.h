@@ -56,6 +56,7 @@ struct ColumnaClave {
     std::string control;        // "txtNumDoc" ("" none: the key property)
     Lectura lectura;            // how the control gives its value
     std::string propiedad;      // the key property that names the record to load ("sNumDocumento")
+    std::string fijo = {};      // a column of one value for the whole form ("278"): no control, no property
 };
 
 // A value column, written from its control and shown back on a load, in the order of the
@@ -102,6 +103,7 @@ enum class ClaseCaja {
     Documento,      // the document number: digits, and letters when the chosen kind allows them
     DocumentoPorTipo,   // the document number after a kind: digits when the kind's data kind is
                         // "5", else letters and digits; upper case
+    MontoDecimal,   // digits and one decimal point; 12 characters, 15 once it holds the point
 };
 
 // How a text box refuses pasting.
@@ -180,6 +182,10 @@ struct DescripcionRegistro {
         int longitud;           // characters of Funcion shown
         bool primeroEnBlanco = false;   // a blank first item
         int ancho = 0;          // AjustaAnchoCombo's characters on loading (0 none)
+        std::string condicion = {};                // an extra condition (" and argumento <> ? ")
+        std::vector<std::string> valores = {};     // its values
+        int orden = 1;                             // 1 by code, 2 by name
+        int longitudCodigo = 1;                    // characters of the code that locate a record's item
     };
     std::vector<ListaParam> listas;             // other combos filled from PARAM (code at the end)
     std::vector<Verificacion> verificaciones;   // Valida, in order
@@ -203,6 +209,11 @@ struct DescripcionRegistro {
     std::vector<std::string> bloqueados;   // locked after loading (the key controls)
     std::vector<GrupoOpciones> opciones;   // option groups (a choice raises the hooks' alElegir)
     std::vector<std::string> otros;        // further controls the hooks set (labels)
+    // The forms without a kind list whose number is always a taxpayer number: its kind (6), which
+    // the taxpayer-number checks read.
+    int tipoFijo = 0;
+    bool refusaSinFoco = false;     // Valida's refusals leave the focus where it is
+    std::string datoRegistrado;     // the duplicate key's message ("" the frame's own)
 
     // Hooks: what a form adds to the common steps.
     // A combo of the form's PARAM lists or an option group chosen by the user or by code, and a

@@ -3,6 +3,7 @@
 #include "common/Parametros.h"
 #include "core/DeclaracionAbierta.h"
 #include "core/Enrutador.h"
+#include "details/FormasListas.h"
 #include "details/MotorRegistro.h"
 #include "ui/MsgBox.h"
 #include "util/Utilitarios.h"
@@ -677,7 +678,8 @@ const DescripcionRegistro& Alquileres() {
 }
 
 std::vector<const DescripcionRegistro*> TodasLasFormas() {
-    return {&Mermas(), &Regalias(), &Desmedros(), &PerdidasExtraord(), &Operaciones(), &Vehiculos(), &Alquileres()};
+    return {&Mermas(), &Regalias(), &Desmedros(), &PerdidasExtraord(), &Operaciones(), &Vehiculos(), &Alquileres(),
+            &EmpresasReorg(), &Donaciones()};
 }
 
 }  // namespace details

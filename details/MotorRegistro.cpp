@@ -1,5 +1,6 @@
 #include "MotorRegistro.h"
 
+#include <cstdint>
 #include <stdexcept>
 
 #include "common/Parametros.h"
@@ -143,6 +144,16 @@ void MotorRegistro::AlTeclear(const std::string& control, int& tecla) {
         case ClaseCaja::Nombre:
             tecla = util_.FiltraTeclaNombre(util_.ConvierteMayuscula(tecla), 0);
             break;
+        case ClaseCaja::MontoDecimal: {
+            tecla = util_.FiltraTeclaNumerica(tecla, true, 0, 0);
+            const bool conPunto = c_.Texto(control).find('.') != std::string::npos;
+            if (tecla == '.' && conPunto) {
+                tecla = 0;
+                return;
+            }
+            c_.SetMaxLength(control, tecla == '.' || conPunto ? 15 : 12);
+            break;
+        }
         case ClaseCaja::Monto:
             tecla = util_.FiltraTeclaNumerica(tecla, false, 0, 0);
             break;
@@ -197,6 +208,7 @@ std::string MotorRegistro::Lee(std::string_view control, Lectura lectura) const 
 }
 
 std::string MotorRegistro::ValorClave(const ColumnaClave& clave, bool desdePropiedades) const {
+    if (!clave.fijo.empty()) return clave.fijo;
     return desdePropiedades || clave.control.empty() ? Propiedad(clave.propiedad) : Lee(clave.control, clave.lectura);
 }
 
@@ -215,7 +227,8 @@ int MotorRegistro::IndiceOpcion(std::string_view grupo, const std::string& codig
 }
 
 std::string MotorRegistro::CodigoTipo() const {
-    return d_.tipoDoc.empty() ? std::string() : Lee(d_.tipoDoc, Lectura::CodigoInicial);
+    if (d_.tipoDoc.empty()) return d_.tipoFijo ? vb::Format(vb::Variant(d_.tipoFijo), "00") : std::string();
+    return Lee(d_.tipoDoc, Lectura::CodigoInicial);
 }
 
 // ---- statements ----------------------------------------------------------------------------------
@@ -317,7 +330,7 @@ bool MotorRegistro::Falla(const Verificacion& v) const {
 
 bool MotorRegistro::Refusa(const std::string& mensaje, const std::string& control) {
     ui::MsgBox(mensaje, ui::vbCritical, d_.caption);
-    if (!control.empty() && c_.Enabled(control)) c_.SetFocus(control);
+    if (!d_.refusaSinFoco && !control.empty() && c_.Enabled(control)) c_.SetFocus(control);
     return false;
 }
 
@@ -345,7 +358,7 @@ void MotorRegistro::Guarda() {
         jet::Params valores = clave.Parametros();
         std::string sql = "SELECT max(" + d_.correlativo + ") AS sig FROM " + d_.tabla + clave.Donde();
         for (const ColumnaClave& k : d_.claves)
-            if (&k != numerada && k.control.empty()) sql += CondicionClave(k, Propiedad(k.propiedad), valores);
+            if (&k != numerada && k.control.empty()) sql += CondicionClave(k, ValorClave(k, true), valores);
         jet::Recordset rs = db_.OpenRecordset(sql, jet::dbOpenSnapshot, valores);
         long long sig = 0;
         if (!rs.Eof() && !rs.Field("sig").isNull()) sig = static_cast<long long>(vb::Val(rs.Field("sig").toText()));
@@ -364,7 +377,7 @@ bool MotorRegistro::RefusaDuplicado() {
     // A numbered record takes a number no row holds: it never clashes on the key.
     if (!d_.correlativo.empty()) return false;
     if (ExisteRegistro()) {
-        Refusa(kDatoRegistrado, "");
+        Refusa(d_.datoRegistrado.empty() ? std::string(kDatoRegistrado) : d_.datoRegistrado, "");
         return true;
     }
     for (const Duplicado& dup : d_.duplicados)
@@ -384,7 +397,10 @@ void MotorRegistro::Load() {
             c_.AjustaAnchoCombo(d_.tipoDoc, 40);
         }
         for (const DescripcionRegistro::ListaParam& l : d_.listas) {
-            c_.Llena(l.control, common::ItemsParam(db_, l.numero, "", {}, l.longitud, 1, l.primeroEnBlanco, 1));
+            jet::Params valores;
+            for (const std::string& v : l.valores) valores.emplace_back(v);
+            c_.Llena(l.control, common::ItemsParam(db_, l.numero, l.condicion, valores, l.longitud, 1, l.primeroEnBlanco,
+                                                   static_cast<std::uint8_t>(l.orden)));
             if (l.ancho > 0) c_.AjustaAnchoCombo(l.control, l.ancho);
         }
         if (d_.alLimpiar) d_.alLimpiar(*this);
@@ -424,7 +440,13 @@ void MotorRegistro::CargaRegistro() {
         const auto muestra = [&](const std::string& control, Lectura lectura, const std::string& texto,
                                  const vb::Variant& campo) {
             switch (lectura) {
-            case Lectura::CodigoFinal: ubica(control, common::IndiceComboCodigoFinal(items(control), texto, 1)); break;
+            case Lectura::CodigoFinal: {
+                int longitud = 1;
+                for (const DescripcionRegistro::ListaParam& l : d_.listas)
+                    if (l.control == control) longitud = l.longitudCodigo;
+                ubica(control, common::IndiceComboCodigoFinal(items(control), texto, longitud));
+                break;
+            }
             case Lectura::CodigoInicial:
                 ubica(control, common::IndiceComboCodigo(items(control), vb::Format(vb::Variant(vb::Val(texto)), "00"), 2));
                 break;

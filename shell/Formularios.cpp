@@ -3,7 +3,11 @@
 #include <memory>
 
 #include "core/Enrutador.h"
+#include "assistants/ui/Formularios.h"
+#include "assistants/ui/VentanasListas.h"
 #include "details/ui/Formularios.h"
+#include "details/ui/FormulariosListas.h"
+#include "details/ui/VentanasListas.h"
 #include "details/ui/HijoRegistro.h"
 #include "form/Frm943.h"
 #include "FrmTipPrnR.h"
@@ -95,6 +99,25 @@ void RegistraFormularios() {
                              [] { return std::make_unique<details::HijoRegistro<details::frmDetVehiculos>>(); });
     core::RegistraFormulario("frmOperacFinancieras",
                              [] { return std::make_unique<details::HijoRegistro<details::frmOperacFinancieras>>(); });
+    // The lists of box details and their record forms.
+    core::RegistraFormulario("frmAnexo278",
+                             [] { return std::make_unique<details::HijoLista<details::frmListaDetEmpReorg>>(); });
+    core::RegistraFormulario("frasiscasillasef",
+                             [] { return std::make_unique<details::HijoLista<details::frmAsisCasillasEF>>(); });
+    core::RegistraFormulario("frmAnexo227",
+                             [] { return std::make_unique<details::HijoLista<assistants::frmListDetDonaciones>>(); });
+    core::RegistraFormulario("frmAnexo123",
+                             [] { return std::make_unique<details::HijoLista<assistants::frmLstDetFuenteExt>>(); });
+    core::RegistraFormulario("frmAnexo150",
+                             [] { return std::make_unique<details::HijoLista<assistants::frmListDetInverAmazonia>>(); });
+    core::RegistraFormulario("frmDetEmpresasReorg",
+                             [] { return std::make_unique<details::HijoRegistro<details::frmDetEmpresasReorg>>(); });
+    core::RegistraFormulario("frmDetalleDonaciones",
+                             [] { return std::make_unique<details::HijoRegistro<details::frmDetalleDonaciones>>(); });
+    core::RegistraFormulario("frmDetalleFuenteExt",
+                             [] { return std::make_unique<details::HijoRegistro<assistants::frmDetalleFuenteExt>>(); });
+    core::RegistraFormulario("frmDetInverAmazoniaIng",
+                             [] { return std::make_unique<details::HijoRegistro<assistants::frmDetInverAmazoniaIng>>(); });
 }
 
 }  // namespace shell

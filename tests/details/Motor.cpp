@@ -52,6 +52,13 @@ Pasos Valido(const details::DescripcionRegistro& d) {
     if (d.clave == "frmDetalleAlquileres")
         return {{"CmbTipDoc245", "06"}, {"txtNumDoc", RucTercero()}, {"txtNombresAlquiler", "ARRENDADORA SUR"},
                 {"txtMontoAnual", "000150"}};
+    if (d.clave == "frmDetEmpresasReorg") return {{"TxtNumDoc", RucTercero()}, {"TxtRazon", "EMPRESA NORTE"}};
+    if (d.clave == "frmDetalleDonaciones")
+        return {{"txtNumRUC", RucTercero()}, {"txtNombres", "ENTIDAD BENEFICA"}, {"mkeFecDonacion", "05/03/2007"},
+                {"txtMontoDonacion", "000150"}};
+    if (d.clave == "frmDetalleFuenteExt") return {{"cboPais", "9628"}, {"TxtMtoImpuesto", "000150"}};
+    if (d.clave == "frmDetInverAmazoniaIng")
+        return {{"txtNumDoc", RucTercero()}, {"TxtRazon", "FORESTAL AMAZONICA"}, {"txtMontoInv", "000150"}};
     ADD_FAILURE() << "no valid record for " << d.clave;
     return {};
 }
@@ -144,7 +151,8 @@ void ConMotor::Hace(const Pasos& pasos) {
             int i = -1;
             if (!p.valor.empty()) {
                 i = p.control == d->tipoDoc ? common::IndiceComboCodigo(Items(*c, p.control), p.valor, 2)
-                                            : common::IndiceComboCodigoFinal(Items(*c, p.control), p.valor, 1);
+                                            : common::IndiceComboCodigoFinal(Items(*c, p.control), p.valor,
+                                                                              static_cast<int>(p.valor.size()));
                 ASSERT_GE(i, 0) << p.control << " has no item " << p.valor;
             }
             if (i >= 0) c->Elige(p.control, i);

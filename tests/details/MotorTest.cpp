@@ -3,6 +3,7 @@
 
 #include "Motor.h"
 #include "common/Sentencias.h"
+#include "assistants/FormasCasillas.h"
 #include "details/Formas.h"
 #include "vb/vb.h"
 
@@ -15,13 +16,13 @@ using details::DescripcionRegistro;
 class Motor : public ConMotor, public ::testing::WithParamInterface<const DescripcionRegistro*> {
 protected:
     const DescripcionRegistro& D() const { return *GetParam(); }
-    // The name box (its keys mark the form modified), and the amount box.
     // A key the marking box takes.
     std::string Tecla() const {
         for (const auto& k : D().cajas)
             if (k.control == Marcadora()) return k.clase == details::ClaseCaja::Monto ? "7" : "A";
         return "A";
     }
+    // The name box (its keys mark the form modified), else the first box that marks it.
     std::string Marcadora() const {
         for (const auto& k : D().cajas)
             if (k.clase == details::ClaseCaja::Nombre) return k.control;
@@ -29,13 +30,25 @@ protected:
             if (k.marcaModificado) return k.control;
         return "";
     }
-    // The amount: the box refused at zero, or else the form's first digits-only box.
+    // The amount: the box refused at zero, or else the form's first digits-only box that is not a
+    // key (a taxpayer number); "" for a form without one.
     std::string Monto() const {
         for (const auto& v : D().verificaciones)
             if (v.chequeo == details::Chequeo::MontoCero) return v.control;
-        for (const auto& k : D().cajas)
-            if (k.clase == details::ClaseCaja::Monto) return k.control;
+        for (const auto& k : D().cajas) {
+            bool clave = false;
+            for (const auto& c : D().claves) clave = clave || c.control == k.control;
+            if (k.clase == details::ClaseCaja::Monto && !clave) return k.control;
+        }
         return "";
+    }
+    // A value box and a new value for it: the amount, or the name of a form without one.
+    Paso Cambio() const {
+        if (!Monto().empty()) return {Monto(), "99"};
+        return {Marcadora(), "OTRA"};
+    }
+    std::string Duplicado() const {
+        return D().datoRegistrado.empty() ? std::string(details::kDatoRegistrado) : D().datoRegistrado;
     }
     std::string MensajeCero() const {
         for (const auto& v : D().verificaciones)
@@ -62,8 +75,9 @@ protected:
     // The key properties of the row as its list passes them.
     std::map<std::string, std::string> Propiedades(const std::map<std::string, std::string>& fila) const {
         std::map<std::string, std::string> p;
-        for (const auto& k : D().claves) p[k.propiedad] = fila.at(vb::LCase(k.columna));
-        for (const auto& o : D().propiedades) p[o.nombre] = fila.at(vb::LCase(o.columna));
+        for (const auto& k : D().claves)
+            if (!k.propiedad.empty()) p[k.propiedad] = fila.at(vb::LCase(k.columna));
+        for (const auto& o : D().propiedades) p[o.nombre] = o.columna.empty() ? "" : fila.at(vb::LCase(o.columna));
         return p;
     }
     void EsperaCaja(const std::string& texto, int icono = ui::vbCritical) {
@@ -116,7 +130,7 @@ TEST_P(Motor, GrabarRefusesADuplicateKeyAndWritesNothing) {
     Hace(Valido(D()));
     m->CmdGrabar_Click();
     const auto antes = Fila(D().tabla);
-    Hace(Cambia(Valido(D()), {{Monto(), "99"}}));
+    Hace(Cambia(Valido(D()), {Cambio()}));
     const auto escrito = Entradas();
     m->CmdGrabar_Click();
     if (!D().correlativo.empty()) {
@@ -127,13 +141,13 @@ TEST_P(Motor, GrabarRefusesADuplicateKeyAndWritesNothing) {
         auto segunda = Numerada(2);
         ASSERT_FALSE(segunda.empty());
         for (const auto& v : D().valores)
-            if (v.control == Monto()) segunda[vb::LCase(v.columna)] = antes.at(vb::LCase(v.columna));
+            if (v.control == Cambio().control) segunda[vb::LCase(v.columna)] = antes.at(vb::LCase(v.columna));
         segunda[vb::LCase(D().correlativo)] = "1";
         EXPECT_EQ(segunda, antes);
         EXPECT_FALSE(c->descargado);
         return;
     }
-    EsperaCaja(details::kDatoRegistrado);
+    EsperaCaja(Duplicado());
     EXPECT_EQ(Filas(D().tabla), 1);
     EXPECT_EQ(Fila(D().tabla), antes);
     EXPECT_EQ(Entradas(), escrito);
@@ -189,7 +203,7 @@ TEST_P(Motor, SalirYesOnADuplicateKeyIsRefusedAsGrabarRefusesIt) {
     Hace(Valido(D()));
     m->CmdGrabar_Click();
     const auto antes = Fila(D().tabla);
-    Hace(Cambia(Valido(D()), {{Monto(), "99"}}));
+    Hace(Cambia(Valido(D()), {Cambio()}));
     cajas->Answer(ui::vbYes);
     m->CmdCancelar_Click();
     if (!D().correlativo.empty()) {
@@ -199,15 +213,15 @@ TEST_P(Motor, SalirYesOnADuplicateKeyIsRefusedAsGrabarRefusesIt) {
         EXPECT_EQ(Numerada(1), antes);
         ASSERT_EQ(Filas(D().tabla), 2);
         for (const auto& v : D().valores)
-            if (v.control == Monto()) {
-                EXPECT_EQ(Numerada(2).at(vb::LCase(v.columna)), "99");
+            if (v.control == Cambio().control) {
+                EXPECT_EQ(Numerada(2).at(vb::LCase(v.columna)), Cambio().valor);
             }
         return;
     }
-    EsperaCaja(details::kDatoRegistrado);
+    EsperaCaja(Duplicado());
     EXPECT_FALSE(c->descargado);
     EXPECT_EQ(Fila(D().tabla), antes);
-    EXPECT_EQ(c->Texto(Monto()), "99");
+    EXPECT_EQ(c->Texto(Cambio().control), Cambio().valor);
 }
 
 TEST_P(Motor, ModifyModeLoadsLocksTheKeySavesAndCloses) {
@@ -230,16 +244,18 @@ TEST_P(Motor, ModifyModeLoadsLocksTheKeySavesAndCloses) {
         else
             EXPECT_EQ(c->Texto(v.control), esperado) << v.control;
     }
-    if (!D().tipoDoc.empty()) {
+    if (!D().numDoc.empty()) {
         EXPECT_EQ(c->Texto(D().numDoc), RucTercero());
+    }
+    if (!D().tipoDoc.empty()) {
         ASSERT_GE(c->ListIndex(D().tipoDoc), 0);
         EXPECT_EQ(c->Item(D().tipoDoc, c->ListIndex(D().tipoDoc)).substr(0, 2), "06");
     }
-    // The amount changed and saved: the form closes, the one row holds it.
-    c->Enfoca(Monto());
-    const size_t largo = c->Texto(Monto()).size();
-    for (size_t i = 0; i < largo; ++i) c->Tecla(Monto(), 8);
-    Hace({{Monto(), "25"}});
+    // The amount (or the name) changed and saved: the form closes, the one row holds it.
+    const Paso cambio = {Cambio().control, Monto().empty() ? "NUEVA" : "25"};
+    c->Enfoca(cambio.control);
+    for (size_t i = c->Texto(cambio.control).size(); i > 0; --i) c->Tecla(cambio.control, 8);
+    Hace({cambio});
     m->CmdGrabar_Click();
     EXPECT_TRUE(cajas->Records().empty()) << cajas->Last().prompt;
     EXPECT_TRUE(c->descargado);
@@ -247,8 +263,8 @@ TEST_P(Motor, ModifyModeLoadsLocksTheKeySavesAndCloses) {
     auto despues = Fila(D().tabla);
     std::string columnaMonto;
     for (const auto& v : D().valores)
-        if (v.control == Monto()) columnaMonto = vb::LCase(v.columna);
-    EXPECT_EQ(despues.at(columnaMonto), "25");
+        if (v.control == cambio.control) columnaMonto = vb::LCase(v.columna);
+    EXPECT_EQ(despues.at(columnaMonto), cambio.valor);
     despues[columnaMonto] = fila.at(columnaMonto);
     EXPECT_EQ(despues, fila);
 }
@@ -286,9 +302,10 @@ TEST_P(Motor, AnAmountOfZerosIsRefusedAndLeadingZerosAreDropped) {
     if (MensajeCero().empty()) GTEST_SKIP() << "the form refuses no amount of zero";
     Abre(D());
     Hace(Cambia(Valido(D()), {{Monto(), "000"}}));
+    c->foco.clear();
     m->CmdGrabar_Click();
     EsperaCaja(MensajeCero());
-    EXPECT_EQ(c->foco, Monto());
+    EXPECT_EQ(c->foco, D().refusaSinFoco ? "" : Monto());
     EXPECT_EQ(Filas(D().tabla), 0);
     c->Tecla(Monto(), 8);
     c->Tecla(Monto(), 8);
@@ -298,7 +315,8 @@ TEST_P(Motor, AnAmountOfZerosIsRefusedAndLeadingZerosAreDropped) {
     ASSERT_EQ(Filas(D().tabla), 1);
     for (const auto& v : D().valores) {
         if (v.control == Monto()) {
-            EXPECT_EQ(Fila(D().tabla).at(vb::LCase(v.columna)), "150");
+            // An amount is stored as its whole number, or as typed where it may hold decimals.
+            EXPECT_EQ(Fila(D().tabla).at(vb::LCase(v.columna)), v.lectura == details::Lectura::Monto ? "150" : "000150");
         }
     }
 }
@@ -329,7 +347,13 @@ TEST_P(Motor, AFailingStatementShowsTheStandardBoxAndLeavesTheFormOpenWithItsInp
 
 std::string Nombre(const ::testing::TestParamInfo<const DescripcionRegistro*>& i) { return i.param->clave; }
 
-INSTANTIATE_TEST_SUITE_P(Formas, Motor, ::testing::ValuesIn(details::TodasLasFormas()), Nombre);
+std::vector<const DescripcionRegistro*> Todas() {
+    std::vector<const DescripcionRegistro*> v = details::TodasLasFormas();
+    for (const DescripcionRegistro* d : assistants::Formas()) v.push_back(d);
+    return v;
+}
+
+INSTANTIATE_TEST_SUITE_P(Formas, Motor, ::testing::ValuesIn(Todas()), Nombre);
 
 }  // namespace
 }  // namespace pruebas

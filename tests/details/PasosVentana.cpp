@@ -24,7 +24,7 @@ void HaceEnVentana(details::VentanaRegistro& v, const Pasos& pasos) {
             std::vector<std::string> items;
             for (int i = 0; i < combo.ListCount(); ++i) items.push_back(combo.List(i));
             const int i = p.control == d.tipoDoc ? common::IndiceComboCodigo(items, p.valor, 2)
-                                                 : common::IndiceComboCodigoFinal(items, p.valor, 1);
+                                                 : common::IndiceComboCodigoFinal(items, p.valor, static_cast<int>(p.valor.size()));
             ASSERT_GE(i, 0) << p.control;
             combo.setFocus();
             while (combo.ListIndex() < i) QTest::keyClick(&combo, Qt::Key_Down);
