@@ -316,7 +316,7 @@ TEST_P(Motor, AnAmountOfZerosIsRefusedAndLeadingZerosAreDropped) {
     for (const auto& v : D().valores) {
         if (v.control == Monto()) {
             // An amount is stored as its whole number, or as typed where it may hold decimals.
-            EXPECT_EQ(Fila(D().tabla).at(vb::LCase(v.columna)), v.lectura == details::Lectura::Monto ? "150" : "000150");
+            EXPECT_EQ(Fila(D().tabla).at(vb::LCase(v.columna)), v.lectura == details::Lectura::TextoSinBlancos ? "000150" : "150");
         }
     }
 }
