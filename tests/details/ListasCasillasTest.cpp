@@ -50,6 +50,27 @@ TEST_F(ListasCasillas, Box278AndBox150NeverSeeEachOthersRows) {
     EXPECT_EQ(FilasDe(empresas, "150"), 2);
 }
 
+TEST_F(ListasCasillas, AStoredKeyHoldingAQuoteDeletesOnlyItsOwnRow) {
+    const details::DescripcionLista& d = details::EmpresasReorganizadas();
+    for (const char* ruc : {"2010' OR '1", "20100070970"})
+        testsupport::InsertaFila(db(), "TMPF945DETVAR",
+                                 {{"tip_doc_d", 6LL}, {"doc_id_d", RucDeclarante()}, {"periodo", "2007"},
+                                  {"formulario", "0941"}, {"casilla", "278"}, {"nro_ruc", ruc},
+                                  {"des_razon", "EMPRESA"}, {"cnumero", "000000"}});
+    AbreLista(d);
+    ASSERT_EQ(l->RecordCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        l->MueveA(i);
+        if (l->Texto("nro_ruc").find('\'') != std::string::npos) break;
+    }
+    ASSERT_NE(l->Texto("nro_ruc").find('\''), std::string::npos);
+    cajas->Answer(ui::vbYes);
+    l->Click(2);
+    EXPECT_EQ(FilasDe(d), 1);
+    EXPECT_EQ(l->Texto("nro_ruc"), "20100070970");
+    EXPECT_EQ(l->Total(), "1");
+}
+
 struct CasillaEF {
     const char* casilla;
     int ayuda;
