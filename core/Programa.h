@@ -65,6 +65,7 @@ struct Programa {
     bool gbReiMinHid = false;
     std::string gsModoUbigeo;   // zone of the place picker: "1", "2" or empty
     std::string gsUbigeo;       // place code, in and out of the place picker
+    std::string gsCodigoCuenta; // the trial-balance account the account editor opens on
     // The non-resident beneficiaries list hands its record form the taxpayer number and the
     // selected row in these; they keep their values between uses.
     std::string gsNoDomRuc;

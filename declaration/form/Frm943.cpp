@@ -8,6 +8,7 @@
 
 #include <utility>
 
+#include "balance/ui/PestanaBalance.h"
 #include "calc/MotorCalculo.h"
 #include "save/Grabacion.h"
 #include "form/EnlazaCasillas.h"
@@ -116,6 +117,7 @@ Frm943::Frm943(QWidget* parent) : ui::Form(parent) {
     navegacion_ = std::make_unique<questions::Navegacion>(modelo_, cuestionario_->calculos);
     modelo_.OnEnlaza = [this](const std::string& dc) { enlazaLista(dc); };
     listas_ = std::make_unique<questions::Listas>(modelo_, Prog().goBaseDatos);
+    balance_ = std::make_unique<balance::PestanaBalance>(modelo_, Prog().goBaseDatos);
     construye();
     EnlazaCasillas(cajas_, nombrados_, modelo_);
     // Every element of the model has its widget now; a name the window does not carry is an error.
@@ -153,6 +155,7 @@ Frm943::Frm943(QWidget* parent) : ui::Form(parent) {
 Frm943::~Frm943() {
     // The handlers and the engine detach themselves from the model before the model goes.
     navegacion_->SSTab4_GotFocus = nullptr;
+    balance_.reset();
     listas_.reset();
     navegacion_.reset();
     cuestionario_.reset();
@@ -247,8 +250,7 @@ void Frm943::construye() {
     auto& zona = disposicion_->Get<ui::ComboBox>("CmbZona");
     zona.OnKeyPress = [this](int& k) { logica_->CmbZona_KeyPress(k); };
     disposicion_->Get<ui::CommandButton>("CmdZona1").OnClick = [this] { cuestionario_->CmdZona1_Click(); };
-    ui::DataGrid& balance = disposicion_->Get<ui::DataGrid>("grdBalanceAPP");
-    for (const ColumnaRejilla& c : ColumnasBalance()) balance.AddColumn(c.caption, c.campo, c.ancho);
+    enlazaBalance();
     formaDePago_ = &disposicion_->Get<ui::VXQFormaDePago>("FormaDePagoVXQ1");
     enlazaFormaDePago();
     cmdValidar_ = &disposicion_->Get<ui::CommandButton>("CmdValidar");
@@ -450,6 +452,7 @@ void Frm943::Form_Load() {
     // The loading fills the grids' value lists after it has bound the lists.
     for (const auto& l : listas_->Todas())
         if (l->Vista) l->Vista();
+    if (balance_->Vista) balance_->Vista();
     formaDePago_->SetEnabled(modelo_.Control("frame1(4)").Enabled());
     SetMousePointer(0);
 }

@@ -20,6 +20,9 @@ class QKeyEvent;
 class QMouseEvent;
 class QWidget;
 
+namespace balance {
+class PestanaBalance;
+}
 namespace calc {
 class MotorCalculo;
 }
@@ -61,6 +64,7 @@ public:
     model::DeclaracionModelo& Modelo() { return modelo_; }
     model::Declaracion& Logica() { return *logica_; }
     questions::Listas& Listas() { return *listas_; }
+    balance::PestanaBalance& Balance() { return *balance_; }
 
     // Widgets by the model's names (tests and screenshots).
     ui::TextBox* TxtValor(int n) const;
@@ -110,6 +114,8 @@ private:
     void sueltaListas();
     // The lists let go and the form unloads.
     void cierra();
+    // The trial-balance tab: its grid with the footer, its buttons and the account editor.
+    void enlazaBalance();
 
     model::DeclaracionModelo modelo_;
     std::unique_ptr<model::Declaracion> logica_;
@@ -118,6 +124,7 @@ private:
     std::unique_ptr<questions::Cuestionario> cuestionario_;
     std::unique_ptr<questions::Navegacion> navegacion_;
     std::unique_ptr<questions::Listas> listas_;
+    std::unique_ptr<balance::PestanaBalance> balance_;
     std::unique_ptr<ui::ParamCatalogue> catalogo_;
     std::unique_ptr<ui::Layout> disposicion_;   // the controls by name and the option groups
     std::map<int, ui::TextBox*> cajas_;

@@ -363,20 +363,28 @@ const std::vector<Fila> kEstados = {
     }},
     // Balance Comprobación (SSTab3:3).
     C{Kind::Frame,         "fraBalanceAPP",               "Balance de Comprobación",           "SSTab3:3",         120,   450, 14010,  8355},
-    C{Kind::DataGrid,      "grdBalanceAPP",               "",                                  "fraBalanceAPP",    120,   300, 13770,  6915},
-    C{Kind::Label,         "lblResultadoEjercicio",       "Resultado del Ejercicio :",         "fraBalanceAPP",    180,  7725,  2200,   255},
-    C{Kind::Label,         "lblActivo",                   "Activo",                            "fraBalanceAPP",   2860,  7395,  1500,   255, -1, {.alignment = 2}},
-    C{Kind::Label,         "lblNumero(240)",              "240",                               "fraBalanceAPP",   2480,  7725,   360,   255},
-    C{Kind::TextBox,       "TxtValor(240)",               "",                                  "fraBalanceAPP",   2860,  7695,  1500,   285, -1, {.alignment = 1, .blockPaste = true}},
-    C{Kind::Label,         "lblPasivo",                   "Pasivo",                            "fraBalanceAPP",   4960,  7395,  1500,   255, -1, {.alignment = 2}},
-    C{Kind::Label,         "lblNumero(241)",              "241",                               "fraBalanceAPP",   4580,  7725,   360,   255},
-    C{Kind::TextBox,       "TxtValor(241)",               "",                                  "fraBalanceAPP",   4960,  7695,  1500,   285, -1, {.alignment = 1, .blockPaste = true}},
-    C{Kind::Label,         "lblPerdidas",                 "Pérdidas",                          "fraBalanceAPP",   7060,  7395,  1500,   255, -1, {.alignment = 2}},
-    C{Kind::Label,         "lblNumero(242)",              "242",                               "fraBalanceAPP",   6680,  7725,   360,   255},
-    C{Kind::TextBox,       "TxtValor(242)",               "",                                  "fraBalanceAPP",   7060,  7695,  1500,   285, -1, {.alignment = 1, .blockPaste = true}},
-    C{Kind::Label,         "lblGanancias",                "Ganancias",                         "fraBalanceAPP",   9160,  7395,  1500,   255, -1, {.alignment = 2}},
-    C{Kind::Label,         "lblNumero(243)",              "243",                               "fraBalanceAPP",   8780,  7725,   360,   255},
-    C{Kind::TextBox,       "TxtValor(243)",               "",                                  "fraBalanceAPP",   9160,  7695,  1500,   285, -1, {.alignment = 1, .blockPaste = true}},
+    C{Kind::Label,         "lblTituloBalance",            "Balance de Comprobación Histórico al 31/12/2007",
+                                                                                               "fraBalanceAPP",    120,   270, 13770,   255, -1, {.alignment = 2, .bold = true}},
+    C{Kind::DataGrid,      "grdBalanceAPP",               "",                                  "fraBalanceAPP",    120,   600, 13770,  6240},
+    C{Kind::Label,         "lblCuentasBalance",           "Cuentas de Balance / Orden",        "fraBalanceAPP",   2860,  7005,  3600,   255, -1, {.alignment = 2}},
+    C{Kind::Label,         "lblResultadosNaturaleza",     "Resultados por Naturaleza",         "fraBalanceAPP",   7060,  7005,  3600,   255, -1, {.alignment = 2}},
+    C{Kind::Label,         "lblResultadoEjercicio",       "Resultado del Ejercicio :",         "fraBalanceAPP",    180,  7560,  2200,   255},
+    C{Kind::Label,         "lblActivo",                   "Activo",                            "fraBalanceAPP",   2860,  7260,  1500,   255, -1, {.alignment = 2}},
+    C{Kind::Label,         "lblNumero(240)",              "240",                               "fraBalanceAPP",   2480,  7560,   360,   255},
+    C{Kind::TextBox,       "TxtValor(240)",               "",                                  "fraBalanceAPP",   2860,  7530,  1500,   285, -1, {.alignment = 1, .blockPaste = true}},
+    C{Kind::Label,         "lblPasivo",                   "Pasivo",                            "fraBalanceAPP",   4960,  7260,  1500,   255, -1, {.alignment = 2}},
+    C{Kind::Label,         "lblNumero(241)",              "241",                               "fraBalanceAPP",   4580,  7560,   360,   255},
+    C{Kind::TextBox,       "TxtValor(241)",               "",                                  "fraBalanceAPP",   4960,  7530,  1500,   285, -1, {.alignment = 1, .blockPaste = true}},
+    C{Kind::Label,         "lblPerdidas",                 "Pérdidas",                          "fraBalanceAPP",   7060,  7260,  1500,   255, -1, {.alignment = 2}},
+    C{Kind::Label,         "lblNumero(242)",              "242",                               "fraBalanceAPP",   6680,  7560,   360,   255},
+    C{Kind::TextBox,       "TxtValor(242)",               "",                                  "fraBalanceAPP",   7060,  7530,  1500,   285, -1, {.alignment = 1, .blockPaste = true}},
+    C{Kind::Label,         "lblGanancias",                "Ganancias",                         "fraBalanceAPP",   9160,  7260,  1500,   255, -1, {.alignment = 2}},
+    C{Kind::Label,         "lblNumero(243)",              "243",                               "fraBalanceAPP",   8780,  7560,   360,   255},
+    C{Kind::TextBox,       "TxtValor(243)",               "",                                  "fraBalanceAPP",   9160,  7530,  1500,   285, -1, {.alignment = 1, .blockPaste = true}},
+    C{Kind::CommandButton, "CmdImportar",                 "&Importar",                         "fraBalanceAPP",  11040,  6990,  1320,   360},
+    C{Kind::CommandButton, "cmdDetalleBalance",           "&Detalle",                          "fraBalanceAPP",  12480,  6990,  1320,   360},
+    C{Kind::CommandButton, "CmdEliminar",                 "&Eliminar",                         "fraBalanceAPP",  11040,  7470,  1320,   360},
+    C{Kind::CommandButton, "cmdArchivo",                  "Generar &Archivo",                  "fraBalanceAPP",  12480,  7470,  1320,   360},
     // Minería (SSTab3:4).
     C{Kind::Frame,         "fraConcesiones",              "Concesiones mineras",               "SSTab3:4",         120,   450, 14010,  8355},
     C{Kind::DataGrid,      "grdMineria",                  "",                                  "fraConcesiones",   120,   300, 13770,  6715},
@@ -774,14 +782,24 @@ std::vector<ui::LayoutRow> DisposicionFrm943(const model::DeclaracionModelo& mod
 }
 
 const std::vector<ColumnaRejilla>& ColumnasBalance() {
-    static const std::vector<ColumnaRejilla> columnas = [] {
-        std::vector<ColumnaRejilla> c = {{"Cuenta", "codigo", 700}, {"Descripción", "descrip", 3200}};
-        for (const char* campo : {"saldos_ini_d", "saldos_ini_h", "mov_ejerci_d", "mov_ejerci_h", "suma_mayor_d",
-                                  "suma_mayor_h", "saldo_deudor", "saldo_acreed", "tran_cance_d", "tran_cance_h",
-                                  "cuenta_bal_a", "cuenta_bal_p", "result_nat_p", "result_nat_g"})
-            c.push_back({campo, campo, 1300});
-        return c;
-    }();
+    static const std::vector<ColumnaRejilla> columnas = {
+        {"Codigo", "codigo", 700},
+        {"Cuentas", "descrip", 3000, "Sub Total Cuentas de Balance"},
+        {"Saldos Iniciales Debe", "saldos_ini_d", 1200},
+        {"Saldos Iniciales    Haber", "saldos_ini_h", 1200},
+        {"Movimiento del Ejercicio Debe", "mov_ejerci_d", 1200},
+        {"Movimiento del Ejercicio Haber", "mov_ejerci_h", 1200},
+        {"Sumas del Mayor Debe", "suma_mayor_d", 1200},
+        {"Sumas del Mayor  Haber", "suma_mayor_h", 1200},
+        {"Saldos al 31/12/2007                Deudor             ", "saldo_deudor", 1200},
+        {"Saldos al  31/12/2007            Acreedor            ", "saldo_acreed", 1200},
+        {" Transferencias  y        Cancelaciones     Debe", "tran_cance_d", 1200},
+        {"   Transferencias y         Cancelaciones       Haber", "tran_cance_h", 1200},
+        {" Cuentas de Balance   Activo", "cuenta_bal_a", 1200},
+        {" Cuentas de Balance     Pasivo", "cuenta_bal_p", 1200},
+        {"    Resultado por           Naturaleza      Pérdidas", "result_nat_p", 1200},
+        {"    Resultado por              Naturaleza         Ganancias", "result_nat_g", 1200},
+    };
     return columnas;
 }
 

@@ -28,13 +28,16 @@ inline constexpr RectanguloVentana kVentanaFrm943{80, 80, 14700, 10500};
 // indexes filled in. Costs one pass over the tables (some nine hundred rows).
 std::vector<ui::LayoutRow> DisposicionFrm943(const model::DeclaracionModelo& modelo);
 
-// A column of the one grid whose columns the window gives: caption, bound field, width in twips.
+// A column of the one grid whose columns the window gives: caption, bound field, width in twips,
+// and the footer's fixed text ("" none, or the sum the tab writes).
 struct ColumnaRejilla {
     std::string caption;
     std::string campo;
     int ancho;
+    std::string pie = {};
 };
-// The trial balance's grid ("grdBalanceAPP").
+// The trial balance's grid ("grdBalanceAPP"): code, account and the fourteen amount columns, their
+// three-line captions spaced so that each pair's title stands over its two sides.
 const std::vector<ColumnaRejilla>& ColumnasBalance();
 
 // The option groups whose question label no handler names: the label greys with its group.

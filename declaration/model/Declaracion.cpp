@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "balance/Balance.h"
 #include "schema/ControlValue.h"
 #include "schema/Tables.h"
 #include "core/BarraEstado.h"
@@ -639,23 +640,7 @@ void Declaracion::LlenaRegimenes() {
 }
 
 void Declaracion::LlenaBalance() {
-    static const char* montos[] = {"saldos_ini_d", "saldos_ini_h", "mov_ejerci_d", "mov_ejerci_h", "suma_mayor_d",
-                                   "suma_mayor_h", "saldo_deudor", "saldo_acreed", "tran_cance_d", "tran_cance_h",
-                                   "cuenta_bal_a", "cuenta_bal_p", "result_nat_p", "result_nat_g"};
-    Ejecuta(db_, "DELETE * FROM TMPF945BALANCE");
-    {
-        jet::Recordset cuentas = Abre(db_, "SELECT * FROM F941BALCUEN where codigo<>'891' and formulario=? order by 2",
-                                      jet::dbOpenSnapshot, {m_.sFormulario});
-        jet::Recordset dst = Abre(db_, "SELECT * FROM TMPF945BALANCE", jet::dbOpenDynaset);
-        for (; !cuentas.Eof(); cuentas.MoveNext()) {
-            dst.AddNew();
-            dst.SetField("Codigo", cuentas["Codigo"]);
-            dst.SetField("Descrip", vb::Left(vb::Trim(cuentas["Descrip"].toText()), 80));
-            dst.Update();
-        }
-        cuentas.Close();
-        dst.Close();
-    }
+    balance::RellenaCuentas(db_, m_.sFormulario);
     {
         const common::ClaveDeclaracion clave = m_.Clave(m_.sRucCarga);
         std::string sql = "SELECT * FROM " + clave.Tabla("F945BALANCE") + clave.Donde();
@@ -666,7 +651,7 @@ void Declaracion::LlenaBalance() {
             jet::Recordset w = Abre(db_, "SELECT * FROM TMPF945BALANCE WHERE CODIGO = ?", jet::dbOpenDynaset, {codigo});
             if (!w.Eof() && w["Codigo"].toText() == codigo) {
                 w.Edit();
-                for (const char* c : montos) w.SetField(c, src[c]);
+                for (const char* c : balance::kColumnas) w.SetField(c, src[c]);
                 w.Update();
             }
             w.Close();
@@ -674,36 +659,7 @@ void Declaracion::LlenaBalance() {
         src.Close();
     }
     EnlazaLista("dtaBalanceAPP", "SELECT * FROM TMPF945BALANCE ");
-    std::string sql = "Select ";
-    for (int i = 0; i < 14; ++i) {
-        sql += std::string(i ? " , " : "") + "sum(val(" + montos[i] + " & '')) as S" + std::to_string(i + 1);
-    }
-    sql += " From TMPF945BALANCE ";
-    jet::Recordset rs = Abre(db_, sql, jet::dbOpenSnapshot);
-    if (!rs.Eof()) {
-        double s[15] = {};
-        for (int i = 1; i <= 14; ++i) {
-            const vb::Variant& v = rs["S" + std::to_string(i)];
-            // An empty chart sums to Null: it counts as 0.
-            s[i] = v.isNull() ? 0.0 : v.toDouble();
-            m_.PieBalance[montos[i - 1]] = TextoNumero(s[i]);
-        }
-        if (s[11] > s[12]) {
-            m_.TxtValor(240).SetTexto("0");
-            m_.TxtValor(241).SetTexto(TextoNumero(std::fabs(s[12] - s[11])));
-        } else {
-            m_.TxtValor(240).SetTexto(TextoNumero(std::fabs(s[11] - s[12])));
-            m_.TxtValor(241).SetTexto("0");
-        }
-        if (s[13] > s[14]) {
-            m_.TxtValor(242).SetTexto("0");
-            m_.TxtValor(243).SetTexto(TextoNumero(std::fabs(s[14] - s[13])));
-        } else {
-            m_.TxtValor(242).SetTexto(TextoNumero(std::fabs(s[13] - s[14])));
-            m_.TxtValor(243).SetTexto("0");
-        }
-    }
-    rs.Close();
+    m_.MuestraSumasBalance(balance::MuestraTotalesBalance(db_));
 }
 
 void Declaracion::LlenaCopiasTrabajo() {

@@ -554,6 +554,12 @@ void DeclaracionModelo::PideFoco(std::string nombre) {
     if (OnFoco) OnFoco(ultimoFoco_);
 }
 
+void DeclaracionModelo::MuestraSumasBalance(const balance::Sumas& sumas) {
+    for (std::size_t i = 0; i < balance::kColumnas.size(); ++i) PieBalance[balance::kColumnas[i]] = sumas.pies[i];
+    for (std::size_t i = 0; i < balance::kCasillasResultado.size(); ++i)
+        TxtValor(balance::kCasillasResultado[i]).SetTexto(sumas.casillas[i]);
+}
+
 bool ItfRequerido(const DeclaracionModelo& m) {
     const GrupoOpciones& itf = m.Opcion("OptITF");
     if (itf.Seleccion() >= 0) return false;

@@ -24,6 +24,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "balance/Balance.h"
 #include "common/ClaveDeclaracion.h"
 
 namespace model {
@@ -346,6 +347,9 @@ public:
 
     // The footers of the trial-balance grid by column name (saldos_ini_d ... result_nat_g).
     std::map<std::string, std::string> PieBalance;
+    // The trial balance's sums shown: the footers, and boxes 240 to 243 written (their change
+    // events run).
+    void MuestraSumasBalance(const balance::Sumas& sumas);
 
     // ---- lists of the form ----------------------------------------------------------------------------
     // A value item of a grid column: the stored value and the text shown for it.

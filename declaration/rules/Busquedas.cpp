@@ -1,7 +1,4 @@
-// Reference values of the rule set (UIT, minimum wage, stored box rows) and the totals of the
-// working trial balance.
-#include <array>
-
+// Reference values of the rule set (UIT, minimum wage, stored box rows).
 #include "Reglas.h"
 #include "core/EstadoPrograma.h"
 #include "core/Programa.h"
@@ -38,10 +35,6 @@ std::string BuscaParametro(jet::Database& db, std::string_view numero, std::stri
     if (!hay) return {};
     return vb::CStr(vb::Val(vb::Trim(valor)));
 }
-
-constexpr std::array<const char*, 14> kColumnasBalance = {
-    "saldos_ini_d", "saldos_ini_h", "mov_ejerci_d", "mov_ejerci_h", "suma_mayor_d", "suma_mayor_h", "saldo_deudor",
-    "saldo_acreed", "tran_cance_d", "tran_cance_h", "cuenta_bal_a", "cuenta_bal_p", "result_nat_p", "result_nat_g"};
 
 }  // namespace
 
@@ -81,28 +74,6 @@ bool ExisteCasillaDet(jet::Database& db, std::string_view casilla, std::string_v
 
 std::string LeeCasillaDet(jet::Database& db, std::string_view casilla, std::string_view ruc, std::string_view periodo) {
     return CasillaDet(db, casilla, ruc, periodo).value_or(std::string());
-}
-
-bool BalanceConDatos(jet::Database& db) {
-    Prog().gsSQL = "SELECT * FROM TMPF945BALANCE";
-    jet::Recordset rs = db.OpenRecordset(Prog().gsSQL, jet::dbOpenSnapshot);
-    bool datos = false;
-    for (; !rs.Eof() && !datos; rs.MoveNext())
-        for (const char* c : {"saldos_ini_d", "saldos_ini_h", "mov_ejerci_d", "mov_ejerci_h", "tran_cance_d", "tran_cance_h"})
-            if (!rs[c].toText().empty()) datos = true;
-    rs.Close();
-    return datos;
-}
-
-std::vector<vb::Currency> CalcularTotalesBalance(jet::Database& db) {
-    std::vector<vb::Currency> t(kColumnasBalance.size());
-    Prog().gsSQL = "SELECT * FROM TMPF945BALANCE";
-    jet::Recordset rs = db.OpenRecordset(Prog().gsSQL, jet::dbOpenSnapshot);
-    for (; !rs.Eof(); rs.MoveNext())
-        for (std::size_t k = 0; k < kColumnasBalance.size(); ++k)
-            t[k] += vb::Currency::fromDouble(vb::Val(rs[kColumnasBalance[k]].toText()));
-    rs.Close();
-    return t;
 }
 
 }  // namespace rules

@@ -6,7 +6,8 @@
 #include <optional>
 #include <span>
 
-#include "files/PrivateFiles.h"
+#include "balance/Balance.h"
+#include "common/ArchivoTexto.h"
 #include "core/Programa.h"
 #include "common/Parametros.h"
 #include "ui/MsgBox.h"
@@ -63,7 +64,7 @@ struct Ctx {
     common::ClaveDeclaracion Clave() const { return m.Clave(ruc).Actual(); }
     long Filas(std::string_view lista) const;
     const std::vector<vb::Currency>& T() {
-        if (!totales) totales = CalcularTotalesBalance(db);
+        if (!totales) totales = balance::CalcularTotalesBalance(db);
         return *totales;
     }
 };
@@ -322,7 +323,7 @@ bool Pareja(Ctx& c, int k, std::string_view entre) {
     return a != b;
 }
 const Regla kBalance[] = {
-    {kBal, "Debe ingresar información en el balance de comprobación histórico", [](Ctx& c) { return !BalanceConDatos(c.db); }},
+    {kBal, "Debe ingresar información en el balance de comprobación histórico", [](Ctx& c) { return !balance::BalanceConDatos(c.db); }},
     {kBal, "El total saldos iniciales no son iguales. Debe = ", [](Ctx& c) { return Pareja(c, 1, " y Haber = "); }},
     {kBal, "Los totales de movimientos del ejercicio . Debe = ", [](Ctx& c) { return Pareja(c, 3, " y Haber = "); }},
     {kBal, "Los totales de sumas del mayor no son iguales. Debe = ", [](Ctx& c) { return Pareja(c, 5, " y Haber = "); }},
@@ -672,16 +673,6 @@ const Grupo kGrupos[] = {
     {nullptr, kImportes},
 };
 
-// ---- the list file ----------------------------------------------------------------------------------
-
-// Writes the list whole, in the system's code page with CR LF, through a private temporary file of
-// the system folder renamed into place. False when it cannot be written.
-bool EscribeLista(const std::string& archivo, const std::vector<std::string>& lineas) {
-    std::string contenido;
-    for (const auto& l : lineas) contenido += vb::ToWindows1252(l) + "\r\n";
-    return files::ReplacePrivateFile(archivo, contenido);
-}
-
 const util::Utilitarios& Util() {
     if (Prog().goUtil) return *Prog().goUtil;
     static const util::Utilitarios local;
@@ -751,7 +742,7 @@ Resultado ValidaDeclaracion(model::DeclaracionModelo& modelo, jet::Database& db,
         return r;
     };
     auto cierraLista = [&]() {
-        if (!lista || EscribeLista(archivo, r.lineas)) return true;
+        if (!lista || common::EscribeArchivoTexto(archivo, r.lineas)) return true;
         Critico(modelo, "No se pudo escribir la lista de inconsistencias en el archivo " + archivo + ".");
         return false;
     };

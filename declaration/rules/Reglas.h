@@ -84,12 +84,6 @@ std::optional<std::string> CasillaDet(jet::Database& db, std::string_view casill
 // The same for the stored declaration of the key.
 std::optional<std::string> CasillaDet(jet::Database& db, std::string_view casilla, const common::ClaveDeclaracion& clave);
 
-// ---- the working trial balance ---------------------------------------------------------------------
-// True at the first row with an opening balance, movement or transfer column not empty.
-bool BalanceConDatos(jet::Database& db);
-// The 14 column sums of TMPF945BALANCE in its column order (element 0 is saldos_ini_d).
-std::vector<vb::Currency> CalcularTotalesBalance(jet::Database& db);
-
 // The element names the rules read besides those the model's comments list.
 inline constexpr std::string_view kFrameUbicAmazonia = "fraUbicAmazonia";
 

@@ -5,6 +5,8 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
 #include <stdexcept>
 
 #include "MsgBox.h"
@@ -77,6 +79,45 @@ private:
     DataGrid* g_;
 };
 
+// The footer line: a cell under each shown column, placed as the header places the column, the
+// text right-aligned when it is a number.
+class DataGrid::Footer : public QWidget {
+public:
+    explicit Footer(DataGrid* grid) : QWidget(grid), g_(grid) { setObjectName("footer"); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), palette().color(QPalette::Button));
+        const QHeaderView* h = g_->horizontalHeader();
+        // Columns are placed in viewport coordinates; the footer starts at the grid's frame.
+        const int origin = g_->viewport()->geometry().left() - geometry().left();
+        p.setPen(palette().color(QPalette::Mid));
+        p.drawLine(0, 0, width() - 1, 0);
+        for (int i = 0; i < g_->ColumnCount(); ++i) {
+            if (g_->isColumnHidden(i)) continue;
+            const int x = origin + h->sectionViewportPosition(i);
+            const int w = h->sectionSize(i);
+            if (x + w < origin || x > width()) continue;
+            const QRect cell(x, 1, w, height() - 1);
+            p.setPen(palette().color(QPalette::Mid));
+            p.drawLine(cell.right(), cell.top(), cell.right(), cell.bottom());
+            const std::string& text = g_->columns_[static_cast<size_t>(i)]->FooterText();
+            if (text.empty()) continue;
+            const bool number = std::all_of(text.begin(), text.end(), [](char c) {
+                return (c >= '0' && c <= '9') || c == '.' || c == ',' || c == '-';
+            });
+            p.setPen(palette().color(QPalette::ButtonText));
+            p.setClipRect(QRect(std::max(x, origin), 1, w, height() - 1));
+            p.drawText(cell.adjusted(3, 0, -4, 0), Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft), Q(text));
+            p.setClipping(false);
+        }
+    }
+
+private:
+    DataGrid* g_;
+};
+
 DataGrid::DataGrid(QWidget* parent) : QTableView(parent), Control(this), model_(new Model(this)) {
     setModel(model_);
     setTabKeyNavigation(false);
@@ -108,6 +149,9 @@ DataGrid::~DataGrid() {
 GridColumn& DataGrid::AddColumn(std::string_view caption, std::string_view dataField, int widthTwips) {
     columns_.push_back(std::make_unique<GridColumn>(std::string(caption), std::string(dataField), widthTwips,
                                                     [this] { columnsChanged(); }));
+    columns_.back()->footerChanged_ = [this] {
+        if (footer_) footer_->update();
+    };
     columnsChanged();
     return *columns_.back();
 }
@@ -157,14 +201,66 @@ void DataGrid::fitHeader() {
     QHeaderView* h = horizontalHeader();
     const QFontMetrics fm(h->font());
     int lines = 1;
-    for (int i = 0; i < ColumnCount(); ++i) {
+    for (int i = 0; headerLines_ == 0 && i < ColumnCount(); ++i) {
         const GridColumn& c = *columns_[static_cast<size_t>(i)];
         if (!c.Visible()) continue;
         const int width = std::max(1, PxFromTwips(c.Width()) - 8);
         const QRect r = fm.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, Q(c.Caption()));
         lines = std::max(lines, (r.height() + fm.lineSpacing() - 1) / fm.lineSpacing());
     }
-    h->setFixedHeight(std::min(lines, 4) * fm.lineSpacing() + 8);
+    h->setFixedHeight((headerLines_ > 0 ? headerLines_ : std::min(lines, 4)) * fm.lineSpacing() + 8);
+}
+
+void DataGrid::SetHeaderLines(int lines) {
+    headerLines_ = std::max(0, lines);
+    headerDirty_ = true;
+    if (isVisible()) fitHeader();
+}
+
+int DataGrid::footerHeight() const { return footer_ ? verticalHeader()->defaultSectionSize() + 4 : 0; }
+
+void DataGrid::SetFooterVisible(bool visible) {
+    if (visible == FooterVisible()) return;
+    if (visible) {
+        footer_ = new Footer(this);
+        // Pixel scrolling lets the last row rise above the footer.
+        setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        connect(horizontalScrollBar(), &QScrollBar::valueChanged, footer_, [this] { footer_->update(); });
+        connect(horizontalHeader(), &QHeaderView::sectionResized, footer_, [this] { footer_->update(); });
+        footer_->show();
+    } else {
+        delete footer_;
+        footer_ = nullptr;
+    }
+    updateGeometries();
+}
+
+// The footer covers the foot of the rows' area; the rows may scroll up by its height more.
+void DataGrid::placeFooter() {
+    if (!footer_) return;
+    const int fh = footerHeight();
+    const QRect vp = viewport()->geometry();
+    const int left = frameWidth();
+    footer_->setGeometry(left, vp.bottom() + 1 - fh, vp.right() + 1 - left, fh);
+    footer_->raise();
+    QScrollBar* v = verticalScrollBar();
+    const int visible = std::max(0, vp.height() - fh);
+    v->setPageStep(visible);
+    v->setRange(0, std::max(0, verticalHeader()->length() - visible));
+    footer_->update();
+}
+
+void DataGrid::updateGeometries() {
+    QTableView::updateGeometries();
+    placeFooter();
+}
+
+void DataGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    QTableView::scrollTo(index, hint);
+    if (!footer_ || !index.isValid()) return;
+    const int bottom = rowViewportPosition(index.row()) + rowHeight(index.row());
+    const int visible = viewport()->height() - footerHeight();
+    if (bottom > visible) verticalScrollBar()->setValue(verticalScrollBar()->value() + bottom - visible);
 }
 
 void DataGrid::columnsChanged() {

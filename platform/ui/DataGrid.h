@@ -6,6 +6,9 @@
 // the Delete key remove the current row. Row is the current row (-1 when there is none; after
 // the source is read again the first row is current). RowColChange runs when the current row or
 // column changes, by the user or by code, with the previous row and column; DblClick on a cell.
+// A footer line, once shown, stands under the rows with each column's FooterText, scrolling
+// sideways with the columns; the rows scroll up from under it. The header is as tall as its
+// longest wrapped caption needs (up to four lines), or a fixed number of lines.
 #include <QTableView>
 #include <functional>
 #include <memory>
@@ -61,16 +64,28 @@ public:
     // A user's Delete key on the current row; false when refused.
     bool DeleteRow();
 
+    // The footer line (off by default); its texts are the columns' FooterText.
+    bool FooterVisible() const { return footer_ != nullptr; }
+    void SetFooterVisible(bool visible);
+    // The header's height in lines of its font (0: as its captions need, up to four).
+    int HeaderLines() const { return headerLines_; }
+    void SetHeaderLines(int lines);
+
     std::function<void(int lastRow, int lastCol)> OnRowColChange;
     std::function<void()> OnDblClick;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void updateGeometries() override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 private:
     class Model;
     friend class Model;
+    class Footer;
+    int footerHeight() const;
+    void placeFooter();
     int fieldOf(int col) const;
     void bindFields();
     void sourceChanged();
@@ -86,6 +101,8 @@ private:
     int row_ = -1, col_ = -1;
     bool moving_ = false;
     bool headerDirty_ = true;
+    int headerLines_ = 0;
+    Footer* footer_ = nullptr;
 };
 
 }  // namespace ui

@@ -45,6 +45,12 @@ const ValueItem* ValueItems::FindDisplay(std::string_view display) const {
     return nullptr;
 }
 
+void GridColumn::SetFooterText(std::string_view text) {
+    if (footerText_ == text) return;
+    footerText_ = text;
+    if (footerChanged_) footerChanged_();
+}
+
 GridColumn::GridColumn(std::string caption, std::string dataField, int width, std::function<void()> changed)
     : caption_(std::move(caption)), dataField_(std::move(dataField)), width_(width), changed_(std::move(changed)) {
     items_.changed_ = [this] { this->changed(); };

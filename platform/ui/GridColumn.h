@@ -56,6 +56,9 @@ public:
     void SetLocked(bool locked) { locked_ = locked; }
     bool Visible() const { return visible_; }
     void SetVisible(bool visible);
+    // The text of the column's cell in the grid's footer line (kept across refreshes).
+    const std::string& FooterText() const { return footerText_; }
+    void SetFooterText(std::string_view text);
 
     ui::ValueItems& ValueItems() { return items_; }
     const ui::ValueItems& ValueItems() const { return items_; }
@@ -66,13 +69,15 @@ public:
     vb::Variant ValueOf(std::string_view text) const;
 
 private:
+    friend class DataGrid;
     void changed() { if (changed_) changed_(); }
-    std::string caption_, dataField_, numberFormat_;
+    std::string caption_, dataField_, numberFormat_, footerText_;
     int width_;
     int alignment_ = 3;
     bool locked_ = false, visible_ = true;
     ui::ValueItems items_;
     std::function<void()> changed_;
+    std::function<void()> footerChanged_;   // the grid repaints its footer
 };
 
 }  // namespace ui

@@ -1,6 +1,7 @@
 // The data grid over rows in memory and over the database through the data control.
 #include <QDialog>
 #include <QDir>
+#include <QHeaderView>
 #include <QTemporaryDir>
 #include <vector>
 
@@ -83,6 +84,47 @@ TEST_F(GridTest, EditingFollowsTheAllowFlagsAndLockedColumns) {
     EXPECT_TRUE(grid->DeleteRow());
     EXPECT_EQ(rows.RowCount(), 2);
     EXPECT_TRUE(boxes.Records().empty());
+}
+
+TEST_F(GridTest, TheFooterKeepsItsTextsAndTheRowsScrollUpFromUnderIt) {
+    std::vector<std::vector<Variant>> many;
+    for (int i = 0; i < 60; ++i) many.push_back({Variant(std::to_string(i)), Variant(1), Variant(1.5), Variant(i)});
+    rows.SetRows(many);
+    grid->SetFooterVisible(true);
+    grid->SetHeaderLines(3);
+    grid->Column(0).SetFooterText("Sub Total");
+    grid->Column(2).SetFooterText("90");
+    grid->SetDataSource(&rows);
+    window.resize(500, 300);
+    grid->setGeometry(0, 0, 480, 260);
+    window.show();
+    QApplication::processEvents();
+
+    // Three lines of captions, whatever their length.
+    const QFontMetrics fm(grid->horizontalHeader()->font());
+    EXPECT_EQ(grid->horizontalHeader()->height(), 3 * fm.lineSpacing() + 8);
+    // The footer lies on the foot of the rows' area, its texts kept when the rows are read again.
+    QWidget* footer = grid->findChild<QWidget*>("footer");
+    ASSERT_NE(footer, nullptr);
+    EXPECT_TRUE(footer->isVisible());
+    EXPECT_EQ(footer->geometry().bottom(), grid->viewport()->geometry().bottom());
+    rows.SetRows(many);
+    grid->Refresh();
+    EXPECT_EQ(grid->Column(0).FooterText(), "Sub Total");
+    EXPECT_EQ(grid->Column(2).FooterText(), "90");
+    EXPECT_EQ(grid->Column(1).FooterText(), "");
+    // The last row, made current, stands above the footer.
+    grid->SetRow(59);
+    QApplication::processEvents();
+    const QRect last = grid->visualRect(grid->model()->index(59, 0));
+    EXPECT_LE(last.bottom(), footer->geometry().top() - grid->viewport()->geometry().top());
+    EXPECT_GE(last.top(), 0);
+    // Without the footer the grid measures its captions again.
+    grid->SetFooterVisible(false);
+    grid->SetHeaderLines(0);
+    QApplication::processEvents();
+    EXPECT_EQ(grid->findChild<QWidget*>("footer"), nullptr);
+    EXPECT_LT(grid->horizontalHeader()->height(), 3 * fm.lineSpacing() + 8);
 }
 
 class DataControlTest : public GridTest {

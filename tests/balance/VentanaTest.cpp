@@ -1,0 +1,158 @@
+// The trial-balance tab on the declaration form: a stored declaration's trial balance in the grid
+// with its sums in the footer and the result of the year, the tab's buttons and double click bound
+// to its handlers, and its picture.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <filesystem>
+
+#include "balance/Balance.h"
+#include "balance/ui/frmDetalleBalance.h"
+#include "core/Enrutador.h"
+#include "declaration/ConVentana.h"
+#include "form/Frm943.h"
+#include "ui/ComboBox.h"
+#include "ui/CommandButton.h"
+#include "ui/DataGrid.h"
+#include "ui/MsgBox.h"
+#include "ui/OptionGroup.h"
+#include "ui/TabControl.h"
+#include "ui/TextBox.h"
+
+namespace {
+
+using form::Frm943;
+
+// A small consistent trial balance: Activo 148,300 and Pasivo 95,000, Pérdidas 166,700 and
+// Ganancias 220,000, a profit of 53,300 on both sides.
+void BalanceDemo(jet::Database& db) {
+    struct Fila {
+        const char* codigo;
+        std::array<const char*, 14> montos;
+    };
+    const Fila filas[] = {
+        {"101", {"15000", "", "284500", "271200", "299500", "271200", "28300", "0", "", "", "28300", "0", "", ""}},
+        {"121", {"", "", "180000", "120000", "180000", "120000", "60000", "0", "", "", "60000", "0", "", ""}},
+        {"201", {"40000", "", "150000", "130000", "190000", "130000", "60000", "0", "", "", "60000", "0", "", ""}},
+        {"421", {"", "", "110000", "150000", "110000", "150000", "0", "40000", "", "", "0", "40000", "", ""}},
+        {"501", {"", "55000", "", "", "0", "55000", "0", "55000", "", "", "0", "55000", "", ""}},
+        {"601", {"", "", "130000", "", "130000", "0", "130000", "0", "", "", "", "", "130000", "0"}},
+        {"621", {"", "", "36700", "", "36700", "0", "36700", "0", "", "", "", "", "36700", "0"}},
+        {"701", {"", "", "", "220000", "0", "220000", "0", "220000", "", "", "", "", "0", "220000"}},
+    };
+    db.Execute("DELETE * FROM F945BALANCE WHERE doc_id_d = ?", jet::dbFailOnError, {fixtura::kRuc});
+    for (const Fila& f : filas) {
+        std::map<std::string, vb::Variant> v = fixtura::Con(fixtura::Clave(fixtura::kRuc), {{"codigo", f.codigo},
+                                                                                             {"cnumero", "000000"}});
+        for (std::size_t k = 0; k < 14; ++k) v[balance::kColumnas[k]] = f.montos[k];
+        fixtura::InsertaFila(db, "F945BALANCE", v);
+    }
+}
+
+class VentanaBalance : public fixtura::ConVentana {
+protected:
+    // Opens the stored declaration and runs the action on the form, showing the trial balance's tab.
+    void Abre(const std::function<void(Frm943&)>& accion) {
+        fixtura::DeclaracionGuardada(db());
+        BalanceDemo(db());
+        ui::ModalHook hook;
+        hook.ThenAs<Frm943>([&](Frm943& f) {
+            f.show();
+            auto& m = f.Modelo();
+            m.Opcion("OptActEco").Selecciona(1);
+            m.Tab("SSTab1").SetTab(1);
+            m.Tab("SSTab3").SetTab(3);
+            QApplication::processEvents();
+            accion(f);
+            m.AlgunCambio = false;
+            f.CmdCancelar()->OnClick();
+        });
+        core::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
+        EXPECT_TRUE(hook.Errors().empty());
+    }
+    static std::vector<std::string> Pies(ui::DataGrid& g) {
+        std::vector<std::string> p;
+        for (int i = 0; i < g.ColumnCount(); ++i) p.push_back(g.Column(i).FooterText());
+        return p;
+    }
+};
+
+TEST_F(VentanaBalance, TheGridShowsTheStoredBalanceWithItsSumsAndTheResultOfTheYear) {
+    Abre([&](Frm943& f) {
+        ui::DataGrid& g = *f.Grid("dtaBalanceAPP");
+        EXPECT_EQ(g.ColumnCount(), 16);
+        EXPECT_EQ(g.Column(0).Caption(), "Codigo");
+        EXPECT_EQ(g.Column(1).Caption(), "Cuentas");
+        EXPECT_EQ(g.Column(3).Caption(), "Saldos Iniciales    Haber");
+        EXPECT_EQ(g.Column(15).Caption(), "    Resultado por              Naturaleza         Ganancias");
+        EXPECT_EQ(g.HeaderLines(), 3);
+        EXPECT_TRUE(g.FooterVisible());
+        EXPECT_GT(g.RowCount(), 300);
+        int caja = -1;
+        for (int r = 0; r < g.RowCount() && caja < 0; ++r)
+            if (g.CellText(r, 0) == "101") caja = r;
+        ASSERT_GE(caja, 0);
+        EXPECT_EQ(g.CellText(caja, 2), "15000");
+        EXPECT_EQ(g.CellText(caja, 1), "Caja");
+        EXPECT_EQ(Pies(g), (std::vector<std::string>{"", "Sub Total Cuentas de Balance", "55000", "55000", "891200",
+                                                     "891200", "946200", "946200", "315000", "315000", "0", "0", "148300",
+                                                     "95000", "166700", "220000"}));
+        for (int n : {240, 241, 242, 243}) EXPECT_TRUE(f.TxtValor(n)->isVisible()) << n;
+        EXPECT_EQ(f.TxtValor(240)->Text(), "0");
+        EXPECT_EQ(f.TxtValor(241)->Text(), "53300");
+        EXPECT_EQ(f.TxtValor(242)->Text(), "53300");
+        EXPECT_EQ(f.TxtValor(243)->Text(), "0");
+    });
+}
+
+TEST_F(VentanaBalance, TheButtonsAndTheDoubleClickRunTheTabsHandlers) {
+    Abre([&](Frm943& f) {
+        ui::DataGrid& g = *f.Grid("dtaBalanceAPP");
+        auto boton = [&](const char* nombre) { return dynamic_cast<ui::CommandButton*>(f.Widget(nombre)); };
+        for (const char* b : {"CmdImportar", "cmdDetalleBalance", "CmdEliminar", "cmdArchivo"}) {
+            ASSERT_NE(boton(b), nullptr) << b;
+            EXPECT_TRUE(boton(b)->isVisible()) << b;
+        }
+        EXPECT_EQ(boton("cmdArchivo")->text().toStdString(), "Generar &Archivo");
+        // A double click on a row opens the editor on its account; the row stays current.
+        g.SetRow(2);
+        const std::string codigo = g.CellText(2, 0);
+        {
+            ui::ModalHook editor([&](ui::Form& e) {
+                auto& d = dynamic_cast<balance::frmDetalleBalance&>(e);
+                EXPECT_EQ(d.Modelo().Cuenta(d.cboCuentas().ListIndex()).codigo, codigo);
+                d.cmdCerrar().OnClick();
+            });
+            const QRect celda = g.visualRect(g.model()->index(2, 0));
+            ASSERT_TRUE(g.isVisible());
+            QTest::mouseClick(g.viewport(), Qt::LeftButton, Qt::NoModifier, celda.center());
+            QTest::mouseDClick(g.viewport(), Qt::LeftButton, Qt::NoModifier, celda.center());
+            EXPECT_EQ(editor.Shown().size(), 1u);
+        }
+        EXPECT_EQ(g.Row(), 2);
+        // "&Eliminar", answered Yes: the footers and the result of the year are zero.
+        ui::MsgBoxScript cajas;
+        cajas.Answer(ui::vbYes);
+        QTest::mouseClick(boton("CmdEliminar"), Qt::LeftButton);
+        ASSERT_EQ(cajas.Records().size(), 1u);
+        EXPECT_EQ(cajas.Last().title, f.Modelo().Caption);
+        for (int i = 2; i < 16; ++i) EXPECT_EQ(g.Column(i).FooterText(), "0") << i;
+        EXPECT_EQ(g.Column(1).FooterText(), "Sub Total Cuentas de Balance");
+        for (int r = 0; r < g.RowCount(); ++r) EXPECT_EQ(g.CellText(r, 2), "") << r;
+        for (int n : {240, 241, 242, 243}) EXPECT_EQ(f.Modelo().TxtValor(n).Texto(), "0") << n;
+        EXPECT_TRUE(f.Modelo().AlgunCambio);
+    });
+}
+
+TEST_F(VentanaBalance, PictureOfTheTabWithADemoTrialBalance) {
+    Abre([&](Frm943& f) {
+        f.Grid("dtaBalanceAPP")->SetRow(5);
+        QApplication::processEvents();
+        const std::filesystem::path carpeta = TAXDESK_CAPTURAS;
+        std::filesystem::create_directories(carpeta);
+        EXPECT_TRUE(f.grab().save(QString::fromStdString((carpeta / "balance_pestana.png").string())));
+    });
+}
+
+}  // namespace
