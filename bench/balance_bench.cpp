@@ -54,6 +54,18 @@ void BM_SumasYTotales(benchmark::State& state) {
 }
 BENCHMARK(BM_SumasYTotales)->Unit(benchmark::kMillisecond);
 
+void BM_Sumas(benchmark::State& state) {
+    Prepara();
+    for (auto _ : state) benchmark::DoNotOptimize(balance::MuestraTotalesBalance(core::Prog().goBaseDatos));
+}
+BENCHMARK(BM_Sumas)->Unit(benchmark::kMillisecond);
+
+void BM_Totales(benchmark::State& state) {
+    Prepara();
+    for (auto _ : state) benchmark::DoNotOptimize(balance::CalcularTotalesBalance(core::Prog().goBaseDatos));
+}
+BENCHMARK(BM_Totales)->Unit(benchmark::kMillisecond);
+
 void BM_AbreEditor(benchmark::State& state) {
     Prepara();
     for (auto _ : state) {
