@@ -11,6 +11,7 @@
 
 #include "schema/SeedData.h"
 #include "schema/Tables.h"
+#include "vb/CaseFree.h"
 #include "vb/vb.h"
 
 namespace schema {
@@ -60,26 +61,6 @@ bool SameKey(const std::vector<std::string>& a, const std::vector<std::string>& 
 }
 
 }  // namespace
-
-// ---- files named without regard to case ----------------------------------------------------------
-
-fs::path EntryWithoutCase(const fs::path& folder, const fs::path& name) {
-    std::error_code ec;
-    const fs::path asWritten = folder / name;
-    if (fs::exists(asWritten, ec)) return asWritten;
-    const std::string wanted = vb::UCase(name.string());
-    for (const auto& entry : fs::directory_iterator(folder.empty() ? fs::path(".") : folder, ec))
-        if (vb::UCase(entry.path().filename().string()) == wanted) return folder / entry.path().filename();
-    return asWritten;
-}
-
-fs::path FindWithoutCase(const fs::path& path) {
-    std::error_code ec;
-    if (fs::exists(path, ec)) return path;
-    fs::path found = path.root_path();
-    for (const auto& part : path.relative_path()) found = EntryWithoutCase(found, part);
-    return found;
-}
 
 // ---- log ---------------------------------------------------------------------------------------
 
@@ -335,7 +316,7 @@ void Installer::GrabaEnvio(const EnvioRow& r) {
 }
 
 fs::path Installer::ArchivoEnvios() const {
-    return FindWithoutCase(fs::path(sysPath_ + "tmp/" + "env941.txt"));
+    return vb::FindWithoutCase(fs::path(sysPath_ + "tmp/" + "env941.txt"));
 }
 
 void Installer::CargaEnvios() {

@@ -63,12 +63,6 @@ private:
     int number_;
 };
 
-// A file or folder named by a fixed name, found as the original's file system finds it, without
-// regard to case: the entry `name` of `folder` (as written when no entry matches), and a whole
-// path whose parts that do not exist as written are looked for among the entries of their folder.
-std::filesystem::path EntryWithoutCase(const std::filesystem::path& folder, const std::filesystem::path& name);
-std::filesystem::path FindWithoutCase(const std::filesystem::path& path);
-
 // Error numbers of reading the submission list, as the original platform numbers them.
 inline constexpr int kErrInvalidCall = 5;      // a line with fewer than 13 fields
 inline constexpr int kErrOverflow = 6;         // a number outside its column's range

@@ -12,6 +12,7 @@
 #include "schema/Apertura.h"
 #include "schema/Installer.h"
 #include "ui/MsgBox.h"
+#include "vb/CaseFree.h"
 #include "vb/vb.h"
 #include "windows/DatabaseLock.h"
 
@@ -28,7 +29,7 @@ jet::Database OpenDatabase(const std::string& sysPath) {
     try {
         const fs::path workgroup(sysPath + kWorkgroupFile);
         std::error_code ec;
-        if (!fs::exists(EntryWithoutCase(workgroup.parent_path(), workgroup.filename()), ec))
+        if (!fs::exists(vb::EntryWithoutCase(workgroup.parent_path(), workgroup.filename()), ec))
             throw jet::Error(kErrWorkgroupMissing,
                              "No se puede iniciar la aplicación. Falta el archivo de información del "
                              "grupo de trabajo o está abierto exclusivamente por otro usuario.");

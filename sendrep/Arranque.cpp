@@ -7,10 +7,10 @@
 #include "common/Conexion.h"
 #include "files/PrivateFiles.h"
 #include "ini/Profile.h"
-#include "schema/Installer.h"
 #include "sendrep/Archivos.h"
 #include "sendrep/Main000.h"
 #include "ui/MsgBox.h"
+#include "vb/CaseFree.h"
 
 namespace sendrep {
 
@@ -76,8 +76,8 @@ bool Main000::LeerConfiguracionResumen() {
     gsRutaBase = ini::ReadTrimmed(ini::kOptions, "DBPath");
     gsRutaBase += ini::ReadTrimmed(ini::kOptions, "DBName");
     if (!AbrirBaseDatos()) return false;
-    gsRutaRpt = schema::EntryWithoutCase(gsSysPath, "RPT").string() + "/";
-    gsRutaTmp = schema::EntryWithoutCase(gsSysPath, "TMP").string() + "/";
+    gsRutaRpt = vb::EntryWithoutCase(gsSysPath, "RPT").string() + "/";
+    gsRutaTmp = vb::EntryWithoutCase(gsSysPath, "TMP").string() + "/";
     gsUsuario = ini::GetPrivateProfileString(ini::kOptions, "SysUser", "", ini::kBufferSize);
     return true;
 }
