@@ -48,6 +48,8 @@ public:
     virtual int Opcion(std::string_view grupo) const = 0;
     virtual void SetOpcion(std::string_view grupo, int indice) = 0;
 
+    // A locked combo: the user cannot change its choice, code can; it keeps its colour.
+    virtual void SetBloqueada(std::string_view combo, bool bloqueada) = 0;
     virtual bool Enabled(std::string_view control) const = 0;
     virtual void SetEnabled(std::string_view control, bool enabled) = 0;
     // The background: the button-face colour (a locked or closed input) or white (an open one).
@@ -82,6 +84,7 @@ public:
         int anchoLista = 0;         // AjustaAnchoCombo's characters
         bool fecha = false;         // a masked date box
         int opciones = 0;           // an option group: its buttons
+        bool bloqueada = false;     // a locked combo
     };
 
     // The controls of the form: its text boxes, its date boxes ("__/__/____"), its combos, the
@@ -102,6 +105,7 @@ public:
     void AjustaAnchoCombo(std::string_view control, int caracteres) override { Mut(control).anchoLista = caracteres; }
     int Opcion(std::string_view grupo) const override { return Get(grupo).indice; }
     void SetOpcion(std::string_view grupo, int indice) override;
+    void SetBloqueada(std::string_view combo, bool bloqueada) override { Mut(combo).bloqueada = bloqueada; }
     bool Enabled(std::string_view control) const override { return Get(control).enabled; }
     void SetEnabled(std::string_view control, bool enabled) override { Mut(control).enabled = enabled; }
     void SetCaraBoton(std::string_view control, bool caraBoton) override { Mut(control).caraBoton = caraBoton; }
@@ -119,7 +123,7 @@ public:
     void Enfoca(std::string_view control) { SetFocus(control); }
     // The user's choice of an item in a combo, or of a button of an option group (its click runs).
     void Elige(std::string_view control, int indice) {
-        if (!Get(control).enabled) return;
+        if (!Get(control).enabled || Get(control).bloqueada) return;
         if (Get(control).opciones > 0)
             SetOpcion(control, indice);
         else

@@ -57,6 +57,10 @@ struct ColumnaClave {
     Lectura lectura;            // how the control gives its value
     std::string propiedad;      // the key property that names the record to load ("sNumDocumento")
     std::string fijo = {};      // a column of one value for the whole form ("278"): no control, no property
+    // Whether the column takes part in the lookup of the row (from the key properties on a load,
+    // from the controls otherwise); empty: always. A column outside it is still written when the
+    // row is added.
+    std::function<bool(const MotorRegistro&, bool desdePropiedades)> enBusqueda = {};
 };
 
 // A value column, written from its control and shown back on a load, in the order of the
@@ -176,6 +180,7 @@ struct DescripcionRegistro {
     std::string botonGrabar = "CmdGrabar";     // the Grabar button's name
     std::string botonSalir = "CmdCancelar";    // the Salir button's name
     int columnaTipoDoc = 89;                    // PARAM 044 usage column of the kinds offered
+    bool tipoEnBlanco = false;                  // the kind list starts with a blank item
     struct ListaParam {
         std::string control;    // "cboInformeElabPor"
         std::string numero;     // "838"
@@ -186,6 +191,7 @@ struct DescripcionRegistro {
         std::vector<std::string> valores = {};     // its values
         int orden = 1;                             // 1 by code, 2 by name
         int longitudCodigo = 1;                    // characters of the code that locate a record's item
+        bool llenaAlCargar = true;                 // false: the form's hooks fill it
     };
     std::vector<ListaParam> listas;             // other combos filled from PARAM (code at the end)
     std::vector<Verificacion> verificaciones;   // Valida, in order

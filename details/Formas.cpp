@@ -632,6 +632,338 @@ const DescripcionRegistro& Vehiculos() {
     return d;
 }
 
+namespace {
+
+constexpr const char* kTipoSocio = "cboTipoSocio240";
+constexpr const char* kDocSocio = "CmbTipDoc245";
+constexpr const char* kNombreSocio = "TxtAccion(10)";
+constexpr const char* kPais = "cboPais260";
+constexpr const char* kPorcentaje = "TxtValor(265)";
+constexpr const char* kNacimiento = "MaskEdBox1";
+constexpr const char* kConstitucion = "MaskEdBox2";
+constexpr const char* kOrden =
+    "La Fecha en que se constituye como socio, asociado, participacionista u otro no puede ser menor que la fecha de "
+    "nacimiento.";
+
+// How the document list stands under a partner kind.
+enum class ListaDocumento { Abierta, Bloqueada, BloqueadaCerrada };
+
+// The inputs by partner kind (the last row: no kind, or any other).
+struct TipoSocio {
+    const char* codigo;
+    const char* documento;      // the kind chosen ("06", "99", "  " the blank item); null: the choice stays
+    ListaDocumento lista;
+    bool pais;                  // the country list filled, open and required
+    const char* fechas;         // both dates filled and closed; null: typed
+};
+constexpr TipoSocio kTiposSocio[] = {
+    {"01", nullptr, ListaDocumento::Abierta, false, nullptr},
+    {"02", "06", ListaDocumento::Bloqueada, false, nullptr},
+    {"03", nullptr, ListaDocumento::Abierta, true, nullptr},
+    {"04", "  ", ListaDocumento::BloqueadaCerrada, true, nullptr},
+    {"05", "99", ListaDocumento::Bloqueada, false, "01/01/2007"},
+    {"", nullptr, ListaDocumento::Abierta, false, nullptr},
+};
+
+// The inputs by document kind (the last row: any other kind).
+struct DocumentoSocio {
+    const char* codigo;
+    bool nacimiento;            // the birth date open; else emptied and closed (unless fijo)
+    bool fijo;                  // the number and name filled and closed, the birth date untouched
+};
+constexpr DocumentoSocio kDocumentosSocio[] = {
+    {"01", true, false},
+    {"99", false, true},
+    {"", false, false},
+};
+
+const TipoSocio& TipoSocioDe(const std::string& codigo) {
+    for (const TipoSocio& t : kTiposSocio)
+        if (codigo == t.codigo) return t;
+    return kTiposSocio[std::size(kTiposSocio) - 1];
+}
+
+std::string CodigoSocio(const MotorRegistro& m) { return m.Lee(kTipoSocio, Lectura::CodigoFinal); }
+std::string CodigoDocSocio(const MotorRegistro& m) { return vb::Trim(vb::Left(m.Controls().Item(kDocSocio, m.Controls().ListIndex(kDocSocio)), 2)); }
+bool FechaVacia(const MotorRegistro& m, const char* caja) { return m.Controls().Texto(caja) == kFechaVacia; }
+
+// The partner form's date test: complete, from 1850 to today, a month from 1 to 12 (the day is
+// the platform's date test's).
+bool ValidaFecha(const std::string& texto) {
+    if (texto.find('_') != std::string::npos) return false;
+    const std::string amd = AnioMesDia(texto);
+    const double mes = vb::Val(vb::Mid(texto, 4, 2));
+    return vb::Val(amd) > 0 && amd >= "18500101" && amd <= vb::FormatDate(vb::Today(), "yyyymmdd") && mes >= 1 &&
+           mes <= 12;
+}
+bool FechaMala(const std::string& texto) { return !vb::IsDate(texto) || !ValidaFecha(texto); }
+
+void ListaDocumentoPor(Controles& c, const std::string& socio) {
+    const ListaDocumento l = TipoSocioDe(socio).lista;
+    c.SetBloqueada(kDocSocio, l != ListaDocumento::Abierta);
+    c.SetEnabled(kDocSocio, l != ListaDocumento::BloqueadaCerrada);
+}
+
+// A document kind chosen (or lost): the number's length and state, the list's lock by the partner
+// kind, and the inputs by the document kind.
+void EligeDocumentoSocio(MotorRegistro& m) {
+    Controles& c = m.Controls();
+    const int i = c.ListIndex(kDocSocio);
+    const std::string codigo = CodigoDocSocio(m);
+    if (i < 0 || codigo.empty()) c.SetMaxLength("txtNumDoc", 15);
+    c.SetEnabled("txtNumDoc", i >= 0);
+    if (m.Cargando()) return;
+    ListaDocumentoPor(c, CodigoSocio(m));
+    const DocumentoSocio* regla = &kDocumentosSocio[std::size(kDocumentosSocio) - 1];
+    for (const DocumentoSocio& r : kDocumentosSocio)
+        if (codigo == r.codigo) regla = &r;
+    if (regla->fijo) {
+        c.SetTexto("txtNumDoc", "000000000000");
+        c.SetTexto(kNombreSocio, "CONSOLIDADO OTROS SOCIOS");
+        c.Bloquea("txtNumDoc");
+        c.Bloquea(kNombreSocio);
+    } else if (regla->nacimiento) {
+        c.Abre(kNacimiento);
+    } else {
+        c.SetTexto(kNacimiento, kFechaVacia);
+        c.Bloquea(kNacimiento);
+    }
+    m.MarcaModificado();
+}
+
+// A partner kind chosen: the inputs of its row of the table.
+void EligeTipoSocio(MotorRegistro& m) {
+    if (m.Cargando()) return;
+    Controles& c = m.Controls();
+    for (const char* caja : {"txtNumDoc", kNombreSocio}) {
+        c.Abre(caja);
+        c.SetTexto(caja, "");
+    }
+    for (const char* fecha : {kNacimiento, kConstitucion}) {
+        c.SetTexto(fecha, kFechaVacia);
+        c.Abre(fecha);
+    }
+    const TipoSocio& t = TipoSocioDe(CodigoSocio(m));
+    if (t.documento) {
+        std::vector<std::string> items;
+        for (int i = 0; i < c.ListCount(kDocSocio); ++i) items.push_back(c.Item(kDocSocio, i));
+        int elegido = -1;
+        for (std::size_t i = 0; i < items.size() && elegido < 0; ++i)
+            if (vb::Left(items[i], 2) == t.documento) elegido = static_cast<int>(i);
+        if (elegido >= 0 && elegido == c.ListIndex(kDocSocio)) {
+            // Already chosen: its rules are applied again all the same.
+            m.EligeTipo();
+            EligeDocumentoSocio(m);
+        } else {
+            c.SetListIndex(kDocSocio, elegido);
+        }
+    }
+    ListaDocumentoPor(c, t.codigo);
+    if (t.pais) {
+        c.Llena(kPais, m.ItemsLista(m.Descripcion().listas.back()));
+        c.Abre(kPais);
+    } else {
+        c.Llena(kPais, {});
+        c.Bloquea(kPais);
+    }
+    if (t.fechas)
+        for (const char* fecha : {kNacimiento, kConstitucion}) {
+            c.SetTexto(fecha, t.fechas);
+            c.Bloquea(fecha);
+        }
+    m.MarcaModificado();
+}
+
+void EligeSocio(MotorRegistro& m, const std::string& control) {
+    if (control == kTipoSocio)
+        EligeTipoSocio(m);
+    else if (control == kDocSocio)
+        EligeDocumentoSocio(m);
+    else if (control == kPais)
+        m.MarcaModificado();
+}
+
+// The name takes letters, digits and the blank, upper-cased; the percentage digits and one point.
+bool TeclaSocio(MotorRegistro& m, const std::string& control, int& tecla) {
+    if (control == kNombreSocio) {
+        if (tecla == kEnterTecla) m.Controls().EnviaTab();
+        tecla = m.Util().ConvierteMayuscula(tecla);
+        const bool pasa = (tecla >= 'A' && tecla <= 'Z') || (tecla >= 'a' && tecla <= 'z') ||
+                          (tecla >= '0' && tecla <= '9') || tecla == ' ' || tecla == 8;
+        if (!pasa) tecla = 0;
+        m.MarcaModificado();
+        return true;
+    }
+    if (control != kPorcentaje) return false;
+    if (tecla == '.' && m.Controls().Texto(kPorcentaje).find('.') != std::string::npos) {
+        tecla = 0;
+    } else if (m.Util().FiltraTeclaNumerica(tecla, true, 0, 0) == 0) {
+        if (tecla == kEnterTecla) m.Controls().EnviaTab();
+        tecla = 0;
+    }
+    return true;
+}
+
+// A date while typing: incomplete marks the form; a date that is none, or out of order with the
+// other, is refused at once.
+void CambiaSocio(MotorRegistro& m, const std::string& control) {
+    Controles& c = m.Controls();
+    if (control == kPorcentaje) {
+        if (vb::Val(c.Texto(kPorcentaje)) > 100 && !m.Cargando())
+            ui::MsgBox("El Porcentaje no puede ser mayor a 100%.", ui::vbCritical, m.Descripcion().caption);
+        return;
+    }
+    if (control != kNacimiento && control != kConstitucion) return;
+    const std::string texto = c.Texto(control);
+    if (texto.find('_') != std::string::npos) {
+        m.MarcaModificado();
+        return;
+    }
+    if (FechaMala(texto)) {
+        ui::MsgBox(kFechaNoValida, ui::vbCritical, m.Descripcion().caption);
+        c.SetFocus(control);
+        return;
+    }
+    const char* otra = control == kNacimiento ? kConstitucion : kNacimiento;
+    if (c.Texto(otra) != kFechaVacia &&
+        AnioMesDia(c.Texto(kNacimiento)) > AnioMesDia(c.Texto(kConstitucion))) {
+        ui::MsgBox(kOrden, ui::vbCritical, m.Descripcion().caption);
+        c.SetFocus(control);
+        return;
+    }
+    m.MarcaModificado();
+}
+
+// Something entered, and everything the open inputs ask for given.
+bool Incompleto(const MotorRegistro& m) {
+    const Controles& c = m.Controls();
+    const auto lleno = [&](const char* caja) { return !vb::Trim(c.Texto(caja)).empty(); };
+    const bool algo = !CodigoSocio(m).empty() || lleno(kNombreSocio) || !CodigoDocSocio(m).empty() ||
+                      lleno("txtNumDoc") || c.ListIndex(kPais) >= 0 || lleno(kPorcentaje) ||
+                      !FechaVacia(m, kNacimiento) || !FechaVacia(m, kConstitucion);
+    if (!algo) return false;
+    return CodigoSocio(m).empty() || !lleno(kNombreSocio) || (c.Enabled(kDocSocio) && CodigoDocSocio(m).empty()) ||
+           (c.Enabled("txtNumDoc") && !lleno("txtNumDoc")) || (c.Enabled(kPais) && c.ListIndex(kPais) < 0) ||
+           !lleno(kPorcentaje) || (c.Enabled(kNacimiento) && FechaVacia(m, kNacimiento)) ||
+           FechaVacia(m, kConstitucion);
+}
+
+}  // namespace
+
+const DescripcionRegistro& Socios() {
+    static const DescripcionRegistro d = [] {
+        DescripcionRegistro d;
+        d.clave = "frmDetalleSocios";
+        d.caption = "Registro de Principales Socios";
+        d.ayuda = 1048;
+        d.tabla = "TMPF945SOCIOS";
+        // The partner kind is written, never looked up: one row per document whatever the kind;
+        // kind "04" without a document kind is looked up by its number alone.
+        ColumnaClave tipo{"tipo_socio", TipoClave::Texto, kTipoSocio, Lectura::CodigoFinal, "sTipoSocio"};
+        tipo.enBusqueda = [](const MotorRegistro&, bool) { return false; };
+        ColumnaClave documento{"tipo_doc_socio", TipoClave::Numero, kDocSocio, Lectura::CodigoInicial, "sTipoDoc"};
+        documento.enBusqueda = [](const MotorRegistro& m, bool desdePropiedades) {
+            return desdePropiedades || !(CodigoSocio(m) == "04" && CodigoDocSocio(m).empty());
+        };
+        d.claves = {tipo, documento, {"nro_doc_socio", TipoClave::Texto, "txtNumDoc", Lectura::TextoSinBlancos, "sNumDoc"}};
+        ColumnaValor pais{"cod_pais", kPais, Lectura::CodigoFinal};
+        pais.escribe = [](const MotorRegistro& m) { return vb::Variant(m.Lee(kPais, Lectura::CodigoFinal)); };
+        pais.muestra = [](MotorRegistro& m, const vb::Variant& v) {
+            Controles& c = m.Controls();
+            if (v.isNull() || c.ListCount(kPais) == 0) return;
+            std::vector<std::string> items;
+            for (int i = 0; i < c.ListCount(kPais); ++i) items.push_back(c.Item(kPais, i));
+            const int indice = common::IndiceComboCodigoFinal(items, v.toText(), 4);
+            for (int i = 0; i <= indice; ++i) c.SetListIndex(kPais, i);
+        };
+        d.valores = {
+            {"des_nom_razon", kNombreSocio, Lectura::Texto},
+            {"fec_nac_socio", kNacimiento, Lectura::Fecha},
+            pais,
+            {"porcentaje", kPorcentaje, Lectura::Monto},
+            {"fec_cosnt_socio", kConstitucion, Lectura::Fecha},
+        };
+        d.cajas = {
+            {"txtNumDoc", ClaseCaja::Documento, false, Pegado::Teclas},
+            {kNombreSocio, ClaseCaja::Nombre, true},
+            {kPorcentaje, ClaseCaja::Monto, false},
+        };
+        d.fechas = {{kNacimiento, kFechaNoValida, false}, {kConstitucion, kFechaNoValida, false}};
+        d.tipoDoc = kDocSocio;
+        d.columnaTipoDoc = 97;
+        d.tipoEnBlanco = true;
+        DescripcionRegistro::ListaParam tipos{kTipoSocio, "841", 35};
+        tipos.longitudCodigo = 2;
+        DescripcionRegistro::ListaParam paises{kPais, "976", 45};
+        paises.orden = 2;
+        paises.longitudCodigo = 4;
+        paises.llenaAlCargar = false;
+        d.listas = {tipos, paises};
+        d.botonGrabar = "cmdAccion(0)";
+        d.botonSalir = "cmdAccion(1)";
+        constexpr const char* kPorcentajeAlto = "El Porcentaje no puede ser mayor a 100%.";
+        d.verificaciones = {
+            {C::Propio, "", "El tipo de documento es inválido.", "", "",
+             [](const MotorRegistro& m) { return CodigoSocio(m) != "05" && CodigoDocSocio(m) == "99"; }},
+            {C::Propio, "txtNumDoc", "El RUC no es Válido.", "", "",
+             [](const MotorRegistro& m) {
+                 const std::string n = m.Controls().Texto("txtNumDoc");
+                 return CodigoDocSocio(m) == "06" && !n.empty() &&
+                        (!m.Util().ValidaRuc(vb::Trim(n)) ||
+                         !common::ValidaNumeroDoc(m.Db(), m.Util(), "6", n));
+             }},
+            {C::Propio, "txtNumDoc", "El DNI debe ser de 8 dígitos.", "", "",
+             [](const MotorRegistro& m) {
+                 return CodigoDocSocio(m) == "01" && m.Controls().Texto("txtNumDoc").size() != 8;
+             }},
+            {C::Propio, kTipoSocio,
+             "Debe consignar toda la información del principal socio, asociado, participacionista u otros.", "", "",
+             Incompleto},
+            {C::Propio, kNacimiento, "La Fecha de Nacimiento no es Válida.", "", "",
+             [](const MotorRegistro& m) {
+                 return !FechaVacia(m, kNacimiento) && FechaMala(m.Controls().Texto(kNacimiento));
+             }},
+            {C::Propio, kNacimiento, "La fecha de nacimiento registrada no es Válida.", "", "",
+             [](const MotorRegistro& m) {
+                 return !FechaVacia(m, kNacimiento) &&
+                        !m.Util().ValidaRangoFecha(m.Controls().Texto(kNacimiento), "01/01/1900", "31/12/2007");
+             }},
+            {C::Propio, kConstitucion, "La Fecha en que se constituye como socio no es Válida.", "", "",
+             [](const MotorRegistro& m) {
+                 return !FechaVacia(m, kConstitucion) && FechaMala(m.Controls().Texto(kConstitucion));
+             }},
+            {C::FechaRango, kConstitucion, "La fecha en que se constituye como socio no es Válida.", "01/01/1900",
+             "31/12/2007"},
+            {C::Propio, "", kOrden, "", "",
+             [](const MotorRegistro& m) {
+                 return !FechaVacia(m, kNacimiento) &&
+                        AnioMesDia(m.Controls().Texto(kNacimiento)) > AnioMesDia(m.Controls().Texto(kConstitucion));
+             }},
+            {C::Propio, "", kPorcentajeAlto, "", "",
+             [](const MotorRegistro& m) { return vb::Val(m.Controls().Texto(kPorcentaje)) > 100; }},
+            {C::Propio, "", "El Porcentaje no puede ser 0%.", "", "",
+             [](const MotorRegistro& m) { return vb::Val(m.Controls().Texto(kPorcentaje)) == 0; }},
+        };
+        d.disparador = "sTipoSocio";
+        d.primerControl = kTipoSocio;
+        d.bloqueados = {kTipoSocio, kDocSocio, "txtNumDoc"};
+        d.alElegir = EligeSocio;
+        d.alTeclear = TeclaSocio;
+        d.alCambiar = CambiaSocio;
+        // A new partner saved: the declaration's list shows it, and at 49 partners the form closes.
+        d.trasGrabar = [](MotorRegistro& m) {
+            core::DeclaracionAbierta* dec = core::DeclaracionEnCurso();
+            if (m.iAccion != AccionRegistro::Nuevo || !dec) return false;
+            dec->RefrescaLista("dtaSocios");
+            if (dec->FilasLista("dtaSocios") < 49) return false;
+            m.Controls().Descarga();
+            return true;
+        };
+        return d;
+    }();
+    return d;
+}
+
 const DescripcionRegistro& Alquileres() {
     static const DescripcionRegistro d = [] {
         DescripcionRegistro d;
@@ -678,8 +1010,8 @@ const DescripcionRegistro& Alquileres() {
 }
 
 std::vector<const DescripcionRegistro*> TodasLasFormas() {
-    return {&Mermas(), &Regalias(), &Desmedros(), &PerdidasExtraord(), &Operaciones(), &Vehiculos(), &Alquileres(),
-            &EmpresasReorg(), &Donaciones()};
+    return {&Mermas(),   &Regalias(), &Desmedros(),    &Socios(),        &PerdidasExtraord(),
+            &Operaciones(), &Vehiculos(), &Alquileres(), &EmpresasReorg(), &Donaciones()};
 }
 
 }  // namespace details

@@ -10,6 +10,7 @@ class MotorRegistro;
 const DescripcionRegistro& Mermas();        // frmDetalleMermas, shrinkages (TMPF945MERMAS)
 const DescripcionRegistro& Regalias();      // frmDetalleRegalias, royalties (TMPF945REGALIAS)
 const DescripcionRegistro& Desmedros();     // frmDetalleDesmedros, stock write-offs (TMPF945DESMEDROS)
+const DescripcionRegistro& Socios();        // frmDetalleSocios, principal partners (TMPF945SOCIOS)
 const DescripcionRegistro& PerdidasExtraord();   // frmPerdidasExtraord, extraordinary losses (TMPF945PEREXTRA)
 const DescripcionRegistro& Operaciones();   // frmOperacFinancieras, financial operations of a kind (TMPF945OPERFIN)
 const DescripcionRegistro& Vehiculos();     // frmDetVehiculos, vehicles (TMPF945VEHIC)

@@ -226,6 +226,13 @@ int MotorRegistro::IndiceOpcion(std::string_view grupo, const std::string& codig
     return -1;
 }
 
+std::vector<std::string> MotorRegistro::ItemsLista(const DescripcionRegistro::ListaParam& l) {
+    jet::Params valores;
+    for (const std::string& v : l.valores) valores.emplace_back(v);
+    return common::ItemsParam(db_, l.numero, l.condicion, valores, l.longitud, 1, l.primeroEnBlanco,
+                              static_cast<std::uint8_t>(l.orden));
+}
+
 std::string MotorRegistro::CodigoTipo() const {
     if (d_.tipoDoc.empty()) return d_.tipoFijo ? vb::Format(vb::Variant(d_.tipoFijo), "00") : std::string();
     return Lee(d_.tipoDoc, Lectura::CodigoInicial);
@@ -255,7 +262,9 @@ std::string MotorRegistro::SqlRegistro(bool desdePropiedades, jet::Params& valor
     std::string sql = "SELECT * FROM " + d_.tabla + clave.Donde();
     const jet::Params valoresClave = clave.Parametros();
     valores.insert(valores.end(), valoresClave.begin(), valoresClave.end());
-    for (const ColumnaClave& k : d_.claves) sql += CondicionClave(k, ValorClave(k, desdePropiedades), valores);
+    for (const ColumnaClave& k : d_.claves)
+        if (!k.enBusqueda || k.enBusqueda(*this, desdePropiedades))
+            sql += CondicionClave(k, ValorClave(k, desdePropiedades), valores);
     return sql;
 }
 
@@ -393,14 +402,12 @@ bool MotorRegistro::RefusaDuplicado() {
 void MotorRegistro::Load() {
     try {
         if (!d_.tipoDoc.empty()) {
-            c_.Llena(d_.tipoDoc, common::ItemsTipoDoc(db_, d_.columnaTipoDoc, false, true));
+            c_.Llena(d_.tipoDoc, common::ItemsTipoDoc(db_, d_.columnaTipoDoc, d_.tipoEnBlanco, true));
             c_.AjustaAnchoCombo(d_.tipoDoc, 40);
         }
         for (const DescripcionRegistro::ListaParam& l : d_.listas) {
-            jet::Params valores;
-            for (const std::string& v : l.valores) valores.emplace_back(v);
-            c_.Llena(l.control, common::ItemsParam(db_, l.numero, l.condicion, valores, l.longitud, 1, l.primeroEnBlanco,
-                                                   static_cast<std::uint8_t>(l.orden)));
+            if (!l.llenaAlCargar) continue;
+            c_.Llena(l.control, ItemsLista(l));
             if (l.ancho > 0) c_.AjustaAnchoCombo(l.control, l.ancho);
         }
         if (d_.alLimpiar) d_.alLimpiar(*this);
@@ -477,12 +484,13 @@ void MotorRegistro::LimpiaCampos() {
     bCargando_ = true;
     if (!d_.tipoDoc.empty()) {
         if (d_.rellenaTipos) {
-            c_.Llena(d_.tipoDoc, common::ItemsTipoDoc(db_, d_.columnaTipoDoc, false, true));
+            c_.Llena(d_.tipoDoc, common::ItemsTipoDoc(db_, d_.columnaTipoDoc, d_.tipoEnBlanco, true));
             c_.AjustaAnchoCombo(d_.tipoDoc, 40);
         } else {
             c_.SetListIndex(d_.tipoDoc, -1);
         }
         EligeTipo();
+        if (d_.alElegir) d_.alElegir(*this, d_.tipoDoc);
     }
     for (const DescripcionRegistro::ListaParam& l : d_.listas) {
         c_.SetListIndex(l.control, -1);

@@ -90,7 +90,7 @@ public:
     const DescripcionRegistro& Descripcion() const { return d_; }
     const Controles& Controls() const { return c_; }
     Controles& Controls() { return c_; }
-    jet::Database& Db() { return db_; }
+    jet::Database& Db() const { return db_; }
     const util::Utilitarios& Util() const { return util_; }
     // A control's value as the column takes it (Lectura).
     std::string Lee(std::string_view control, Lectura lectura) const;
@@ -105,6 +105,8 @@ public:
     // that a stored code chooses (-1 none).
     const GrupoOpciones* GrupoDe(std::string_view grupo) const;
     int IndiceOpcion(std::string_view grupo, const std::string& codigo) const;
+    // The items of a PARAM list of the description (jet::Error reaches the caller).
+    std::vector<std::string> ItemsLista(const DescripcionRegistro::ListaParam& l);
     // The chosen kind's code ("06"), "" with none.
     std::string CodigoTipo() const;
 

@@ -93,6 +93,8 @@ void RegistraFormularios() {
                              [] { return std::make_unique<details::HijoRegistro<details::frmDetalleRegalias>>(); });
     core::RegistraFormulario("frmDetalleDesmedros",
                              [] { return std::make_unique<details::HijoRegistro<details::frmDetalleDesmedros>>(); });
+    core::RegistraFormulario("frmDetalleSocios",
+                             [] { return std::make_unique<details::HijoRegistro<details::frmDetalleSocios>>(); });
     core::RegistraFormulario("frmPerdidasExtraord",
                              [] { return std::make_unique<details::HijoRegistro<details::frmPerdidasExtraord>>(); });
     core::RegistraFormulario("frmDetVehiculos",

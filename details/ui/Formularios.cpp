@@ -105,6 +105,37 @@ const std::vector<ui::LayoutRow>& ControlesDesmedros() {
     return filas;
 }
 
+const std::vector<ui::LayoutRow>& ControlesSocios() {
+    static const std::vector<ui::LayoutRow> filas = {
+        // kind              name               caption                                     container  x     y     w     h   tab
+        {Kind::Frame,         "Frame1",          "",                                         "",       120,   60, 7260, 4020, -1},
+        {Kind::Label,         "Label1",          "Tipo de Socio :",                          "Frame1",  180,  360, 3300,  255, -1},
+        {Kind::ComboBox,      "cboTipoSocio240", "",                                         "Frame1", 3600,  300, 3480,  315,  0},
+        {Kind::Label,         "Label2",          "Tipo de Documento :",                      "Frame1",  180,  750, 3300,  255, -1},
+        {Kind::ComboBox,      "CmbTipDoc245",    "",                                         "Frame1", 3600,  690,  900,  315,  1},
+        {Kind::TextBox,       "txtDescDoc",      "",                                         "Frame1", 4560,  690, 2520,  315, -1,
+         {.backColor = ui::ButtonFace(), .enabled = false}},
+        {Kind::Label,         "Label3",          "Número de Documento :",                    "Frame1",  180, 1140, 3300,  255, -1},
+        {Kind::TextBox,       "txtNumDoc",       "",                                         "Frame1", 3600, 1080, 1800,  315,  2,
+         {.maxLength = 15}},
+        {Kind::Label,         "Label4",          "Nombre o Razón Social :",                  "Frame1",  180, 1530, 3300,  255, -1},
+        {Kind::TextBox,       "TxtAccion(10)",   "",                                         "Frame1", 3600, 1470, 3480,  315,  3,
+         {.maxLength = 40}},
+        {Kind::Label,         "Label5",          "Fecha de Nacimiento :",                    "Frame1",  180, 1920, 3300,  255, -1},
+        {Kind::MaskEdBox,     "MaskEdBox1",      "",                                         "Frame1", 3600, 1860, 1200,  315,  4},
+        {Kind::Label,         "Label6",          "País de Residencia :",                     "Frame1",  180, 2310, 3300,  255, -1},
+        {Kind::ComboBox,      "cboPais260",      "",                                         "Frame1", 3600, 2250, 3480,  315,  5},
+        {Kind::Label,         "Label7",          "Porcentaje de Participación :",            "Frame1",  180, 2700, 3300,  255, -1},
+        {Kind::TextBox,       "TxtValor(265)",   "",                                         "Frame1", 3600, 2640, 1200,  315,  6,
+         {.alignment = 1, .maxLength = 6}},
+        {Kind::Label,         "Label8",          "Fecha en que se Constituye como Socio :",  "Frame1",  180, 3090, 3360,  255, -1},
+        {Kind::MaskEdBox,     "MaskEdBox2",      "",                                         "Frame1", 3600, 3030, 1200,  315,  7},
+        {Kind::CommandButton, "cmdAccion(0)",    "&Grabar",                                  "",       4800, 4260, 1215,  405,  8},
+        {Kind::CommandButton, "cmdAccion(1)",    "&Salir",                                   "",       6165, 4260, 1215,  405,  9},
+    };
+    return filas;
+}
+
 const std::vector<ui::LayoutRow>& ControlesPerdidas() {
     static const ui::LayoutProps cerrado{.backColor = ui::ButtonFace(), .enabled = false};
     static const ui::LayoutProps apagado{.enabled = false};
@@ -250,6 +281,17 @@ frmDetalleDesmedros::frmDetalleDesmedros(QWidget* parent)
       CmdCancelar(Controls().Get<ui::CommandButton>("CmdCancelar")) {}
 
 const DescripcionRegistro& frmDetalleDesmedros::Descripcion() { return Desmedros(); }
+
+frmDetalleSocios::frmDetalleSocios(QWidget* parent)
+    : VentanaRegistro(Descripcion(), ControlesSocios(), 7590, 5130, parent),
+      cboTipoSocio240(Controls().Get<ui::ComboBox>("cboTipoSocio240")),
+      CmbTipDoc245(Controls().Get<ui::ComboBox>("CmbTipDoc245")), txtDescDoc(Controls().Get<ui::TextBox>("txtDescDoc")),
+      txtNumDoc(Controls().Get<ui::TextBox>("txtNumDoc")), TxtAccion10(Controls().Get<ui::TextBox>("TxtAccion(10)")),
+      MaskEdBox1(Controls().Get<ui::MaskEdBox>("MaskEdBox1")), cboPais260(Controls().Get<ui::ComboBox>("cboPais260")),
+      TxtValor265(Controls().Get<ui::TextBox>("TxtValor(265)")), MaskEdBox2(Controls().Get<ui::MaskEdBox>("MaskEdBox2")),
+      cmdAccion(Controls().Array<ui::CommandButton>("cmdAccion")) {}
+
+const DescripcionRegistro& frmDetalleSocios::Descripcion() { return Socios(); }
 
 frmPerdidasExtraord::frmPerdidasExtraord(QWidget* parent)
     : VentanaRegistro(Descripcion(), ControlesPerdidas(), 8190, 5130, parent),

@@ -72,6 +72,25 @@ public:
     ui::CommandButton& CmdCancelar;
 };
 
+// The partner record form: one principal partner of the company, a row of TMPF945SOCIOS
+// (details::Socios()); the partner kind decides which inputs are open, filled or locked.
+class frmDetalleSocios : public VentanaRegistro {
+public:
+    explicit frmDetalleSocios(QWidget* parent = nullptr);
+    static const DescripcionRegistro& Descripcion();
+
+    ui::ComboBox& cboTipoSocio240;
+    ui::ComboBox& CmbTipDoc245;
+    ui::TextBox& txtDescDoc;
+    ui::TextBox& txtNumDoc;
+    ui::TextBox& TxtAccion10;       // TxtAccion(10)
+    ui::MaskEdBox& MaskEdBox1;
+    ui::ComboBox& cboPais260;
+    ui::TextBox& TxtValor265;       // TxtValor(265)
+    ui::MaskEdBox& MaskEdBox2;
+    ui::ControlArray<ui::CommandButton> cmdAccion;   // 0 "&Grabar", 1 "&Salir"
+};
+
 // The extraordinary loss record form: one loss with its insurance, criminal-act and judicial
 // answers, a numbered row of TMPF945PEREXTRA (details::PerdidasExtraord()).
 class frmPerdidasExtraord : public VentanaRegistro {

@@ -139,6 +139,8 @@ void VentanaRegistro::AjustaAnchoCombo(std::string_view control, int caracteres)
     common::AjustaAnchoCombo(*this, Combo(control), static_cast<std::int16_t>(caracteres));
 }
 
+void VentanaRegistro::SetBloqueada(std::string_view combo, bool bloqueada) { Combo(combo).SetLocked(bloqueada); }
+
 bool VentanaRegistro::Enabled(std::string_view control) const {
     if (ui::OptionGroup* g = Grupo(control)) return !g->Buttons().empty() && g->Buttons().front()->Enabled();
     return layout_.Get<ui::Control>(control).Enabled();

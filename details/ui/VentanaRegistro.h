@@ -49,6 +49,7 @@ public:
     void AjustaAnchoCombo(std::string_view control, int caracteres) override;
     int Opcion(std::string_view grupo) const override;
     void SetOpcion(std::string_view grupo, int indice) override;
+    void SetBloqueada(std::string_view combo, bool bloqueada) override;
     bool Enabled(std::string_view control) const override;
     void SetEnabled(std::string_view control, bool enabled) override;
     void SetCaraBoton(std::string_view control, bool caraBoton) override;

@@ -132,6 +132,7 @@ void ComboBox::SetText(std::string_view text) {
 void ComboBox::SetDropDownWidth(int pixels) { dropWidth_ = pixels; }
 
 void ComboBox::showPopup() {
+    if (locked_) return;
     QComboBox::showPopup();
     // The list opens exactly as wide as set (never narrower than the box), whatever its items
     // hold: the part of an item beyond that width (the codes at fixed positions) stays hidden.
@@ -170,6 +171,10 @@ bool ComboBox::handleKey(QKeyEvent* e) {
 
 void ComboBox::keyPressEvent(QKeyEvent* e) {
     if (handleKey(e)) { e->accept(); return; }
+    if (locked_ && e->key() != Qt::Key_Tab && e->key() != Qt::Key_Backtab) {
+        e->accept();   // the choice stays
+        return;
+    }
     QComboBox::keyPressEvent(e);
 }
 

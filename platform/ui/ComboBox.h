@@ -4,7 +4,9 @@
 // ListIndex is -1 when nothing is chosen. The click handler runs when the user chooses an item
 // and when code changes ListIndex to an item (not for -1, not when the index stays). The change
 // handler (editable style) runs when the user edits the text or code writes another text.
-// The mouse wheel does not change a closed combo.
+// The mouse wheel does not change a closed combo. A locked combo keeps its choice against the
+// user (its list does not open, its keys choose nothing) while code still sets it, and keeps its
+// colour.
 #include <QComboBox>
 #include <functional>
 #include <string>
@@ -30,6 +32,9 @@ public:
     std::string List(int index) const;          // "" outside the list
     void SetList(int index, std::string_view item);
     int NewIndex() const { return newIndex_; }  // index of the item last added
+
+    bool Locked() const { return locked_; }
+    void SetLocked(bool locked) { locked_ = locked; }
 
     int ListIndex() const { return listIndex_; }
     void SetListIndex(int index);
@@ -63,6 +68,7 @@ private:
     int dropWidth_ = 0;
     bool settingByCode_ = false;
     bool replaying_ = false;
+    bool locked_ = false;
     QString lastEdit_;
 };
 

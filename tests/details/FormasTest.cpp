@@ -405,6 +405,220 @@ TEST_F(Desmedros, AStoredNotaryRecordUnderAnotherKindIsRefusedAsNotRuc) {
     EXPECT_FALSE(c->descargado);
 }
 
+class Socios : public ConMotor {
+protected:
+    // Every input: "open"/"closed", "locked", "grey", its text or chosen code.
+    std::map<std::string, std::string> Estado() const {
+        std::map<std::string, std::string> e;
+        for (const char* k : {"CmbTipDoc245", "txtNumDoc", "TxtAccion(10)", "MaskEdBox1", "cboPais260", "MaskEdBox2"}) {
+            const auto& x = c->Get(k);
+            std::string v = x.enabled ? "open" : "closed";
+            if (x.bloqueada) v += " locked";
+            if (x.caraBoton) v += " grey";
+            if (std::string(k) == "CmbTipDoc245")
+                v += x.indice < 0 ? " none" : " [" + vb::Left(x.items[static_cast<size_t>(x.indice)], 2) + "]";
+            else if (std::string(k) == "cboPais260")
+                v += " " + std::to_string(x.items.size() > 0 ? 1 : 0);
+            else
+                v += " " + x.texto;
+            e[k] = v;
+        }
+        return e;
+    }
+    std::string Graba(const Pasos& cambios) {
+        Abre(details::Socios());
+        cajas->Clear();
+        Hace(Cambia(Valido(details::Socios()), cambios));
+        m->CmdGrabar_Click();
+        return cajas->Records().empty() ? "" : cajas->Last().prompt;
+    }
+};
+
+TEST_F(Socios, EachPartnerKindAndDocumentKindSetTheInputs) {
+    const std::string v = details::kFechaVacia;
+    struct Caso {
+        const char* nombre;
+        Pasos pasos;
+        std::map<std::string, std::string> espera;
+        int largo;
+    };
+    const std::vector<Caso> casos = {
+        {"Natural", {{"cboTipoSocio240", "01"}},
+         {{"CmbTipDoc245", "open none"}, {"txtNumDoc", "open "}, {"TxtAccion(10)", "open "},
+          {"MaskEdBox1", "open " + v}, {"cboPais260", "closed grey 0"}, {"MaskEdBox2", "open " + v}},
+         0},
+        {"NaturalDni", {{"cboTipoSocio240", "01"}, {"CmbTipDoc245", "01"}},
+         {{"CmbTipDoc245", "open [01]"}, {"txtNumDoc", "open "}, {"TxtAccion(10)", "open "},
+          {"MaskEdBox1", "open " + v}, {"cboPais260", "closed grey 0"}, {"MaskEdBox2", "open " + v}},
+         8},
+        {"NaturalRuc", {{"cboTipoSocio240", "01"}, {"CmbTipDoc245", "06"}},
+         {{"CmbTipDoc245", "open [06]"}, {"txtNumDoc", "open "}, {"TxtAccion(10)", "open "},
+          {"MaskEdBox1", "closed grey " + v}, {"cboPais260", "closed grey 0"}, {"MaskEdBox2", "open " + v}},
+         11},
+        {"NaturalBlankKind", {{"cboTipoSocio240", "01"}, {"CmbTipDoc245", "06"}}, {}, 0},
+        {"NaturalConsolidatedKind", {{"cboTipoSocio240", "01"}, {"CmbTipDoc245", "99"}},
+         {{"CmbTipDoc245", "open [99]"}, {"txtNumDoc", "closed grey 000000000000"},
+          {"TxtAccion(10)", "closed grey CONSOLIDADO OTROS SOCIOS"}, {"MaskEdBox1", "open " + v},
+          {"cboPais260", "closed grey 0"}, {"MaskEdBox2", "open " + v}},
+         16},
+        {"Company", {{"cboTipoSocio240", "02"}},
+         {{"CmbTipDoc245", "open locked [06]"}, {"txtNumDoc", "open "}, {"TxtAccion(10)", "open "},
+          {"MaskEdBox1", "closed grey " + v}, {"cboPais260", "closed grey 0"}, {"MaskEdBox2", "open " + v}},
+         11},
+        {"NaturalAbroad", {{"cboTipoSocio240", "03"}},
+         {{"CmbTipDoc245", "open none"}, {"txtNumDoc", "open "}, {"TxtAccion(10)", "open "},
+          {"MaskEdBox1", "open " + v}, {"cboPais260", "open 1"}, {"MaskEdBox2", "open " + v}},
+         0},
+        {"CompanyAbroad", {{"cboTipoSocio240", "04"}},
+         {{"CmbTipDoc245", "closed locked [  ]"}, {"txtNumDoc", "open "}, {"TxtAccion(10)", "open "},
+          {"MaskEdBox1", "closed grey " + v}, {"cboPais260", "open 1"}, {"MaskEdBox2", "open " + v}},
+         15},
+        {"Consolidated", {{"cboTipoSocio240", "05"}},
+         {{"CmbTipDoc245", "open locked [99]"}, {"txtNumDoc", "closed grey 000000000000"},
+          {"TxtAccion(10)", "closed grey CONSOLIDADO OTROS SOCIOS"}, {"MaskEdBox1", "closed grey 01/01/2007"},
+          {"cboPais260", "closed grey 0"}, {"MaskEdBox2", "closed grey 01/01/2007"}},
+         16},
+        {"ConsolidatedThenNatural", {{"cboTipoSocio240", "05"}, {"cboTipoSocio240", "01"}},
+         {{"CmbTipDoc245", "open [99]"}, {"txtNumDoc", "open "}, {"TxtAccion(10)", "open "},
+          {"MaskEdBox1", "open " + v}, {"cboPais260", "closed grey 0"}, {"MaskEdBox2", "open " + v}},
+         16},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        Abre(details::Socios());
+        EXPECT_FALSE(m->Modificado());
+        Hace(k.pasos);
+        if (std::string(k.nombre) == "NaturalBlankKind") {
+            // The blank item: the number takes 15 and the birth date closes.
+            c->Elige("CmbTipDoc245", 0);
+            EXPECT_EQ(c->Get("txtNumDoc").maxLength, 15);
+            EXPECT_EQ(Estado().at("MaskEdBox1"), "closed grey " + v);
+            EXPECT_TRUE(c->Enabled("txtNumDoc"));
+            continue;
+        }
+        EXPECT_EQ(Estado(), k.espera);
+        EXPECT_EQ(c->Get("txtNumDoc").maxLength, k.largo);
+        EXPECT_TRUE(m->Modificado());
+    }
+    // Cleared: nothing chosen, the number closed until the next partner kind.
+    m->LimpiaCampos();
+    EXPECT_EQ(c->ListIndex("CmbTipDoc245"), -1);
+    EXPECT_FALSE(c->Enabled("txtNumDoc"));
+    EXPECT_EQ(c->Get("txtNumDoc").maxLength, 15);
+    EXPECT_FALSE(m->Modificado());
+    Hace({{"cboTipoSocio240", "01"}});
+    EXPECT_TRUE(c->Enabled("txtNumDoc"));
+}
+
+TEST_F(Socios, PercentagesAreStoredAsTheirValue) {
+    for (const auto& [tecleado, guardado] : std::vector<std::pair<std::string, std::string>>{
+             {"12.50", "12.5"}, {"0.5", ".5"}, {"100.0", "100"}, {"080", "80"}}) {
+        SCOPED_TRACE(tecleado);
+        db().Execute("DELETE * FROM TMPF945SOCIOS", jet::dbFailOnError);
+        EXPECT_EQ(Graba({{"TxtValor(265)", tecleado}}), "");
+        EXPECT_EQ(Fila("TMPF945SOCIOS").at("porcentaje"), guardado);
+    }
+    // While typing: above 100 is told at once, the text stays; one point only.
+    Abre(details::Socios());
+    Hace({{"TxtValor(265)", "100.0"}});
+    EXPECT_TRUE(cajas->Records().empty());
+    Hace({{"TxtValor(265)", "1.5"}});
+    EXPECT_EQ(c->Texto("TxtValor(265)"), "100.015");
+    ASSERT_FALSE(cajas->Records().empty());
+    EXPECT_EQ(cajas->Last().prompt, "El Porcentaje no puede ser mayor a 100%.");
+    EXPECT_EQ(cajas->Last().icon, ui::vbCritical);
+}
+
+TEST_F(Socios, DatesAreCheckedWhileTyped) {
+    Abre(details::Socios());
+    Hace({{"cboTipoSocio240", "01"}, {"CmbTipDoc245", "01"}, {"MaskEdBox2", "01/03/2000"}});
+    EXPECT_TRUE(cajas->Records().empty());
+    // A birth after the partnership date: told as it is completed.
+    Hace({{"MaskEdBox1", "02/03/2000"}});
+    ASSERT_EQ(cajas->Records().size(), 1u);
+    EXPECT_EQ(cajas->Last().prompt,
+              "La Fecha en que se constituye como socio, asociado, participacionista u otro no puede ser menor que la "
+              "fecha de nacimiento.");
+    EXPECT_EQ(c->foco, "MaskEdBox1");
+    // 1899 passes while typed; a date after today does not.
+    Abre(details::Socios());
+    cajas->Clear();
+    Hace({{"cboTipoSocio240", "01"}, {"CmbTipDoc245", "01"}, {"MaskEdBox1", "31/12/1899"}, {"MaskEdBox2", "02/01/2008"}});
+    EXPECT_TRUE(cajas->Records().empty()) << cajas->Last().prompt;
+    c->Mut("MaskEdBox1").texto = details::kFechaVacia;
+    Hace({{"MaskEdBox1", Manana()}});
+    ASSERT_EQ(cajas->Records().size(), 1u);
+    EXPECT_EQ(cajas->Last().prompt, "La Fecha no es Válida.");
+}
+
+TEST_F(Socios, OneRowPerDocumentWhateverThePartnerKind) {
+    EXPECT_EQ(Graba({}), "");
+    EXPECT_EQ(Graba({{"cboTipoSocio240", "02"}}), details::kDatoRegistrado);
+    // Consolidated: once.
+    EXPECT_EQ(Graba({{"cboTipoSocio240", "05"}}), "");
+    EXPECT_EQ(Graba({{"cboTipoSocio240", "05"}}), details::kDatoRegistrado);
+    const auto consolidado = Fila("TMPF945SOCIOS", " WHERE tipo_socio='05'");
+    EXPECT_EQ(consolidado.at("tipo_doc_socio"), "99");
+    EXPECT_EQ(consolidado.at("nro_doc_socio"), "000000000000");
+    EXPECT_EQ(consolidado.at("des_nom_razon"), "CONSOLIDADO OTROS SOCIOS");
+    EXPECT_EQ(consolidado.at("fec_nac_socio"), "01/01/2007");
+    EXPECT_EQ(consolidado.at("fec_cosnt_socio"), "01/01/2007");
+    EXPECT_EQ(consolidado.at("cod_pais"), "");
+    EXPECT_EQ(Filas("TMPF945SOCIOS"), 2);
+}
+
+TEST_F(Socios, AForeignCompanyWithoutDocumentKindIsFoundByItsNumber) {
+    const Pasos extranjera = {{"cboTipoSocio240", "04"}, {"txtNumDoc", "X12345"}, {"cboPais260", "9767"}};
+    EXPECT_EQ(Graba(extranjera), "");
+    const auto fila = Fila("TMPF945SOCIOS");
+    EXPECT_EQ(fila.at("tipo_doc_socio"), "0");
+    EXPECT_EQ(fila.at("cod_pais"), "9767");
+    EXPECT_EQ(fila.at("fec_nac_socio"), "<null>");
+    // Any row with the number refuses it.
+    db().Execute("UPDATE TMPF945SOCIOS SET tipo_doc_socio=7", jet::dbFailOnError);
+    EXPECT_EQ(Graba(extranjera), details::kDatoRegistrado);
+    db().Execute("UPDATE TMPF945SOCIOS SET tipo_doc_socio=0", jet::dbFailOnError);
+    // Reopened: the kind shows "00", the country and dates as saved; the save finds the row again.
+    Abre(details::Socios(), AccionRegistro::Modificar, {{"sTipoSocio", "04"}, {"sTipoDoc", "0"}, {"sNumDoc", "X12345"}});
+    EXPECT_EQ(vb::Left(c->Item("CmbTipDoc245", c->ListIndex("CmbTipDoc245")), 2), "00");
+    EXPECT_EQ(m->Lee("cboPais260", details::Lectura::CodigoFinal), "9767");
+    EXPECT_EQ(c->Texto("MaskEdBox2"), "01/03/2000");
+    EXPECT_EQ(c->Texto("txtNumDoc"), "X12345");
+    for (const char* b : {"cboTipoSocio240", "CmbTipDoc245", "txtNumDoc"}) EXPECT_FALSE(c->Enabled(b)) << b;
+    EXPECT_TRUE(m->Modificado());
+    Hace({{"TxtAccion(10)", "Z"}});
+    m->CmdGrabar_Click();
+    EXPECT_TRUE(c->descargado) << cajas->Last().prompt;
+    EXPECT_EQ(Filas("TMPF945SOCIOS"), 1);
+    EXPECT_EQ(Fila("TMPF945SOCIOS").at("des_nom_razon"), "INVERSIONES DEL NORTEZ");
+}
+
+TEST_F(Socios, TheSaveThatBringsTheListTo49PartnersClosesTheForm) {
+    Grabacion g;
+    EnDeclaracion(g, [&] {
+        g.filas = 48;
+        EXPECT_EQ(Graba({}), "");
+        EXPECT_FALSE(c->descargado);
+        EXPECT_EQ(g.llamadas, (std::vector<std::string>{"RefrescaLista dtaSocios", "FilasLista dtaSocios"}));
+        g.filas = 49;
+        Hace({{"cboTipoSocio240", "01"}, {"CmbTipDoc245", "01"}, {"txtNumDoc", "87654321"},
+              {"TxtAccion(10)", "ANA"}, {"MaskEdBox1", "01/01/1980"}, {"TxtValor(265)", "5"},
+              {"MaskEdBox2", "01/01/2000"}});
+        m->CmdGrabar_Click();
+        EXPECT_TRUE(cajas->Records().empty()) << cajas->Last().prompt;
+        EXPECT_TRUE(c->descargado);
+        EXPECT_FALSE(c->ocupadoAlFinal);
+        EXPECT_EQ(g.llamadas.size(), 4u);
+        // Modified partners ask nothing of the list.
+        Abre(details::Socios(), AccionRegistro::Modificar,
+             {{"sTipoSocio", "01"}, {"sTipoDoc", "1"}, {"sNumDoc", "87654321"}});
+        m->CmdGrabar_Click();
+        EXPECT_TRUE(c->descargado);
+        EXPECT_EQ(g.llamadas.size(), 4u);
+    });
+    EXPECT_EQ(Filas("TMPF945SOCIOS"), 2);
+}
+
 class Perdidas : public ConMotor {
 protected:
     // The judicial part: each input's enabled flag, colour and value (a list: its index).

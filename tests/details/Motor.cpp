@@ -40,6 +40,9 @@ Pasos Valido(const details::DescripcionRegistro& d) {
         return {{"cboDestruccionEfectuada", "1"}, {"txtNumDoc", RucTercero()}, {"txtNombres", "NOTARIA CENTRAL"},
                 {"txtJuzgado", ""}, {"mkeFecComKovra", "10/03/2007"}, {"mkeFecDestrucc", "20/03/2007"},
                 {"txtImporteDesmedro", "000150"}};
+    if (d.clave == "frmDetalleSocios")
+        return {{"cboTipoSocio240", "01"}, {"CmbTipDoc245", "06"}, {"txtNumDoc", RucTercero()},
+                {"TxtAccion(10)", "INVERSIONES DEL NORTE"}, {"TxtValor(265)", "12.50"}, {"MaskEdBox2", "01/03/2000"}};
     if (d.clave == "frmPerdidasExtraord")
         return {{"mkePerdidaExtraord", "15/05/2007"}, {"OptPerdidaExtraorIndem", "0"}, {"OptPerdExtraorHInutil", "1"},
                 {"TxtValor(0)", "000150"}};

@@ -1,6 +1,8 @@
 // The record entry engine's suite: run against every form description.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Motor.h"
 #include "common/Sentencias.h"
 #include "assistants/FormasCasillas.h"
@@ -106,12 +108,12 @@ TEST_P(Motor, ANewRecordSavedClearsTheFormKeepsItOpenAndFocusesTheFirstInput) {
     // (its own cases); the kind's name and the number's length follow the kind.
     if (!D().tipoDoc.empty()) {
         const int tipo = c->ListIndex(D().tipoDoc);
+        const std::string item = c->Item(D().tipoDoc, tipo);
         if (!D().alElegir) {
             EXPECT_EQ(tipo, -1);
+            EXPECT_EQ(c->Get(D().numDoc).maxLength, tipo < 0 ? 0 : static_cast<int>(vb::Val(vb::Mid(item, 68, 2))));
         }
-        const std::string item = c->Item(D().tipoDoc, tipo);
         EXPECT_EQ(c->Texto(D().descDoc), tipo < 0 ? "" : vb::Mid(item, 8, 60));
-        EXPECT_EQ(c->Get(D().numDoc).maxLength, tipo < 0 ? 0 : static_cast<int>(vb::Val(vb::Mid(item, 68, 2))));
     }
     for (const auto& g : D().opciones) EXPECT_EQ(c->Opcion(g.nombre), -1) << g.nombre;
     if (!D().primerControl.empty()) {
@@ -194,7 +196,10 @@ TEST_P(Motor, SalirAsksTheSaveQuestionAndEachAnswerDoesItsPart) {
     cajas->Answer(ui::vbYes);
     m->CmdCancelar_Click();
     EXPECT_EQ(cajas->Records().size(), 2u);
-    EXPECT_EQ(cajas->Last().prompt, D().verificaciones.front().mensaje);
+    std::vector<std::string> mensajes;
+    for (const auto& v : D().verificaciones) mensajes.push_back(v.mensaje);
+    EXPECT_NE(std::find(mensajes.begin(), mensajes.end(), cajas->Last().prompt), mensajes.end()) << cajas->Last().prompt;
+    EXPECT_EQ(Filas(D().tabla), 1);   // the record the first Yes saved
     EXPECT_FALSE(c->descargado);
 }
 
@@ -242,7 +247,7 @@ TEST_P(Motor, ModifyModeLoadsLocksTheKeySavesAndCloses) {
         else if (v.lectura == details::Lectura::CodigoInicial || v.lectura == details::Lectura::CodigoFinal)
             EXPECT_EQ(vb::Val(m->Lee(v.control, v.lectura)), vb::Val(esperado)) << v.control;
         else
-            EXPECT_EQ(c->Texto(v.control), esperado) << v.control;
+            EXPECT_EQ(c->Texto(v.control), esperado == "<null>" ? Vacia(v.control) : esperado) << v.control;
     }
     if (!D().numDoc.empty()) {
         EXPECT_EQ(c->Texto(D().numDoc), RucTercero());

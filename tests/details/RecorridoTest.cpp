@@ -18,6 +18,7 @@
 #include "ui/EditBase.h"
 #include "ui/Form.h"
 #include "ui/TextBox.h"
+#include "vb/vb.h"
 
 namespace pruebas {
 namespace {
@@ -116,6 +117,46 @@ TEST_F(Recorrido, TheRoyaltyWriteOffLossAndRentalListsEachEnterARecord) {
             EXPECT_EQ(hook.Shown()[0], l.d->caption);
             EXPECT_EQ(f.Grid(l.datos)->RowCount(), 1);
         }
+    });
+}
+
+TEST_F(Recorrido, ThePartnerListTakesNewPartnersUntilThe49thClosesTheForm) {
+    EnLaDeclaracion([&](Frm943& f) {
+        for (int n = 0; n < 47; ++n)
+            db().Execute("INSERT INTO TMPF945SOCIOS (tip_doc_d, doc_id_d, periodo, formulario, tipo_socio, "
+                         "tipo_doc_socio, nro_doc_socio, des_nom_razon, porcentaje, fec_cosnt_socio, cnumero) "
+                         "VALUES (6, ?, '2007', '0941', '04', 0, ?, 'SOCIO', '1', ?, '000000')",
+                         jet::dbFailOnError,
+                         {kRuc, "P" + std::to_string(n), vb::Variant(*vb::ParseDate("01/01/2000"))});
+        ui::ModalHook hook;
+        bool abierta = false;
+        hook.ThenAs<details::frmDetalleSocios>([&](details::frmDetalleSocios& v) {
+            HaceEnVentana(v, Valido(details::Socios()));
+            Graba(v);
+            EXPECT_TRUE(cajas->Records().empty()) << cajas->Last().prompt;
+            EXPECT_EQ(f.Grid("dtaSocios")->RowCount(), 48);
+            abierta = v.isVisible();
+            HaceEnVentana(v, {{"cboTipoSocio240", "01"}, {"CmbTipDoc245", "01"}, {"txtNumDoc", "87654321"},
+                              {"TxtAccion(10)", "ana"}, {"MaskEdBox1", "01/01/1980"}, {"TxtValor(265)", "5"},
+                              {"MaskEdBox2", "01/01/2000"}});
+            Graba(v);   // the 49th: the form closes
+        });
+        Clic(f.Widget("cmdSocios(0)"));
+        EXPECT_TRUE(abierta);
+        ASSERT_EQ(hook.Shown().size(), 1u);
+        EXPECT_TRUE(cajas->Records().empty()) << cajas->Last().prompt;
+        EXPECT_EQ(f.Grid("dtaSocios")->RowCount(), 49);
+        EXPECT_EQ(Fila("TMPF945SOCIOS", " WHERE nro_doc_socio='87654321'").at("des_nom_razon"), "ANA");
+        // Modified: the first partner of the list, loaded and locked.
+        hook.ThenAs<details::frmDetalleSocios>([&](details::frmDetalleSocios& v) {
+            EXPECT_FALSE(v.cboTipoSocio240.Enabled());
+            EXPECT_FALSE(v.txtNumDoc.Enabled());
+            EXPECT_EQ(v.TxtAccion10.Text(), "SOCIO");
+            cajas->Answer(ui::vbNo);
+            QTest::mouseClick(&v.cmdAccion(1), Qt::LeftButton);
+        });
+        Clic(f.Widget("cmdSocios(1)"));
+        EXPECT_EQ(hook.Shown().size(), 2u);
     });
 }
 

@@ -116,6 +116,7 @@ TEST_F(Ventana, PicturesOfEachFormInNewAndModifyMode) {
     };
     for (const Forma& forma : {Forma{&details::Mermas(), {"", "", "", ""}}, Forma{&details::Regalias(), {"", "", ""}},
                                Forma{&details::Desmedros(), {"", "", "", "", ""}},
+                               Forma{&details::Socios(), {"", "", ""}},
                                Forma{&details::PerdidasExtraord(), {""}},
                                Forma{&details::Operaciones(), {"1", "", "", ""}},
                                Forma{&details::Vehiculos(), {"", ""}},
@@ -127,6 +128,7 @@ TEST_F(Ventana, PicturesOfEachFormInNewAndModifyMode) {
             Pasos pasos = Valido(*forma.d);
             if (forma.d == &details::PerdidasExtraord())
                 pasos = Cambia(pasos, Judicial());
+            if (forma.d == &details::Socios()) pasos = {{"cboTipoSocio240", "05"}, {"TxtValor(265)", "12.50"}};
             HaceEnVentana(v, pasos);
             Captura(f, forma.d->clave + "_nuevo");
             QTest::mouseClick(&v.Controls().Get<ui::CommandButton>(forma.d->botonGrabar), Qt::LeftButton);
@@ -154,9 +156,11 @@ TEST_F(Ventana, PicturesOfEachFormInNewAndModifyMode) {
                     EXPECT_EQ(v.Controls().Get<ui::Control>(b).BackColor(), ui::ButtonFace()) << b;
                 }
             }
-            if (!forma.d->numDoc.empty()) {
-                EXPECT_EQ(v.Texto(forma.d->numDoc), RucTercero());
-            }
+            // The document number shown as stored.
+            for (const auto& k : forma.d->claves)
+                if (!k.control.empty() && k.control == forma.d->numDoc) {
+                    EXPECT_EQ(v.Texto(k.control), fila.at(vb::LCase(k.columna)));
+                }
             Captura(f, forma.d->clave + "_modificar");
             cajas->Clear();
             QTest::mouseClick(&v.Controls().Get<ui::CommandButton>(forma.d->botonSalir), Qt::LeftButton);

@@ -22,6 +22,8 @@ struct Tabla {
 
 // The steps of each case are taken in the fixture (the taxpayer numbers need the utility object).
 std::vector<Tabla> Tablas() {
+    const std::string kIncompleto =
+        "Debe consignar toda la información del principal socio, asociado, participacionista u otros.";
     const std::string kPerdida = "La Fecha de pérdida extraordinaria registrada no es Válida.";
     const std::string kResolucion = "La fecha de resolución judicial no es válida.";
     const std::string mala = RucTercero().substr(0, 10) + std::to_string((RucTercero().back() - '0' + 1) % 10);
@@ -116,6 +118,43 @@ std::vector<Tabla> Tablas() {
               "", ""},
              {"DestructionTheDayAfter", {{"mkeFecDestrucc", "11/03/2007"}}, "", ""},
              {"DestructionToday", {{"mkeFecDestrucc", Hoy()}}, "", ""},
+         }},
+        {&details::Socios(),
+         {
+             {"Kind99UnderAnotherPartnerKind", {{"CmbTipDoc245", "99"}}, "El tipo de documento es inválido.", ""},
+             {"BadCheckDigit", {{"txtNumDoc", mala}}, "El RUC no es Válido.", "txtNumDoc"},
+             {"ShortRuc", {{"txtNumDoc", "2010"}}, "El RUC no es Válido.", "txtNumDoc"},
+             {"SevenDigitDni", {{"CmbTipDoc245", "01"}, {"txtNumDoc", "1234567"}}, "El DNI debe ser de 8 dígitos.",
+              "txtNumDoc"},
+             {"NoName", {{"TxtAccion(10)", ""}}, kIncompleto, "cboTipoSocio240"},
+             {"NoPercentage", {{"TxtValor(265)", ""}}, kIncompleto, "cboTipoSocio240"},
+             {"NoPartnershipDate", {{"MaskEdBox2", ""}}, kIncompleto, "cboTipoSocio240"},
+             {"DniWithoutBirthDate", {{"CmbTipDoc245", "01"}, {"txtNumDoc", "12345678"}}, kIncompleto,
+              "cboTipoSocio240"},
+             {"ResidentAbroadWithoutCountry", {{"cboTipoSocio240", "03"}}, kIncompleto, "cboTipoSocio240"},
+             {"BirthAfterToday", {{"CmbTipDoc245", "01"}, {"txtNumDoc", "12345678"}, {"MaskEdBox1", Manana()}},
+              "La Fecha de Nacimiento no es Válida.", "MaskEdBox1"},
+             {"BirthIn1899", {{"CmbTipDoc245", "01"}, {"txtNumDoc", "12345678"}, {"MaskEdBox1", "31/12/1899"}},
+              "La fecha de nacimiento registrada no es Válida.", "MaskEdBox1"},
+             {"ImpossiblePartnershipDate", {{"MaskEdBox2", "31/02/2000"}},
+              "La Fecha en que se constituye como socio no es Válida.", "MaskEdBox2"},
+             {"PartnershipIn2008", {{"MaskEdBox2", "02/01/2008"}}, "La fecha en que se constituye como socio no es Válida.",
+              "MaskEdBox2"},
+             {"BirthAfterPartnership", {{"CmbTipDoc245", "01"}, {"txtNumDoc", "12345678"}, {"MaskEdBox1", "02/03/2000"}},
+              "La Fecha en que se constituye como socio, asociado, participacionista u otro no puede ser menor que la "
+              "fecha de nacimiento.",
+              ""},
+             {"PercentageAbove100", {{"TxtValor(265)", "100.01"}}, "El Porcentaje no puede ser mayor a 100%.", ""},
+             {"PercentageZero", {{"TxtValor(265)", "0"}}, "El Porcentaje no puede ser 0%.", ""},
+             {"PercentageZeroWithDecimals", {{"TxtValor(265)", "0.0"}}, "El Porcentaje no puede ser 0%.", ""},
+             {"Percentage100", {{"TxtValor(265)", "100"}}, "", ""},
+             {"PercentageSmall", {{"TxtValor(265)", "0.001"}}, "", ""},
+             {"DniWithBirthOnThePartnershipDay",
+              {{"CmbTipDoc245", "01"}, {"txtNumDoc", "12345678"}, {"MaskEdBox1", "01/03/2000"}}, "", ""},
+             {"ResidentAbroadWithCountry", {{"cboTipoSocio240", "03"}, {"cboPais260", "9767"}}, "", ""},
+             {"ForeignCompanyWithoutDocumentKind",
+              {{"cboTipoSocio240", "04"}, {"txtNumDoc", "AB-12x"}, {"cboPais260", "9767"}}, "", ""},
+             {"Consolidated", {{"cboTipoSocio240", "05"}}, "", ""},
          }},
         {&details::PerdidasExtraord(),
          {

@@ -1,4 +1,5 @@
 // Option groups, check boxes and combo boxes: which writes raise the click handler.
+#include <QAbstractItemView>
 #include <QDialog>
 #include <string>
 #include <vector>
@@ -6,6 +7,7 @@
 #include "UiTest.h"
 #include "ui/CheckBox.h"
 #include "ui/ComboBox.h"
+#include "ui/Ui.h"
 #include "ui/Frame.h"
 #include "ui/OptionGroup.h"
 
@@ -134,6 +136,33 @@ TEST_F(ChoiceTest, ComboUserChoiceClicksAndWheelDoesNothing) {
     EXPECT_EQ(clicks, 1);
     cbo.SetDropDownWidth(300);
     EXPECT_EQ(cbo.DropDownWidth(), 300);
+}
+
+TEST_F(ChoiceTest, ALockedComboKeepsItsChoiceAgainstTheUserButNotAgainstCode) {
+    ui::ComboBox cbo(&window);
+    cbo.AddItem("A");
+    cbo.AddItem("B");
+    cbo.AddItem("C");
+    int clicks = 0;
+    cbo.OnClick = [&] { ++clicks; };
+    cbo.SetBackColor(ui::White());
+    cbo.SetListIndex(0);
+    cbo.SetLocked(true);
+    Key(&cbo, Qt::Key_Down);
+    Key(&cbo, Qt::Key_End);
+    Key(&cbo, Qt::Key_B);
+    cbo.showPopup();
+    EXPECT_FALSE(cbo.view()->isVisible());
+    EXPECT_EQ(cbo.ListIndex(), 0);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(cbo.Enabled());
+    EXPECT_EQ(cbo.BackColor(), ui::White());
+    cbo.SetListIndex(1);
+    EXPECT_EQ(cbo.ListIndex(), 1);
+    EXPECT_EQ(clicks, 2);
+    cbo.SetLocked(false);
+    Key(&cbo, Qt::Key_Down);
+    EXPECT_EQ(cbo.ListIndex(), 2);
 }
 
 TEST_F(ChoiceTest, EditableComboRaisesChangeAndKeyPressOnce) {
