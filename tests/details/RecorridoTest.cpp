@@ -89,7 +89,7 @@ TEST_F(Recorrido, TheShrinkageListEntersTwoRecordsAndModifiesOne) {
     EXPECT_EQ(Filas("F945MERMAS"), 0);
 }
 
-TEST_F(Recorrido, TheRoyaltyWriteOffLossAndRentalListsEachEnterARecord) {
+TEST_F(Recorrido, TheRoyaltyWriteOffLossAndRentalListsEachEnterAndModifyARecord) {
     EnLaDeclaracion([&](Frm943& f) {
         struct Lista {
             const char* pregunta;
@@ -116,6 +116,23 @@ TEST_F(Recorrido, TheRoyaltyWriteOffLossAndRentalListsEachEnterARecord) {
             ASSERT_EQ(hook.Shown().size(), 1u);
             EXPECT_EQ(hook.Shown()[0], l.d->caption);
             EXPECT_EQ(f.Grid(l.datos)->RowCount(), 1);
+            // "&Modificar" opens the row loaded, with its key locked.
+            hook.Then([&](ui::Form& w) {
+                auto& v = dynamic_cast<details::VentanaRegistro&>(w);
+                for (const auto& b : l.d->bloqueados) EXPECT_FALSE(v.Enabled(b)) << b;
+                for (const auto& val : l.d->valores)
+                    if (val.lectura == details::Lectura::Monto) {
+                        EXPECT_EQ(v.Texto(val.control), "150") << val.control;
+                    }
+                if (v.Motor().Modificado()) cajas->Answer(ui::vbNo);
+                QTest::mouseClick(&v.Controls().Get<ui::CommandButton>(l.d->botonSalir), Qt::LeftButton);
+            });
+            std::string modificar = l.botones;
+            modificar.replace(modificar.size() - 2, 1, "1");
+            Clic(f.Widget(modificar));
+            EXPECT_EQ(hook.Shown().size(), 2u);
+            EXPECT_EQ(f.Grid(l.datos)->RowCount(), 1);
+            cajas->Clear();
         }
     });
 }
