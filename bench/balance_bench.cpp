@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "ProgramaBench.h"
 #include "TempInstallation.h"
 #include "balance/Balance.h"
 #include "balance/ui/frmDetalleBalance.h"
@@ -22,18 +23,7 @@ void Prepara() {
     static bool hecho = false;
     if (hecho) return;
     hecho = true;
-    static int argc = 1;
-    static char nombre[] = "balance_bench";
-    static char* argv[] = {nombre, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    ui::InstallLook();
-    static testsupport::TempInstallation inst(testsupport::InstallationOptions{.taxdbup = true});
-    core::LeerConfiguracion();
-    core::AbrirBaseDatos();
-    core::Prog().gsFormulario = "0941";
-    core::Prog().gsPeriodo = "2007";
-    core::Prog().goUtil = std::make_unique<util::Utilitarios>([](const std::string&, const std::string&) {});
+    benchsupport::AbrePrograma("balance_bench");
     jet::Database& db = core::Prog().goBaseDatos;
     balance::RellenaCuentas(db, "0941");
     // Every amount of every account: twelve-digit entries and their derived columns.

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "ProgramaBench.h"
 #include "TempInstallation.h"
 #include "core/Configuracion.h"
 #include "core/Programa.h"
@@ -26,18 +27,7 @@ void Prepara() {
     static bool hecho = false;
     if (hecho) return;
     hecho = true;
-    static int argc = 1;
-    static char nombre[] = "details_bench";
-    static char* argv[] = {nombre, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    ui::InstallLook();
-    static testsupport::TempInstallation inst(testsupport::InstallationOptions{.taxdbup = true});
-    core::LeerConfiguracion();
-    core::AbrirBaseDatos();
-    core::Prog().gsFormulario = "0941";
-    core::Prog().gsPeriodo = "2007";
-    core::Prog().goUtil = std::make_unique<util::Utilitarios>([](const std::string&, const std::string&) {});
+    benchsupport::AbrePrograma("details_bench");
     jet::Database& db = core::Prog().goBaseDatos;
     db.BeginTrans();
     for (int n = 0; n < 2000; ++n)
