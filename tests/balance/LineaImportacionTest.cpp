@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "balance/Balance.h"
 #include "balance/LineaImportacion.h"
@@ -93,6 +94,31 @@ TEST(FilaImportada, ColumnsWorkedOutByTheAccountsKind) {
         const Fila fila = balance::CalculaFila(linea);
         for (size_t k = 0; k < 14; ++k)
             EXPECT_EQ(fila[k], c.fila[k]) << c.linea << " " << balance::kColumnas[k];
+    }
+}
+
+TEST(ArchivoImportado, LinesAndTheTwoStructureChecks) {
+    using balance::Estructura;
+    struct Caso { std::string bytes; std::vector<std::string> lineas; Estructura estructura; };
+    const Caso casos[] = {
+        {"", {}, Estructura::Correcta},
+        {"101|1||||||\r\n601|||2|3|||\r\n", {"101|1||||||", "601|||2|3|||"}, Estructura::Correcta},
+        {"101|1||||||\n601|||2|3|||", {"101|1||||||", "601|||2|3|||"}, Estructura::Correcta},
+        {"101|1||||||  \r\n", {"101|1||||||  "}, Estructura::Correcta},
+        {"101|1||||||\r\n\r\n", {"101|1||||||", ""}, Estructura::CamposIncorrectos},
+        {"101|1||||||\r\n   \r\n", {"101|1||||||", "   "}, Estructura::CamposIncorrectos},
+        {"101|1|||||||\r\n", {"101|1|||||||"}, Estructura::CamposIncorrectos},
+        {"101|1||||||x\r\n", {"101|1||||||x"}, Estructura::SinSeparadorFinal},
+        // a line of the wrong count is found before one not ending in "|", wherever it stands
+        {"101|1||||||x\r\n101|\r\n", {"101|1||||||x", "101|"}, Estructura::CamposIncorrectos},
+        // Windows-1252 and UTF-8 read alike
+        {"10\xD1|1||||||\r\n", {"10\xC3\x91|1||||||"}, Estructura::Correcta},
+        {"10\xC3\x91|1||||||\r\n", {"10\xC3\x91|1||||||"}, Estructura::Correcta},
+    };
+    for (const auto& c : casos) {
+        const auto lineas = balance::LineasDeArchivo(c.bytes);
+        EXPECT_EQ(lineas, c.lineas) << c.bytes;
+        EXPECT_EQ(balance::RevisaEstructura(lineas), c.estructura) << c.bytes;
     }
 }
 
