@@ -77,6 +77,14 @@ DescripcionAnexo CreaHidrocarburos() {
     d.columnaOtra = "nro_concesion";
     d.mensajeDuplicado = "Ya se registró este lote.";
     d.mensajeOtroRegimen = "Ya se registró este número como concesión.";
+    d.letra = "H";
+    {
+        const std::string lote = " debe primero ingresar el Número de Lote en Exploración y/o Explotación o Actividad";
+        d.sinNumeroAdiciones = "Para ingresar a registrar las Adiciones" + lote;
+        d.sinNumeroDeducciones = "Para ingresar a registrar las Deducciones" + lote;
+        d.sinNumeroDistribucion = "Para ingresar a registrar la Distribución Legal de la Renta" + lote;
+    }
+    d.mensajeRegistrado = "Ya se registró este Número de Lote en Exploración y/o Explotación o Actividad";
     d.sistemaAbiertoAlAbrir = false;
     d.ultimaLimpia = 27;
     d.columnaIzquierda = 16;
@@ -148,6 +156,14 @@ DescripcionAnexo CreaMineras() {
     d.columnaOtra = "nro_lote";
     d.mensajeDuplicado = "Ya se registró esta concesión.";
     d.mensajeOtroRegimen = "Ya se registró este número como lote.";
+    d.letra = "M";
+    {
+        const std::string concesion = " debe primero ingresar el Número de Concesión ";
+        d.sinNumeroAdiciones = "Para ingresar a registrar las Adiciones" + concesion;
+        d.sinNumeroDeducciones = "Para ingresar a registrar las Deducciones" + concesion;
+        d.sinNumeroDistribucion = "Para ingresar a registrar la Distribución Legal de la Renta" + concesion;
+    }
+    d.mensajeRegistrado = "Ya se registró este Número de Concesión ";
     d.sistemaAbiertoAlAbrir = true;
     d.ultimaLimpia = 33;
     d.columnaIzquierda = 18;

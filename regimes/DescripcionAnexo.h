@@ -151,6 +151,12 @@ struct DescripcionAnexo {
     std::vector<Despacho> despachos;
     Formatos formatos;
     std::vector<Regla> reglas;            // in the order they run
+    // The box input: the regime letter handed to the assistants, the message of each assisted box
+    // entered before box 0 holds a number (additions, deductions, distribution), and the message
+    // of a new annex whose number is already registered when an assistant would open.
+    std::string letra;                    // "H" or "M"
+    std::string sinNumeroAdiciones, sinNumeroDeducciones, sinNumeroDistribucion;
+    std::string mensajeRegistrado;
     // Where the annex's assistants keep their rows, by block or concession number.
     std::vector<std::string> tablasDetalle = {"TMPF943ADMINH", "TMPF943DEMINH", "TMPF941DISLEG"};
 };

@@ -65,4 +65,15 @@ void ModeloAnexo::Descarga() {
     if (OnDescarga) OnDescarga();
 }
 
+void ModeloAnexo::Tab() {
+    ++tabs_;
+    if (OnTab) OnTab();
+}
+
+void ModeloAnexo::VuelveYSigue(const std::string& nombre) {
+    ultimoFoco_ = nombre;
+    ++tabs_;
+    if (OnVuelveYSigue) OnVuelveYSigue(nombre);
+}
+
 }  // namespace regimes

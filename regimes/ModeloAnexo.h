@@ -47,6 +47,15 @@ public:
     void PideFoco(const std::string& nombre);
     const std::string& UltimoFoco() const { return ultimoFoco_; }
     std::function<void(const std::string&)> OnFoco;
+    // Enter on a box: the focus moves to the next control once the key's handler has returned
+    // (a Tab queued). Counted for tests.
+    void Tab();
+    int Tabs() const { return tabs_; }
+    std::function<void()> OnTab;
+    // After an assistant closed: pending events run, the box takes the focus again, pending events
+    // run once more, and a Tab is queued (so the box's loss of focus shows its total).
+    void VuelveYSigue(const std::string& nombre);
+    std::function<void(const std::string&)> OnVuelveYSigue;
     void Ocupado(bool ocupado);
     bool OcupadoAhora() const { return ocupado_; }
     std::function<void(bool)> OnOcupado;
@@ -62,6 +71,7 @@ private:
     std::map<int, std::unique_ptr<model::CampoTexto>> cajas_;
     std::string ultimoFoco_;
     bool ocupado_ = false;
+    int tabs_ = 0;
     bool descargado_ = false;
 };
 

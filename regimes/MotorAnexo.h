@@ -68,6 +68,16 @@ public:
     void CmdGrabar_Click();
     void CmdCancelar_Click();
     void TxtValor_LostFocus(int caja);
+    // The box input (EntradaAnexo.cpp): the key filter of each box class, which may refuse the
+    // key (0), replace it, or rewrite the box; Enter moving on; the assisted boxes opening their
+    // assistant; the edit form a box takes with the focus.
+    void TxtValor_KeyPress(int caja, int& tecla);
+    void TxtValor_DblClick(int caja);
+    void TxtValor_GotFocus(int caja);
+    // Opens the assistant of an assisted box (additions, deductions or distribution) through the
+    // router once box 0 holds a number and, for a new annex, the number is free in both regimes and
+    // the annex number fits; writes the returned text into the box. False when it did not open.
+    bool AbreAsistente(int caja);
 
     // Routines.
     bool Valida();

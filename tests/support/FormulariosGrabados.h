@@ -41,6 +41,8 @@ public:
 
     std::vector<Apertura> aperturas;
     std::function<void(const Apertura&)> alMostrar;
+    // The result each window gives back (an empty text when null).
+    std::function<vb::Variant(const Apertura&)> resultado;
 
 private:
     class Grabado : public core::FormularioHijo {
@@ -49,7 +51,9 @@ private:
         void Asigna(std::string_view propiedad, const vb::Variant& valor) override {
             a_.propiedades[std::string(propiedad)] = valor.isNull() ? "<null>" : valor.toText();
         }
-        vb::Variant Lee(std::string_view) const override { return vb::Variant(std::string()); }
+        vb::Variant Lee(std::string_view) const override {
+            return g_.resultado ? g_.resultado(a_) : vb::Variant(std::string());
+        }
         void MuestraModal() override {
             g_.aperturas.push_back(a_);
             if (g_.alMostrar) g_.alMostrar(a_);
