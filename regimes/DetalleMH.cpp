@@ -178,6 +178,7 @@ void DetalleMH::CmdGrabar_Click() {
     if (OnOcupado) OnOcupado(false);
     if (!hecho) return;
     sTotal = Resultado();
+    if (AlAceptar) AlAceptar();
     Descarga();
 }
 

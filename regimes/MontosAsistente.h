@@ -76,6 +76,9 @@ public:
     bool Descargado() const { return descargado_; }
     std::function<void()> OnDescarga;
     std::function<void(bool)> OnOcupado;
+    // Runs when "&Aceptar" has done its work, before the window closes (the declaration's changed
+    // mark).
+    std::function<void()> AlAceptar;
 
     static std::string NombreMonto(int i) { return "TxtMonto(" + std::to_string(i) + ")"; }
 

@@ -88,6 +88,7 @@ void PerGan::CmdGrabar_Click() {
         if (!hecho) return;
     }
     sTotal = TxtTotal.Texto();
+    if (AlAceptar) AlAceptar();
     Descarga();
 }
 

@@ -15,6 +15,7 @@
 #include "core/Propiedades.h"
 #include "frmUbigeo.h"
 #include "regimes/ui/HijoAnexo.h"
+#include "regimes/ui/HijoAsistente.h"
 #include "regimes/ui/VentanaAnexo.h"
 #include "reports/viewer/frmPreview.h"
 
@@ -85,6 +86,11 @@ void RegistraFormularios() {
     });
     core::RegistraFormulario("frmDetalleMineras",
                              [] { return std::make_unique<regimes::HijoAnexo<regimes::frmDetalleMineras>>(); });
+    core::RegistraFormulario("DetAdicionesMH",
+                             [] { return std::make_unique<regimes::HijoDetalleMH<regimes::DetAdicionesMH>>(); });
+    core::RegistraFormulario("DetDeduccionesMH",
+                             [] { return std::make_unique<regimes::HijoDetalleMH<regimes::DetDeduccionesMH>>(); });
+    core::RegistraFormulario("frmpergan", [] { return std::make_unique<regimes::HijoPerGan>(); });
     core::RegistraFormulario("frmDetalleMermas",
                              [] { return std::make_unique<details::HijoRegistro<details::frmDetalleMermas>>(); });
     core::RegistraFormulario("frmDetalleAlquileres",

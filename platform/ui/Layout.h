@@ -71,6 +71,7 @@ enum class Kind {
     TabControl,        // ui::TabControl, its pages containers; caption: the tab captions, "|" between
     DataGrid,          // ui::DataGrid (its columns are the window's: they come with its data)
     ProgressBar,       // ui::ProgressBar
+    VScrollBar,        // ui::VScrollBar
     StatusBar,         // ui::VXQStatBar
     Ubigeo,            // ui::VXQUbigeo
     FormaDePago,       // ui::VXQFormaDePago

@@ -6,6 +6,7 @@
 #include "common/Ventanas.h"
 #include "core/Ayuda.h"
 #include "core/Programa.h"
+#include "regimes/ui/Enlace.h"
 #include "regimes/Anexos.h"
 #include "ui/CommandButton.h"
 #include "ui/Frame.h"
@@ -30,29 +31,7 @@ constexpr int kColumna[2] = {240, 6840};   // where each column's captions start
 constexpr int kFilaIdentificacion = 600;
 constexpr int kEtiquetaIdentificacion = 5100;   // the identification rows' longer captions
 
-QColor Color(std::uint32_t c) {
-    if (c == model::kCaraBoton) return ui::ButtonFace();
-    return ui::RGB(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
-}
-
 std::string Nombre(int caja) { return ModeloAnexo::NombreCaja(caja); }
-
-// Binds a box or a date to its model both ways: the model's changes are shown at once, the user's
-// typing goes into the model.
-template <class Caja>
-void EnlazaTexto(Caja& caja, model::CampoTexto& m, bool limite) {
-    Caja* t = &caja;
-    auto aplica = [t, &m, limite] {
-        t->SetText(m.Texto());
-        t->SetEnabled(m.Enabled());
-        t->SetLocked(m.Locked());
-        t->SetBackColor(Color(m.BackColor()));
-        if (limite) t->SetMaxLength(m.MaxLength());
-    };
-    m.Vista = aplica;
-    t->OnChange = [t, &m] { m.SetTexto(t->Text()); };
-    aplica();
-}
 
 }  // namespace
 
@@ -146,8 +125,12 @@ void VentanaAnexo::enlaza() {
         // A text the window writes stays whole: the limit bounds typing only.
         t.SetMaxLengthCutsText(false);
         EnlazaTexto(t, modelo_.TxtValor(c.numero), true);
+        t.SetBlockPaste(true);
         const int n = c.numero;
         t.OnLostFocus = [this, n] { motor_->TxtValor_LostFocus(n); };
+        t.OnGotFocus = [this, n] { motor_->TxtValor_GotFocus(n); };
+        t.OnKeyPress = [this, n](int& tecla) { motor_->TxtValor_KeyPress(n, tecla); };
+        t.OnDblClick = [this, n] { motor_->TxtValor_DblClick(n); };
     }
     EnlazaTexto(layout_.Get<ui::MaskEdBox>("mkeFecFirma"), modelo_.mkeFecFirma, false);
     EnlazaTexto(layout_.Get<ui::MaskEdBox>("mkeFecVigencia"), modelo_.mkeFecVigencia, false);
@@ -173,6 +156,13 @@ void VentanaAnexo::enlaza() {
     opciones->OnClick = [&g](int i) { g.Selecciona(i); };
     g.Vista();
     modelo_.OnFoco = [this](const std::string& nombre) { layout_.Get<ui::Control>(nombre).SetFocus(); };
+    modelo_.OnTab = [] { ui::EnviaTab("TAB"); };
+    modelo_.OnVuelveYSigue = [this](const std::string& nombre) {
+        ui::DoEvents();
+        layout_.Get<ui::Control>(nombre).SetFocus();
+        ui::DoEvents();
+        ui::EnviaTab("TAB");
+    };
     modelo_.OnOcupado = [this](bool ocupado) { SetMousePointer(ocupado ? 11 : 0); };
     modelo_.OnDescarga = [this] { Unload(); };
     layout_.Get<ui::CommandButton>("CmdGrabar").OnClick = [this] { motor_->CmdGrabar_Click(); };

@@ -97,7 +97,7 @@ TEST_F(Recorrido, NewBlocksAreNumberedAboveTheHighestAndTotalled) {
         ui::ModalHook hook;
         hook.ThenAs<frmDetalleHidrocarburos>([&](frmDetalleHidrocarburos& v) {
             EXPECT_EQ(v.lblTab2(0).Caption(), "Anexo  3");
-            TecleaBloque(v, "A-3");
+            TecleaBloque(v, "A3");
             EXPECT_EQ(v.TxtValor(27).Text(), "1,000");
             QTest::mouseClick(&v.CmdGrabar, Qt::LeftButton);
             EXPECT_TRUE(cajas->Records().empty()) << cajas->Last().prompt;
@@ -108,7 +108,7 @@ TEST_F(Recorrido, NewBlocksAreNumberedAboveTheHighestAndTotalled) {
         EXPECT_EQ(hook.Shown().size(), 1u);
         EXPECT_TRUE(hook.Errors().empty());
         EXPECT_EQ(f.Grid("dtaHidrocarburos")->RowCount(), 3);
-        EXPECT_EQ(Fila("TMPF941HIDROCAR", "A-3").at("nro_anexo"), "3");
+        EXPECT_EQ(Fila("TMPF941HIDROCAR", "A3").at("nro_anexo"), "3");
         // The stored blocks have no tax: the total is the new block's.
         auto* total = dynamic_cast<ui::TextBox*>(f.Widget("txtTotalHidrocar"));
         ASSERT_NE(total, nullptr);

@@ -84,7 +84,7 @@ TEST_F(Ventana, TheBlockWindowTakesTwoAnnexesInOneOpening) {
         EXPECT_TRUE(f.TxtValor(27).Locked());
         EXPECT_FALSE(f.TxtValor(23).Enabled());
         EXPECT_EQ(f.mkeFecFirma.Text(), "__/__/____");
-        TecleaAnexo(f, Valido("B-1", regimes::Regimen::Hidrocarburos));
+        TecleaAnexo(f, Valido("B1", regimes::Regimen::Hidrocarburos));
         EXPECT_EQ(f.TxtValor(8).Text(), "5,000");
         EXPECT_EQ(f.TxtValor(9).Text(), "(3,000)");
         EXPECT_EQ(f.TxtValor(25).Text(), "30.00");
@@ -97,7 +97,7 @@ TEST_F(Ventana, TheBlockWindowTakesTwoAnnexesInOneOpening) {
         EXPECT_EQ(f.TxtValor(8).Text(), "");
         EXPECT_EQ(f.TxtValor(27).Text(), "");
         EXPECT_EQ(QApplication::focusWidget(), &f.TxtValor(0));
-        TecleaAnexo(f, Valido("B-2", regimes::Regimen::Hidrocarburos));
+        TecleaAnexo(f, Valido("B2", regimes::Regimen::Hidrocarburos));
         QTest::mouseClick(&f.CmdGrabar, Qt::LeftButton);
         EXPECT_TRUE(cajas->Records().empty()) << cajas->Last().prompt;
         QTest::mouseClick(&f.CmdCancelar, Qt::LeftButton);
@@ -106,9 +106,9 @@ TEST_F(Ventana, TheBlockWindowTakesTwoAnnexesInOneOpening) {
     EXPECT_EQ(AbreConRouter("frmDetalleHidrocarburos", 1, {" 2", "", "1", "1"}).toText(), "");
     EXPECT_EQ(hook.Shown().size(), 1u);
     EXPECT_TRUE(hook.Errors().empty());
-    EXPECT_EQ(Fila("TMPF941HIDROCAR", "B-1").at("nro_anexo"), "3");
-    EXPECT_EQ(Fila("TMPF941HIDROCAR", "B-2").at("nro_anexo"), "4");
-    EXPECT_EQ(Fila("TMPF941HIDROCAR", "B-2").at("mto_cost_vntas"), "-3000");
+    EXPECT_EQ(Fila("TMPF941HIDROCAR", "B1").at("nro_anexo"), "3");
+    EXPECT_EQ(Fila("TMPF941HIDROCAR", "B2").at("nro_anexo"), "4");
+    EXPECT_EQ(Fila("TMPF941HIDROCAR", "B2").at("mto_cost_vntas"), "-3000");
 }
 
 TEST_F(Ventana, AnExistingConcessionOpensLoadedAndLocked) {
@@ -182,7 +182,7 @@ TEST_F(Ventana, EnterInADateBoxMovesOn) {
 TEST_F(Ventana, TheLossChoiceOpensWithALossAndIsChosenByAClick) {
     ui::ModalHook hook;
     hook.ThenAs<frmDetalleHidrocarburos>([&](frmDetalleHidrocarburos& f) {
-        Pasos pasos = Valido("B-5", regimes::Regimen::Hidrocarburos);
+        Pasos pasos = Valido("B5", regimes::Regimen::Hidrocarburos);
         for (auto& [caja, texto] : pasos) {
             if (caja == 9) texto = "6000";           // a loss of 1,000
             if (caja == -3) texto = "15/06/2005";    // a validity date that requires a choice
@@ -199,7 +199,7 @@ TEST_F(Ventana, TheLossChoiceOpensWithALossAndIsChosenByAClick) {
         QTest::mouseClick(&f.CmdCancelar, Qt::LeftButton);
     });
     AbreConRouter("frmDetalleHidrocarburos", 1, {"0", "", "1", "0"});
-    EXPECT_EQ(Fila("TMPF941HIDROCAR", "B-5").at("ind_sistema"), "A");
+    EXPECT_EQ(Fila("TMPF941HIDROCAR", "B5").at("ind_sistema"), "A");
 }
 
 // The pictures of both windows with a demo annex, which fit a screen of 1024 x 768.
