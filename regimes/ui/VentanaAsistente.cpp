@@ -61,8 +61,8 @@ void MuestraGrabar(const ui::Layout& l, const MontosAsistente& m) {
 }
 
 // Geometry in twips of the additions and deductions.
-constexpr int kPasoFila = 560;
-constexpr int kAltoEtiqueta = 520;
+constexpr int kPasoFila = 620;
+constexpr int kAltoEtiqueta = 600;
 constexpr int kAnchoEtiqueta = 7600;
 constexpr int kAnchoMonto = 1600;
 
@@ -154,7 +154,8 @@ namespace {
 
 std::vector<ui::LayoutRow> DisposicionPerGan() {
     std::vector<ui::LayoutRow> filas;
-    filas.push_back({Kind::Frame, "fraDeduccion", "", "", 120, 60, 6600, 2700, -1});
+    // The frame stands 450 twips lower than the compacted dialog puts it.
+    filas.push_back({Kind::Frame, "fraDeduccion", "", "", 120, 510, 6600, 2700, -1});
     filas.push_back({Kind::Label, "lblTip(0)", "Tipo de Distribución de la Renta", "fraDeduccion", 120, 180, 4000, 255,
                      -1, {.bold = true}});
     filas.push_back({Kind::Label, "lblTip(1)", "Monto", "fraDeduccion", 4900, 180, 1500, 255, -1, {.bold = true}});
@@ -166,14 +167,14 @@ std::vector<ui::LayoutRow> DisposicionPerGan() {
         filas.push_back({Kind::TextBox, Nombre("TxtMonto", k), "", "fraDeduccion", 4800, y, 1600, 300, tab++,
                          {.alignment = 1}});
     }
-    filas.push_back({Kind::Label, "Label1(0)", "Total", "", 3900, 2880 + 45, 900, 255, -1, {.alignment = 1, .bold = true}});
-    filas.push_back({Kind::TextBox, "TxtTotal", "", "", 4920, 2880, 1600, 300, -1, {.alignment = 1}});
-    filas.push_back({Kind::CommandButton, "CmdGrabar", "&Aceptar", "", 3900, 3420, 1215, 405, tab++});
-    filas.push_back({Kind::CommandButton, "cmdCancelar", "&Cancelar", "", 5250, 3420, 1215, 405, tab++});
+    filas.push_back({Kind::Label, "Label1(0)", "Total", "", 3900, 3330 + 45, 900, 255, -1, {.alignment = 1, .bold = true}});
+    filas.push_back({Kind::TextBox, "TxtTotal", "", "", 4920, 3330, 1600, 300, -1, {.alignment = 1}});
+    filas.push_back({Kind::CommandButton, "CmdGrabar", "&Aceptar", "", 3900, 3870, 1215, 405, tab++});
+    filas.push_back({Kind::CommandButton, "cmdCancelar", "&Cancelar", "", 5250, 3870, 1215, 405, tab++});
     return filas;
 }
 
-constexpr int kAnchoPerGan = 6960, kAltoPerGan = 4380;
+constexpr int kAnchoPerGan = 6960, kAltoPerGan = 4830;
 
 }  // namespace
 
