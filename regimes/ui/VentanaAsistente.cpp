@@ -61,8 +61,8 @@ void MuestraGrabar(const ui::Layout& l, const MontosAsistente& m) {
 }
 
 // Geometry in twips of the additions and deductions.
-constexpr int kPasoFila = 620;
-constexpr int kAltoEtiqueta = 600;
+constexpr int kPasoFila = 720;
+constexpr int kAltoEtiqueta = 700;
 constexpr int kAnchoEtiqueta = 7600;
 constexpr int kAnchoMonto = 1600;
 
