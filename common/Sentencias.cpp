@@ -21,6 +21,18 @@ bool EjecutaSQL(jet::Database& db, std::string_view sql, const jet::Params& para
     }
 }
 
+bool EjecutaEnTransaccion(jet::Database& db, const std::function<void()>& trabajo, std::string_view titulo) {
+    try {
+        jet::Transaction t(db);
+        trabajo();
+        t.Commit();
+        return true;
+    } catch (const jet::Error& e) {
+        MuestraErrorSQL(e, titulo);
+        return false;
+    }
+}
+
 void MuestraErrorSQL(const jet::Error& e, std::string_view titulo) {
     ui::MsgBox(std::string(kTextoErrorNumero) + NumeroYDescripcion(e), ui::vbCritical, titulo);
 }

@@ -2,6 +2,7 @@
 // The action-statement runner with its error box and the connection message, as every program of
 // the system shows them: the database, the statement and the box's title are passed in, nothing
 // is read from a program's state.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,16 @@ std::string MensajeConexion(const jet::Error& error);
 // the result tells whether the statement ran.
 bool EjecutaSQL(jet::Database& db, std::string_view sql, const jet::Params& params = {},
                 std::string_view titulo = kTituloSql);
+
+// Runs the work in one transaction on the database: what its statements and record sets write is
+// committed together or not at all. A jet::Error raised by the work or by the commit rolls
+// everything back and shows the statement's error box with the title given; the result tells
+// whether the work was committed. Any other exception rolls back and passes on.
+//
+//     if (!common::EjecutaEnTransaccion(db, [&] { ... db.Execute(...); rs.Update(); ... }))
+//         return;   // nothing written, the box shown
+bool EjecutaEnTransaccion(jet::Database& db, const std::function<void()>& trabajo,
+                          std::string_view titulo = kTituloSql);
 
 // The box of a failed statement: "Error Número : <n>", a line feed and the description, critical
 // icon, the title given ("Error al Ejecutar Sentencia SQL" unless said).

@@ -48,6 +48,8 @@ struct Programa {
                                      // banks; 2 countries; 3 delete a sent declaration, UIT)
     std::string gsSQL;               // the list query last built
     std::string gsNombreArchivo;     // current report or inconsistency file
+    bool gbImportado = false;        // the last import of monthly payments succeeded: the box
+                                     // assistant clears it before its importer, the importer sets it
 
     // ---- printing -----------------------------------------------------------------------------
     std::string gsModoSalida;

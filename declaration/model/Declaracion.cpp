@@ -173,31 +173,35 @@ bool Declaracion::CargaDeclaracion() {
 
 // ---- GrabaCasillaDet -----------------------------------------------------------------------------
 
-bool Declaracion::GrabaCasillaDet(const std::string& casilla, const vb::Variant& valor, const std::string& ruc,
-                                  const std::string& periodo) {
-    if (valor.isNull()) return false;
+namespace {
+
+// The stored form of a box; the text must be the box's three-digit number to have one.
+common::Guarda FormaGuardada(const std::string& casilla) {
+    const int n = NumeroCasilla(casilla);
+    return Tres(n) == casilla ? common::FichaCasilla(n).guarda : common::Guarda::Entero;
+}
+
+}  // namespace
+
+std::optional<std::string> GrabaCasillaDet(jet::Database& db, const common::ClaveDeclaracion& clave,
+                                           const std::string& casilla, const vb::Variant& valor) {
+    if (valor.isNull()) return std::nullopt;
     const std::string texto = valor.toText();
     if (vb::Trim(texto).empty() || texto == "\t" || texto == "\n" || texto == "\r" || vb::Trim(texto) == "________")
-        return false;
-    // The box's stored form; the text must be the box's three-digit number to have one.
-    const int n = NumeroCasilla(casilla);
-    const common::Guarda forma = Tres(n) == casilla ? common::FichaCasilla(n).guarda : common::Guarda::Entero;
+        return std::nullopt;
     std::string guardado;
-    switch (forma) {
+    switch (FormaGuardada(casilla)) {
     case common::Guarda::TalCual: guardado = texto; break;
     case common::Guarda::Porcentaje: guardado = vb::FormatText(texto, "##0.00"); break;
     case common::Guarda::Entero: guardado = vb::FormatText(texto, "###########0"); break;
     }
-    EscribeCasillaDet(casilla, guardado, ruc, periodo);
-    // A percentage shows the text it was stored with.
-    if (forma == common::Guarda::Porcentaje) m_.TxtValor(n).SetTexto(guardado);
-    return true;
+    EscribeCasillaDet(db, clave, casilla, guardado);
+    return guardado;
 }
 
-void Declaracion::EscribeCasillaDet(const std::string& casilla, const std::string& valor, const std::string& ruc,
-                                   const std::string& periodo) {
-    const common::ClaveDeclaracion clave(ruc, vb::Trim(periodo), m_.sFormulario);
-    jet::Recordset rs = Abre(db_, "SELECT * FROM DET" + clave.Donde() + " AND CASILLA=?", jet::dbOpenDynaset,
+void EscribeCasillaDet(jet::Database& db, const common::ClaveDeclaracion& clave, const std::string& casilla,
+                       const std::string& valor) {
+    jet::Recordset rs = Abre(db, "SELECT * FROM DET" + clave.Donde() + " AND CASILLA=?", jet::dbOpenDynaset,
                              clave.Parametros({casilla}));
     if (rs.Eof()) {
         rs.AddNew();
@@ -215,6 +219,36 @@ void Declaracion::EscribeCasillaDet(const std::string& casilla, const std::strin
     rs.SetField("cNumero", schema::CalculaCNumero(rs, 6));
     rs.Update();
     rs.Close();
+}
+
+void AseguraCabecera(jet::Database& db, const common::ClaveDeclaracion& clave, int iAccion) {
+    if (iAccion != 0) return;
+    jet::Recordset rs = Abre(db, "SELECT * FROM CAB" + clave.Donde(), jet::dbOpenDynaset, clave.Parametros());
+    if (rs.Eof()) {
+        rs.AddNew();
+        rs.SetField("Doc_id_d", clave.Ruc());
+        rs.SetField("TIP_DOC_D", common::ClaveDeclaracion::kTipoDocumento);
+        rs.SetField("periodo", clave.Periodo());
+        rs.SetField("Formulario", clave.Formulario());
+        rs.SetField("cNumero", "0");
+        rs.Update();
+    }
+    rs.Close();
+}
+
+bool Declaracion::GrabaCasillaDet(const std::string& casilla, const vb::Variant& valor, const std::string& ruc,
+                                  const std::string& periodo) {
+    const std::optional<std::string> guardado =
+        model::GrabaCasillaDet(db_, common::ClaveDeclaracion(ruc, vb::Trim(periodo), m_.sFormulario), casilla, valor);
+    if (!guardado) return false;
+    // A percentage shows the text it was stored with.
+    if (FormaGuardada(casilla) == common::Guarda::Porcentaje) m_.TxtValor(NumeroCasilla(casilla)).SetTexto(*guardado);
+    return true;
+}
+
+void Declaracion::EscribeCasillaDet(const std::string& casilla, const std::string& valor, const std::string& ruc,
+                                   const std::string& periodo) {
+    model::EscribeCasillaDet(db_, common::ClaveDeclaracion(ruc, vb::Trim(periodo), m_.sFormulario), casilla, valor);
 }
 
 // ---- combos --------------------------------------------------------------------------------------

@@ -9,10 +9,12 @@
 // parameters; the SQL text goes into the shared SQL text gsSQL first.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/ClaveDeclaracion.h"
 #include "model/DeclaracionModelo.h"
 #include "jet/Jet.h"
 
@@ -43,11 +45,11 @@ public:
     // ---- box values ----------------------------------------------------------------------------
     void MuestraCasilla(const std::string& casilla, const std::string& valor);
     bool CargaDeclaracion();
+    // The free GrabaCasillaDet below on the declaration of ruc and periodo (both trimmed) and the
+    // form's number; a stored percentage is written back into its box.
     bool GrabaCasillaDet(const std::string& casilla, const vb::Variant& valor, const std::string& ruc,
                          const std::string& periodo);
-    // The DET row of one box of the declaration of ruc and periodo (both trimmed) added or
-    // edited with i_valor exactly as given, its idcasilla ("05" for boxes 180 and 181, else "01")
-    // and cNumero: the row GrabaCasillaDet writes once it has formatted the value.
+    // The free EscribeCasillaDet below on the declaration of ruc and periodo (both trimmed).
     void EscribeCasillaDet(const std::string& casilla, const std::string& valor, const std::string& ruc,
                            const std::string& periodo);
 
@@ -101,6 +103,30 @@ private:
     jet::Database& db_;
     std::string codigoRepLegal_;
 };
+
+// ---- rows the box assistants write -----------------------------------------------------------------
+// Each statement's text goes into gsSQL first; its values are bound. Database errors (jet::Error)
+// reach the caller, which runs them inside its acceptance's transaction.
+
+// The header placeholder of a new declaration (iAccion 0; any other action does nothing): when the
+// declaration has no CAB row, one is added holding only the key (the trimmed taxpayer number,
+// document kind 6, the period, the form) and cNumero "0", the mark of a declaration that was never
+// saved, which Declaracion::CmdCancelar_Click removes with its box and monthly rows when the form
+// is left without saving. An existing header, placeholder or saved, is never changed: a saved one
+// marked "0" would be taken for a placeholder and deleted with its rows. One indexed lookup.
+void AseguraCabecera(jet::Database& db, const common::ClaveDeclaracion& clave, int iAccion);
+
+// One box value stored as the declaration's DET row of the box. Nothing is written, and the result
+// is empty, when the value is Null, blank, "________" or a lone Tab, line feed or carriage return;
+// otherwise the value in the box's stored form (a whole number without separators, a percentage
+// with two decimals, or as given) is written by EscribeCasillaDet and is the result. One indexed
+// lookup and one write.
+std::optional<std::string> GrabaCasillaDet(jet::Database& db, const common::ClaveDeclaracion& clave,
+                                           const std::string& casilla, const vb::Variant& valor);
+// The declaration's DET row of the box added or edited with i_valor exactly as given, its
+// idcasilla ("05" for boxes 180 and 181, else "01") and its cNumero.
+void EscribeCasillaDet(jet::Database& db, const common::ClaveDeclaracion& clave, const std::string& casilla,
+                       const std::string& valor);
 
 // The inflation-adjustment (REI) amounts of the regime annexes of one declaration, from the
 // working copies TMPF941MINERIA and TMPF941HIDROCAR. A row carries a REI when its mto_rei_positi

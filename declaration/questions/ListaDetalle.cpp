@@ -56,18 +56,12 @@ void ListaDetalle::Mensaje(const std::string& texto, const std::string& titulo) 
 bool ListaDetalle::Ejecuta(const std::string& sql, const jet::Params& valores) { return EjecutaSQL(db_, sql, valores); }
 
 bool ListaDetalle::EjecutaEnTransaccion(const std::vector<std::pair<std::string, jet::Params>>& sentencias) {
-    try {
-        jet::Transaction t(db_);
+    return common::EjecutaEnTransaccion(db_, [&] {
         for (const auto& [sql, p] : sentencias) {
             Prog().gsSQL = sql;
             db_.Execute(sql, jet::dbFailOnError, p);
         }
-        t.Commit();
-        return true;
-    } catch (const jet::Error& e) {
-        common::MuestraErrorSQL(e);
-        return false;
-    }
+    });
 }
 
 }  // namespace questions
