@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "assistants/ui/Mensuales.h"
 #include "core/Enrutador.h"
 #include "assistants/ui/Formularios.h"
 #include "assistants/ui/VentanasListas.h"
@@ -81,6 +82,7 @@ void RegistraFormularios() {
     core::RegistraImpresion([] { return std::make_unique<Impresion>(); });
     core::RegistraVisor([] { return std::make_unique<Visor>(); });
     core::RegistraUbigeo([] { return std::make_unique<Ubigeo>(); });
+    assistants::RegistraAsistentes();
     core::RegistraFormulario("frmDetalleHidrocarburos", [] {
         return std::make_unique<regimes::HijoAnexo<regimes::frmDetalleHidrocarburos>>();
     });

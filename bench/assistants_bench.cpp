@@ -1,0 +1,96 @@
+// The payments-on-account assistant of box 128 with its 96 amount boxes filled (16 stored months
+// of six amounts): the window made and loaded (the load's query, every box written with its
+// change and the totals), and its "&Aceptar" (the placeholder of a new declaration, the kind's
+// rows deleted and the 16 months written in one transaction, the window unloaded), offscreen.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <memory>
+#include <string>
+
+#include "TempInstallation.h"
+#include "assistants/ui/Mensuales.h"
+#include "core/Configuracion.h"
+#include "core/Programa.h"
+#include "ui/CommandButton.h"
+#include "ui/TextBox.h"
+#include "ui/Ui.h"
+#include "util/Utilitarios.h"
+
+namespace {
+
+const std::string kRuc = "20100458714";
+
+void Llena() {
+    jet::Database& db = core::Prog().goBaseDatos;
+    db.BeginTrans();
+    db.Execute("DELETE * FROM TMPACTA");
+    for (int n = 1; n <= 16; ++n) {
+        const std::string per = n <= 12 ? "2007" + std::string(n < 10 ? "0" : "") + std::to_string(n)
+                                        : "20080" + std::to_string(n - 12);
+        db.Execute("INSERT INTO TMPACTA (per_pag, saluti, compen, otrcre, pago_r, pago_iean, pago_iean_r, tipo_asist, "
+                   "factor) VALUES (?, ?, ?, ?, ?, ?, ?, '4', 1)",
+                   jet::dbFailOnError,
+                   {per, std::to_string(n * 1000001), std::to_string(n * 2002), std::to_string(n * 303),
+                    std::to_string(n * 44), std::to_string(n * 5), std::to_string(n * 123456)});
+    }
+    db.CommitTrans();
+}
+
+void Prepara() {
+    static bool hecho = false;
+    if (hecho) return;
+    hecho = true;
+    static int argc = 1;
+    static char nombre[] = "assistants_bench";
+    static char* argv[] = {nombre, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+    ui::InstallLook();
+    static testsupport::TempInstallation inst(testsupport::InstallationOptions{.taxdbup = true});
+    core::LeerConfiguracion();
+    core::AbrirBaseDatos();
+    core::Prog().gsFormulario = "0941";
+    core::Prog().gsPeriodo = "2007";
+    core::Prog().goUtil = std::make_unique<util::Utilitarios>([](const std::string&, const std::string&) {});
+    Llena();
+}
+
+std::unique_ptr<assistants::FrmAnexo128> Abre() {
+    auto f = std::make_unique<assistants::FrmAnexo128>();
+    f->Motor().sRuc = kRuc;
+    f->Motor().iAccion = 0;
+    f->Load();
+    return f;
+}
+
+void BM_Carga128(benchmark::State& state) {
+    Prepara();
+    for (auto _ : state) {
+        auto f = Abre();
+        state.PauseTiming();
+        if (f->Caja(16, 3).Text() != "1,975,296") state.SkipWithError("months not loaded");
+        f.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Carga128)->Unit(benchmark::kMillisecond);
+
+void BM_Aceptar128(benchmark::State& state) {
+    Prepara();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto f = Abre();
+        state.ResumeTiming();
+        f->CmdGrabar().OnClick();
+        state.PauseTiming();
+        if (f->Loaded()) state.SkipWithError("not accepted");
+        f.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Aceptar128)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
