@@ -188,4 +188,26 @@ std::map<std::string, std::string> ConMotor::Fila(const std::string& tabla, cons
     return fila;
 }
 
+void ConMotor::CompruebaVerificaciones(const std::vector<TablaVerificaciones>& tablas) {
+    for (const TablaVerificaciones& t : tablas)
+        for (const CasoVerificacion& caso : t.casos) {
+            SCOPED_TRACE(t.forma->clave + "." + caso.nombre);
+            Abre(*t.forma);
+            Hace(Cambia(Valido(*t.forma), caso.cambios));
+            cajas->Clear();
+            c->foco.clear();
+            EXPECT_EQ(m->Valida(), caso.mensaje.empty());
+            if (caso.mensaje.empty()) {
+                EXPECT_TRUE(cajas->Records().empty()) << cajas->Last().prompt;
+                continue;
+            }
+            ASSERT_EQ(cajas->Records().size(), 1u);
+            EXPECT_EQ(cajas->Last().prompt, caso.mensaje);
+            EXPECT_EQ(cajas->Last().title, t.forma->caption);
+            EXPECT_EQ(cajas->Last().icon, ui::vbCritical);
+            EXPECT_EQ(cajas->Last().buttons, ui::vbOKOnly);
+            EXPECT_EQ(c->foco, caso.foco);
+        }
+}
+
 }  // namespace pruebas

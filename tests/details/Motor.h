@@ -48,6 +48,20 @@ struct Grabacion {
 // Runs the body while the double is the open declaration (the declaration opener shows it).
 void EnDeclaracion(Grabacion& g, const std::function<void()>& cuerpo);
 
+// One case of a form's table of checks: the changes made to its valid record, and the exact message
+// with the control that gets the focus ("" none), or no message when the record passes.
+struct CasoVerificacion {
+    const char* nombre;
+    Pasos cambios;
+    std::string mensaje;
+    std::string foco;
+};
+
+struct TablaVerificaciones {
+    const details::DescripcionRegistro* forma;
+    std::vector<CasoVerificacion> casos;
+};
+
 class ConMotor : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -62,6 +76,9 @@ protected:
     int Filas(const std::string& tabla);
     std::map<std::string, std::string> Fila(const std::string& tabla, const std::string& donde = "",
                                             const jet::Params& valores = {});
+    // Each case of each table on a fresh opening of its form: `Valida` refuses with the exact
+    // message (critical icon, OK only, the form's caption as title) and focus, or passes silently.
+    void CompruebaVerificaciones(const std::vector<TablaVerificaciones>& tablas);
 
     std::unique_ptr<testsupport::TempInstallation> inst;
     const details::DescripcionRegistro* d = nullptr;

@@ -14,17 +14,8 @@
 namespace pruebas {
 namespace {
 
-struct Caso {
-    const char* nombre;
-    Pasos cambios;
-    std::string mensaje;
-    std::string foco;   // "" none
-};
-
-struct Tabla {
-    const details::DescripcionRegistro* forma;
-    std::vector<Caso> casos;
-};
+using Caso = CasoVerificacion;
+using Tabla = TablaVerificaciones;
 
 std::string Mala(const std::string& ruc) { return ruc.substr(0, 10) + std::to_string((ruc.back() - '0' + 1) % 10); }
 
@@ -89,24 +80,7 @@ std::vector<Tabla> Tablas() {
 class VerificacionesListas : public ConMotor {};
 
 TEST_F(VerificacionesListas, EachCheckInTheFormsOrderWithItsMessageAndFocus) {
-    for (const Tabla& t : Tablas())
-        for (const Caso& caso : t.casos) {
-            SCOPED_TRACE(t.forma->clave + "." + caso.nombre);
-            Abre(*t.forma);
-            Hace(Cambia(Valido(*t.forma), caso.cambios));
-            cajas->Clear();
-            c->foco.clear();
-            EXPECT_EQ(m->Valida(), caso.mensaje.empty());
-            if (caso.mensaje.empty()) {
-                EXPECT_TRUE(cajas->Records().empty()) << cajas->Last().prompt;
-                continue;
-            }
-            ASSERT_EQ(cajas->Records().size(), 1u);
-            EXPECT_EQ(cajas->Last().prompt, caso.mensaje);
-            EXPECT_EQ(cajas->Last().title, t.forma->caption);
-            EXPECT_EQ(cajas->Last().icon, ui::vbCritical);
-            EXPECT_EQ(c->foco, caso.foco);
-        }
+    CompruebaVerificaciones(Tablas());
 }
 
 TEST_F(VerificacionesListas, TheCompanyNameIsStoredTrimmedAndTheCompanyOfBox150IsNoDuplicate) {

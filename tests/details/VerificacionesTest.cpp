@@ -8,17 +8,8 @@
 namespace pruebas {
 namespace {
 
-struct Caso {
-    const char* nombre;
-    Pasos cambios;
-    std::string mensaje;
-    std::string foco;   // "" none
-};
-
-struct Tabla {
-    const details::DescripcionRegistro* forma;
-    std::vector<Caso> casos;
-};
+using Caso = CasoVerificacion;
+using Tabla = TablaVerificaciones;
 
 // The steps of each case are taken in the fixture (the taxpayer numbers need the utility object).
 std::vector<Tabla> Tablas() {
@@ -260,25 +251,7 @@ std::vector<Tabla> Tablas() {
 class Verificaciones : public ConMotor {};
 
 TEST_F(Verificaciones, EachCheckInTheFormsOrderWithItsMessageAndFocus) {
-    for (const Tabla& t : Tablas())
-        for (const Caso& caso : t.casos) {
-            SCOPED_TRACE(t.forma->clave + "." + caso.nombre);
-            Abre(*t.forma);
-            Hace(Cambia(Valido(*t.forma), caso.cambios));
-            cajas->Clear();
-            c->foco.clear();
-            EXPECT_EQ(m->Valida(), caso.mensaje.empty());
-            if (caso.mensaje.empty()) {
-                EXPECT_TRUE(cajas->Records().empty()) << cajas->Last().prompt;
-                continue;
-            }
-            ASSERT_EQ(cajas->Records().size(), 1u);
-            EXPECT_EQ(cajas->Last().prompt, caso.mensaje);
-            EXPECT_EQ(cajas->Last().title, t.forma->caption);
-            EXPECT_EQ(cajas->Last().icon, ui::vbCritical);
-            EXPECT_EQ(cajas->Last().buttons, ui::vbOKOnly);
-            EXPECT_EQ(c->foco, caso.foco);
-        }
+    CompruebaVerificaciones(Tablas());
 }
 
 }  // namespace
