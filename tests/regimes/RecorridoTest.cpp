@@ -10,6 +10,7 @@
 #include "core/Enrutador.h"
 #include "form/Frm943.h"
 #include "regimes/ui/VentanaAnexo.h"
+#include "regimes/ui/VentanaAsistente.h"
 #include "shell/Formularios.h"
 #include "ui/CommandButton.h"
 #include "ui/DataGrid.h"
@@ -115,6 +116,81 @@ TEST_F(Recorrido, NewBlocksAreNumberedAboveTheHighestAndTotalled) {
         EXPECT_EQ(total->Text(), "1,000");
     });
     EXPECT_TRUE(pregunta);
+}
+
+// Box 486 of the declaration itemised through the distribution dialog: the box shows the total of
+// its two rows, and the next save stores the rows as boxes 434 and 435.
+TEST_F(Recorrido, Box486ItemisedThroughTheDistributionDialogReachesItsRowsAtTheNextSave) {
+    EnLaDeclaracion([&](Frm943& f) {
+        ui::TextBox* caja = f.TxtValor(486);
+        ASSERT_NE(caja, nullptr);
+        ASSERT_TRUE(caja->isEnabled());
+        ui::ModalHook hook;
+        hook.ThenAs<regimes::frmPerGan>([&](regimes::frmPerGan& p) {
+            const ui::Layout& l = p.Controls();
+            TecleaEn(l.Get<ui::TextBox>("TxtMonto", 0), "1000");
+            TecleaEn(l.Get<ui::TextBox>("TxtMonto", 1), "250");
+            EXPECT_EQ(l.Get<ui::TextBox>("TxtTotal").Text(), "1,250");
+            QTest::mouseClick(&l.Get<ui::CommandButton>("CmdGrabar"), Qt::LeftButton);
+        });
+        caja->setFocus();
+        QTest::keyClick(caja, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(hook.Shown().size(), 1u);
+        EXPECT_TRUE(hook.Errors().empty());
+        EXPECT_EQ(caja->Text(), "(1,250)");
+        Clic(f.Widget("OptITF(1)"));   // the save asks for the ITF answer first
+        cajas->Clear();
+        f.CmdGrabar()->click();
+        // The demo declaration is stored with its inconsistencies noted; stored all the same.
+        EXPECT_FALSE(f.Modelo().AlgunCambio) << cajas->Last().prompt;
+    });
+    const auto valor = [&](const std::string& casilla) {
+        jet::Recordset rs = db().OpenRecordset("SELECT i_valor FROM DET WHERE DOC_ID_D=? AND CASILLA=?",
+                                               jet::dbOpenSnapshot, {kRuc, casilla});
+        const std::string v = rs.Eof() || rs[0].isNull() ? "" : rs[0].toText();
+        rs.Close();
+        return v;
+    };
+    EXPECT_EQ(valor("434"), "1000");
+    EXPECT_EQ(valor("435"), "250");
+}
+
+// A new block whose additions and deductions are entered through their assistants, saved from the
+// declaration form's list, which totals the block's tax with them.
+TEST_F(Recorrido, ANewBlockWithItsAssistantsIsTotalledByTheList) {
+    EnLaDeclaracion([&](Frm943& f) {
+        ui::ModalHook hook;
+        hook.ThenAs<frmDetalleHidrocarburos>([&](frmDetalleHidrocarburos& v) {
+            TecleaBloque(v, "A9");
+            v.TxtValor(18).setFocus();
+            QTest::keyClicks(&v.TxtValor(18), "1");   // a digit opens the additions
+            QApplication::processEvents();
+            QTest::mouseDClick(&v.TxtValor(19), Qt::LeftButton);   // a double click the deductions
+            QApplication::processEvents();
+            // 2,000 of profit, plus 1,500, less 200, at 50 per cent.
+            EXPECT_EQ(v.TxtValor(20).Text(), "3,300");
+            EXPECT_EQ(v.TxtValor(27).Text(), "1,650");
+            QTest::mouseClick(&v.CmdGrabar, Qt::LeftButton);
+            EXPECT_TRUE(cajas->Records().empty()) << cajas->Last().prompt;
+            QTest::mouseClick(&v.CmdCancelar, Qt::LeftButton);
+        });
+        hook.ThenAs<regimes::DetAdicionesMH>([&](regimes::DetAdicionesMH& a) {
+            TecleaEn(a.Controls().Get<ui::TextBox>("TxtMonto", 0), "1500");
+            QTest::mouseClick(&a.Controls().Get<ui::CommandButton>("CmdGrabar"), Qt::LeftButton);
+        });
+        hook.ThenAs<regimes::DetDeduccionesMH>([&](regimes::DetDeduccionesMH& d) {
+            TecleaEn(d.Controls().Get<ui::TextBox>("TxtMonto", 7), "200");
+            QTest::mouseClick(&d.Controls().Get<ui::CommandButton>("CmdGrabar"), Qt::LeftButton);
+        });
+        Clic(f.Widget("cmdHidrocarburos(0)"));
+        EXPECT_EQ(hook.Shown().size(), 3u);
+        EXPECT_TRUE(hook.Errors().empty());
+        EXPECT_EQ(Fila("TMPF941HIDROCAR", "A9").at("mto_adiciones"), "1500");
+        auto* total = dynamic_cast<ui::TextBox*>(f.Widget("txtTotalHidrocar"));
+        ASSERT_NE(total, nullptr);
+        EXPECT_EQ(total->Text(), "1,650");
+    });
 }
 
 TEST_F(Recorrido, AGapInTheNumbersIsNotReused) {
