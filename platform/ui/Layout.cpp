@@ -16,7 +16,7 @@
 #include "MaskEdBox.h"
 #include "MultiLineTextBox.h"
 #include "ProgressBar.h"
-#include "VScrollBar.h"
+#include "ScrollBar.h"
 #include "StatusBar.h"
 #include "TabControl.h"
 #include "TextBox.h"
@@ -96,6 +96,7 @@ const char* KindName(Kind kind) {
         case Kind::DataGrid: return "DataGrid";
         case Kind::ProgressBar: return "ProgressBar";
         case Kind::VScrollBar: return "VScrollBar";
+        case Kind::HScrollBar: return "HScrollBar";
         case Kind::StatusBar: return "StatusBar";
         case Kind::Ubigeo: return "Ubigeo";
         case Kind::FormaDePago: return "FormaDePago";
@@ -304,6 +305,7 @@ QWidget* Layout::make(const LayoutRow& row, QWidget* parent, const std::string& 
         case Kind::DataGrid: w = new DataGrid(parent); break;
         case Kind::ProgressBar: w = new ProgressBar(parent); break;
         case Kind::VScrollBar: w = new VScrollBar(parent); break;
+        case Kind::HScrollBar: w = new HScrollBar(parent); break;
         case Kind::StatusBar: w = new VXQStatBar(parent); break;
         case Kind::Ubigeo: w = new VXQUbigeo(parent); break;
         case Kind::FormaDePago: w = new VXQFormaDePago(parent); break;

@@ -71,7 +71,8 @@ enum class Kind {
     TabControl,        // ui::TabControl, its pages containers; caption: the tab captions, "|" between
     DataGrid,          // ui::DataGrid (its columns are the window's: they come with its data)
     ProgressBar,       // ui::ProgressBar
-    VScrollBar,        // ui::VScrollBar
+    VScrollBar,        // ui::VScrollBar (ui::ScrollBar, vertical)
+    HScrollBar,        // ui::HScrollBar (ui::ScrollBar, horizontal)
     StatusBar,         // ui::VXQStatBar
     Ubigeo,            // ui::VXQUbigeo
     FormaDePago,       // ui::VXQFormaDePago

@@ -10,7 +10,7 @@
 #include "ui/Label.h"
 #include "ui/TextBox.h"
 #include "ui/Ui.h"
-#include "ui/VScrollBar.h"
+#include "ui/ScrollBar.h"
 
 namespace regimes {
 

@@ -20,7 +20,7 @@
 #include "ui/Label.h"
 #include "ui/MaskEdBox.h"
 #include "ui/TextBox.h"
-#include "ui/VScrollBar.h"
+#include "ui/ScrollBar.h"
 
 #ifndef TAXDESK_CAPTURAS
 #define TAXDESK_CAPTURAS "screenshots"
