@@ -65,7 +65,8 @@ protected:
             m.Tab("SSTab3").SetTab(3);
             QApplication::processEvents();
             accion(f);
-            m.AlgunCambio = false;
+            ui::MsgBoxScript guion;
+            guion.Answer(ui::vbNo);   // leave without saving what the action changed
             f.CmdCancelar()->OnClick();
         });
         core::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
