@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "Anexo.h"
+#include "Teclado.h"
 #include "core/Enrutador.h"
 #include "model/DeclaracionModelo.h"
 #include "regimes/Lecturas.h"
@@ -56,13 +57,6 @@ void Captura(QWidget& w, const std::string& nombre) {
 }
 
 ui::TextBox& Monto(const ui::Layout& l, int i) { return l.Get<ui::TextBox>("TxtMonto", i); }
-
-// Typed into a box that has the focus, then left with Tab.
-void TecleaW(QWidget& w, const std::string& texto) {
-    w.setFocus();
-    QTest::keyClicks(&w, QString::fromStdString(texto));
-    QTest::keyClick(&w, Qt::Key_Tab);
-}
 
 // ---- the annex boxes' keys ---------------------------------------------------------------------
 
@@ -150,9 +144,9 @@ TEST_F(AsistenteVentana, ANewBlockGetsItsAdditionsAndDeductionsThroughTheAssista
                 std::string digitos;
                 for (char c : texto)
                     if (c != '/') digitos += c;
-                TecleaW(caja == -2 ? static_cast<QWidget&>(f.mkeFecFirma) : f.mkeFecVigencia, digitos);
+                TecleaYSale(caja == -2 ? static_cast<QWidget&>(f.mkeFecFirma) : f.mkeFecVigencia, digitos);
             } else {
-                TecleaW(f.TxtValor(caja), texto);
+                TecleaYSale(f.TxtValor(caja), texto);
             }
         }
         // A digit on the additions box opens its assistant.
@@ -174,7 +168,7 @@ TEST_F(AsistenteVentana, ANewBlockGetsItsAdditionsAndDeductionsThroughTheAssista
     hook.ThenAs<regimes::DetAdicionesMH>([&](regimes::DetAdicionesMH& a) {
         EXPECT_EQ(a.Caption(), "Hidrocarburos - Asistente de Cálculo de Adiciones - Anexo  1");
         const ui::Layout& l = a.Controls();
-        TecleaW(Monto(l, 0), "1234");
+        TecleaYSale(Monto(l, 0), "1234");
         // Enter on row 12 turns to page 2 with the focus on row 13.
         Monto(l, 12).setFocus();
         QTest::keyClick(&Monto(l, 12), Qt::Key_Return);
@@ -182,7 +176,7 @@ TEST_F(AsistenteVentana, ANewBlockGetsItsAdditionsAndDeductionsThroughTheAssista
         EXPECT_FALSE(l.Get<ui::Frame>("fraAdicion01").isVisible());
         EXPECT_TRUE(l.Get<ui::Frame>("fraAdicion02").isVisible());
         EXPECT_EQ(QApplication::focusWidget(), &Monto(l, 13));
-        TecleaW(Monto(l, 26), "266");
+        TecleaYSale(Monto(l, 26), "266");
         Monto(l, 26).setFocus();
         QTest::keyClick(&Monto(l, 26), Qt::Key_Return);
         QApplication::processEvents();
@@ -196,7 +190,7 @@ TEST_F(AsistenteVentana, ANewBlockGetsItsAdditionsAndDeductionsThroughTheAssista
     });
     hook.ThenAs<regimes::DetDeduccionesMH>([&](regimes::DetDeduccionesMH& d) {
         const ui::Layout& l = d.Controls();
-        TecleaW(Monto(l, 7), "200");
+        TecleaYSale(Monto(l, 7), "200");
         Captura(d, "DetDeduccionesMH");
         QTest::mouseClick(&l.Get<ui::CommandButton>("CmdGrabar"), Qt::LeftButton);
     });
@@ -240,8 +234,8 @@ TEST_F(AsistenteVentana, TheDistributionDialogByBox) {
                 EXPECT_EQ(l.Get<ui::TextBox>("TxtTotal").Top(), 1360);
                 EXPECT_EQ(l.Get<ui::CommandButton>("CmdGrabar").Top(), 1900);
             }
-            TecleaW(Monto(l, 0), "1000");
-            TecleaW(Monto(l, 1), "250");
+            TecleaYSale(Monto(l, 0), "1000");
+            TecleaYSale(Monto(l, 1), "250");
             EXPECT_EQ(l.Get<ui::TextBox>("TxtTotal").Text(), "1,250");
             if (!c.captura.empty()) Captura(p, c.captura);
             QTest::mouseClick(&l.Get<ui::CommandButton>("CmdGrabar"), Qt::LeftButton);

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "Anexo.h"
+#include "Teclado.h"
 #include "core/Enrutador.h"
 #include "form/Frm943.h"
 #include "regimes/ui/VentanaAnexo.h"
@@ -69,12 +70,6 @@ void Clic(QWidget* w) {
     b->click();
 }
 
-void TecleaEn(QWidget& w, const std::string& texto) {
-    w.setFocus();
-    QTest::keyClicks(&w, QString::fromStdString(texto));
-    QTest::keyClick(&w, Qt::Key_Tab);
-}
-
 // A block typed into the window with a tax of 1,000 (2,000 of taxable income at 50 per cent).
 void Recorrido::TecleaBloque(frmDetalleHidrocarburos& f, const std::string& numero) {
     for (const auto& [caja, texto] : ConAnexo::Valido(numero, regimes::Regimen::Hidrocarburos)) {
@@ -82,9 +77,9 @@ void Recorrido::TecleaBloque(frmDetalleHidrocarburos& f, const std::string& nume
             std::string digitos;
             for (char c : texto)
                 if (c != '/') digitos += c;
-            TecleaEn(caja == -2 ? static_cast<QWidget&>(f.mkeFecFirma) : f.mkeFecVigencia, digitos);
+            TecleaYSale(caja == -2 ? static_cast<QWidget&>(f.mkeFecFirma) : f.mkeFecVigencia, digitos);
         } else {
-            TecleaEn(f.TxtValor(caja), caja == 25 ? "50" : texto);
+            TecleaYSale(f.TxtValor(caja), caja == 25 ? "50" : texto);
         }
     }
 }
@@ -128,8 +123,8 @@ TEST_F(Recorrido, Box486ItemisedThroughTheDistributionDialogReachesItsRowsAtTheN
         ui::ModalHook hook;
         hook.ThenAs<regimes::frmPerGan>([&](regimes::frmPerGan& p) {
             const ui::Layout& l = p.Controls();
-            TecleaEn(l.Get<ui::TextBox>("TxtMonto", 0), "1000");
-            TecleaEn(l.Get<ui::TextBox>("TxtMonto", 1), "250");
+            TecleaYSale(l.Get<ui::TextBox>("TxtMonto", 0), "1000");
+            TecleaYSale(l.Get<ui::TextBox>("TxtMonto", 1), "250");
             EXPECT_EQ(l.Get<ui::TextBox>("TxtTotal").Text(), "1,250");
             QTest::mouseClick(&l.Get<ui::CommandButton>("CmdGrabar"), Qt::LeftButton);
         });
@@ -176,11 +171,11 @@ TEST_F(Recorrido, ANewBlockWithItsAssistantsIsTotalledByTheList) {
             QTest::mouseClick(&v.CmdCancelar, Qt::LeftButton);
         });
         hook.ThenAs<regimes::DetAdicionesMH>([&](regimes::DetAdicionesMH& a) {
-            TecleaEn(a.Controls().Get<ui::TextBox>("TxtMonto", 0), "1500");
+            TecleaYSale(a.Controls().Get<ui::TextBox>("TxtMonto", 0), "1500");
             QTest::mouseClick(&a.Controls().Get<ui::CommandButton>("CmdGrabar"), Qt::LeftButton);
         });
         hook.ThenAs<regimes::DetDeduccionesMH>([&](regimes::DetDeduccionesMH& d) {
-            TecleaEn(d.Controls().Get<ui::TextBox>("TxtMonto", 7), "200");
+            TecleaYSale(d.Controls().Get<ui::TextBox>("TxtMonto", 7), "200");
             QTest::mouseClick(&d.Controls().Get<ui::CommandButton>("CmdGrabar"), Qt::LeftButton);
         });
         Clic(f.Widget("cmdHidrocarburos(0)"));

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "Anexo.h"
+#include "Teclado.h"
 #include "core/Enrutador.h"
 #include "regimes/ui/VentanaAnexo.h"
 #include "shell/Formularios.h"
@@ -47,13 +48,6 @@ void Captura(QWidget& w, const std::string& nombre) {
     EXPECT_TRUE(w.grab().save(QString::fromStdString(ruta.string())));
 }
 
-// The user types into a control and leaves it with Tab.
-void Teclea(QWidget& w, const std::string& texto) {
-    w.setFocus();
-    QTest::keyClicks(&w, QString::fromStdString(texto));
-    QTest::keyClick(&w, Qt::Key_Tab);
-}
-
 template <class F>
 void TecleaAnexo(F& f, const Pasos& pasos) {
     for (const auto& [caja, texto] : pasos) {
@@ -61,9 +55,9 @@ void TecleaAnexo(F& f, const Pasos& pasos) {
             std::string digitos;
             for (char c : texto)
                 if (c != '/') digitos += c;
-            Teclea(caja == -2 ? static_cast<QWidget&>(f.mkeFecFirma) : f.mkeFecVigencia, digitos);
+            TecleaYSale(caja == -2 ? static_cast<QWidget&>(f.mkeFecFirma) : f.mkeFecVigencia, digitos);
         } else {
-            Teclea(f.TxtValor(caja), texto);
+            TecleaYSale(f.TxtValor(caja), texto);
         }
     }
 }
