@@ -18,6 +18,12 @@ class VXQStatBar;
 
 namespace common {
 
+// The messages every entry window shares: the question before unsaved changes are lost, and a
+// complete date box that holds no date.
+inline constexpr const char* kPreguntaGuardarFormulario =
+    "¿El formulario ha sido modificado, desea guardar los cambios?";
+inline constexpr const char* kFechaNoValida = "La Fecha no es Válida.";
+
 // Normal window state, then left, top, height and width (twips) in this order.
 void UbicaVentana(ui::Form& form, std::int16_t left, std::int16_t top, std::int16_t height,
                   std::int16_t width);

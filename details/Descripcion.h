@@ -12,13 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "common/Ventanas.h"
 #include "vb/Variant.h"
 
 namespace details {
 
 class MotorRegistro;
 
-inline constexpr const char* kFechaNoValida = "La Fecha no es Válida.";
+inline constexpr const char* kFechaNoValida = common::kFechaNoValida;
 
 // A condition on the form's state (the chosen codes, the answers), for what applies only to some
 // records: a check, a column.

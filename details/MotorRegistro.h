@@ -34,6 +34,7 @@
 #include <string_view>
 
 #include "common/ClaveDeclaracion.h"
+#include "common/Ventanas.h"
 #include "details/Controles.h"
 #include "details/Descripcion.h"
 #include "jet/Jet.h"
@@ -45,7 +46,7 @@ class Utilitarios;
 namespace details {
 
 inline constexpr const char* kDatoRegistrado = "Ya se registró el dato.";
-inline constexpr const char* kPreguntaGuardar = "¿El formulario ha sido modificado, desea guardar los cambios?";
+inline constexpr const char* kPreguntaGuardar = common::kPreguntaGuardarFormulario;
 inline constexpr const char* kFechaVacia = "__/__/____";
 
 class MotorRegistro {

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "common/ClaveDeclaracion.h"
+#include "common/Ventanas.h"
 #include "jet/Jet.h"
 #include "regimes/DescripcionAnexo.h"
 #include "regimes/Lecturas.h"
@@ -42,8 +43,8 @@ class Utilitarios;
 
 namespace regimes {
 
-inline constexpr const char* kPreguntaGuardar = "¿El formulario ha sido modificado, desea guardar los cambios?";
-inline constexpr const char* kFechaNoValida = "La Fecha no es Válida.";
+inline constexpr const char* kPreguntaGuardar = common::kPreguntaGuardarFormulario;
+inline constexpr const char* kFechaNoValida = common::kFechaNoValida;
 inline constexpr const char* kMasDe255 = "No se pueden registrar más de 255 anexos.";
 
 class MotorAnexo {
