@@ -58,7 +58,7 @@ protected:
         g->Cerrar = [this] { ++cerrado; };
         m.Opcion("OptRectifica").SeleccionInicial(0);
         m.Opcion("OptITF").SeleccionInicial(0);
-        m.AlgunCambio = true;
+        m.MarcaCambio();
         m.TxtValor(208).SetTexto("");
         m.TxtValor(226).SetTexto("12345678");
         if (m.Combo("CmbRuc").ListCount() == 0) m.Combo("CmbRuc").AddItem(model::ItemContribuyente(fixtura::kRuc, fixtura::kNombre));

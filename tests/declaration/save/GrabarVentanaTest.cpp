@@ -42,7 +42,8 @@ TEST_F(GrabarVentana, SaveButtonStoresAndTheExitQuestionSavesToo) {
             EXPECT_FALSE(m.AlgunCambio);
         }
         db().Execute("UPDATE CAB SET fec_pro='01/01/2000' WHERE DOC_ID_D=?", 0, {fixtura::kRuc});
-        m.AlgunCambio = true;
+        m.TxtValor(120).SetTexto("78");
+        ASSERT_TRUE(m.AlgunCambio);
         ui::MsgBoxScript guion;
         guion.Answer(ui::vbYes);
         f.CmdCancelar()->OnClick();
