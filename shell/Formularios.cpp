@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "assistants/ui/AsistentesDet.h"
 #include "assistants/ui/Mensuales.h"
 #include "core/Enrutador.h"
 #include "assistants/ui/Formularios.h"
@@ -83,6 +84,7 @@ void RegistraFormularios() {
     core::RegistraVisor([] { return std::make_unique<Visor>(); });
     core::RegistraUbigeo([] { return std::make_unique<Ubigeo>(); });
     assistants::RegistraAsistentes();
+    assistants::RegistraAsistentesDet();
     core::RegistraFormulario("frmDetalleHidrocarburos", [] {
         return std::make_unique<regimes::HijoAnexo<regimes::frmDetalleHidrocarburos>>();
     });
