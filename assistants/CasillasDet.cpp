@@ -9,9 +9,9 @@ namespace assistants {
 
 namespace {
 
-// " AND VAL(CASILLA) >= 202 AND VAL(CASILLA) <= 204", the range's condition.
+// "VAL(CASILLA) >= 202 AND VAL(CASILLA) <= 204", the range's condition.
 std::string Rango(int desde, int hasta) {
-    return " AND VAL(CASILLA) >= " + std::to_string(desde) + " AND VAL(CASILLA) <= " + std::to_string(hasta);
+    return "VAL(CASILLA) >= " + std::to_string(desde) + " AND VAL(CASILLA) <= " + std::to_string(hasta);
 }
 
 }  // namespace
@@ -19,7 +19,7 @@ std::string Rango(int desde, int hasta) {
 std::vector<FilaCasilla> LeeCasillas(jet::Database& db, const common::ClaveDeclaracion& clave, int desde,
                                      int hasta) {
     core::Programa& p = core::Prog();
-    p.gsSQL = "SELECT * FROM " + clave.Tabla("DET") + clave.Donde() + Rango(desde, hasta);
+    p.gsSQL = "SELECT * FROM " + clave.Tabla("DET") + clave.Donde() + " AND " + Rango(desde, hasta);
     std::vector<FilaCasilla> filas;
     jet::Recordset rs = db.OpenRecordset(p.gsSQL, jet::dbOpenSnapshot, clave.Parametros());
     for (; !rs.Eof(); rs.MoveNext())
@@ -34,7 +34,7 @@ bool ReemplazaCasillas(jet::Database& db, const common::ClaveDeclaracion& clave,
     return common::EjecutaEnTransaccion(db, [&] {
         model::AseguraCabecera(db, actual, iAccion);
         core::Programa& p = core::Prog();
-        p.gsSQL = "DELETE * FROM DET" + actual.Donde() + " AND (" + Rango(desde, hasta).substr(5) + ")";
+        p.gsSQL = "DELETE * FROM DET" + actual.Donde() + " AND (" + Rango(desde, hasta) + ")";
         db.Execute(p.gsSQL, jet::dbFailOnError, actual.Parametros());
         for (const auto& [casilla, valor] : valores) model::GrabaCasillaDet(db, actual, casilla, vb::Variant(valor));
     });
