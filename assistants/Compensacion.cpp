@@ -18,10 +18,6 @@ constexpr const char* kFormaMuestra = "#,###,###,##0";
 
 bool Vacio(const std::string& texto) { return vb::Trim(texto).empty(); }
 
-void Rechaza(const std::string& mensaje) {
-    ui::MsgBox(mensaje, ui::vbCritical | ui::vbOKOnly, kTituloCompensacion);
-}
-
 // The field of a stored box, or -1.
 int IndiceDe(int casilla) {
     const auto& anios = AniosPerdida();
@@ -47,8 +43,14 @@ double ValorMonto(std::string_view texto) { return vb::Val(vb::FormatText(texto,
 
 // ---- ValidaCompensacion ----------------------------------------------------------------------------
 
-ValidaCompensacion::ValidaCompensacion(const MontosCompensacion& montos, double valor106, double valor107)
-    : montos_(montos), valor106_(valor106), valor107_(valor107) {}
+ValidaCompensacion::ValidaCompensacion(const MontosCompensacion& montos, double valor106, double valor107,
+                                       std::function<void()> punteroNormal)
+    : montos_(montos), valor106_(valor106), valor107_(valor107), punteroNormal_(std::move(punteroNormal)) {}
+
+void ValidaCompensacion::Rechaza(const std::string& mensaje) const {
+    ui::MsgBox(mensaje, ui::vbCritical | ui::vbOKOnly, kTituloCompensacion);
+    if (punteroNormal_) punteroNormal_();
+}
 
 bool ValidaCompensacion::Valida() const {
     if (std::all_of(montos_.begin(), montos_.end(), Vacio)) return true;
@@ -158,7 +160,7 @@ bool CompensacionPerdidas::Carga() {
 
 bool CompensacionPerdidas::Aceptar() {
     if (bHistorico) return false;
-    if (!ValidaCompensacion(montos_, sValor106, sValor107).Valida()) return false;
+    if (!ValidaCompensacion(montos_, sValor106, sValor107, punteroNormal).Valida()) return false;
     std::vector<std::pair<std::string, std::string>> valores;
     for (int casilla = 881; casilla <= 890; ++casilla)
         valores.emplace_back(std::to_string(casilla), Monto(IndiceDe(casilla)));

@@ -74,16 +74,20 @@ using MontosCompensacion = std::array<std::string, kMontos>;
 //      (kPerdida2002Vencida);
 //   5. whatever came before: box 106 above 0, box 107 at 0 or less and the compensation total
 //      above box 106 (kCompensacionMayorRenta).
-// No focus moves.
+// No focus moves; after each message the window's pointer is made normal (punteroNormal).
 class ValidaCompensacion {
 public:
-    ValidaCompensacion(const MontosCompensacion& montos, double valor106, double valor107);
+    ValidaCompensacion(const MontosCompensacion& montos, double valor106, double valor107,
+                       std::function<void()> punteroNormal = {});
     // True when the table may be stored; the refusals shown on the way.
     bool Valida() const;
 
 private:
+    void Rechaza(const std::string& mensaje) const;
+
     const MontosCompensacion& montos_;
     double valor106_, valor107_;
+    std::function<void()> punteroNormal_;
 };
 
 class CompensacionPerdidas {
@@ -107,10 +111,12 @@ public:
     const std::string& TotalCP() const { return totalCP_; }  // TxtTotalCP
     bool CompensacionAbierta() const { return sValor106 != 0; }
     // The window is told of every field the engine writes (loading, the mirror), of the totals
-    // and, on every change, of whether the compensation column is open.
+    // and, on every change, of whether the compensation column is open; and is asked to show the
+    // normal pointer after each message of the checks.
     std::function<void(int indice, const std::string& texto)> muestraMonto;
     std::function<void(const std::string& total, const std::string& totalCP)> muestraTotales;
     std::function<void(bool abierta)> muestraCompensacion;
+    std::function<void()> punteroNormal;
 
     // ---- handlers ----
     // The change of a field (typed or written): its text kept, then the change rule.

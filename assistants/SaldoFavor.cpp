@@ -69,6 +69,7 @@ bool SaldoFavorEjercAnt::Carga() {
 bool SaldoFavorEjercAnt::Aceptar() {
     if (bHistorico) return false;
     if (V(203) + V(204) > V(202)) {
+        if (punteroNormal) punteroNormal();
         ui::MsgBox(kSaldoMenorAplicado, ui::vbCritical | ui::vbOKOnly, kTituloSaldoFavor);
         return false;
     }

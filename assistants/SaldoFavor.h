@@ -52,8 +52,10 @@ public:
 
     // The text of box 202, 203, 204 or 127 (std::out_of_range for any other).
     const std::string& Texto(int casilla) const;
-    // The window is told of every text the engine writes: the loaded boxes and box 127.
+    // The window is told of every text the engine writes: the loaded boxes and box 127; and is
+    // asked to show the normal pointer before the refusal's message.
     std::function<void(int casilla, const std::string& texto)> muestra;
+    std::function<void()> punteroNormal;
 
     // ---- handlers ----
     // The change of box 202, 203 or 204 (typed or written): its text kept, box 127 recomputed.

@@ -85,6 +85,7 @@ FrmAnexo108::FrmAnexo108(QWidget* parent) : ui::Form(parent), layout_(this, Cont
             TxtMonto(n).SetBackColor(abierta ? ui::White() : ui::ButtonFace());
         }
     };
+    motor_->punteroNormal = [this] { SetMousePointer(0); };
     CmdGrabar().OnClick = [this] { CmdGrabar_Click(); };
     cmdCancelar().OnClick = [this] {
         SetMousePointer(11);

@@ -72,6 +72,7 @@ frmSaldoFavorEjercAnt::frmSaldoFavorEjercAnt(QWidget* parent) : ui::Form(parent)
         txtvalor(casilla).SetText(texto);
         escribiendo_ = false;
     };
+    motor_->punteroNormal = [this] { SetMousePointer(0); };
     cmdAccion(0).OnClick = [this] { cmdAccion_Click(0); };
     cmdAccion(1).OnClick = [this] { cmdAccion_Click(1); };
 }

@@ -144,7 +144,10 @@ TEST_F(AsistentesDet, SubtractionsAboveTheBalanceAreRefusedAndNothingIsWritten) 
         a->Cambia(204, b204);
         const auto antes = fixtura::Volcado(db());
         ui::MsgBoxScript cajas;
+        bool punteroAntes = false;   // the pointer is made normal before the message shows
+        a->punteroNormal = [&] { punteroAntes = cajas.Records().empty(); };
         EXPECT_FALSE(a->Aceptar());
+        EXPECT_TRUE(punteroAntes);
         ASSERT_EQ(cajas.Records().size(), 1u);
         EXPECT_EQ(cajas.Last().prompt, kMenor);
         EXPECT_EQ(cajas.Last().title, kCaption127);
@@ -227,9 +230,13 @@ TEST_F(AsistentesDet, ValidaRefusesTheTableWithTheMessagesInOrder) {
     };
     for (const Caso& c : casos) {
         ui::MsgBoxScript cajas;
-        const bool valida = assistants::ValidaCompensacion(c.montos, c.v106, c.v107).Valida();
+        std::size_t punteros = 0;   // the pointer is made normal after each message
+        const bool valida =
+            assistants::ValidaCompensacion(c.montos, c.v106, c.v107, [&] { EXPECT_EQ(cajas.Records().size(), ++punteros); })
+                .Valida();
         EXPECT_EQ(valida, c.mensajes.empty()) << c.nombre;
         EXPECT_EQ(Textos(cajas), c.mensajes) << c.nombre;
+        EXPECT_EQ(punteros, c.mensajes.size()) << c.nombre;
         for (const ui::MsgBoxRecord& r : cajas.Records()) {
             EXPECT_EQ(r.title, kCaption108) << c.nombre;
             EXPECT_EQ(r.icon, ui::vbCritical) << c.nombre;
