@@ -12,9 +12,13 @@ namespace {
 constexpr int kEnter = 13;
 }
 
-std::string FormaImporte::Edicion(std::string_view texto) const { return vb::FormatText(texto, edicion); }
+std::string FormaImporte::Edicion(std::string_view texto) const {
+    return enEdicion ? enEdicion(texto) : vb::FormatText(texto, edicion);
+}
 
-std::string FormaImporte::Muestra(std::string_view texto) const { return vb::FormatText(texto, muestra); }
+std::string FormaImporte::Muestra(std::string_view texto) const {
+    return enMuestra ? enMuestra(texto) : vb::FormatText(texto, muestra);
+}
 
 void CajaImporte(ui::TextBox& caja, const util::Utilitarios& util, const FormaImporte& forma) {
     caja.SetAlignment(1);

@@ -5,6 +5,8 @@
 // characters; otherwise it shows the display form (grouped, "#,###,###,##0") and allows the
 // display length. A length never cuts a text: a stored amount longer than the edit length stays
 // whole. An empty box stays empty; a text that is not a number comes through both forms unchanged.
+// A box whose forms are not a pattern (the retirements of the fixed-asset grids, shown in
+// parentheses) gives them as functions in place of the patterns.
 //
 //     common::CajaImporte(layout.Get<ui::TextBox>("TxtUtilSaldo", 1), *core::Prog().goUtil);
 //     caja.OnChange = [...] { ... };          // the window's own change handler stays free
@@ -15,6 +17,7 @@
 // filter; what the filter refuses is dropped (Enter too, so no default button is pressed).
 // Pasting brings nothing in by any way (Ctrl+V is a key the filters refuse; the right button,
 // Shift+Insert and the context-menu key are blocked, and the clipboard is left as it is).
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +41,8 @@ struct FormaImporte {
     std::string muestra = "#,###,###,##0";    // the form without it
     int largoMuestra = 13;
     Teclas teclas = Teclas::Numerica;
+    // When set, the form with (without) the focus is made by the function, not by the pattern.
+    std::function<std::string(std::string_view)> enEdicion, enMuestra;
 
     std::string Edicion(std::string_view texto) const;   // the text in the edit form
     std::string Muestra(std::string_view texto) const;   // the text in the display form

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "assistants/ui/AsistentesDet.h"
+#include "assistants/ui/Activos.h"
 #include "assistants/ui/Mensuales.h"
 #include "core/Enrutador.h"
 #include "assistants/ui/Formularios.h"
@@ -85,6 +86,7 @@ void RegistraFormularios() {
     core::RegistraUbigeo([] { return std::make_unique<Ubigeo>(); });
     assistants::RegistraAsistentes();
     assistants::RegistraAsistentesDet();
+    assistants::RegistraActivos();
     core::RegistraFormulario("frmDetalleHidrocarburos", [] {
         return std::make_unique<regimes::HijoAnexo<regimes::frmDetalleHidrocarburos>>();
     });
