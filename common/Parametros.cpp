@@ -120,6 +120,25 @@ std::string LeerParam(jet::Database& db, const std::string& numero, const std::s
     return valor;
 }
 
+std::optional<std::string> FuncionVigente(jet::Database& db, std::string_view numero,
+                                          std::string_view hasta) {
+    jet::Recordset rs = db.OpenRecordset(
+        "SELECT ARGUMENTO, FUNCION FROM PARAM WHERE numero=? AND MID(ARGUMENTO,1,?)<=? "
+        "order by ARGUMENTO",
+        jet::dbOpenSnapshot,
+        {std::string(numero), static_cast<int>(vb::Len(hasta)), std::string(hasta)});
+    std::optional<std::string> funcion;
+    for (; !rs.Eof(); rs.MoveNext()) funcion = Texto(rs.Field("FUNCION"));
+    rs.Close();
+    return funcion;
+}
+
+std::string BuscaParametro(jet::Database& db, std::string_view numero, std::string_view hasta) {
+    const std::optional<std::string> funcion = FuncionVigente(db, numero, hasta);
+    if (!funcion) return {};
+    return vb::CStr(vb::Val(vb::Trim(*funcion)));
+}
+
 bool ValidaNumeroDoc(jet::Database& db, const util::Utilitarios& util, const std::string& tipoDoc,
                      const std::string& numero) {
     if (vb::Trim(tipoDoc).empty() || vb::Trim(numero).empty()) return false;

@@ -4,6 +4,7 @@
 // text and counter helpers. Every routine opens its own read-only record set on the database it
 // is given and closes it; none keeps state. Database errors reach the caller (jet::Error).
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -49,6 +50,19 @@ bool ValidaNumeroDoc(jet::Database& db, const util::Utilitarios& util, const std
 // The query of the taxpayers offered to the user `usuario` in the form `formulario`.
 Consulta SqlContribuyentes(jet::Database& db, const std::string& usuario,
                            const std::string& formulario);
+
+// ---- values by date ------------------------------------------------------------------------
+// Catalogues whose Argumento begins with the date "yyyymmdd" from which the row holds (UIT "404",
+// dividend retention rate "916", minimum wage "982"). Both read every row of the catalogue up to
+// the date and write no state.
+// The Funcion (untrimmed) of the row in force at `hasta`: the last row, in the order of Argumento,
+// whose Argumento cut to the length of `hasta` is not after it. "2007" takes every row of 2007 and
+// before, "20070101" the rows up to 1 January 2007. nullopt when no row qualifies.
+std::optional<std::string> FuncionVigente(jet::Database& db, std::string_view numero,
+                                          std::string_view hasta);
+// The amount of that row: its Funcion trimmed, read as a number and written back as text ("3450"
+// for "00003450.00"); "" when no row qualifies.
+std::string BuscaParametro(jet::Database& db, std::string_view numero, std::string_view hasta);
 
 // ---- combo items ----------------------------------------------------------------------------
 inline constexpr int kAnchoItemBlanco = 75;   // the optional blank first item

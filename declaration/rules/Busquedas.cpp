@@ -1,5 +1,6 @@
 // Reference values of the rule set (UIT, minimum wage, stored box rows).
 #include "Reglas.h"
+#include "common/Parametros.h"
 #include "core/EstadoPrograma.h"
 #include "core/Programa.h"
 #include "ui/Ui.h"
@@ -17,40 +18,19 @@ Estado& EstadoReglas() {
     return e;
 }
 
-namespace {
-
-// The amount of the latest parameter row of `numero` whose date is not after the year's end.
-std::string BuscaParametro(jet::Database& db, std::string_view numero, std::string_view alias, std::string_view anno) {
-    Prog().gsSQL = "SELECT MID(ARGUMENTO,1,4) AS PER, trim(FUNCION) AS " + std::string(alias) +
-                   " FROM PARAM WHERE numero=? AND MID(ARGUMENTO,1,4)<= ? order by ARGUMENTO";
-    jet::Recordset rs = db.OpenRecordset(Prog().gsSQL, jet::dbOpenSnapshot,
-                                         {std::string(numero), std::string(anno)});
-    std::string valor;
-    bool hay = false;
-    for (; !rs.Eof(); rs.MoveNext()) {
-        hay = true;
-        valor = rs[alias].toText();
-    }
-    rs.Close();
-    if (!hay) return {};
-    return vb::CStr(vb::Val(vb::Trim(valor)));
-}
-
-}  // namespace
-
 std::string BuscaUit(jet::Database& db) {
     EstadoReglas().sUit = "0";
-    return EstadoReglas().sUit = BuscaParametro(db, "404", "UIT", Prog().gsPeriodo);
+    return EstadoReglas().sUit = common::BuscaParametro(db, "404", Prog().gsPeriodo);
 }
 
 std::string BuscaUitPeriodo(jet::Database& db, std::string_view anno) {
     EstadoReglas().sUitPeriodo = "0";
-    return EstadoReglas().sUitPeriodo = BuscaParametro(db, "404", "UIT", anno);
+    return EstadoReglas().sUitPeriodo = common::BuscaParametro(db, "404", anno);
 }
 
 std::string BuscaRmv(jet::Database& db) {
     EstadoReglas().sRmv = "0";
-    return EstadoReglas().sRmv = BuscaParametro(db, "982", "RMV", Prog().gsPeriodo);
+    return EstadoReglas().sRmv = common::BuscaParametro(db, "982", Prog().gsPeriodo);
 }
 
 std::optional<std::string> CasillaDet(jet::Database& db, std::string_view casilla, std::string_view ruc,

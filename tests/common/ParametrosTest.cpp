@@ -45,6 +45,18 @@ TEST_F(Parametros, LeerParamGivesTheUntrimmedSliceAndNothingForOthers) {
     EXPECT_EQ(common::LeerParam(db(), "976", " 0068", 4, 1), "");  // the code is not trimmed
 }
 
+TEST_F(Parametros, ValuesByDateTakeTheLastRowUpToTheDateGiven) {
+    cat.Param("404", "20060101", "00003400.00");
+    cat.Param("404", "20070601", " 00003460.00");
+    cat.Param("404", "20080101", "00003500.00");
+    EXPECT_EQ(common::FuncionVigente(db(), "404", "2007"), " 00003460.00");  // untrimmed
+    EXPECT_EQ(common::FuncionVigente(db(), "404", "20070101"), "00003400.00");
+    EXPECT_EQ(common::FuncionVigente(db(), "404", "2005"), std::nullopt);
+    EXPECT_EQ(common::BuscaParametro(db(), "404", "2007"), "3460");
+    EXPECT_EQ(common::BuscaParametro(db(), "404", "2005"), "");
+    EXPECT_EQ(common::BuscaParametro(db(), "982", "2007"), "");
+}
+
 TEST_F(Parametros, ValuesWithQuotesAreBoundNotSpliced) {
     cat.Param("976", "O'X", "PAIS CON APOSTROFE");
     EXPECT_TRUE(common::ExisteParam(db(), "976", "O'X"));
