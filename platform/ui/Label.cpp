@@ -1,5 +1,6 @@
 #include "Label.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 
 #include "Ui.h"
@@ -27,7 +28,38 @@ static QString WithoutAccessMarks(const QString& s) {
 
 void Label::SetCaption(std::string_view caption) {
     caption_ = std::string(caption);
-    setText(WithoutAccessMarks(Q(caption)));
+    shown_ = WithoutAccessMarks(Q(caption));
+    showText();
+}
+
+void Label::SetWordWrap(bool wrap) {
+    setWordWrap(wrap);
+    showText();
+}
+
+void Label::showText() {
+    QString t = shown_;
+    if (wordWrap()) {
+        qsizetype blanks = 0;
+        while (blanks < t.size() && t[blanks] == QLatin1Char(' ')) ++blanks;
+        if (blanks > 0 && blanks < t.size()) {
+            qsizetype end = t.indexOf(QLatin1Char(' '), blanks);
+            if (end < 0) end = t.size();
+            const int room = contentsRect().width() - 2 * margin();
+            if (QFontMetrics(font()).horizontalAdvance(t.left(end)) > room) t = QLatin1Char('\n') + t.mid(blanks);
+        }
+    }
+    if (text() != t) setText(t);
+}
+
+void Label::resizeEvent(QResizeEvent* e) {
+    QLabel::resizeEvent(e);
+    showText();
+}
+
+void Label::changeEvent(QEvent* e) {
+    QLabel::changeEvent(e);
+    if (e->type() == QEvent::FontChange) showText();
 }
 
 void Label::SetAlignment(int a) {

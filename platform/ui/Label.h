@@ -1,6 +1,9 @@
 #pragma once
 // The label: a caption ("&" marks an access key and is not shown; "&&" shows one "&"),
 // alignment (0 left, 1 right, 2 centre), word wrap, opaque or transparent background, font.
+// A word-wrapped caption breaks as the original's did where it begins with blanks: when its first
+// word does not fit on the line after them, the blanks make an empty first line and the words
+// start on the next one (designs push a header's words down their tall cell so).
 #include <QLabel>
 #include <functional>
 #include <string>
@@ -18,7 +21,7 @@ public:
     void SetCaption(std::string_view caption);
     int Alignment() const { return alignment_; }
     void SetAlignment(int alignment);
-    void SetWordWrap(bool wrap) { setWordWrap(wrap); }
+    void SetWordWrap(bool wrap);
     void SetBackStyle(int style);          // 0 transparent, 1 opaque
     void SetBackColor(const QColor& color) override;
     void SetBorderStyle(int style);        // 0 none, 1 fixed single
@@ -27,11 +30,15 @@ public:
     std::function<void()> OnDblClick;
 
 protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
+    void showText();        // the caption as drawn, its leading blanks broken as above
     std::string caption_;
+    QString shown_;         // the caption without its access marks
     int alignment_ = 0;
 };
 

@@ -196,6 +196,35 @@ TEST_F(LayoutTest, OptionButtonsFormTheirGroupAndArraysAreFoundByIndex) {
 
 // A frame on a tab page holds its controls: they lie in its coordinates, are seen only with
 // their tab, and grey with the frame while keeping their own Enabled flag.
+TEST_F(LayoutTest, AWrappedCaptionsLeadingBlanksPushAWordThatDoesNotFitToTheNextLine) {
+    Formulario f;
+    f.show();   // a hidden window's controls are told of their sizes when it shows
+    const std::string caption = std::string(25, ' ') + "TOTAL CARGOS DEL PERIODO";
+    struct Caso {
+        int ancho;           // twips
+        bool wordWrap;
+        std::string texto;   // the caption as drawn
+    };
+    for (const Caso& c : std::vector<Caso>{{1335, true, "\nTOTAL CARGOS DEL PERIODO"},
+                                           {9000, true, caption},
+                                           {1335, false, caption}}) {
+        ui::Layout l(&f, {{Kind::Label, "lblEncabezado(" + std::to_string(c.ancho) + std::to_string(c.wordWrap) + ")",
+                           caption, "", 0, 0, c.ancho, 1095, -1, {.alignment = 2, .wordWrap = c.wordWrap, .borderStyle = 1}}});
+        auto& e = l.Get<ui::Label>("lblEncabezado", c.ancho * 10 + (c.wordWrap ? 1 : 0));
+        EXPECT_EQ(e.Caption(), caption);
+        EXPECT_EQ(e.text().toStdString(), c.texto) << c.ancho << " " << c.wordWrap;
+    }
+    // Blanks that leave room for the word are drawn as they are; the break follows the width.
+    ui::Label& l = *new ui::Label(&f, "   Compras, mejoras y aportes");
+    l.SetWordWrap(true);
+    l.Move(0, 0, 1335, 855);
+    EXPECT_EQ(l.text().toStdString(), "   Compras, mejoras y aportes");
+    l.SetCaption(caption);
+    EXPECT_EQ(l.text().toStdString(), "\nTOTAL CARGOS DEL PERIODO");
+    l.Move(0, 0, 9000, 855);
+    EXPECT_EQ(l.text().toStdString(), caption);
+}
+
 TEST_F(LayoutTest, NestedContainersHoldTheirControls) {
     Formulario form;
     ui::Layout layout(&form, {
