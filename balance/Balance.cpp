@@ -94,11 +94,13 @@ bool BalanceConDatos(jet::Database& db) {
     return datos;
 }
 
-void RellenaCuentas(jet::Database& db, const std::string& formulario) {
+void RellenaCuentas(jet::Database& db, const std::string& formulario, bool conResultado) {
     jet::Transaction t(db);
     db.Execute("DELETE * FROM TMPF945BALANCE ", jet::dbFailOnError);
-    jet::Recordset cuentas = db.OpenRecordset(
-        "SELECT * FROM F941BALCUEN where codigo<>'891' and formulario=? order by 2", jet::dbOpenSnapshot, {formulario});
+    jet::Recordset cuentas = db.OpenRecordset(conResultado
+                                                  ? "SELECT * FROM F941BALCUEN where formulario=? order by 2"
+                                                  : "SELECT * FROM F941BALCUEN where codigo<>'891' and formulario=? order by 2",
+                                              jet::dbOpenSnapshot, {formulario});
     jet::Recordset dst = db.OpenRecordset("SELECT * FROM TMPF945BALANCE", jet::dbOpenDynaset);
     for (; !cuentas.Eof(); cuentas.MoveNext()) {
         dst.AddNew();

@@ -58,10 +58,11 @@ std::vector<vb::Currency> CalcularTotalesBalance(jet::Database& db);
 // opening balances, movements of the year, transfers and cancellations. Stops at that row.
 bool BalanceConDatos(jet::Database& db);
 
-// Empties the table and adds one row per account of the chart of the form number but "891", in
-// order of code, with its code and its description trimmed and cut to 80 characters and no
-// amounts; in one transaction, so that a failure leaves the rows as they were.
-void RellenaCuentas(jet::Database& db, const std::string& formulario);
+// Empties the table and adds one row per account of the chart of the form number but "891" (the
+// import's rebuild: that one too), in order of code, with its code and its description trimmed and
+// cut to 80 characters and no amounts; in one transaction, so that a failure leaves the rows as
+// they were.
+void RellenaCuentas(jet::Database& db, const std::string& formulario, bool conResultado = false);
 
 // The kind of an account in the chart of the form number ("1", "2", "9"), "" when the chart has
 // no such account.

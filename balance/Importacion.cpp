@@ -1,0 +1,262 @@
+#include "balance/Importacion.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <system_error>
+#include <unordered_map>
+#include <vector>
+
+#include "balance/Balance.h"
+#include "balance/LineaImportacion.h"
+#include "files/PrivateFiles.h"
+#include "ui/MsgBox.h"
+#include "vb/CaseFree.h"
+#include "vb/vb.h"
+
+namespace fs = std::filesystem;
+
+namespace balance {
+
+namespace {
+
+// Pending events at most this often.
+constexpr std::chrono::milliseconds kIntervaloEventos{50};
+
+// A failure of the input or the error file, reported as "Error Tecnico: " with this number.
+constexpr int kErrorArchivo = 75;
+struct FallaArchivo {
+    std::string ruta;
+};
+
+std::string DescripcionFallaArchivo(const std::string& ruta) {
+    return "Error de acceso a la ruta o al archivo " + ruta;
+}
+
+// A message box the run shows once it has ended.
+struct Aviso {
+    std::string texto;
+    int icono = ui::vbCritical;
+    std::string titulo;
+};
+
+// How a failure that stops the run is told.
+Aviso AvisoDeFalla(int numero, const std::string& descripcion) {
+    if (numero == jet::errLocked || numero == jet::errCannotOpen) return {std::string(kMensajeAbierto), ui::vbCritical, "Error"};
+    if (numero == jet::errFileNotFound) return {std::string(kMensajeNoEncontrado), ui::vbCritical, "Error"};
+    return {"Error Tecnico: " + std::to_string(numero) + " " + descripcion, ui::vbCritical, "Error"};
+}
+
+bool OnceDigitos(const std::string& ruc) {
+    return ruc.size() == 11 && std::all_of(ruc.begin(), ruc.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::string LeeArchivo(const fs::path& ruta) {
+    std::error_code ec;
+    if (!fs::is_regular_file(ruta, ec)) throw FallaArchivo{ruta.string()};
+    std::ifstream in(ruta, std::ios::binary);
+    if (!in) throw FallaArchivo{ruta.string()};
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) throw FallaArchivo{ruta.string()};
+    return bytes;
+}
+
+// An account of the chart: its code as stored and its kind.
+struct CuentaCarta {
+    std::string codigo;
+    std::string indica;
+};
+
+}  // namespace
+
+struct ImportacionBalance::Corrida {
+    std::optional<jet::Transaction> transaccion;   // the rebuild and every loaded row
+    jet::Recordset filas;                          // the working table, to update its rows
+    files::PrivateFd errores;                      // the error file, while the run writes it
+    bool escribioErrores = false;
+    std::optional<Aviso> aviso;                    // shown once the run has ended
+};
+
+ImportacionBalance::ImportacionBalance(jet::Database& db, std::string formulario, std::string periodo,
+                                       std::string rutaRpt)
+    : db_(db), formulario_(std::move(formulario)), periodo_(std::move(periodo)), rutaRpt_(std::move(rutaRpt)) {
+    Ahora = [] { return vb::Now(); };
+}
+
+ImportacionBalance::~ImportacionBalance() = default;
+
+std::string ImportacionBalance::NombreArchivo(const std::string& ruc) const {
+    return OnceDigitos(ruc) ? formulario_ + ruc + periodo_ + ".TXT" : std::string();
+}
+
+std::string ImportacionBalance::TextoTransferidos() const {
+    return contando_ ? vb::Str(transferidos_) + " Transferidos" : std::string(kInicialTransferidos);
+}
+
+std::string ImportacionBalance::TextoRechazados() const {
+    return contando_ ? vb::Str(rechazados_) + " Rechazados" : std::string(kInicialRechazados);
+}
+
+void ImportacionBalance::Cancela() {
+    if (!corrida_) return;
+    cancelado_ = true;
+    corrida_->transaccion.reset();   // rolled back before the window closes
+}
+
+FinImportacion ImportacionBalance::Acepta(const std::string& carpeta, const std::string& ruc,
+                                          const std::string& razonSocial) {
+    if (enCurso_) return FinImportacion::Detenida;
+    cancelado_ = false;
+    transferidos_ = 0;
+    rechazados_ = 0;
+    contando_ = false;
+    enCurso_ = true;
+    FinImportacion fin = FinImportacion::Detenida;
+    std::optional<Aviso> aviso;
+    {
+        Corrida c;
+        corrida_ = &c;
+        try {
+            fin = corre(c, carpeta, ruc, razonSocial);
+        } catch (const jet::Error& e) {
+            fin = FinImportacion::Detenida;
+            c.aviso = AvisoDeFalla(e.Number(), e.Description());
+        } catch (const FallaArchivo& e) {
+            fin = FinImportacion::Detenida;
+            c.aviso = AvisoDeFalla(kErrorArchivo, DescripcionFallaArchivo(e.ruta));
+        }
+        corrida_ = nullptr;
+        aviso = std::move(c.aviso);
+        // leaving the block rolls back what was not committed and closes the error file
+    }
+    enCurso_ = false;
+    if (fin == FinImportacion::Detenida) contando_ = false;
+    if (OnContadores) OnContadores();
+    if (aviso) ui::MsgBox(aviso->texto, aviso->icono, aviso->titulo);
+    return fin;
+}
+
+FinImportacion ImportacionBalance::corre(Corrida& c, const std::string& carpeta, const std::string& ruc,
+                                         const std::string& razonSocial) {
+    const auto detenida = [&c](std::string texto, int icono, std::string titulo) {
+        c.aviso = Aviso{std::move(texto), icono, std::move(titulo)};
+        return FinImportacion::Detenida;
+    };
+
+    // The working table back to the whole chart, result of the year included.
+    c.transaccion.emplace(db_);
+    RellenaCuentas(db_, formulario_, true);
+
+    // The taxpayer's number names the files: eleven digits or no file at all.
+    const std::string nombre = NombreArchivo(ruc);
+    if (nombre.empty()) return detenida(std::string(kMensajeNoEncontrado), ui::vbCritical, "Error");
+    if (carpeta.empty()) return detenida(std::string(kMensajeCarpeta), ui::vbInformation, "Mensaje");
+    const std::string base = formulario_ + ruc + periodo_;
+    archivoErrores_ = rutaRpt_ + "/" + base + ".Err";
+
+    const fs::path entrada = vb::EntryWithoutCase(carpeta, nombre);
+    std::error_code ec;
+    if (!fs::exists(entrada, ec)) return detenida(std::string(kMensajeNoEncontrado), ui::vbCritical, "Error");
+    const std::vector<std::string> lineas = LineasDeArchivo(LeeArchivo(entrada));
+
+    const Estructura estructura = RevisaEstructura(lineas);
+    if (estructura == Estructura::CamposIncorrectos)
+        return detenida(std::string(kMensajeCampos), ui::vbCritical, std::string(kTituloImportacion));
+    if (!files::ReplacePrivateFile(archivoErrores_, "")) throw FallaArchivo{archivoErrores_};
+    c.errores = files::OpenPrivateAppend(archivoErrores_);
+    if (!c.errores.IsOpen()) throw FallaArchivo{archivoErrores_};
+    if (estructura == Estructura::SinSeparadorFinal)
+        return detenida(std::string(kMensajeSeparador), ui::vbCritical, "Error en archivo a cargar");
+
+    // The chart, read once: the kind of an account by its code without regard to case, as the
+    // lookups compare codes.
+    std::unordered_map<std::string, CuentaCarta> carta;
+    {
+        jet::Recordset rs = db_.OpenRecordset("SELECT codigo, indica FROM F941BALCUEN WHERE formulario=?",
+                                              jet::dbOpenSnapshot, {formulario_});
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const std::string codigo = rs[0].toText();
+            carta.emplace(vb::UCase(codigo), CuentaCarta{codigo, rs[1].toText()});
+        }
+        rs.Close();
+    }
+    const TipoDeCuenta tipoDe = [&carta](const std::string& codigo) -> std::optional<std::string> {
+        const auto it = carta.find(vb::UCase(codigo));
+        if (it == carta.end()) return std::nullopt;
+        return it->second.indica;
+    };
+    // The rows just rebuilt, by their code exactly as stored.
+    c.filas = db_.OpenRecordset("SELECT * FROM TMPF945BALANCE", jet::dbOpenDynaset);
+    std::unordered_map<std::string, long> posiciones;
+    for (; !c.filas.Eof(); c.filas.MoveNext())
+        posiciones.emplace(c.filas["codigo"].toText(), c.filas.AbsolutePosition());
+    std::array<int, 14> columnas{};
+    for (std::size_t k = 0; k < kColumnas.size(); ++k) columnas[k] = c.filas.FieldIndex(kColumnas[k]);
+
+    const auto escribe = [this, &c](const std::string& linea) {
+        if (!c.errores.WriteAll(vb::ToWindows1252(linea) + "\r\n")) throw FallaArchivo{archivoErrores_};
+        c.escribioErrores = true;
+    };
+
+    bool primera = true;
+    std::chrono::steady_clock::time_point ultima{};
+    for (const std::string& texto : lineas) {
+        if (ProcesaEventos) {
+            const auto ahora = Reloj();
+            if (primera || ahora - ultima >= kIntervaloEventos) {
+                primera = false;
+                ultima = ahora;
+                if (OnContadores) OnContadores();
+                ProcesaEventos();
+            }
+        }
+        if (cancelado_) return FinImportacion::Cancelada;
+
+        const LineaImportada linea = RevisaLinea(texto, tipoDe);
+        if (linea.aceptada) {
+            ++transferidos_;
+            const auto pos = posiciones.find(linea.campos[0]);
+            const auto fila = CalculaFila(linea);
+            if (pos != posiciones.end() && std::any_of(fila.begin(), fila.end(), [](const auto& v) { return v.has_value(); })) {
+                c.filas.SetAbsolutePosition(pos->second);
+                c.filas.Edit();
+                for (std::size_t k = 0; k < fila.size(); ++k)
+                    if (fila[k]) c.filas.SetField(columnas[k], *fila[k]);
+                c.filas.Update();
+            }
+        } else {
+            ++rechazados_;
+            if (!c.escribioErrores) {
+                const vb::Date ahora = Ahora();
+                for (const std::string& l :
+                     {std::string("VXQ Renta 2007"), std::string("ERRORES DE IMPORTACION - BALANCE DE COMPROBACION"),
+                      "Fecha : " + vb::FormatDate(ahora, "dd/mm/yyyy"), "Hora  : " + vb::FormatDate(ahora, "hh:mm:ss"),
+                      "CONTRIBUYENTE:  " + ruc + " - " + razonSocial, std::string(),
+                      std::string("Cuenta   Descripcion del Error"), std::string()})
+                    escribe(l);
+            }
+            escribe(LineaDeError(linea));
+        }
+        contando_ = true;
+    }
+
+    c.transaccion->Commit();
+    c.transaccion.reset();
+    c.filas.Close();
+    c.errores = files::PrivateFd();
+    if (!c.escribioErrores) {
+        std::error_code borrado;
+        fs::remove(archivoErrores_, borrado);   // a failure to delete is ignored
+    }
+    if (rechazados_ > 0)
+        c.aviso = Aviso{"El archivo " + entrada.string() + " tiene errores. Verifique los errores en: " + archivoErrores_,
+                        ui::vbCritical, std::string(kTituloImportacion)};
+    else if (transferidos_ > 0)
+        c.aviso = Aviso{std::string(kMensajeSatisfactorio), ui::vbExclamation, std::string(kTituloImportacion)};
+    return FinImportacion::Completa;
+}
+
+}  // namespace balance

@@ -1,0 +1,316 @@
+// The import of the trial balance from the accounting's file, without its window: the stops, each
+// with its message and the working table exactly as before; the completed runs with their closing
+// messages and error file; the pending events; a cancel in the middle of a long run.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "Fixtura.h"
+#include "SqliteFaults.h"
+#include "balance/Balance.h"
+#include "balance/Importacion.h"
+#include "core/Programa.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using balance::FinImportacion;
+
+const std::string kRuc = "20100458714";
+const std::string kRazon = "Panificadora Señor de Luren S.A.";
+const std::string kNombre = "0941" + kRuc + "2007.TXT";
+const fs::path kDorados = fs::path(TAXDESK_FIXTURES) / "balance";
+
+std::string Bytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class Importa : public prueba::ConBalance {
+protected:
+    void SetUp() override {
+        testsupport::faults::Install();
+        ConBalance::SetUp();
+        Catalogo();
+        Rellena();
+        // what the trial balance held before the run
+        Pon("101", {{"saldos_ini_d", "1000"}, {"suma_mayor_d", "1000"}, {"saldo_deudor", "1000"}});
+        Pon("70", {{"mov_ejerci_h", ""}, {"result_nat_g", "400"}});
+        antes = Filas();
+        carpeta = inst->Root() / "Contabilidad";
+        fs::create_directories(carpeta);
+        imp = std::make_unique<balance::ImportacionBalance>(db(), "0941", "2007", core::Prog().gsRutaRpt);
+        imp->Ahora = [] { return vb::Date{2008, 3, 31, 16, 7, 5}; };
+        errores = core::Prog().gsRutaRpt + "/0941" + kRuc + "2007.Err";
+    }
+    void TearDown() override {
+        testsupport::faults::Disarm();
+        imp.reset();
+        ConBalance::TearDown();
+    }
+    // The import file: the lines with CR LF, as bytes.
+    void Archivo(const std::vector<std::string>& lineas, const std::string& nombre = kNombre) {
+        std::string bytes;
+        for (const std::string& l : lineas) bytes += l + "\r\n";
+        std::ofstream(carpeta / nombre, std::ios::binary) << bytes;
+    }
+    FinImportacion Corre(const std::string& ruc = kRuc) { return imp->Acepta(carpeta.string(), ruc, kRazon); }
+    // The amounts of a working row, "|" between them.
+    std::string Montos(const std::string& codigo) {
+        std::string s;
+        for (const char* c : balance::kColumnas) {
+            const vb::Variant v = Valor(codigo, c);
+            s += (s.empty() ? "" : "|") + (v.isNull() ? std::string("~") : v.toText());
+        }
+        return s;
+    }
+    void ExpectLabelsInitial() {
+        EXPECT_EQ(imp->TextoTransferidos(), "0          Registros Transferidos");
+        EXPECT_EQ(imp->TextoRechazados(), "0          Registros Rechazados");
+    }
+
+    std::vector<std::string> antes;
+    fs::path carpeta;
+    std::string errores;
+    std::unique_ptr<balance::ImportacionBalance> imp;
+};
+
+// ---- stops ------------------------------------------------------------------------------------
+
+struct Parada {
+    const char* nombre;
+    std::vector<std::string> lineas;   // the file (none: no file)
+    bool conCarpeta;
+    std::string ruc;
+    const char* mensaje;
+    int icono;
+    const char* titulo;
+    bool dejaErrores;                  // an empty error file stays
+};
+
+class Paradas : public Importa, public ::testing::WithParamInterface<Parada> {};
+
+TEST_P(Paradas, EachStopSaysWhyAndLeavesTheTableAsItWas) {
+    const Parada& p = GetParam();
+    if (!p.lineas.empty()) Archivo(p.lineas);
+    const FinImportacion fin =
+        imp->Acepta(p.conCarpeta ? carpeta.string() : std::string(), p.ruc, kRazon);
+    EXPECT_EQ(fin, FinImportacion::Detenida);
+    ASSERT_EQ(cajas->Records().size(), 1u);
+    EXPECT_EQ(cajas->Last().prompt, p.mensaje);
+    EXPECT_EQ(cajas->Last().icon, p.icono);
+    EXPECT_EQ(cajas->Last().title, p.titulo);
+    EXPECT_EQ(cajas->Last().buttons, ui::vbOKOnly);
+    ExpectLabelsInitial();
+    EXPECT_EQ(Filas(), antes);
+    EXPECT_FALSE(imp->EnCurso());
+    EXPECT_EQ(fs::exists(errores), p.dejaErrores);
+    if (p.dejaErrores) {
+        EXPECT_EQ(Bytes(errores), "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Paradas,
+    ::testing::Values(
+        Parada{"NoFolder", {"101|1||||||"}, false, kRuc,
+               "Seleccionar directorio donde se encuentran\nlos archivos a transferir", ui::vbInformation, "Mensaje",
+               false},
+        Parada{"NoFile", {}, true, kRuc,
+               "En la ruta indicada, no se encuentra el archivo a transferir, verifique la ruta", ui::vbCritical,
+               "Error", false},
+        Parada{"TenDigitTaxpayer", {"101|1||||||"}, true, "2010045871",
+               "En la ruta indicada, no se encuentra el archivo a transferir, verifique la ruta", ui::vbCritical,
+               "Error", false},
+        Parada{"TaxpayerWithAPath", {"101|1||||||"}, true, "../../../..",
+               "En la ruta indicada, no se encuentra el archivo a transferir, verifique la ruta", ui::vbCritical,
+               "Error", false},
+        Parada{"BlankLine", {"101|1||||||", "", "60|||5||||"}, true, kRuc,
+               "El archivo de importación no tiene el número de campos correctos", ui::vbCritical, "Importar", false},
+        Parada{"EightSeparators", {"101|1||||||", "60|||5|||||"}, true, kRuc,
+               "El archivo de importación no tiene el número de campos correctos", ui::vbCritical, "Importar", false},
+        Parada{"NoFinalSeparator", {"101|1||||||", "60|||5|||| 7 "}, true, kRuc,
+               "Cada línea del archivo debe terminar con el separador |", ui::vbCritical, "Error en archivo a cargar",
+               true}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST_F(Importa, ADatabaseFailureAtTheHundredthLineStopsWithTheErrorAndLeavesTheTableAsItWas) {
+    std::vector<std::string> lineas;
+    for (int i = 0; i < 150; ++i) lineas.push_back(i % 2 ? "101|" + std::to_string(i) + "||||||" : "999|1||||||");
+    Archivo(lineas);
+    // every line sees the pending events; the hundredth line's row update fails
+    auto reloj = std::chrono::steady_clock::time_point{};
+    imp->Reloj = [&reloj] { return reloj += std::chrono::milliseconds(50); };
+    int linea = 0;
+    imp->ProcesaEventos = [&linea] {
+        if (++linea == 100) testsupport::faults::FailStatementWith("UPDATE");
+    };
+    EXPECT_EQ(Corre(), FinImportacion::Detenida);
+    EXPECT_TRUE(testsupport::faults::Fired());
+    testsupport::faults::Disarm();
+    EXPECT_EQ(linea, 100);
+    ASSERT_EQ(cajas->Records().size(), 1u);
+    // our error's number and description (the database layer reports an interrupted row update so)
+    EXPECT_EQ(cajas->Last().prompt, "Error Tecnico: 3144 Error de sintaxis en la instrucción UPDATE.");
+    EXPECT_EQ(cajas->Last().icon, ui::vbCritical);
+    EXPECT_EQ(cajas->Last().title, "Error");
+    ExpectLabelsInitial();
+    EXPECT_EQ(Filas(), antes);
+    // the error file keeps what the run wrote: the header and the 50 rejections before the failure
+    std::ifstream in(errores, std::ios::binary);
+    int n = 0;
+    for (std::string l; std::getline(in, l);) ++n;
+    EXPECT_EQ(n, 8 + 50);
+    // the database works on: a second run completes
+    Archivo({"101|5||||||"});
+    cajas->Clear();
+    imp->ProcesaEventos = nullptr;
+    EXPECT_EQ(Corre(), FinImportacion::Completa);
+    EXPECT_EQ(Valor("101", "saldos_ini_d").toText(), "5");
+}
+
+// ---- cancel ------------------------------------------------------------------------------------
+
+TEST_F(Importa, CancelInTheMiddleOfALongRunLeavesTheTableAsItWasWithoutAMessage) {
+    std::vector<std::string> lineas;
+    for (int i = 0; i < 2000; ++i) lineas.push_back(i % 100 == 7 ? "999|1||||||" : "60|||" + std::to_string(i) + "||||");
+    Archivo(lineas);
+    auto reloj = std::chrono::steady_clock::time_point{};
+    imp->Reloj = [&reloj] { return reloj += std::chrono::milliseconds(50); };
+    int linea = 0;
+    imp->ProcesaEventos = [&] {
+        if (++linea == 1000) imp->Cancela();
+    };
+    EXPECT_EQ(Corre(), FinImportacion::Cancelada);
+    EXPECT_EQ(linea, 1000);
+    EXPECT_TRUE(cajas->Records().empty());
+    EXPECT_EQ(Filas(), antes);
+    // 999 lines ran: lines 8, 108, ..., 908 rejected
+    EXPECT_EQ(imp->Transferidos(), 989);
+    EXPECT_EQ(imp->Rechazados(), 10);
+    EXPECT_FALSE(imp->EnCurso());
+    std::ifstream in(errores, std::ios::binary);
+    int n = 0;
+    for (std::string l; std::getline(in, l);) ++n;
+    EXPECT_EQ(n, 8 + 10);
+    // a cancel outside a run does nothing
+    imp->Cancela();
+    imp->ProcesaEventos = nullptr;
+    EXPECT_EQ(Corre(), FinImportacion::Completa);
+}
+
+TEST_F(Importa, PendingEventsAtMostEveryFiftyMilliseconds) {
+    std::vector<std::string> lineas(23, "101|1||||||");
+    Archivo(lineas);
+    auto reloj = std::chrono::steady_clock::time_point{};
+    imp->Reloj = [&reloj] { return reloj += std::chrono::milliseconds(10); };
+    std::vector<int> antesDe;   // the transferred count each time the events run
+    imp->ProcesaEventos = [&] { antesDe.push_back(imp->Transferidos()); };
+    int avisos = 0;
+    imp->OnContadores = [&] { ++avisos; };
+    EXPECT_EQ(Corre(), FinImportacion::Completa);
+    EXPECT_EQ(antesDe, (std::vector<int>{0, 5, 10, 15, 20}));
+    EXPECT_EQ(avisos, 5 + 1);   // before each, and at the end
+}
+
+// ---- completed runs -----------------------------------------------------------------------------
+
+TEST_F(Importa, AllLinesGoodLoadThemAndSaySo) {
+    Archivo({"101|100||50|30|||", "60|||500|800|||", "891|5|5|5|5|5|5|", "46|007| | |||2|", "1011|1||||||",
+             "1011|9|||4|||"});
+    EXPECT_EQ(Corre(), FinImportacion::Completa);
+    ASSERT_EQ(cajas->Records().size(), 1u);
+    EXPECT_EQ(cajas->Last().prompt, "La importación fue satisfactoria.");
+    EXPECT_EQ(cajas->Last().icon, ui::vbExclamation);
+    EXPECT_EQ(cajas->Last().title, "Importar");
+    EXPECT_EQ(imp->TextoTransferidos(), " 6 Transferidos");
+    EXPECT_EQ(imp->TextoRechazados(), " 0 Rechazados");
+    EXPECT_FALSE(fs::exists(errores));
+    EXPECT_EQ(imp->ArchivoErrores(), errores);
+    // saldos_ini d/h, mov d/h, suma_mayor d/h, saldo deudor/acreed, tran d/h, cuenta_bal a/p, result_nat p/g
+    EXPECT_EQ(Montos("101"), "100||50|30|150|30|120|0|||120|0|~|~");
+    EXPECT_EQ(Montos("60"), "~|~|500|800|500|800|0|300|||~|~|0|300");
+    EXPECT_EQ(Montos("46"), "007||||7|0|7|0||2|5|0|~|~");
+    EXPECT_EQ(Montos("1011"), "9|||4|9|4|5|0|||5|0|~|~");   // the later line stands
+    EXPECT_EQ(Montos("891"), "~|~|~|~|~|~|~|~|~|~|~|~|~|~");
+    EXPECT_EQ(Montos("70"), "~|~|~|~|~|~|~|~|~|~|~|~|~|~");
+    // the whole chart, the result of the year included, in order of code, the previous rows gone
+    std::vector<std::string> codigos;
+    for (const std::string& f : Filas()) codigos.push_back(f.substr(0, f.find('|')));
+    EXPECT_EQ(codigos, (std::vector<std::string>{"101", "1011", "46", "60", "70", "891"}));
+    EXPECT_EQ(Valor("46", "descrip").toText(), prueba::DescripcionTrabajo(std::string(85, 'x') + "yz"));
+    EXPECT_TRUE(Valor("101", "indica").isNull());
+}
+
+TEST_F(Importa, AFileNamedInLowerCaseIsImported) {
+    Archivo({"101|100||||||"}, "0941" + kRuc + "2007.txt");
+    EXPECT_EQ(Corre(), FinImportacion::Completa);
+    EXPECT_EQ(cajas->Last().prompt, "La importación fue satisfactoria.");
+    EXPECT_EQ(Valor("101", "saldos_ini_d").toText(), "100");
+}
+
+TEST_F(Importa, AnEmptyFileLoadsNothingSaysNothingAndLeavesNoErrorFile) {
+    Archivo({});
+    std::ofstream(errores, std::ios::binary) << "an older one";
+    EXPECT_EQ(Corre(), FinImportacion::Completa);
+    EXPECT_TRUE(cajas->Records().empty());
+    EXPECT_FALSE(fs::exists(errores));
+    EXPECT_EQ(Filas().size(), prueba::CatalogoPequeno().size());
+    for (const auto& c : prueba::CatalogoPequeno()) EXPECT_EQ(Montos(c.codigo), "~|~|~|~|~|~|~|~|~|~|~|~|~|~");
+    ExpectLabelsInitial();
+}
+
+TEST_F(Importa, RejectedLinesGoToTheErrorFileAndTheOthersAreLoaded) {
+    // Windows-1252, as the accounting writes it: the "ñ" of an account that is none
+    Archivo({"101|100||50|30|||", "60|||500|800|||", "999|1||||||", "|1||||||", "70|0||||||", "101|-5||||||",
+             "46|5-||||||", "1011|1.5||||||", "101|1234567890123||||||", "70|||||||", "1\xF1|1||||||",
+             "891|5|5|5|5|5|5|"});
+    EXPECT_EQ(Corre(), FinImportacion::Completa);
+    ASSERT_EQ(cajas->Records().size(), 1u);
+    EXPECT_EQ(cajas->Last().prompt, "El archivo " + (carpeta / kNombre).string() +
+                                         " tiene errores. Verifique los errores en: " + errores);
+    EXPECT_EQ(cajas->Last().icon, ui::vbCritical);
+    EXPECT_EQ(cajas->Last().title, "Importar");
+    EXPECT_EQ(imp->TextoTransferidos(), " 3 Transferidos");
+    EXPECT_EQ(imp->TextoRechazados(), " 9 Rechazados");
+    EXPECT_EQ(Montos("101"), "100||50|30|150|30|120|0|||120|0|~|~");
+    EXPECT_EQ(Montos("60"), "~|~|500|800|500|800|0|300|||~|~|0|300");
+    EXPECT_EQ(Montos("70"), "~|~|~|~|~|~|~|~|~|~|~|~|~|~");
+    EXPECT_EQ(Bytes(errores), Bytes(kDorados / "errores-importacion.Err"));
+    struct stat st {};
+    ASSERT_EQ(::stat(errores.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+    // A second run in the same window rebuilds the table and writes its own error file.
+    cajas->Clear();
+    imp->Ahora = [] { return vb::Date{2008, 4, 1, 9, 0, 0}; };
+    Archivo({"70|||1|2|||", "60|x||||||"});
+    EXPECT_EQ(Corre(), FinImportacion::Completa);
+    EXPECT_EQ(Montos("101"), "~|~|~|~|~|~|~|~|~|~|~|~|~|~");
+    EXPECT_EQ(Montos("70"), "~|~|1|2|1|2|0|1|||~|~|0|1");
+    const std::string segundo = Bytes(errores);
+    EXPECT_NE(segundo.find("Fecha : 01/04/2008\r\nHora  : 09:00:00\r\n"), std::string::npos);
+    EXPECT_TRUE(segundo.ends_with("Cuenta   Descripcion del Error\r\n\r\n60      No se ingresa sumas del mayor para esta cuenta\r\n"))
+        << segundo;
+    EXPECT_EQ(imp->TextoRechazados(), " 1 Rechazados");
+}
+
+TEST_F(Importa, AnAccountWhoseStoredCodeDiffersInCaseCountsAndWritesNothing) {
+    Catalogo({{"10a", "Caja chica", "1"}, {"20", "Mercaderías", "1"}});
+    Rellena();
+    antes = Filas();
+    Archivo({"10A|5||||||", "20|6||||||"});
+    EXPECT_EQ(Corre(), FinImportacion::Completa);
+    EXPECT_EQ(imp->TextoTransferidos(), " 2 Transferidos");
+    EXPECT_EQ(Montos("10a"), "~|~|~|~|~|~|~|~|~|~|~|~|~|~");
+    EXPECT_EQ(Valor("20", "saldos_ini_d").toText(), "6");
+}
+
+}  // namespace
