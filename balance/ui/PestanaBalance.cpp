@@ -76,10 +76,12 @@ void PestanaBalance::CmdImportar_Click() {
         ui::MsgBox("La información del balance de comprobación se modificará. ¿Desea procesar el archivo?",
                    ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2, "Confirmar") != ui::vbYes)
         return;
+    const bool importo = AbreImportacion && AbreImportacion();
     ui::SetScreenMousePointer(0);
     Refresca();
     m_.bBalanceIngresado = true;
     MuestraTotalesBalance();
+    if (importo) m_.MarcaCambio();
 }
 
 void PestanaBalance::cmdDetalleBalance_Click() {

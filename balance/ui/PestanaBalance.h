@@ -4,7 +4,8 @@
 // (the model's footers and boxes 240 to 243), and the handlers of its buttons and of the grid's
 // double click. The form binds its grid to Datos() and reports the current row with MueveA; the
 // tab tells the form to show the rows, the current row and the footers through Vista, and opens
-// the account editor through AbreDetalle, which the form sets.
+// the account editor and the import window through AbreDetalle and AbreImportacion, which the form
+// sets.
 //
 //     balance::PestanaBalance tab(modelo, db);
 //     tab.AbreDetalle = [&] { frmDetalleBalance f(&form); f.ShowModal(); return f.Grabo(); };
@@ -43,8 +44,9 @@ public:
     // to 243.
     void MuestraTotalesBalance();
 
-    // "&Importar": asks first when the trial balance holds data or was imported before, then
-    // recomputes; the import itself is not built yet.
+    // "&Importar": asks first when the trial balance holds data or was imported before, opens the
+    // import window, then reads the rows again and recomputes; a completed import marks the
+    // declaration changed.
     void CmdImportar_Click();
     // "&Detalle": the account editor on the current row's account; afterwards the sums again and
     // the same current row.
@@ -59,6 +61,8 @@ public:
     // Shows the account editor modally on the account of core::Prog().gsCodigoCuenta; true when
     // it stored some account.
     std::function<bool()> AbreDetalle;
+    // Shows the import window modally; true when a run completed (the trial balance was replaced).
+    std::function<bool()> AbreImportacion;
     // The window: show the rows, the current row and the footers.
     std::function<void()> Vista;
 

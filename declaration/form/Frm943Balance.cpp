@@ -1,7 +1,9 @@
 // The trial-balance tab of the declaration form: its grid shows the working rows with the sums in
-// its footer, its buttons run the tab's handlers, and "&Detalle" opens the account editor.
+// its footer, its buttons run the tab's handlers, "&Detalle" opens the account editor and
+// "&Importar" the import window.
 #include "balance/ui/PestanaBalance.h"
 #include "balance/ui/frmDetalleBalance.h"
+#include "balance/ui/frmTransferencia.h"
 #include "core/Programa.h"
 #include "form/Frm943.h"
 #include "form/Frm943Disposicion.h"
@@ -35,6 +37,11 @@ void Frm943::enlazaBalance() {
         balance::frmDetalleBalance editor(this);
         editor.ShowModal();
         return editor.Grabo();
+    };
+    b->AbreImportacion = [this] {
+        balance::frmTransferencia importacion(this);
+        importacion.ShowModal();
+        return importacion.Importo();
     };
 }
 

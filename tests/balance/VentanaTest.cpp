@@ -6,9 +6,12 @@
 #include <QApplication>
 #include <QTest>
 #include <filesystem>
+#include <fstream>
 
 #include "balance/Balance.h"
+#include "Carpeta.h"
 #include "balance/ui/frmDetalleBalance.h"
+#include "balance/ui/frmTransferencia.h"
 #include "core/Enrutador.h"
 #include "declaration/ConVentana.h"
 #include "form/Frm943.h"
@@ -18,6 +21,7 @@
 #include "ui/MsgBox.h"
 #include "ui/OptionGroup.h"
 #include "ui/TabControl.h"
+#include "ui/StatusBar.h"
 #include "ui/TextBox.h"
 
 namespace {
@@ -144,6 +148,52 @@ TEST_F(VentanaBalance, TheButtonsAndTheDoubleClickRunTheTabsHandlers) {
         for (int n : {240, 241, 242, 243}) EXPECT_EQ(f.Modelo().TxtValor(n).Texto(), "0") << n;
         EXPECT_TRUE(f.Modelo().AlgunCambio);
     });
+}
+
+TEST_F(VentanaBalance, AnImportReplacesTheTrialBalanceTheTabFollowsAndTheNextImportAsks) {
+    // the main window's status bar, which the loading fills with the taxpayer
+    QWidget principal;
+    core::Prog().goBarraEstado = new ui::VXQStatBar(&principal);
+    const std::filesystem::path carpeta = std::filesystem::weakly_canonical(inst->Root()) / "Contabilidad";
+    std::filesystem::create_directories(carpeta);
+    std::ofstream(carpeta / ("0941" + fixtura::kRuc + "2007.TXT"), std::ios::binary)
+        << "101|1000||||||\r\n701|||0|300|||\r\n";
+    Abre([&](Frm943& f) {
+        auto& importar = dynamic_cast<ui::CommandButton&>(*f.Widget("CmdImportar"));
+        ui::MsgBoxScript cajas;
+        ui::ModalHook ventana;
+        ventana.ThenAs<balance::frmTransferencia>([&](balance::frmTransferencia& t) {
+            prueba::EligeCarpeta(t.Picker(), carpeta);
+            QTest::mouseClick(&t.cmdTransferir(), Qt::LeftButton);
+            QTest::mouseClick(&t.cmCancelar(), Qt::LeftButton);
+        });
+        cajas.Answer(ui::vbYes);   // the stored trial balance is replaced
+        QTest::mouseClick(&importar, Qt::LeftButton);
+        ASSERT_EQ(ventana.Shown(), (std::vector<std::string>{"Importar"}));
+        ASSERT_EQ(cajas.Records().size(), 2u);
+        EXPECT_EQ(cajas.Records()[0].title, "Confirmar");
+        EXPECT_EQ(cajas.Records()[1].prompt, "La importación fue satisfactoria.");
+        ui::DataGrid& g = *f.Grid("dtaBalanceAPP");
+        EXPECT_EQ(Pies(g), (std::vector<std::string>{"", "Sub Total Cuentas de Balance", "1000", "0", "0", "300",
+                                                     "1000", "300", "1000", "300", "0", "0", "1000", "0", "0",
+                                                     "300"}));
+        EXPECT_EQ(f.TxtValor(240)->Text(), "0");
+        EXPECT_EQ(f.TxtValor(241)->Text(), "1000");
+        EXPECT_EQ(f.TxtValor(242)->Text(), "300");
+        EXPECT_EQ(f.TxtValor(243)->Text(), "0");
+        EXPECT_TRUE(f.Modelo().AlgunCambio);   // leaving asks to save
+        // the next "&Importar" asks first; No opens nothing
+        cajas.Clear();
+        cajas.Answer(ui::vbNo);
+        QTest::mouseClick(&importar, Qt::LeftButton);
+        ASSERT_EQ(cajas.Records().size(), 1u);
+        EXPECT_EQ(cajas.Last().prompt,
+                  "La información del balance de comprobación se modificará. ¿Desea procesar el archivo?");
+        EXPECT_EQ(cajas.Last().title, "Confirmar");
+        EXPECT_EQ(ventana.Shown().size(), 1u);
+        EXPECT_EQ(f.TxtValor(241)->Text(), "1000");
+    });
+    core::Prog().goBarraEstado = nullptr;
 }
 
 TEST_F(VentanaBalance, PictureOfTheTabWithADemoTrialBalance) {
