@@ -241,6 +241,20 @@ std::span<const Contribuyente> ContribuyentesDemo() { return kContribuyentes; }
 std::span<const DeclaracionDemo> DeclaracionesDemo() { return kDeclaraciones; }
 std::string_view TextoAyuda() { return kAyuda; }
 
+std::string_view NombreBalanceDemo() { return "0941201004587142007.TXT"; }
+
+std::string_view BalanceDemo() {
+    return "101|15000||284500|271200|||\r\n"
+           "121|||180000|120000|||\r\n"
+           "201|40000||150000|130000|||\r\n"
+           "421|||110000|150000|||\r\n"
+           "501||55000|||||\r\n"
+           "601|||130000||||\r\n"
+           "621|||36700||||\r\n"
+           "701||||220000|||\r\n"
+           "999|100||||||\r\n";   // not an account of the chart: rejected
+}
+
 std::string ListaEnvio() {
     std::string texto;
     for (const auto& e : kEnvio) {

@@ -70,4 +70,11 @@ std::string_view TextoAyuda();
 // The list of submission tables "env941.txt": lines of 13 fields, each ended by "|", CR LF.
 std::string ListaEnvio();
 
+// A trial balance as the accounting writes it for the first demo taxpayer, for the trial-balance
+// import to read: the folder it lies in under the system folder, its name, and its lines (seven
+// fields each ended by "|", CR LF), balance and result accounts and one line the import rejects.
+inline constexpr std::string_view kCarpetaImportacion = "Importar";
+std::string_view NombreBalanceDemo();
+std::string_view BalanceDemo();
+
 }  // namespace family

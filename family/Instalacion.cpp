@@ -78,11 +78,13 @@ void EscribeConfiguracion(const Instalacion& inst, std::string_view usuario) {
 
 void CreaCarpetas(const Instalacion& inst) {
     const fs::path& s = inst.carpetaSistema;
-    for (const char* carpeta : {"TMP", "RPT", "0941"}) CreaCarpeta(s / carpeta);
+    for (std::string_view carpeta : {std::string_view("TMP"), std::string_view("RPT"), std::string_view("0941"), kCarpetaImportacion})
+        CreaCarpeta(s / carpeta);
     // The programs write "TMP" and "tmp" for one folder; both spellings lead to it.
     if (!fs::exists(fs::symlink_status(s / "tmp"))) fs::create_directory_symlink("TMP", s / "tmp");
     EscribeSiFalta(s / "TMP" / "env941.txt", ListaEnvio());
     EscribeSiFalta(s / "0941" / "taxdesk.hlp", TextoAyuda());
+    EscribeSiFalta(s / kCarpetaImportacion / NombreBalanceDemo(), BalanceDemo());
     EscribeSiFalta(s / "KZ000.MDW", kMarcaGrupoTrabajo);
 }
 

@@ -16,6 +16,7 @@
 #include "balance/Balance.h"
 #include "balance/Importacion.h"
 #include "core/Programa.h"
+#include "DatosBase.h"
 
 namespace fs = std::filesystem;
 
@@ -311,6 +312,24 @@ TEST_F(Importa, AnAccountWhoseStoredCodeDiffersInCaseCountsAndWritesNothing) {
     EXPECT_EQ(imp->TextoTransferidos(), " 2 Transferidos");
     EXPECT_EQ(Montos("10a"), "~|~|~|~|~|~|~|~|~|~|~|~|~|~");
     EXPECT_EQ(Valor("20", "saldos_ini_d").toText(), "6");
+}
+
+// The file of the demo installation, against the chart taxdbup writes: both kinds load, one line
+// is rejected.
+using Demostracion = prueba::ConBalance;
+
+TEST_F(Demostracion, TheDemoInstallationsFileImportsItsAccountsAndRejectsOneLine) {
+    const fs::path carpeta = inst->SystemFolder() / std::string(family::kCarpetaImportacion);
+    ASSERT_TRUE(fs::exists(carpeta / std::string(family::NombreBalanceDemo())));
+    balance::ImportacionBalance imp(db(), "0941", "2007", core::Prog().gsRutaRpt);
+    EXPECT_EQ(imp.Acepta(carpeta.string(), kRuc, "DISTRIBUIDORA ANDINA DEL SUR S.A.C."), FinImportacion::Completa);
+    EXPECT_EQ(imp.TextoTransferidos(), " 8 Transferidos");
+    EXPECT_EQ(imp.TextoRechazados(), " 1 Rechazados");
+    EXPECT_EQ(Valor("101", "cuenta_bal_a").toText(), "28300");
+    EXPECT_EQ(Valor("701", "result_nat_g").toText(), "220000");
+    EXPECT_EQ(Valor("601", "result_nat_p").toText(), "130000");
+    const std::string errores = Bytes(imp.ArchivoErrores());
+    EXPECT_TRUE(errores.ends_with("\r\n999      El codigo de cuenta no es v\xE1lido\r\n")) << errores;
 }
 
 }  // namespace
