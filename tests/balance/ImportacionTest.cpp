@@ -177,6 +177,34 @@ TEST_F(Importa, ADatabaseFailureAtTheHundredthLineStopsWithTheErrorAndLeavesTheT
     EXPECT_EQ(Valor("101", "saldos_ini_d").toText(), "5");
 }
 
+TEST_F(Importa, ATableLockedByAnotherProgramStopsWithTheFileInUseMessage) {
+    Archivo({"101|1||||||"});
+    jet::Database otro = inst->OpenDatabase();
+    otro.BeginTrans();   // another program writing: the run waits for it, then gives up
+    otro.Execute("UPDATE TMPF945BALANCE SET indica = '1' WHERE codigo = '101'", jet::dbFailOnError);
+    EXPECT_EQ(Corre(), FinImportacion::Detenida);
+    otro.Rollback();
+    otro.Close();
+    ASSERT_EQ(cajas->Records().size(), 1u);
+    EXPECT_EQ(cajas->Last().prompt, "El archivo se encuentra abierto!!\nIntente nuevamente por favor.");
+    EXPECT_EQ(cajas->Last().icon, ui::vbCritical);
+    EXPECT_EQ(cajas->Last().title, "Error");
+    ExpectLabelsInitial();
+    EXPECT_EQ(Filas(), antes);
+}
+
+TEST_F(Importa, AnErrorFileThatCannotBeWrittenStopsWithATechnicalError) {
+    Archivo({"101|1||||||", "999|1||||||"});
+    const std::string falta = (inst->Root() / "sin-carpeta").string();
+    balance::ImportacionBalance sinCarpeta(db(), "0941", "2007", falta);
+    EXPECT_EQ(sinCarpeta.Acepta(carpeta.string(), kRuc, kRazon), FinImportacion::Detenida);
+    ASSERT_EQ(cajas->Records().size(), 1u);
+    EXPECT_EQ(cajas->Last().prompt,
+              "Error Tecnico: 75 Error de acceso a la ruta o al archivo " + falta + "/0941" + kRuc + "2007.Err");
+    EXPECT_EQ(cajas->Last().title, "Error");
+    EXPECT_EQ(Filas(), antes);
+}
+
 // ---- cancel ------------------------------------------------------------------------------------
 
 TEST_F(Importa, CancelInTheMiddleOfALongRunLeavesTheTableAsItWasWithoutAMessage) {
