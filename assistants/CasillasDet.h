@@ -1,5 +1,5 @@
 #pragma once
-// The box rows that the box assistants of boxes 108 and 127 keep in DET: a range of boxes read
+// The box rows that the box assistants of boxes 103, 105, 108 and 127 keep in DET: a range of boxes read
 // when the window loads, and the whole range replaced when the user accepts.
 //
 //     const common::ClaveDeclaracion clave(sRuc, periodo, formulario, bHistorico, sCorrel);

@@ -1,5 +1,7 @@
 #include "FormasCasillas.h"
 
+#include "Normas.h"
+
 namespace assistants {
 
 namespace {
@@ -92,6 +94,6 @@ const DescripcionRegistro& InversionAmazonia() {
     return d;
 }
 
-std::vector<const DescripcionRegistro*> Formas() { return {&FuenteExterior(), &InversionAmazonia()}; }
+std::vector<const DescripcionRegistro*> Formas() { return {&FuenteExterior(), &InversionAmazonia(), &DetalleNorma()}; }
 
 }  // namespace assistants

@@ -12,7 +12,7 @@ const details::DescripcionRegistro& FuenteExterior();
 // frmDetInverAmazoniaIng: one investment in the Amazon region, box 150 (TMPF945DETVAR).
 const details::DescripcionRegistro& InversionAmazonia();
 
-// Both, for the engine's table-driven tests.
+// Both, and the legal-norm entry (Normas.h), for the engine's table-driven tests.
 std::vector<const details::DescripcionRegistro*> Formas();
 
 }  // namespace assistants

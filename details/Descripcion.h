@@ -62,6 +62,10 @@ struct ColumnaClave {
     // from the controls otherwise); empty: always. A column outside it is still written when the
     // row is added.
     std::function<bool(const MotorRegistro&, bool desdePropiedades)> enBusqueda = {};
+    // A new record's value (iAccion Nuevo) in place of its key property: a key part that the form
+    // never asks for and writes with one value (the year "0000" of a new legal norm), while a
+    // modified record keeps the one it was loaded with. "" none.
+    std::string nuevo = {};
 };
 
 // A value column, written from its control and shown back on a load, in the order of the
@@ -163,6 +167,9 @@ struct Duplicado {
 struct DescripcionRegistro {
     std::string clave;          // router key and form name ("frmDetalleMermas")
     std::string caption;        // title of the window and of every message box
+    // The caption when it follows the record's properties (the box a form of several boxes
+    // writes), in place of `caption`. Empty: always `caption`.
+    std::function<std::string(const MotorRegistro&)> captionDe = {};
     int ayuda = 0;              // help context id (0 none)
     std::string tabla;          // working table ("TMPF945MERMAS")
     std::vector<ColumnaClave> claves;

@@ -59,6 +59,9 @@ struct DescripcionLista {
     // The result handed back on "&Salir": the total box's text read back as a number and written
     // with this pattern ("" the text as it is; an empty total stays empty).
     std::string formatoResultado;
+    // The pattern by the box shown, for the lists of several boxes whose result differs by box
+    // (in place of formatoResultado when given).
+    std::function<std::string(std::string_view casilla)> formatoResultadoDe;
     bool totalAlSalir = false;  // "&Salir" computes the total once more before handing it back
     // "&Nuevo" opens nothing once the list holds this many rows (0: no limit), and shows the
     // message followed by the row count (critical icon, the caption as title).
@@ -69,6 +72,8 @@ struct DescripcionLista {
     // The help context of the window, from its box.
     std::function<int(std::string_view casilla)> ayuda;
     bool dobleClicModifica = true;   // a double click on the grid is "&Modificar"
+    // The record form takes the box shown as the router's value argument (its sCasilla).
+    bool casillaEnValor = false;
 };
 
 }  // namespace details

@@ -57,7 +57,8 @@ std::string MotorLista::RutaBase() const { return core::Prog().gsRutaBase; }
 
 void MotorLista::Enruta(const std::string& ruc, int accion, const std::string& clave,
                         const std::vector<vb::Variant>& parametros) {
-    core::AbrirFormulario(ruc, accion, clave, "", "", bHistorico, sCorrel, parametros);
+    core::AbrirFormulario(ruc, accion, clave, d_.casillaEnValor ? sCasilla : std::string(), "", bHistorico, sCorrel,
+                          parametros);
 }
 
 void MotorLista::Mensaje(const std::string& texto, const std::string& titulo) const {
@@ -175,8 +176,8 @@ void MotorLista::AbreExtra(const BotonExtra& b) {
 std::string MotorLista::Salir() {
     if (d_.totalAlSalir) Totaliza();
     std::string resultado = total_;
-    if (!d_.formatoResultado.empty() && !total_.empty())
-        resultado = vb::Format(vb::Variant(LeeNumero(total_)), d_.formatoResultado);
+    const std::string formato = d_.formatoResultadoDe ? d_.formatoResultadoDe(sCasilla) : d_.formatoResultado;
+    if (!formato.empty() && !total_.empty()) resultado = vb::Format(vb::Variant(LeeNumero(total_)), formato);
     cerrada_ = true;
     if (Descarga) Descarga();
     return resultado;

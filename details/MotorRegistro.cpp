@@ -90,7 +90,7 @@ void MotorRegistro::AlCambiar(const std::string& control) {
     const std::string texto = c_.Texto(control);
     if (texto.find('_') != std::string::npos) return;
     if (texto != kFechaVacia && !vb::IsDate(texto)) {
-        ui::MsgBox(fecha->mensaje, ui::vbCritical, d_.caption);
+        ui::MsgBox(fecha->mensaje, ui::vbCritical, Caption());
         c_.SetFocus(control);
     }
 }
@@ -131,7 +131,7 @@ void MotorRegistro::AlTeclear(const std::string& control, int& tecla) {
     }
     if (caja->clase == ClaseCaja::DocumentoPorTipo && !d_.mensajeSinTipo.empty() &&
         vb::Trim(vb::Left(c_.Item(d_.tipoDoc, c_.ListIndex(d_.tipoDoc)), 2)).empty()) {
-        ui::MsgBox(d_.mensajeSinTipo, ui::vbCritical, d_.caption);
+        ui::MsgBox(d_.mensajeSinTipo, ui::vbCritical, Caption());
         tecla = 0;
         c_.SetFocus(d_.tipoDoc);
         return;
@@ -209,6 +209,7 @@ std::string MotorRegistro::Lee(std::string_view control, Lectura lectura) const 
 
 std::string MotorRegistro::ValorClave(const ColumnaClave& clave, bool desdePropiedades) const {
     if (!clave.fijo.empty()) return clave.fijo;
+    if (!clave.nuevo.empty() && iAccion == AccionRegistro::Nuevo) return clave.nuevo;
     return desdePropiedades || clave.control.empty() ? Propiedad(clave.propiedad) : Lee(clave.control, clave.lectura);
 }
 
@@ -338,7 +339,7 @@ bool MotorRegistro::Falla(const Verificacion& v) const {
 }
 
 bool MotorRegistro::Refusa(const std::string& mensaje, const std::string& control) {
-    ui::MsgBox(mensaje, ui::vbCritical, d_.caption);
+    ui::MsgBox(mensaje, ui::vbCritical, Caption());
     if (!d_.refusaSinFoco && !control.empty() && c_.Enabled(control)) c_.SetFocus(control);
     return false;
 }
@@ -537,7 +538,7 @@ void MotorRegistro::CmdCancelar_Click() {
         c_.Descarga();
         return;
     }
-    const int respuesta = ui::MsgBox(kPreguntaGuardar, ui::vbYesNoCancel | ui::vbQuestion, d_.caption);
+    const int respuesta = ui::MsgBox(kPreguntaGuardar, ui::vbYesNoCancel | ui::vbQuestion, Caption());
     if (respuesta == ui::vbCancel) return;
     if (respuesta == ui::vbNo) {
         c_.Descarga();

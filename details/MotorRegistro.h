@@ -89,6 +89,8 @@ public:
 
     // What the forms' own checks and hooks read.
     const DescripcionRegistro& Descripcion() const { return d_; }
+    // The window's caption and the title of its message boxes, for the properties set.
+    std::string Caption() const { return d_.captionDe ? d_.captionDe(*this) : d_.caption; }
     const Controles& Controls() const { return c_; }
     Controles& Controls() { return c_; }
     jet::Database& Db() const { return db_; }

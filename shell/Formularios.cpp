@@ -4,7 +4,9 @@
 
 #include "assistants/ui/AsistentesDet.h"
 #include "assistants/ui/Activos.h"
+#include "assistants/ui/Adiciones.h"
 #include "assistants/ui/Mensuales.h"
+#include "assistants/ui/Normas.h"
 #include "core/Enrutador.h"
 #include "assistants/ui/Formularios.h"
 #include "assistants/ui/VentanasListas.h"
@@ -87,6 +89,8 @@ void RegistraFormularios() {
     assistants::RegistraAsistentes();
     assistants::RegistraAsistentesDet();
     assistants::RegistraActivos();
+    assistants::RegistraNormas();
+    assistants::RegistraAdiciones();
     core::RegistraFormulario("frmDetalleHidrocarburos", [] {
         return std::make_unique<regimes::HijoAnexo<regimes::frmDetalleHidrocarburos>>();
     });

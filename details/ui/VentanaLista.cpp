@@ -4,6 +4,7 @@
 #include "core/Ayuda.h"
 #include "ui/CommandButton.h"
 #include "ui/DataGrid.h"
+#include "ui/Label.h"
 #include "ui/TextBox.h"
 
 namespace details {
@@ -26,8 +27,13 @@ VentanaLista::VentanaLista(const DescripcionLista& descripcion, const std::vecto
     grid.SetAllowUpdate(false);
     grid.SetAllowDelete(false);
     common::EnlazaRejilla(grid, motor_);
-    ui::TextBox* caja = &layout_.Get<ui::TextBox>(total_);
-    motor_.VistaTotal = [this, caja] { caja->SetText(motor_.Total()); };
+    // The total shows in a text box, or in a bordered label.
+    if (auto* etiqueta = dynamic_cast<ui::Label*>(&layout_.Get<ui::Control>(total_))) {
+        motor_.VistaTotal = [this, etiqueta] { etiqueta->SetCaption(motor_.Total()); };
+    } else {
+        ui::TextBox* caja = &layout_.Get<ui::TextBox>(total_);
+        motor_.VistaTotal = [this, caja] { caja->SetText(motor_.Total()); };
+    }
     motor_.Descarga = [this] { Unload(); };
     for (int i : {0, 1, 2}) layout_.Get<ui::CommandButton>("cmdAccion", i).OnClick = [this, i] { motor_.Click(i); };
     for (const BotonExtra& b : descripcion.extras)

@@ -29,8 +29,8 @@ namespace details {
 class VentanaLista : public ui::Form {
 public:
     // The window of the description, `ancho` x `alto` twips, with the controls of the table: the
-    // grid grdDetalleCasilla, the total box named `total` and the buttons cmdAccion(0) to (3) and
-    // the description's extras.
+    // grid grdDetalleCasilla, the total box (a text box or a label) named `total` and the buttons
+    // cmdAccion(0) to (3) and the description's extras.
     VentanaLista(const DescripcionLista& descripcion, const std::vector<ui::LayoutRow>& controles, int ancho, int alto,
                  std::string total, QWidget* parent = nullptr);
     ~VentanaLista() override;

@@ -83,6 +83,7 @@ VentanaRegistro::~VentanaRegistro() = default;
 
 void VentanaRegistro::Form_Load() {
     if (QWidget* principal = core::Prog().goPrincipal) common::CentraFormEnMDI(*principal, *this);
+    SetCaption(motor_->Caption());
     motor_->Load();
 }
 

@@ -18,7 +18,13 @@ void Frame::SetBackColor(const QColor& color) {
     setAutoFillBackground(true);
 }
 
+void Frame::SetBorderStyle(int style) {
+    borderStyle_ = style;
+    update();
+}
+
 void Frame::paintEvent(QPaintEvent*) {
+    if (borderStyle_ == 0) return;
     QPainter p(this);
     const QFontMetrics fm(font());
     const int top = fm.height() / 2;

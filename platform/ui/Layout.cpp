@@ -235,7 +235,7 @@ QWidget* Layout::make(const LayoutRow& row, QWidget* parent, const std::string& 
     if ((p.isDefault || p.isCancel) && row.kind != Kind::CommandButton) throw refuse(p.isDefault ? "isDefault" : "isCancel");
     if (p.wordWrap && !label) throw refuse("wordWrap");
     if (p.backStyle && !label) throw refuse("backStyle");
-    if (p.borderStyle && !label && !multi) throw refuse("borderStyle");
+    if (p.borderStyle && !label && !multi && row.kind != Kind::Frame) throw refuse("borderStyle");
     if (p.scrollBars && !multi) throw refuse("scrollBars");
     if (widgetOnly && (p.backColor || p.foreColor || !p.fontName.empty() || p.fontSize > 0 || p.bold || !p.tabStop ||
                        !p.toolTip.empty()))
@@ -295,7 +295,12 @@ QWidget* Layout::make(const LayoutRow& row, QWidget* parent, const std::string& 
             break;
         }
         case Kind::ComboBox: w = new ComboBox(parent, p.style.value_or(ComboBox::kDropdownList)); break;
-        case Kind::Frame: w = new Frame(parent, row.caption); break;
+        case Kind::Frame: {
+            auto* f = new Frame(parent, row.caption);
+            if (p.borderStyle) f->SetBorderStyle(*p.borderStyle);
+            w = f;
+            break;
+        }
         case Kind::TabControl: {
             auto* t = new TabControl(parent);
             for (const std::string& caption : SplitCaptions(row.caption)) t->AddTab(caption);

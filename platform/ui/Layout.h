@@ -106,7 +106,7 @@ struct LayoutProps {
     bool isCancel = false;                 // command buttons: Escape clicks it
     bool wordWrap = false;                 // labels
     std::optional<int> backStyle = {};     // labels: 0 transparent, 1 opaque
-    std::optional<int> borderStyle = {};   // labels and multi-line boxes: 0 none, 1 fixed single
+    std::optional<int> borderStyle = {};   // labels, multi-line boxes and frames: 0 none, 1 fixed single
     std::optional<int> scrollBars = {};    // multi-line boxes: 0 none, 1 horizontal, 2 vertical, 3 both
     std::string toolTip = {};              // every control
 };

@@ -18,6 +18,8 @@ std::string PaisFila(int i) {
 
 std::string FechaFila(int i) { return vb::Format(vb::Variant(vb::DateFromSerial(vb::DateToSerial(*vb::ParseDate("05/03/2007")) + i)), "dd/mm/yyyy"); }
 
+std::string NormaFila(int i) { return std::to_string(27000 + i); }
+
 void ConLista::TearDown() {
     l.reset();
     ConMotor::TearDown();
@@ -50,6 +52,9 @@ void ConLista::FilaDe(const details::DescripcionLista& d, const std::string& cas
         v.insert({{"tip_documento", 6LL}, {"num_documento", RucFila(i)},
                   {"fec_donacion", vb::Variant(*vb::ParseDate(FechaFila(i)))},
                   {"des_nom_razon", "ENTIDAD " + std::to_string(i)}, {"mto_donacion", monto}});
+    } else if (d.tabla == "TMPF945CREDITOS") {
+        v.insert({{"casilla", caja}, {"tip_norma", 1LL}, {"num_norma", NormaFila(i)}, {"anho_norma", "0000"},
+                  {"art_norma", "00000"}, {"mto_credito", monto}});
     } else if (d.tabla == "TMPF945RTAFTEEXT") {
         v.insert({{"casilla", caja}, {"cod_pais", PaisFila(i)}, {"mto_impuesto", monto}});
     } else {

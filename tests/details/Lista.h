@@ -18,6 +18,8 @@ std::string RucFila(int i);
 std::string PaisFila(int i);
 // The donation date of the row `i`: 05/03/2007 and the days after.
 std::string FechaFila(int i);
+// The number of the legal norm of the row `i` (a law, kind 1, of the year "0000" and article "00000").
+std::string NormaFila(int i);
 
 class ConLista : public ConMotor {
 protected:

@@ -6,6 +6,7 @@
 
 #include "Lista.h"
 #include "assistants/ListasCasillas.h"
+#include "assistants/Normas.h"
 #include "common/Sentencias.h"
 #include "details/ListasCasillas.h"
 #include "vb/vb.h"
@@ -41,6 +42,18 @@ std::vector<Miembro> Miembros() {
          [](int i) { return Propiedades{{"sCodPais", PaisFila(i)}}; }, "1,250", "(1,250)", ""},
         {"Box150", &assistants::InversionesAmazonia(), "", "frmDetInverAmazoniaIng",
          [](int i) { return Propiedades{{"sCasilla", ""}, {"sNumRuc", RucFila(i)}}; }, "1,250", "(1,250)", ""},
+        {"Box136", &assistants::DetalleNormas(), "136", "frmDetalleCredReinversIng",
+         [](int i) {
+             return Propiedades{{"sCasilla", "136"}, {"sTipoNorma", "1"}, {"sNumNorma", NormaFila(i)},
+                                {"sAnhoNorma", "0000"}, {"sArticNorma", "00000"}};
+         },
+         "1,250", "(1,250)", ""},
+        {"Box546", &assistants::DetalleNormas(), "546", "frmDetalleCredReinversIng",
+         [](int i) {
+             return Propiedades{{"sCasilla", "546"}, {"sTipoNorma", "1"}, {"sNumNorma", NormaFila(i)},
+                                {"sAnhoNorma", "0000"}, {"sArticNorma", "00000"}};
+         },
+         "1,250", "1,250", ""},
     };
 }
 
@@ -158,7 +171,8 @@ TEST_P(Lista, AfterModifyTheSameRowIsCurrentWhereTheListBringsItBackElseTheFirst
     EXPECT_EQ(l->Fila(), D().conservaPosicion ? 2 : 0);
     l->MueveA(2);
     l->DblClick();
-    EXPECT_EQ(f.aperturas.size(), 2u);
+    // A double click is "&Modificar" where the list has one.
+    EXPECT_EQ(f.aperturas.size(), D().dobleClicModifica ? 2u : 1u);
     EXPECT_EQ(l->Fila(), D().conservaPosicion ? 2 : 0);
     l->MueveA(2);
     l->Click(0);

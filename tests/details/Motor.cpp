@@ -62,6 +62,8 @@ Pasos Valido(const details::DescripcionRegistro& d) {
     if (d.clave == "frmDetalleFuenteExt") return {{"cboPais", "9628"}, {"TxtMtoImpuesto", "000150"}};
     if (d.clave == "frmDetInverAmazoniaIng")
         return {{"txtNumDoc", RucTercero()}, {"TxtRazon", "FORESTAL AMAZONICA"}, {"txtMontoInv", "000150"}};
+    if (d.clave == "frmDetalleCredReinversIng")
+        return {{"cboNorma", "1"}, {"txtNumero", "27037"}, {"TxtMtoRetenido", "000150"}};
     ADD_FAILURE() << "no valid record for " << d.clave;
     return {};
 }
@@ -141,6 +143,8 @@ void ConMotor::Abre(const details::DescripcionRegistro& desc, details::AccionReg
     m->iAccion = accion;
     // The operation form is opened by the list of one kind of operation (kind 1 unless told).
     if (desc.clave == "frmOperacFinancieras") m->SetPropiedad("sIndTipo", "1");
+    // The legal-norm form is opened by the list of one box.
+    if (desc.clave == "frmDetalleCredReinversIng") m->SetPropiedad("sCasilla", "136");
     for (const auto& [k, v] : propiedades) m->SetPropiedad(k, v);
     m->Load();
 }
@@ -203,7 +207,8 @@ void ConMotor::CompruebaVerificaciones(const std::vector<TablaVerificaciones>& t
             }
             ASSERT_EQ(cajas->Records().size(), 1u);
             EXPECT_EQ(cajas->Last().prompt, caso.mensaje);
-            EXPECT_EQ(cajas->Last().title, t.forma->caption);
+            // The caption of a form of several boxes is the one of the box it was opened for.
+            EXPECT_EQ(cajas->Last().title, t.forma->captionDe ? t.forma->captionDe(*m) : t.forma->caption);
             EXPECT_EQ(cajas->Last().icon, ui::vbCritical);
             EXPECT_EQ(cajas->Last().buttons, ui::vbOKOnly);
             EXPECT_EQ(c->foco, caso.foco);

@@ -85,7 +85,8 @@ protected:
     void EsperaCaja(const std::string& texto, int icono = ui::vbCritical) {
         ASSERT_FALSE(cajas->Records().empty());
         EXPECT_EQ(cajas->Last().prompt, texto);
-        EXPECT_EQ(cajas->Last().title, D().caption);
+        // A form of several boxes is titled for the box it was opened for.
+        EXPECT_EQ(cajas->Last().title, D().captionDe ? D().captionDe(*m) : D().caption);
         EXPECT_EQ(cajas->Last().icon, icono);
     }
 };

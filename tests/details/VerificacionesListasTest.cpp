@@ -5,6 +5,7 @@
 
 #include "Motor.h"
 #include "assistants/FormasCasillas.h"
+#include "assistants/Normas.h"
 #include "core/Programa.h"
 #include "util/Utilitarios.h"
 #include "details/FormasListas.h"
@@ -72,6 +73,17 @@ std::vector<Tabla> Tablas() {
              {"NoName", {{"TxtRazon", ""}}, "Ingrese la Razón Social", "TxtRazon"},
              {"NoAmount", {{"txtMontoInv", ""}}, "Registre el monto invertido.", "txtMontoInv"},
              {"ZeroAmount", {{"txtMontoInv", "0"}}, "El monto invertido debe ser mayor a 0.", "txtMontoInv"},
+             {"Passes", {}, "", ""},
+         }},
+        {&assistants::DetalleNorma(),
+         {
+             {"NoKind", {{"cboNorma", ""}, {"txtNumero", ""}, {"TxtMtoRetenido", ""}}, "Seleccione el tipo de norma ",
+              "cboNorma"},
+             {"NoNumber", {{"txtNumero", ""}, {"TxtMtoRetenido", ""}}, "Registre el número de la norma.", "txtNumero"},
+             {"BlankNumber", {{"txtNumero", "   "}}, "Registre el número de la norma.", "txtNumero"},
+             {"NoAmount", {{"TxtMtoRetenido", ""}}, "Registre el monto del crédito.", "TxtMtoRetenido"},
+             {"ZeroAmount", {{"TxtMtoRetenido", "0"}}, "El monto del crédito debe ser mayor a 0.", "TxtMtoRetenido"},
+             {"Zeros", {{"TxtMtoRetenido", "000"}}, "El monto del crédito debe ser mayor a 0.", "TxtMtoRetenido"},
              {"Passes", {}, "", ""},
          }},
     };

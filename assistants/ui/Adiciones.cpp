@@ -1,0 +1,259 @@
+#include "assistants/ui/Adiciones.h"
+
+#include <algorithm>
+
+#include "common/CajaImporte.h"
+#include "common/Ventanas.h"
+#include "core/Ayuda.h"
+#include "core/Enrutador.h"
+#include "ui/CommandButton.h"
+#include "ui/Frame.h"
+#include "ui/Label.h"
+#include "ui/ScrollBar.h"
+#include "ui/TextBox.h"
+#include "ui/Ui.h"
+
+namespace assistants {
+
+namespace {
+
+using ui::Kind;
+using ui::LayoutRow;
+
+constexpr int kEnter = 13;
+constexpr int kBorra = 8;
+
+constexpr int kX = 120;              // left margin
+constexpr int kYEncabezado = 60;
+constexpr int kYLineas = 360;        // top of the page frames
+constexpr int kAnchoRotulo = 7300;
+constexpr int kXMonto = 7380;        // in the frame
+constexpr int kAnchoMonto = 1400;
+constexpr int kAnchoMarco = kXMonto + kAnchoMonto;
+constexpr int kAltoCaja = 315;
+constexpr int kAltoBoton = 375;
+constexpr int kAnchoBoton = 1215;
+constexpr int kAltoTitulo = 375;     // the window's caption and borders (Form::ScaleHeight)
+
+// The page frames: two named for the additions' pages, one for the deductions.
+std::string Marco(const DescripcionAdiciones& d, int pagina) {
+    const bool paginas = std::any_of(d.lineas.begin(), d.lineas.end(), [](const LineaAdicion& l) { return l.pagina > 1; });
+    return paginas ? "fraAdicion0" + std::to_string(pagina) : std::string("fraDeduccion");
+}
+
+int Paginas(const DescripcionAdiciones& d) {
+    int n = 1;
+    for (const LineaAdicion& l : d.lineas) n = std::max(n, l.pagina);
+    return n;
+}
+
+// The height of the tallest page.
+int AltoPaginas(const DescripcionAdiciones& d) {
+    int alto = 0;
+    for (int p = 1; p <= Paginas(d); ++p) {
+        int a = 0;
+        for (const LineaAdicion& l : d.lineas)
+            if (l.pagina == p) a += l.alto;
+        alto = std::max(alto, a);
+    }
+    return alto;
+}
+
+std::string Rotulo(const LineaAdicion& l) { return l.base.empty() ? l.descripcion : l.descripcion + "\n" + l.base; }
+
+// The window's table: the headings, the page frames (and the scroll bar), each line's caption and
+// amount, the total and the buttons (under the total where the window has room, else beside it).
+std::vector<LayoutRow> Disposicion(const DescripcionAdiciones& d) {
+    const int n = static_cast<int>(d.lineas.size());
+    const int paginas = Paginas(d);
+    const int altoMarco = AltoPaginas(d);
+    std::vector<LayoutRow> t;
+    t.push_back({Kind::Label, "lbl117(" + std::to_string(n) + ")", d.encabezado, "", kX, kYEncabezado, kAnchoRotulo, 255,
+                 -1, {.alignment = 2, .bold = true}});
+    t.push_back({Kind::Label, "lbl117(" + std::to_string(n + 1) + ")", "      Monto", "", kX + kXMonto, kYEncabezado,
+                 kAnchoMonto, 255, -1, {.bold = true}});
+    for (int p = 1; p <= paginas; ++p)
+        t.push_back({Kind::Frame, Marco(d, p), "", "", kX, kYLineas, kAnchoMarco, altoMarco, -1,
+                     {.visible = p == 1, .borderStyle = 0}});
+    if (paginas > 1)
+        t.push_back({Kind::VScrollBar, "VScroll1", "", "", kX + kAnchoMarco + 60, kYLineas, 255, altoMarco, -1});
+    std::vector<int> y(static_cast<std::size_t>(paginas) + 1, 0);
+    for (int i = 0; i < n; ++i) {
+        const LineaAdicion& l = d.lineas[static_cast<std::size_t>(i)];
+        const std::string marco = Marco(d, l.pagina);
+        int& yl = y[static_cast<std::size_t>(l.pagina)];
+        const std::string indice = "(" + std::to_string(i) + ")";
+        t.push_back({Kind::Label, "lbl117" + indice, Rotulo(l), marco, 0, yl, kAnchoRotulo, l.alto, -1,
+                     {.fontName = "MS Serif", .fontSize = d.puntosRotulos, .wordWrap = true, .borderStyle = 1}});
+        const bool otros = i == n - 1;
+        ui::LayoutProps caja{.alignment = 1};
+        if (otros) caja = {.alignment = 1, .backColor = ui::Cyan(), .locked = true};
+        t.push_back({Kind::TextBox, "TxtMonto" + indice, "", marco, kXMonto, yl, kAnchoMonto, l.alto, i, caja});
+        yl += l.alto;
+    }
+    const int yTotal = kYLineas + altoMarco + 60;
+    t.push_back({Kind::Label, "Label1", d.etiquetaTotal, "", kX + kXMonto - 2100, yTotal + 45, 2040, 255, -1,
+                 {.alignment = 1}});
+    t.push_back({Kind::TextBox, d.cajaTotal, "", "", kX + kXMonto, yTotal, kAnchoMonto, kAltoCaja, -1,
+                 {.alignment = 1, .backColor = ui::ButtonFace(), .enabled = false, .tabStop = false}});
+    const int debajo = yTotal + kAltoCaja + 90;
+    if (debajo + kAltoBoton + 60 <= d.alto - kAltoTitulo) {
+        t.push_back({Kind::CommandButton, "CmdGrabar", "&Aceptar", "", kX + kAnchoMarco - 2 * kAnchoBoton - 120, debajo,
+                     kAnchoBoton, kAltoBoton, n});
+        t.push_back({Kind::CommandButton, "cmdCancelar", "&Cancelar", "", kX + kAnchoMarco - kAnchoBoton, debajo,
+                     kAnchoBoton, kAltoBoton, n + 1});
+    } else {
+        t.push_back({Kind::CommandButton, "CmdGrabar", "&Aceptar", "", kX, yTotal - 30, kAnchoBoton, kAltoBoton, n});
+        t.push_back({Kind::CommandButton, "cmdCancelar", "&Cancelar", "", kX + kAnchoBoton + 120, yTotal - 30,
+                     kAnchoBoton, kAltoBoton, n + 1});
+    }
+    return t;
+}
+
+}  // namespace
+
+VentanaAdiciones::VentanaAdiciones(const DescripcionAdiciones& descripcion, QWidget* parent)
+    : ui::Form(parent), d_(descripcion), layout_(this), paginas_(Paginas(descripcion)) {
+    core::Programa& p = core::Prog();
+    motor_ = std::make_unique<AsistenteAdiciones>(d_, p.goBaseDatos, p.gsPeriodo, p.gsFormulario);
+    SetFixedDialog(false);
+    SetCaption(d_.caption);
+    SetSize(d_.ancho, d_.alto);
+    layout_.Build(Disposicion(d_));
+    const int otros = motor_->Otros();
+    for (int i = 0; i < motor_->Lineas(); ++i) {
+        ui::TextBox& caja = TxtMonto(i);
+        common::FormaImporte forma;
+        forma.edicion = kFormaPlanaAdicion;
+        forma.largoEdicion = i == otros ? 13 : 10;
+        forma.muestra = kFormaMuestraAdicion;
+        forma.largoMuestra = 16;
+        common::CajaImporte(caja, *p.goUtil, forma);
+        caja.OnChange = [this, &caja, i] {
+            if (!escribiendo_) motor_->Cambia(i, caja.Text());
+        };
+        if (i == otros) {
+            // Never typed: its keys open the norm list.
+            caja.OnKeyPress = [this](int& tecla) {
+                const bool enter = tecla == kEnter;
+                const bool abre = enter || tecla == kBorra || (tecla >= '0' && tecla <= '9');
+                tecla = 0;
+                if (abre) Normas(enter);
+            };
+            caja.OnDblClick = [this] { Normas(true); };
+        } else if (paginas_ > 1 && i + 1 < motor_->Lineas() && d_.lineas[static_cast<std::size_t>(i + 1)].pagina == 2 &&
+                   d_.lineas[static_cast<std::size_t>(i)].pagina == 1) {
+            // Enter on the last line of the first page turns to the second.
+            auto propio = caja.OnKeyPress;
+            caja.OnKeyPress = [this, propio](int& tecla) {
+                if (tecla != kEnter) {
+                    propio(tecla);
+                    return;
+                }
+                tecla = 0;
+                VScroll1()->SetValue(2);
+            };
+        }
+    }
+    if (ui::ScrollBar* s = VScroll1()) {
+        s->SetMin(1);
+        s->SetMax(2);
+        s->SetSmallChange(1);
+        s->SetLargeChange(1);
+        s->SetValue(1);
+        s->OnChange = [this, s] { MuestraPagina(s->Value()); };
+        s->OnScroll = [this, s] { MuestraPagina(s->Value()); };
+    }
+    motor_->muestraLinea = [this](int linea, const std::string& texto) {
+        escribiendo_ = true;
+        TxtMonto(linea).SetText(texto);
+        escribiendo_ = false;
+    };
+    motor_->muestraTotal = [this](const std::string& texto) { Total().SetText(texto); };
+    CmdGrabar().OnClick = [this] { CmdGrabar_Click(); };
+    cmdCancelar().OnClick = [this] { cmdCancelar_Click(); };
+}
+
+VentanaAdiciones::~VentanaAdiciones() = default;
+
+ui::TextBox& VentanaAdiciones::TxtMonto(int linea) const { return layout_.Get<ui::TextBox>("TxtMonto", linea); }
+
+ui::Label& VentanaAdiciones::Rotulo(int linea) const { return layout_.Get<ui::Label>("lbl117", linea); }
+
+ui::TextBox& VentanaAdiciones::Total() const { return layout_.Get<ui::TextBox>(d_.cajaTotal); }
+
+ui::CommandButton& VentanaAdiciones::CmdGrabar() const { return layout_.Get<ui::CommandButton>("CmdGrabar"); }
+
+ui::CommandButton& VentanaAdiciones::cmdCancelar() const { return layout_.Get<ui::CommandButton>("cmdCancelar"); }
+
+ui::Frame& VentanaAdiciones::Pagina(int pagina) const { return layout_.Get<ui::Frame>(Marco(d_, pagina)); }
+
+ui::ScrollBar* VentanaAdiciones::VScroll1() const {
+    return layout_.Exists("VScroll1") ? &layout_.Get<ui::ScrollBar>("VScroll1") : nullptr;
+}
+
+void VentanaAdiciones::Form_Load() {
+    SetMousePointer(11);
+    if (QWidget* principal = core::Prog().goPrincipal) common::CentraFormEnMDI(*principal, *this);
+    if (!motor_->Carga()) {
+        SetMousePointer(0);
+        Unload();
+        return;
+    }
+    if (motor_->bHistorico) {
+        for (int i = 0; i < motor_->Lineas(); ++i) common::BloqueaImporte(TxtMonto(i));
+        CmdGrabar().SetVisible(false);
+    }
+    SetMousePointer(0);
+}
+
+void VentanaAdiciones::Form_Activate() {
+    // Once: the window comes back to where the user was after the norm list closes.
+    if (activado_) return;
+    activado_ = true;
+    TxtMonto(0).SetFocus();
+}
+
+void VentanaAdiciones::keyPressEvent(QKeyEvent* e) {
+    if (core::TeclaAyuda(*e, d_.ayuda)) return;
+    ui::Form::keyPressEvent(e);
+}
+
+void VentanaAdiciones::MuestraPagina(int pagina) {
+    for (int p = 1; p <= paginas_; ++p) Pagina(p).SetVisible(p == pagina);
+    for (int i = 0; i < motor_->Lineas(); ++i)
+        if (d_.lineas[static_cast<std::size_t>(i)].pagina == pagina) {
+            TxtMonto(i).SetFocus();
+            return;
+        }
+}
+
+void VentanaAdiciones::Normas(bool avanza) {
+    motor_->AbreNormas();
+    ui::DoEvents();
+    // The list has closed: the window takes the keyboard back for the focus and the Tab below.
+    activateWindow();
+    TxtMonto(motor_->Otros()).SetFocus();
+    if (avanza) common::EnviaTab("TAB");
+}
+
+void VentanaAdiciones::CmdGrabar_Click() {
+    SetMousePointer(11);
+    const bool escrito = motor_->Aceptar();
+    SetMousePointer(0);
+    if (escrito) Unload();
+}
+
+void VentanaAdiciones::cmdCancelar_Click() {
+    SetMousePointer(11);
+    const bool cierra = motor_->Cancelar();
+    SetMousePointer(0);
+    if (cierra) Unload();
+}
+
+void RegistraAdiciones() {
+    core::RegistraFormulario("frmAnexo103", [] { return std::make_unique<HijoAdiciones<FrmAnexo103>>(); });
+    core::RegistraFormulario("frmAnexo105", [] { return std::make_unique<HijoAdiciones<FrmAnexo105>>(); });
+}
+
+}  // namespace assistants
