@@ -1,6 +1,6 @@
 #pragma once
-// The box rows that the box assistants of boxes 103, 105, 108 and 127 keep in DET: a range of boxes read
-// when the window loads, and the whole range replaced when the user accepts.
+// The box rows that the box assistants of boxes 103, 105, 108 and 127 keep in DET: a range of
+// boxes read when the window loads, and the whole range replaced when the user accepts.
 //
 //     const common::ClaveDeclaracion clave(sRuc, periodo, formulario, bHistorico, sCorrel);
 //     for (const assistants::FilaCasilla& f : assistants::LeeCasillas(db, clave, 202, 204)) ...
