@@ -4,18 +4,14 @@
 // through the declaration's box writer in one transaction, the window unloaded), offscreen.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <memory>
 #include <string>
 
-#include "TempInstallation.h"
+#include "ProgramaBench.h"
 #include "assistants/ui/Adiciones.h"
-#include "core/Configuracion.h"
 #include "core/Programa.h"
 #include "ui/CommandButton.h"
 #include "ui/TextBox.h"
-#include "ui/Ui.h"
-#include "util/Utilitarios.h"
 
 namespace {
 
@@ -38,18 +34,7 @@ void Prepara() {
     static bool hecho = false;
     if (hecho) return;
     hecho = true;
-    static int argc = 1;
-    static char nombre[] = "boxrows_bench";
-    static char* argv[] = {nombre, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    ui::InstallLook();
-    static testsupport::TempInstallation inst(testsupport::InstallationOptions{.taxdbup = true});
-    core::LeerConfiguracion();
-    core::AbrirBaseDatos();
-    core::Prog().gsFormulario = "0941";
-    core::Prog().gsPeriodo = "2007";
-    core::Prog().goUtil = std::make_unique<util::Utilitarios>([](const std::string&, const std::string&) {});
+    benchsupport::AbrePrograma("boxrows_bench");
     Llena();
 }
 

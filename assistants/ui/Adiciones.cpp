@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "assistants/ui/VentanaAsistente.h"
 #include "common/CajaImporte.h"
 #include "common/Ventanas.h"
 #include "core/Ayuda.h"
@@ -193,18 +194,11 @@ ui::ScrollBar* VentanaAdiciones::VScroll1() const {
 }
 
 void VentanaAdiciones::Form_Load() {
-    SetMousePointer(11);
     if (QWidget* principal = core::Prog().goPrincipal) common::CentraFormEnMDI(*principal, *this);
-    if (!motor_->Carga()) {
-        SetMousePointer(0);
-        Unload();
-        return;
-    }
-    if (motor_->bHistorico) {
+    CargaVentana(*this, [this] { return motor_->Carga(); }, motor_->bHistorico, [this] {
         for (int i = 0; i < motor_->Lineas(); ++i) common::BloqueaImporte(TxtMonto(i));
         CmdGrabar().SetVisible(false);
-    }
-    SetMousePointer(0);
+    });
 }
 
 void VentanaAdiciones::Form_Activate() {
@@ -238,10 +232,7 @@ void VentanaAdiciones::Normas(bool avanza) {
 }
 
 void VentanaAdiciones::CmdGrabar_Click() {
-    SetMousePointer(11);
-    const bool escrito = motor_->Aceptar();
-    SetMousePointer(0);
-    if (escrito) Unload();
+    AceptaVentana(*this, [this] { return motor_->Aceptar(); });
 }
 
 void VentanaAdiciones::cmdCancelar_Click() {

@@ -1,5 +1,6 @@
 #include "assistants/ui/FrmAnexo108.h"
 
+#include "assistants/ui/VentanaAsistente.h"
 #include "common/CajaImporte.h"
 #include "common/Ventanas.h"
 #include "core/Ayuda.h"
@@ -103,22 +104,15 @@ ui::CommandButton& FrmAnexo108::CmdGrabar() const { return layout_.Get<ui::Comma
 ui::CommandButton& FrmAnexo108::cmdCancelar() const { return layout_.Get<ui::CommandButton>("cmdCancelar"); }
 
 void FrmAnexo108::Form_Load() {
-    SetMousePointer(11);
     if (QWidget* principal = core::Prog().goPrincipal) common::CentraFormEnMDI(*principal, *this);
-    if (!motor_->Carga()) {
-        SetMousePointer(0);
-        Unload();
-        return;
-    }
-    if (motor_->bHistorico) {
+    CargaVentana(*this, [this] { return motor_->Carga(); }, motor_->bHistorico, [this] {
         for (int n = 0; n < kMontos; ++n) {
             TxtMonto(n).SetEnabled(false);
             TxtMonto(n).SetBackColor(ui::ButtonFace());
         }
         fraDeduccion().SetEnabled(false);
         CmdGrabar().SetVisible(false);
-    }
-    SetMousePointer(0);
+    });
 }
 
 void FrmAnexo108::Form_Unload(int& /*cancel*/) { SetMousePointer(0); }
@@ -129,10 +123,7 @@ void FrmAnexo108::keyPressEvent(QKeyEvent* e) {
 }
 
 void FrmAnexo108::CmdGrabar_Click() {
-    SetMousePointer(11);
-    const bool escrito = motor_->Aceptar();
-    SetMousePointer(0);
-    if (escrito) Unload();
+    AceptaVentana(*this, [this] { return motor_->Aceptar(); });
 }
 
 // ---- the router's window ---------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "assistants/ui/VentanaAsistente.h"
 #include "common/CajaImporte.h"
 #include "core/Ayuda.h"
 #include "core/Programa.h"
@@ -212,17 +213,11 @@ void VentanaActivo::ActivarCasillas(bool bActiva) {
 void VentanaActivo::Form_Load() {
     SetCaption(" ");
     ActivarCasillas(false);
-    SetMousePointer(11);
     ui::HScrollBar& barra = HScroll1();
     barra.SetMax(kPosicionPagina2);
     barra.SetSmallChange(kPosicionPagina2);
     barra.SetLargeChange(kPosicionPagina2);
-    if (!motor_->Carga()) {
-        SetMousePointer(0);
-        Unload();
-        return;
-    }
-    if (motor_->bHistorico) {
+    CargaVentana(*this, [this] { return motor_->Carga(); }, motor_->bHistorico, [this] {
         for (int c = 1; c <= kClases; ++c)
             for (int k = 1; k <= motor_->Columnas(); ++k) {
                 const PapelColumna papel = motor_->Columna(k).papel;
@@ -230,8 +225,7 @@ void VentanaActivo::Form_Load() {
                     common::BloqueaImporte(Celda(c, k));
             }
         CmdGrabar().SetVisible(false);
-    }
-    SetMousePointer(0);
+    });
 }
 
 void VentanaActivo::keyPressEvent(QKeyEvent* e) {
@@ -251,10 +245,7 @@ void VentanaActivo::Ve(const DestinoEnter& destino) {
 }
 
 void VentanaActivo::CmdGrabar_Click() {
-    SetMousePointer(11);
-    const bool escrito = motor_->Aceptar();
-    SetMousePointer(0);
-    if (escrito) Unload();
+    AceptaVentana(*this, [this] { return motor_->Aceptar(); });
 }
 
 }  // namespace assistants

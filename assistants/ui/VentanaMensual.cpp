@@ -1,5 +1,6 @@
 #include "assistants/ui/VentanaMensual.h"
 
+#include "assistants/ui/VentanaAsistente.h"
 #include "common/CajaImporte.h"
 #include "common/Ventanas.h"
 #include "core/Ayuda.h"
@@ -145,22 +146,15 @@ ui::CommandButton* VentanaMensual::CmdImportar() const {
 }
 
 void VentanaMensual::Form_Load() {
-    SetMousePointer(11);
     SetCaption(motor_->Caption());
     EtiquetaTotal().SetCaption(motor_->EtiquetaTotal());
     if (QWidget* principal = core::Prog().goPrincipal) common::CentraFormEnMDI(*principal, *this);
-    if (!motor_->Carga()) {
-        SetMousePointer(0);
-        Unload();
-        return;
-    }
-    if (motor_->bHistorico) {
+    CargaVentana(*this, [this] { return motor_->Carga(); }, motor_->bHistorico, [this] {
         for (int mes = d_.primerMes; mes <= d_.ultimoMes; ++mes)
             for (std::size_t k = 0; k < d_.columnas.size(); ++k) common::BloqueaImporte(Caja(mes, static_cast<int>(k)));
         CmdGrabar().SetVisible(false);
         if (ui::CommandButton* b = CmdImportar()) b->SetVisible(false);
-    }
-    SetMousePointer(0);
+    });
 }
 
 void VentanaMensual::Form_Activate() { Caja(d_.mesFoco, 0).SetFocus(); }
@@ -171,10 +165,7 @@ void VentanaMensual::keyPressEvent(QKeyEvent* e) {
 }
 
 void VentanaMensual::CmdGrabar_Click() {
-    SetMousePointer(11);
-    const bool escrito = motor_->Aceptar();
-    SetMousePointer(0);
-    if (escrito) Unload();
+    AceptaVentana(*this, [this] { return motor_->Aceptar(); });
 }
 
 void VentanaMensual::CmdImportar_Click() {

@@ -1,5 +1,6 @@
 #include "assistants/ui/frmSaldoFavorEjercAnt.h"
 
+#include "assistants/ui/VentanaAsistente.h"
 #include "common/CajaImporte.h"
 #include "common/Ventanas.h"
 #include "core/Ayuda.h"
@@ -86,18 +87,11 @@ ui::CommandButton& frmSaldoFavorEjercAnt::cmdAccion(int indice) const {
 }
 
 void frmSaldoFavorEjercAnt::Form_Load() {
-    SetMousePointer(11);
     if (QWidget* principal = core::Prog().goPrincipal) common::CentraFormEnMDI(*principal, *this);
-    if (!motor_->Carga()) {
-        SetMousePointer(0);
-        Unload();
-        return;
-    }
-    if (motor_->bHistorico) {
+    CargaVentana(*this, [this] { return motor_->Carga(); }, motor_->bHistorico, [this] {
         for (int casilla : {202, 203, 204}) common::BloqueaImporte(txtvalor(casilla));
         cmdAccion(0).SetEnabled(false);
-    }
-    SetMousePointer(0);
+    });
 }
 
 void frmSaldoFavorEjercAnt::keyPressEvent(QKeyEvent* e) {
@@ -111,10 +105,7 @@ void frmSaldoFavorEjercAnt::cmdAccion_Click(int indice) {
         Unload();
         return;
     }
-    SetMousePointer(11);
-    const bool escrito = motor_->Aceptar();
-    SetMousePointer(0);
-    if (escrito) Unload();
+    AceptaVentana(*this, [this] { return motor_->Aceptar(); });
 }
 
 // ---- the router's window ---------------------------------------------------------------------------
