@@ -1,5 +1,6 @@
 #include "common/Parametros.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -193,7 +194,7 @@ Consulta SqlContribuyentes(jet::Database& db, const std::string& usuario,
 // ---- combo items ----------------------------------------------------------------------------
 
 std::vector<std::string> ItemsTipoDoc(jet::Database& db, int posicion, bool primeroEnBlanco,
-                                      bool nombreLargo) {
+                                      bool nombreLargo, const std::vector<std::string>& excluidos) {
     std::vector<std::string> items;
     if (primeroEnBlanco) items.push_back(vb::Space(kAnchoItemBlanco));
     jet::Recordset rs = db.OpenRecordset(
@@ -203,6 +204,10 @@ std::vector<std::string> ItemsTipoDoc(jet::Database& db, int posicion, bool prim
     while (!rs.Eof()) {
         const std::string funcion = Texto(rs.Field("Funcion"));
         const std::string codigo = vb::FormatText(vb::Trim(Texto(rs.Field("Argumento"))), "00");
+        if (std::find(excluidos.begin(), excluidos.end(), codigo) != excluidos.end()) {
+            rs.MoveNext();
+            continue;
+        }
         const std::string tipo = nombreLargo ? vb::Mid(funcion, 1, 30) : vb::Mid(funcion, 32, 11);
         items.push_back(codigo + "  -  " + Alinea(tipo, 60) + vb::Trim(vb::Mid(funcion, 46, 2)) +
                         " " + vb::Trim(vb::Mid(funcion, 128, 1)) + " " +

@@ -69,8 +69,10 @@ inline constexpr int kAnchoItemBlanco = 75;   // the optional blank first item
 
 // Document kinds offered at a usage position: "00" code, "  -  ", the short name (or with
 // `nombreLargo` the long name) padded to 60, the length, " ", the data kind, " ", the length kind.
+// The codes in `excluidos` ("99") are left out.
 std::vector<std::string> ItemsTipoDoc(jet::Database& db, int posicion, bool primeroEnBlanco,
-                                      bool nombreLargo = false);
+                                      bool nombreLargo = false,
+                                      const std::vector<std::string>& excluidos = {});
 // Codes of a catalogue: the slice padded to 170 characters, then the code. `condicion` is an
 // extra SQL condition that the caller writes (such as " and argumento <> ? "), with its values
 // in `valores`; `ordenColumna` 1 orders by code, 2 by text.

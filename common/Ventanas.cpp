@@ -82,8 +82,8 @@ void CargaComboTipoDoc(jet::Database& db, ui::ComboBox& combo, std::int16_t posi
 }
 
 void CargaComboTipoDocDesc(jet::Database& db, ui::ComboBox& combo, std::int16_t posicion,
-                           bool primeroEnBlanco) {
-    Llena(combo, ItemsTipoDoc(db, posicion, primeroEnBlanco, true));
+                           bool primeroEnBlanco, const std::vector<std::string>& excluidos) {
+    Llena(combo, ItemsTipoDoc(db, posicion, primeroEnBlanco, true, excluidos));
 }
 
 void CargaComboParam(jet::Database& db, ui::ComboBox& combo, const std::string& numero,

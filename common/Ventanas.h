@@ -47,7 +47,7 @@ void EnviaTab(const std::string& texto);
 void CargaComboTipoDoc(jet::Database& db, ui::ComboBox& combo, std::int16_t posicion,
                        bool primeroEnBlanco);
 void CargaComboTipoDocDesc(jet::Database& db, ui::ComboBox& combo, std::int16_t posicion,
-                           bool primeroEnBlanco);
+                           bool primeroEnBlanco, const std::vector<std::string>& excluidos = {});
 void CargaComboParam(jet::Database& db, ui::ComboBox& combo, const std::string& numero,
                      const std::string& condicion, const jet::Params& valores,
                      std::int16_t longitud, std::int16_t inicio, bool primeroEnBlanco,

@@ -27,7 +27,7 @@ ModeloControles::ModeloControles(const DescripcionRegistro& d) {
     for (const std::string& b : d.bloqueados) controles_[b];
     for (const std::string& o : d.otros) controles_[o];
     for (const GrupoOpciones& g : d.opciones) controles_[g.nombre].opciones = g.codigos.empty() ? 2 : static_cast<int>(g.codigos.size());
-    for (const std::string& n : {d.tipoDoc, d.descDoc, d.numDoc})
+    for (const std::string& n : {d.tipoDoc, d.descDoc, d.numDoc, d.botonGrabar, d.botonSalir})
         if (!n.empty()) controles_[n];
     if (!d.descDoc.empty()) {
         // The kind's name beside the list: shown only, as the window lays it out.

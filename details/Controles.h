@@ -65,6 +65,10 @@ public:
         SetCaraBoton(control, false);
     }
 
+    // A control's own visibility (the panels of a form that shows one of two at the same place).
+    virtual bool Visible(std::string_view control) const = 0;
+    virtual void SetVisible(std::string_view control, bool visible) = 0;
+
     virtual void SetFocus(std::string_view control) = 0;
     virtual void EnviaTab() = 0;
     virtual void Ocupado(bool ocupado) = 0;   // busy pointer, default pointer
@@ -85,10 +89,11 @@ public:
         bool fecha = false;         // a masked date box
         int opciones = 0;           // an option group: its buttons
         bool bloqueada = false;     // a locked combo
+        bool visible = true;
     };
 
     // The controls of the form: its text boxes, its date boxes ("__/__/____"), its combos, the
-    // kind's description. A name outside them is a fault (std::out_of_range).
+    // kind's description, its two buttons. A name outside them is a fault (std::out_of_range).
     explicit ModeloControles(const DescripcionRegistro& descripcion);
 
     void Instala(Eventos eventos) override { eventos_ = std::move(eventos); }
@@ -109,6 +114,8 @@ public:
     bool Enabled(std::string_view control) const override { return Get(control).enabled; }
     void SetEnabled(std::string_view control, bool enabled) override { Mut(control).enabled = enabled; }
     void SetCaraBoton(std::string_view control, bool caraBoton) override { Mut(control).caraBoton = caraBoton; }
+    bool Visible(std::string_view control) const override { return Get(control).visible; }
+    void SetVisible(std::string_view control, bool visible) override { Mut(control).visible = visible; }
     void SetFocus(std::string_view control) override;
     void EnviaTab() override { ++tabs; }
     void Ocupado(bool ocupado) override { ocupadoAlFinal = ocupado; }

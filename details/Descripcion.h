@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/Ventanas.h"
+#include "jet/Jet.h"
 #include "vb/Variant.h"
 
 namespace details {
@@ -84,6 +85,9 @@ struct ColumnaValor {
     std::function<vb::Variant(const MotorRegistro&)> escribe = {};
     // Shows the stored value, in place of filling the control.
     std::function<void(MotorRegistro&, const vb::Variant&)> muestra = {};
+    // Where the column does not apply, it keeps what the row held (a new row: no value) instead
+    // of being written as `sinAplicar`.
+    bool conservaSinAplicar = false;
 };
 
 // An option group ("optPlazoDuracion", its buttons "optPlazoDuracion(0)", ...): its choice is
@@ -155,6 +159,8 @@ struct Verificacion {
     std::string hasta = {};
     Condicion falla = {};       // Propio
     Condicion cuando = {};      // the check runs only when this holds (empty: always)
+    // The message read when the check fails, in place of `mensaje` (a text of the message table).
+    std::function<std::string(const MotorRegistro&)> mensajeDe = {};
 };
 
 // A duplicate check of Grabar beyond the key's own ("Ya se registró el dato.").
@@ -219,6 +225,7 @@ struct DescripcionRegistro {
     // refuses them. "" none.
     std::string correlativo;
     bool cargandoAlCargar = false;   // bCargando raised while the record is loaded
+    bool cargandoAlAbrir = false;    // bCargando raised for the whole of Load
     std::string primerControl;  // the focus after a new record is saved (when enabled)
     std::vector<std::string> bloqueados;   // locked after loading (the key controls)
     std::vector<GrupoOpciones> opciones;   // option groups (a choice raises the hooks' alElegir)
@@ -228,8 +235,29 @@ struct DescripcionRegistro {
     int tipoFijo = 0;
     bool refusaSinFoco = false;     // Valida's refusals leave the focus where it is
     std::string datoRegistrado;     // the duplicate key's message ("" the frame's own)
+    std::string focoDatoRegistrado; // the control focused after that message ("" none)
+    std::vector<std::string> tiposExcluidos;   // kind codes left out of the kind list ("99")
+    // The save question of Salir.
+    std::string preguntaGuardar = common::kPreguntaGuardarFormulario;
+    // The opener's iAccion that asks to modify a record; any other asks for a new one.
+    int accionModificar = 2;
+    // The form only shows: Grabar is disabled when it loads and does nothing, Salir closes
+    // without asking.
+    Condicion soloLectura = {};
+    // A save that finds no row to edit writes nothing (the record is gone) when this holds.
+    Condicion soloEdita = {};
+    // The row's control value, computed from the record being written; empty: "000000".
+    std::function<std::string(const jet::Recordset&)> cNumero = {};
 
     // Hooks: what a form adds to the common steps.
+    // First of Load: what the form reads once for its life (a rate, the UIT), its caption and
+    // help from the key properties.
+    std::function<void(MotorRegistro&)> alAbrir = {};
+    // Fills the record in place of CargaRegistro (from what the opener handed over), before the
+    // key controls are locked.
+    std::function<void(MotorRegistro&)> cargaPropia = {};
+    // In the save's transaction, before the row is written (the declaration's header).
+    std::function<void(MotorRegistro&)> previo = {};
     // A combo of the form's PARAM lists or an option group chosen by the user or by code, and a
     // PARAM list on LimpiaCampos, where it loses its choice (after the kind list), as a combo's
     // click runs in either case.

@@ -39,6 +39,7 @@ MotorRegistro::MotorRegistro(const DescripcionRegistro& descripcion, Controles& 
                              const util::Utilitarios& util, std::string periodo, std::string formulario)
     : d_(descripcion), c_(controles), db_(db), util_(util), periodo_(std::move(periodo)),
       formulario_(std::move(formulario)) {
+    ayuda = d_.ayuda;
     for (const ColumnaClave& k : d_.claves)
         if (!k.propiedad.empty()) propiedades_[k.propiedad] = "";
     for (const DescripcionRegistro::Propiedad& p : d_.propiedades) propiedades_[p.nombre] = "";
@@ -283,6 +284,10 @@ void MotorRegistro::GrabaRegistro() {
     const std::string sql = SqlRegistro(false, valores);
     jet::Recordset rs = db_.OpenRecordset(sql, jet::dbOpenDynaset, valores);
     const bool nuevo = rs.Eof();
+    if (nuevo && d_.soloEdita && d_.soloEdita(*this)) {
+        rs.Close();
+        return;
+    }
     if (nuevo) {
         rs.AddNew();
         const common::ClaveDeclaracion clave = Clave();
@@ -303,14 +308,15 @@ void MotorRegistro::GrabaRegistro() {
     }
     for (const ColumnaValor& v : d_.valores) {
         if (v.soloAlAgregar && !nuevo) continue;
-        if (v.aplica && !v.aplica(*this))
-            rs.SetField(v.columna, v.sinAplicar);
+        if (v.aplica && !v.aplica(*this)) {
+            if (!v.conservaSinAplicar) rs.SetField(v.columna, v.sinAplicar);
+        }
         else if (v.escribe)
             rs.SetField(v.columna, v.escribe(*this));
         else
             rs.SetField(v.columna, ValorColumna(Lee(v.control, v.lectura), v.lectura));
     }
-    rs.SetField("cNumero", vb::Variant("000000"));
+    rs.SetField("cNumero", vb::Variant(d_.cNumero ? d_.cNumero(rs) : std::string("000000")));
     rs.Update();
     rs.Close();
 }
@@ -346,38 +352,45 @@ bool MotorRegistro::Refusa(const std::string& mensaje, const std::string& contro
 
 bool MotorRegistro::Valida() {
     for (const Verificacion& v : d_.verificaciones)
-        if ((!v.cuando || v.cuando(*this)) && Falla(v)) return Refusa(v.mensaje, v.control);
+        if ((!v.cuando || v.cuando(*this)) && Falla(v)) return Refusa(v.mensajeDe ? v.mensajeDe(*this) : v.mensaje, v.control);
     return true;
 }
 
 void MotorRegistro::Guarda() {
-    if (iAccion != AccionRegistro::Nuevo || d_.correlativo.empty()) {
+    const bool numerado = iAccion == AccionRegistro::Nuevo && !d_.correlativo.empty();
+    if (!numerado && !d_.previo) {
         GrabaRegistro();
         if (d_.alGrabar) d_.alGrabar(*this);
         return;
     }
     const ColumnaClave* numerada = nullptr;
-    for (const ColumnaClave& k : d_.claves)
-        if (k.columna == d_.correlativo) numerada = &k;
-    if (!numerada) throw std::logic_error("correlativo sin columna clave: " + d_.correlativo);
-    const std::string anterior = Propiedad(numerada->propiedad);
+    if (numerado) {
+        for (const ColumnaClave& k : d_.claves)
+            if (k.columna == d_.correlativo) numerada = &k;
+        if (!numerada) throw std::logic_error("correlativo sin columna clave: " + d_.correlativo);
+    }
+    const std::string anterior = numerada ? Propiedad(numerada->propiedad) : std::string();
     try {
         jet::Transaction t(db_);
-        // The next number among the declaration's rows of the same key properties.
-        const common::ClaveDeclaracion clave = Clave();
-        jet::Params valores = clave.Parametros();
-        std::string sql = "SELECT max(" + d_.correlativo + ") AS sig FROM " + d_.tabla + clave.Donde();
-        for (const ColumnaClave& k : d_.claves)
-            if (&k != numerada && k.control.empty()) sql += CondicionClave(k, ValorClave(k, true), valores);
-        jet::Recordset rs = db_.OpenRecordset(sql, jet::dbOpenSnapshot, valores);
-        long long sig = 0;
-        if (!rs.Eof() && !rs.Field("sig").isNull()) sig = static_cast<long long>(vb::Val(rs.Field("sig").toText()));
-        rs.Close();
-        SetPropiedad(numerada->propiedad, std::to_string(sig + 1));
+        if (d_.previo) d_.previo(*this);
+        if (numerada) {
+            // The next number among the declaration's rows of the same key properties.
+            const common::ClaveDeclaracion clave = Clave();
+            jet::Params valores = clave.Parametros();
+            std::string sql = "SELECT max(" + d_.correlativo + ") AS sig FROM " + d_.tabla + clave.Donde();
+            for (const ColumnaClave& k : d_.claves)
+                if (&k != numerada && k.control.empty())
+                    sql += CondicionClave(k, ValorClave(k, true), valores);
+            jet::Recordset rs = db_.OpenRecordset(sql, jet::dbOpenSnapshot, valores);
+            long long sig = 0;
+            if (!rs.Eof() && !rs.Field("sig").isNull()) sig = static_cast<long long>(vb::Val(rs.Field("sig").toText()));
+            rs.Close();
+            SetPropiedad(numerada->propiedad, std::to_string(sig + 1));
+        }
         GrabaRegistro();
         t.Commit();
     } catch (...) {
-        SetPropiedad(numerada->propiedad, anterior);
+        if (numerada) SetPropiedad(numerada->propiedad, anterior);
         throw;
     }
     if (d_.alGrabar) d_.alGrabar(*this);
@@ -387,7 +400,7 @@ bool MotorRegistro::RefusaDuplicado() {
     // A numbered record takes a number no row holds: it never clashes on the key.
     if (!d_.correlativo.empty()) return false;
     if (ExisteRegistro()) {
-        Refusa(d_.datoRegistrado.empty() ? std::string(kDatoRegistrado) : d_.datoRegistrado, "");
+        Refusa(d_.datoRegistrado.empty() ? std::string(kDatoRegistrado) : d_.datoRegistrado, d_.focoDatoRegistrado);
         return true;
     }
     for (const Duplicado& dup : d_.duplicados)
@@ -401,9 +414,18 @@ bool MotorRegistro::RefusaDuplicado() {
 // ---- the form's steps ------------------------------------------------------------------------------
 
 void MotorRegistro::Load() {
+    if (d_.cargandoAlAbrir) bCargando_ = true;
+    struct Baja {
+        MotorRegistro& m;
+        ~Baja() {
+            if (m.d_.cargandoAlAbrir) m.bCargando_ = false;
+        }
+    } baja{*this};
     try {
+        if (d_.alAbrir) d_.alAbrir(*this);
+        if (d_.soloLectura && d_.soloLectura(*this)) c_.SetEnabled(d_.botonGrabar, false);
         if (!d_.tipoDoc.empty()) {
-            c_.Llena(d_.tipoDoc, common::ItemsTipoDoc(db_, d_.columnaTipoDoc, d_.tipoEnBlanco, true));
+            c_.Llena(d_.tipoDoc, common::ItemsTipoDoc(db_, d_.columnaTipoDoc, d_.tipoEnBlanco, true, d_.tiposExcluidos));
             c_.AjustaAnchoCombo(d_.tipoDoc, 40);
         }
         for (const DescripcionRegistro::ListaParam& l : d_.listas) {
@@ -412,8 +434,14 @@ void MotorRegistro::Load() {
             if (l.ancho > 0) c_.AjustaAnchoCombo(l.control, l.ancho);
         }
         if (d_.alLimpiar) d_.alLimpiar(*this);
-        if (d_.disparador.empty() ? iAccion == AccionRegistro::Modificar : !Propiedad(d_.disparador).empty())
-            CargaRegistro();
+        if (d_.disparador.empty() ? iAccion == AccionRegistro::Modificar : !Propiedad(d_.disparador).empty()) {
+            if (d_.cargaPropia) {
+                d_.cargaPropia(*this);
+                for (const std::string& b : d_.bloqueados) c_.Bloquea(b);
+            } else {
+                CargaRegistro();
+            }
+        }
     } catch (const jet::Error& e) {
         common::MuestraErrorSQL(e);
     }
@@ -485,7 +513,7 @@ void MotorRegistro::LimpiaCampos() {
     bCargando_ = true;
     if (!d_.tipoDoc.empty()) {
         if (d_.rellenaTipos) {
-            c_.Llena(d_.tipoDoc, common::ItemsTipoDoc(db_, d_.columnaTipoDoc, d_.tipoEnBlanco, true));
+            c_.Llena(d_.tipoDoc, common::ItemsTipoDoc(db_, d_.columnaTipoDoc, d_.tipoEnBlanco, true, d_.tiposExcluidos));
             c_.AjustaAnchoCombo(d_.tipoDoc, 40);
         } else {
             c_.SetListIndex(d_.tipoDoc, -1);
@@ -506,6 +534,7 @@ void MotorRegistro::LimpiaCampos() {
 }
 
 void MotorRegistro::CmdGrabar_Click() {
+    if (d_.soloLectura && d_.soloLectura(*this)) return;
     if (!Valida()) return;
     c_.Ocupado(true);
     try {
@@ -534,11 +563,11 @@ void MotorRegistro::CmdGrabar_Click() {
 }
 
 void MotorRegistro::CmdCancelar_Click() {
-    if (!bModificado_) {
+    if (!bModificado_ || (d_.soloLectura && d_.soloLectura(*this))) {
         c_.Descarga();
         return;
     }
-    const int respuesta = ui::MsgBox(kPreguntaGuardar, ui::vbYesNoCancel | ui::vbQuestion, Caption());
+    const int respuesta = ui::MsgBox(d_.preguntaGuardar, ui::vbYesNoCancel | ui::vbQuestion, Caption());
     if (respuesta == ui::vbCancel) return;
     if (respuesta == ui::vbNo) {
         c_.Descarga();

@@ -59,8 +59,12 @@ public:
     // The properties the opener sets before Load.
     std::string sRuc;
     AccionRegistro iAccion = AccionRegistro::Nuevo;
-    bool bHistorico = false;    // kept; read by no entry form
+    bool bHistorico = false;    // kept; read only by the forms' own hooks
     std::string sCorrel;        // kept; read by no entry form
+    // The window's help topic: the description's, unless its alAbrir changes it.
+    int ayuda = 0;
+    // What a form's hooks read once and keep for the window's life (the UIT, a rate), by name.
+    std::map<std::string, vb::Variant, std::less<>> datos;
     // A key property of the description by name (std::invalid_argument for another name).
     void SetPropiedad(std::string_view nombre, std::string valor);
     const std::string& Propiedad(std::string_view nombre) const;
@@ -95,6 +99,7 @@ public:
     Controles& Controls() { return c_; }
     jet::Database& Db() const { return db_; }
     const util::Utilitarios& Util() const { return util_; }
+    const std::string& Periodo() const { return periodo_; }
     // A control's value as the column takes it (Lectura).
     std::string Lee(std::string_view control, Lectura lectura) const;
     // The key of the declaration the record belongs to: sRuc with the run's period and form.

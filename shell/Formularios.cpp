@@ -22,6 +22,7 @@
 #include "regimes/ui/HijoAnexo.h"
 #include "regimes/ui/HijoAsistente.h"
 #include "regimes/ui/VentanaAnexo.h"
+#include "registers/ui/Formularios.h"
 #include "reports/viewer/frmPreview.h"
 
 namespace shell {
@@ -136,6 +137,13 @@ void RegistraFormularios() {
                              [] { return std::make_unique<details::HijoRegistro<assistants::frmDetalleFuenteExt>>(); });
     core::RegistraFormulario("frmDetInverAmazoniaIng",
                              [] { return std::make_unique<details::HijoRegistro<assistants::frmDetInverAmazoniaIng>>(); });
+    // The counterparty registers.
+    core::RegistraFormulario("frmRetDistribucionUtil",
+                             [] { return std::make_unique<details::HijoRegistro<registers::frmRetDistribucionUtil>>(); });
+    core::RegistraFormulario("frasiscasillasefing",
+                             [] { return std::make_unique<details::HijoRegistro<registers::frmAsisCasillasEFIng>>(); });
+    core::RegistraFormulario("frmNoDomic",
+                             [] { return std::make_unique<details::HijoRegistro<registers::frmNoDomic>>(); });
 }
 
 }  // namespace shell

@@ -43,7 +43,7 @@ public:
         F form(core::Prog().goPrincipal);
         MotorRegistro& m = form.Motor();
         m.sRuc = sRuc;
-        m.iAccion = iAccion == 2 ? AccionRegistro::Modificar : AccionRegistro::Nuevo;
+        m.iAccion = iAccion == F::Descripcion().accionModificar ? AccionRegistro::Modificar : AccionRegistro::Nuevo;
         m.bHistorico = bHistorico;
         m.sCorrel = sCorrel;
         for (const auto& [nombre, valor] : claves) m.SetPropiedad(nombre, valor);

@@ -6,6 +6,7 @@
 #include "ui/ComboBox.h"
 #include "ui/CommandButton.h"
 #include "ui/EditBase.h"
+#include "ui/Label.h"
 #include "ui/MaskEdBox.h"
 #include "ui/TextBox.h"
 #include "ui/Ui.h"
@@ -88,7 +89,7 @@ void VentanaRegistro::Form_Load() {
 }
 
 void VentanaRegistro::keyPressEvent(QKeyEvent* e) {
-    if (core::TeclaAyuda(*e, d_.ayuda)) return;
+    if (core::TeclaAyuda(*e, motor_->ayuda)) return;
     ui::Form::keyPressEvent(e);
 }
 
@@ -98,9 +99,19 @@ ui::EditBase* VentanaRegistro::Caja(std::string_view control) const {
 
 ui::ComboBox& VentanaRegistro::Combo(std::string_view control) const { return layout_.Get<ui::ComboBox>(control); }
 
-std::string VentanaRegistro::Texto(std::string_view control) const { return Caja(control)->Text(); }
+std::string VentanaRegistro::Texto(std::string_view control) const {
+    if (auto* l = dynamic_cast<ui::Label*>(&layout_.Get<ui::Control>(control))) return l->Caption();
+    return Caja(control)->Text();
+}
 
-void VentanaRegistro::SetTexto(std::string_view control, std::string_view texto) { Caja(control)->SetText(texto); }
+void VentanaRegistro::SetTexto(std::string_view control, std::string_view texto) {
+    // A label shows what the form writes into it (a chosen item's name).
+    if (auto* l = dynamic_cast<ui::Label*>(&layout_.Get<ui::Control>(control))) {
+        l->SetCaption(texto);
+        return;
+    }
+    Caja(control)->SetText(texto);
+}
 
 void VentanaRegistro::SetMaxLength(std::string_view control, int longitud) {
     layout_.Get<ui::TextBox>(control).SetMaxLength(longitud);
@@ -162,6 +173,12 @@ void VentanaRegistro::SetCaraBoton(std::string_view control, bool caraBoton) {
         return;
     }
     layout_.Get<ui::Control>(control).SetBackColor(color);
+}
+
+bool VentanaRegistro::Visible(std::string_view control) const { return layout_.Get<ui::Control>(control).Visible(); }
+
+void VentanaRegistro::SetVisible(std::string_view control, bool visible) {
+    layout_.Get<ui::Control>(control).SetVisible(visible);
 }
 
 void VentanaRegistro::SetFocus(std::string_view control) {

@@ -53,6 +53,8 @@ public:
     bool Enabled(std::string_view control) const override;
     void SetEnabled(std::string_view control, bool enabled) override;
     void SetCaraBoton(std::string_view control, bool caraBoton) override;
+    bool Visible(std::string_view control) const override;
+    void SetVisible(std::string_view control, bool visible) override;
     void SetFocus(std::string_view control) override;
     void EnviaTab() override;
     void Ocupado(bool ocupado) override;

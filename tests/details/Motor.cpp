@@ -64,6 +64,15 @@ Pasos Valido(const details::DescripcionRegistro& d) {
         return {{"txtNumDoc", RucTercero()}, {"TxtRazon", "FORESTAL AMAZONICA"}, {"txtMontoInv", "000150"}};
     if (d.clave == "frmDetalleCredReinversIng")
         return {{"cboNorma", "1"}, {"txtNumero", "27037"}, {"TxtMtoRetenido", "000150"}};
+    if (d.clave == "frmRetDistribucionUtil")
+        return {{"cboDocumento", "06"}, {"TxtNumDoc", RucTercero()}, {"TxtRazon", "INVERSIONES DEL NORTE"},
+                {"mkeFecDistrib", "15/03/2007"}, {"txtBaseImponible", "1000.50"}, {"mkeFecPago", "20/03/2007"}};
+    if (d.clave == "frmAsisCasillasEFIng")
+        return {{"cboDocumento", "06"}, {"txtNumDoc", RucTercero()}, {"TxtRazon", "CLIENTES DEL SUR"},
+                {"txtSaldo", "10351"}};
+    if (d.clave == "frmNoDomic")
+        return {{"txtTipoDoc", "PASAPORTE"}, {"txtNumDoc", "X123"}, {"TxtBeneficiario", "JOHN SMITH"},
+                {"cboPais", "9249"}, {"txtDireccion", "MAIN STREET 100"}, {"txtSinRetencion", "10351"}};
     ADD_FAILURE() << "no valid record for " << d.clave;
     return {};
 }
@@ -157,9 +166,11 @@ void ConMotor::Hace(const Pasos& pasos) {
         } else if (p.control == d->tipoDoc || p.control.rfind("cbo", 0) == 0) {
             int i = -1;
             if (!p.valor.empty()) {
+                const int largo = static_cast<int>(p.valor.size());
                 i = p.control == d->tipoDoc ? common::IndiceComboCodigo(Items(*c, p.control), p.valor, 2)
-                                            : common::IndiceComboCodigoFinal(Items(*c, p.control), p.valor,
-                                                                              static_cast<int>(p.valor.size()));
+                                            : common::IndiceComboCodigoFinal(Items(*c, p.control), p.valor, largo);
+                // A list whose items carry their code at the start (the countries of a register).
+                if (i < 0 && p.control != d->tipoDoc) i = common::IndiceComboCodigo(Items(*c, p.control), p.valor, largo);
                 ASSERT_GE(i, 0) << p.control << " has no item " << p.valor;
             }
             if (i >= 0) c->Elige(p.control, i);
@@ -196,7 +207,7 @@ void ConMotor::CompruebaVerificaciones(const std::vector<TablaVerificaciones>& t
     for (const TablaVerificaciones& t : tablas)
         for (const CasoVerificacion& caso : t.casos) {
             SCOPED_TRACE(t.forma->clave + "." + caso.nombre);
-            Abre(*t.forma);
+            Abre(*t.forma, details::AccionRegistro::Nuevo, t.propiedades);
             Hace(Cambia(Valido(*t.forma), caso.cambios));
             cajas->Clear();
             c->foco.clear();
@@ -207,8 +218,7 @@ void ConMotor::CompruebaVerificaciones(const std::vector<TablaVerificaciones>& t
             }
             ASSERT_EQ(cajas->Records().size(), 1u);
             EXPECT_EQ(cajas->Last().prompt, caso.mensaje);
-            // The caption of a form of several boxes is the one of the box it was opened for.
-            EXPECT_EQ(cajas->Last().title, t.forma->captionDe ? t.forma->captionDe(*m) : t.forma->caption);
+            EXPECT_EQ(cajas->Last().title, m->Caption());
             EXPECT_EQ(cajas->Last().icon, ui::vbCritical);
             EXPECT_EQ(cajas->Last().buttons, ui::vbOKOnly);
             EXPECT_EQ(c->foco, caso.foco);

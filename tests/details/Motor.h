@@ -60,6 +60,7 @@ struct CasoVerificacion {
 struct TablaVerificaciones {
     const details::DescripcionRegistro* forma;
     std::vector<CasoVerificacion> casos;
+    std::map<std::string, std::string> propiedades = {};   // the key properties the opener sets
 };
 
 class ConMotor : public ::testing::Test {
@@ -77,7 +78,7 @@ protected:
     std::map<std::string, std::string> Fila(const std::string& tabla, const std::string& donde = "",
                                             const jet::Params& valores = {});
     // Each case of each table on a fresh opening of its form: `Valida` refuses with the exact
-    // message (critical icon, OK only, the form's caption as title) and focus, or passes silently.
+    // message (critical icon, OK only, the window's caption as title) and focus, or passes silently.
     void CompruebaVerificaciones(const std::vector<TablaVerificaciones>& tablas);
 
     std::unique_ptr<testsupport::TempInstallation> inst;
