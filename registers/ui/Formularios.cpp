@@ -15,6 +15,9 @@ namespace {
 
 using ui::Kind;
 
+// The sizes of the box editor and of the beneficiary register are their designs' with room for
+// the caption bar added, so that their buttons show whole.
+
 const std::vector<ui::LayoutRow>& ControlesDistribucion() {
     static const std::vector<ui::LayoutRow> filas = {
         // kind              name                 caption                                       container            x     y     w     h   tab
@@ -156,7 +159,7 @@ frmRetDistribucionUtil::frmRetDistribucionUtil(QWidget* parent)
 const details::DescripcionRegistro& frmRetDistribucionUtil::Descripcion() { return RetDistribucionUtil(); }
 
 frmAsisCasillasEFIng::frmAsisCasillasEFIng(QWidget* parent)
-    : VentanaRegistro(Descripcion(), ControlesCasillasEF(), 6180, 5805, parent),
+    : VentanaRegistro(Descripcion(), ControlesCasillasEF(), 6180, 6210, parent),
       cboDocumento(Controls().Get<ui::ComboBox>("cboDocumento")), txtDescDoc(Controls().Get<ui::TextBox>("txtDescDoc")),
       txtNumDoc(Controls().Get<ui::TextBox>("txtNumDoc")), optDesc(Controls().Group("optDesc")),
       TxtRazon(Controls().Get<ui::TextBox>("TxtRazon")), TxtApePat(Controls().Get<ui::TextBox>("TxtApePat")),
@@ -166,7 +169,7 @@ frmAsisCasillasEFIng::frmAsisCasillasEFIng(QWidget* parent)
 const details::DescripcionRegistro& frmAsisCasillasEFIng::Descripcion() { return AsisCasillasEFIng(); }
 
 frmNoDomic::frmNoDomic(QWidget* parent)
-    : VentanaRegistro(Descripcion(), ControlesNoDomic(), 6795, 6690, parent),
+    : VentanaRegistro(Descripcion(), ControlesNoDomic(), 6795, 7095, parent),
       txtTipoDoc(Controls().Get<ui::TextBox>("txtTipoDoc")), txtNumDoc(Controls().Get<ui::TextBox>("txtNumDoc")),
       TxtBeneficiario(Controls().Get<ui::TextBox>("TxtBeneficiario")), cboPais(Controls().Get<ui::ComboBox>("cboPais")),
       lblPais(Controls().Get<ui::Label>("lblPais")), txtDireccion(Controls().Get<ui::TextBox>("txtDireccion")),

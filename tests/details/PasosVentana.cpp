@@ -23,8 +23,11 @@ void HaceEnVentana(details::VentanaRegistro& v, const Pasos& pasos) {
             auto& combo = v.Controls().Get<ui::ComboBox>(p.control);
             std::vector<std::string> items;
             for (int i = 0; i < combo.ListCount(); ++i) items.push_back(combo.List(i));
-            const int i = p.control == d.tipoDoc ? common::IndiceComboCodigo(items, p.valor, 2)
-                                                 : common::IndiceComboCodigoFinal(items, p.valor, static_cast<int>(p.valor.size()));
+            const int largo = static_cast<int>(p.valor.size());
+            int i = p.control == d.tipoDoc ? common::IndiceComboCodigo(items, p.valor, 2)
+                                           : common::IndiceComboCodigoFinal(items, p.valor, largo);
+            // A list whose items carry their code at the start (the countries of a register).
+            if (i < 0 && p.control != d.tipoDoc) i = common::IndiceComboCodigo(items, p.valor, largo);
             ASSERT_GE(i, 0) << p.control;
             combo.setFocus();
             while (combo.ListIndex() < i) QTest::keyClick(&combo, Qt::Key_Down);
