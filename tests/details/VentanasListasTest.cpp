@@ -131,10 +131,9 @@ TEST_F(VentanasListas, TheFinancialStatementListNamesItsBoxAndShowsKindsAndBalan
             x = Boton(f, i).x();
         }
         EXPECT_EQ(Boton(f, 4).Caption(), "&Importar");
-        // Until the importer and the row editor are built the router opens nothing for them; the
-        // list still shows its rows.
+        // Until the importer is built the router opens nothing for it; the list still shows its
+        // rows. (The row editor of "&Nuevo" is the counterparty registers' own.)
         QTest::mouseClick(&Boton(f, 4), Qt::LeftButton);
-        QTest::mouseClick(&Boton(f, 0), Qt::LeftButton);
         EXPECT_EQ(f.grdDetalleCasilla.RowCount(), 1);
         QTest::mouseClick(&Boton(f, 3), Qt::LeftButton);
     });

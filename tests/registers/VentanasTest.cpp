@@ -242,5 +242,35 @@ TEST_F(VentanasRegistros, TheNonResidentListEntersAndModifiesABeneficiaryWithIts
     EXPECT_EQ(Fila("F945NODOMIC")["no_retencion"], "20000");
 }
 
+TEST_F(VentanasRegistros, ANewDeclarationLeftUnsavedTakesItsBeneficiaryAndPlaceholderAway) {
+    const std::string ruc = "20512345671";   // a demo taxpayer without a stored declaration
+    EnLaDeclaracion(0, [&](Frm943& f) {
+        auto* lista = dynamic_cast<ui::ComboBox*>(f.Widget("CmbRuc"));
+        ASSERT_NE(lista, nullptr);
+        int indice = -1;
+        for (int i = 0; i < lista->ListCount(); ++i)
+            if (lista->List(i).rfind(ruc, 0) == 0) indice = i;
+        ASSERT_GE(indice, 0);
+        lista->setFocus();
+        while (lista->ListIndex() < indice) QTest::keyClick(lista, Qt::Key_Down);
+        auto& m = f.Modelo();
+        m.Tab("SSTab1").SetTab(5);
+        m.Tab("SSTab4").SetTab(3);
+        ui::ModalHook hook;
+        hook.ThenAs<registers::frmNoDomic>([&](registers::frmNoDomic& v) {
+            HaceEnVentana(v, Valido(registers::NoDomic()));
+            Boton(v, 0);
+            EXPECT_TRUE(cajas->Records().empty()) << cajas->Last().prompt;
+        });
+        Clic(f.Widget("cmdNoDomic(0)"));
+        EXPECT_TRUE(hook.Errors().empty()) << hook.Errors().front();
+        EXPECT_EQ(f.Grid("dtaNoDomiciliados")->RowCount(), 1);
+        EXPECT_EQ(Fila("CAB", " WHERE DOC_ID_D=?", {ruc})["cnumero"], "0");
+        EXPECT_EQ(Fila("F945NODOMIC", " WHERE DOC_ID_D=?", {ruc})["beneficiario"], "JOHN SMITH");
+    });
+    EXPECT_TRUE(Fila("CAB", " WHERE DOC_ID_D=?", {ruc}).empty());
+    EXPECT_TRUE(Fila("F945NODOMIC", " WHERE DOC_ID_D=?", {ruc}).empty());
+}
+
 }  // namespace
 }  // namespace pruebas
