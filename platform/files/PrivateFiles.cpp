@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -101,6 +102,20 @@ void MakePrivate(const fs::path& path) {
     if (!S_ISDIR(st.st_mode) && !S_ISREG(st.st_mode)) return;
     // Only the group's and the others' rights go: a file its owner marked read-only stays so.
     if ((st.st_mode & 077) != 0) ::fchmod(fd, st.st_mode & 0700);
+}
+
+PrivateTempFolder::PrivateTempFolder(std::string_view prefix) {
+    std::error_code ec;
+    const fs::path base = fs::temp_directory_path(ec);
+    if (ec) return;
+    std::string pattern = (base / (std::string(prefix) + "-XXXXXX")).string();
+    if (::mkdtemp(pattern.data())) path_ = pattern;   // mkdtemp makes it 0700
+}
+
+PrivateTempFolder::~PrivateTempFolder() {
+    if (path_.empty()) return;
+    std::error_code ec;
+    fs::remove_all(path_, ec);   // a link inside is removed, never followed
 }
 
 }  // namespace files

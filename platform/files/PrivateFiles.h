@@ -8,6 +8,7 @@
 //   files::MakePrivateFolders(sysPath + "RPT");                 // missing folders made 0700
 //   files::ReplacePrivateFile(sysPath + "Mens.txt", bytes);     // whole file, mkstemp + rename
 //   files::PrivateFd fd = files::OpenPrivateAppend(logPath);    // a log, appended to
+//   files::PrivateTempFolder run("taxdesk-pagos");              // $TMPDIR/taxdesk-pagos-XXXXXX
 #include <filesystem>
 #include <string_view>
 
@@ -54,5 +55,21 @@ bool CreatePrivateFile(const std::filesystem::path& path);
 // owns (its owner's rights stay as they are); anything else is left alone. A symbolic link is not
 // followed.
 void MakePrivate(const std::filesystem::path& path);
+
+// A folder made fresh for one run in the system's temporary location (TMPDIR, else /tmp), mode
+// 0700 under an unpredictable name, and removed with everything it holds when the object goes,
+// whatever happened in between. Path() is empty when it could not be made.
+class PrivateTempFolder {
+public:
+    explicit PrivateTempFolder(std::string_view prefix);
+    ~PrivateTempFolder();
+    PrivateTempFolder(const PrivateTempFolder&) = delete;
+    PrivateTempFolder& operator=(const PrivateTempFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
 
 }  // namespace files

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -153,6 +154,36 @@ TEST_F(PrivateFiles, MakingPrivateTakesOnlyTheOthersRightsAway) {
     fs::create_symlink(dir_ / "destino", dir_ / "enlace");
     files::MakePrivate(dir_ / "enlace");
     EXPECT_EQ(ModeOf(dir_ / "destino"), 0644);
+}
+
+// A run's temporary folder: made fresh and private in TMPDIR, gone with all it holds afterwards;
+// a link inside is removed without touching what it names.
+TEST_F(PrivateFiles, TemporaryFolderOfARun) {
+    const char* old = std::getenv("TMPDIR");
+    const std::string oldTmp = old ? old : "";
+    ::setenv("TMPDIR", dir_.c_str(), 1);
+    Write(dir_ / "fuera", "x", fs::perms::owner_read | fs::perms::owner_write);
+    fs::path made;
+    {
+        files::PrivateTempFolder a("taxdesk-run");
+        files::PrivateTempFolder b("taxdesk-run");
+        made = a.Path();
+        ASSERT_FALSE(made.empty());
+        EXPECT_NE(a.Path(), b.Path());
+        EXPECT_EQ(made.parent_path(), dir_);
+        EXPECT_TRUE(made.filename().string().starts_with("taxdesk-run-"));
+        EXPECT_EQ(ModeOf(made), 0700);
+        fs::create_directory(made / "sub");
+        Write(made / "sub" / "f", "x", fs::perms::owner_read | fs::perms::owner_write);
+        fs::create_symlink(dir_ / "fuera", made / "enlace");
+    }
+    if (old) ::setenv("TMPDIR", oldTmp.c_str(), 1);
+    else ::unsetenv("TMPDIR");
+    EXPECT_FALSE(fs::exists(made));
+    EXPECT_EQ(Read(dir_ / "fuera"), "x");
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(dir_)) left.push_back(e.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"fuera"});
 }
 
 }  // namespace
