@@ -148,7 +148,7 @@ bool FolderPicker::OpenFolder(const std::string& folder) {
         if (it->is_directory(kind)) subfolders.push_back(it->path().filename().string());
     }
     if (ec) {
-        fail({FolderFailureOf(ec), target, ec.message()});
+        fail({FolderFailureOf(ec), target, ec.message(), ec.value()});
         return false;
     }
     std::sort(subfolders.begin(), subfolders.end(),

@@ -33,6 +33,7 @@ struct FolderError {
     FolderFailure kind = FolderFailure::Other;
     std::string path;   // the volume or folder that could not be opened
     std::string text;   // the system's text of the error
+    int number = 0;     // the system's number of the error (errno), 0 when it has none
 };
 
 // The kind of a failure to open a folder, from the system's error.

@@ -80,7 +80,7 @@ bool allDigits(std::string_view s) {
 
 }  // namespace
 
-Utilitarios::Utilitarios(MessageSink sink) : sink_(std::move(sink)) {}
+Utilitarios::Utilitarios(MessageSink sink, GoCheck permite) : sink_(std::move(sink)), permite_(std::move(permite)) {}
 
 bool Utilitarios::ExisteArchivo(const std::string& path) const {
     std::error_code ec;
@@ -221,6 +221,6 @@ int Utilitarios::FiltraTeclaNombre(int key, int) const {
     return isNameCharacter(key) || isHarmlessControl(key) ? key : 0;
 }
 
-bool Utilitarios::PermiteProceso() const { return true; }
+bool Utilitarios::PermiteProceso() const { return !permite_ || permite_(); }
 
 }  // namespace util

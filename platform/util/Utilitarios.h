@@ -19,8 +19,11 @@ public:
     // Shows a message box with a text and a title; the program connects it to its windows.
     using MessageSink = std::function<void(const std::string& text, const std::string& title)>;
 
+    // The go/no-go check's answer (PermiteProceso); without one, always True.
+    using GoCheck = std::function<bool()>;
+
     // Without a sink, messages go to the standard error stream.
-    explicit Utilitarios(MessageSink sink = {});
+    explicit Utilitarios(MessageSink sink = {}, GoCheck permite = {});
 
     // True when `path` names an existing file (a folder is no file).
     bool ExisteArchivo(const std::string& path) const;
@@ -92,11 +95,12 @@ public:
     int FiltraTeclaNombre(int key, int = 0) const;
 
     // The go/no-go check asked before the trial-balance listing and import and the payment
-    // imports: always True.
+    // imports: the answer of the check given at construction, True without one.
     bool PermiteProceso() const;
 
 private:
     MessageSink sink_;
+    GoCheck permite_;
 };
 
 }  // namespace util

@@ -269,6 +269,11 @@ TEST_F(UtilitariosTest, ExisteArchivoAndPermiteProceso) {
     EXPECT_FALSE(u_.ExisteArchivo(""));
     fs::remove_all(dir);
     EXPECT_TRUE(u_.PermiteProceso());
+    bool permite = false;
+    const util::Utilitarios conCheck({}, [&] { return permite; });
+    EXPECT_FALSE(conCheck.PermiteProceso());
+    permite = true;
+    EXPECT_TRUE(conCheck.PermiteProceso());
 }
 
 }  // namespace
