@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Instalacion.h"
+#include "PagosDemo.h"
 #include "jet/Jet.h"
 
 namespace fs = std::filesystem;
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     family::Instalacion inst;
     try {
         inst = family::PreparaInstalacion(carpeta, carpetaWindows);
+        family::CreaArchivosPagosDemo(carpeta / "importar");
     } catch (const jet::Error& e) {
         std::cerr << "vxqsetup: error " << e.Number() << " de la base de datos: " << e.what() << "\n";
         return 1;
@@ -37,7 +39,8 @@ int main(int argc, char** argv) {
     }
     std::cout << "Instalación de demostración lista en " << inst.carpetaSistema.string() << "\n"
               << "Configuración: " << inst.Configuracion().string() << "\n"
-              << "Base de datos: " << inst.baseDatos.string() << "\n";
+              << "Base de datos: " << inst.baseDatos.string() << "\n"
+              << "Pagos para importar: " << (carpeta / "importar").string() << "\n";
 
     const fs::path taxdbup = family::UbicaPrograma("taxdbup", family::CarpetaPrograma());
     if (taxdbup.empty()) {

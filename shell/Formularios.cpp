@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "assistants/Importadores.h"
 #include "assistants/ui/AsistentesDet.h"
 #include "assistants/ui/Activos.h"
 #include "assistants/ui/Adiciones.h"
@@ -15,6 +16,7 @@
 #include "details/ui/VentanasListas.h"
 #include "details/ui/HijoRegistro.h"
 #include "form/Frm943.h"
+#include "importers/ui/DialogoPagosZip.h"
 #include "FrmTipPrnR.h"
 #include "core/Programa.h"
 #include "core/Propiedades.h"
@@ -89,6 +91,15 @@ void RegistraFormularios() {
     core::RegistraUbigeo([] { return std::make_unique<Ubigeo>(); });
     assistants::RegistraAsistentes();
     assistants::RegistraAsistentesDet();
+    // "&Importar" of the monthly assistants of boxes 128 and 131: the importer of each kind.
+    assistants::RegistraImportador("4", [] {
+        importers::FrmImportar f(ui::Form::ActiveModal());
+        f.ShowModal();
+    });
+    assistants::RegistraImportador("9", [] {
+        importers::frmImportAnticipo f(ui::Form::ActiveModal());
+        f.ShowModal();
+    });
     assistants::RegistraActivos();
     assistants::RegistraNormas();
     assistants::RegistraAdiciones();

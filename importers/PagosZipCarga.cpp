@@ -1,0 +1,132 @@
+#include "importers/PagosZipCarga.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "vb/vb.h"
+
+namespace importers {
+
+namespace {
+
+constexpr char kSeparador = '|';
+constexpr std::size_t kMaxCampos = 40;
+
+bool EsBlanca(std::string_view linea) { return linea.find_first_not_of(' ') == std::string_view::npos; }
+
+// The refusals of one row: the table keeps its key and its field rules; the line is left out.
+bool EsRechazoDeFila(int numero) {
+    switch (numero) {
+    case jet::errDuplicateKey:
+    case jet::errNullInKey:
+    case jet::errRequired:
+    case jet::errZeroLength:
+    case jet::errTextTooLong:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// "INSERT INTO TMPACTA (<columns>, tipo_asist) VALUES (?, ..., ?)" for the twin.
+std::string SentenciaFila(const GemeloPagos& g) {
+    std::string columnas, marcas;
+    for (const std::string& c : g.columnas) {
+        columnas += c + ", ";
+        marcas += "?, ";
+    }
+    return "INSERT INTO TMPACTA (" + columnas + "tipo_asist) VALUES (" + marcas + "?)";
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> LeeLineasPagos(const std::filesystem::path& archivo) {
+    std::ifstream in(archivo, std::ios::binary);
+    if (!in) return std::nullopt;
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) return std::nullopt;
+    const std::string texto = vb::DecodeExternal(bytes);
+    std::vector<std::string> lineas;
+    std::size_t inicio = 0;
+    while (inicio < texto.size()) {
+        std::size_t fin = texto.find('\n', inicio);
+        const std::size_t siguiente = fin == std::string::npos ? texto.size() : fin + 1;
+        if (fin == std::string::npos) fin = texto.size();
+        std::size_t largo = fin - inicio;
+        if (largo > 0 && texto[fin - 1] == '\r' && fin != texto.size()) --largo;
+        lineas.emplace_back(texto, inicio, largo);
+        inicio = siguiente;
+    }
+    return lineas;
+}
+
+bool CuentaPye(const std::vector<std::string>& lineas, int separadores) {
+    bool resultado = true;
+    for (const std::string& linea : lineas) {
+        if (EsBlanca(linea)) break;
+        const std::string recortada = vb::Trim(linea);
+        if (recortada.back() != kSeparador) return false;
+        const auto cuenta = std::count(linea.begin(), linea.end(), kSeparador);
+        if (cuenta != separadores) resultado = false;
+    }
+    return resultado;
+}
+
+std::vector<std::string> CamposPagos(std::string_view linea) {
+    std::vector<std::string> campos;
+    std::string_view resto = linea;
+    while (!resto.empty() && campos.size() < kMaxCampos) {
+        const std::size_t sep = resto.find(kSeparador);
+        if (sep == std::string_view::npos) break;   // only blanks can remain after the last one
+        campos.push_back(vb::Trim(vb::UCase(resto.substr(0, sep))));
+        resto.remove_prefix(sep + 1);
+    }
+    return campos;
+}
+
+ResultadoCarga CargaPagos(jet::Database& db, const GemeloPagos& gemelo, const std::vector<std::string>& lineas,
+                          const std::function<void()>& porLinea) {
+    ResultadoCarga r;
+    const std::string insercion = SentenciaFila(gemelo);
+    const std::size_t n = gemelo.columnas.size();
+    try {
+        jet::Transaction t(db);
+        db.Execute("Delete * from TMPACTA where tipo_asist=?", jet::dbFailOnError, {gemelo.tipo});
+        jet::Params valores(n + 1);
+        valores[n] = gemelo.tipo;
+        for (std::size_t i = 0; i < lineas.size(); ++i) {
+            if (porLinea) porLinea();
+            if (EsBlanca(lineas[i])) break;
+            const std::vector<std::string> campos = CamposPagos(lineas[i]);
+            // A line with an empty field is refused as the table refuses a row: the working table
+            // keeps the empty text for what the save stores, never for an imported payment.
+            bool vacio = campos.size() < n;
+            for (std::size_t c = 0; c < n && !vacio; ++c) vacio = campos[c].empty();
+            if (vacio) {
+                r.omitidas.push_back(static_cast<long>(i + 1));
+                continue;
+            }
+            for (std::size_t c = 0; c < n; ++c) valores[c] = campos[c];
+            try {
+                db.Execute(insercion, jet::dbFailOnError, valores);
+            } catch (const jet::Error& e) {
+                if (!EsRechazoDeFila(e.Number())) throw;
+                r.omitidas.push_back(static_cast<long>(i + 1));
+            }
+        }
+        t.Commit();
+        r.completa = true;
+    } catch (const jet::Error& e) {
+        r = ResultadoCarga{};
+        r.error = e;
+    }
+    return r;
+}
+
+std::string MensajeLineasOmitidas(const std::vector<long>& omitidas) {
+    std::string texto = "La importación ha terminado. Líneas no importadas (período repetido o campo vacío): ";
+    for (std::size_t i = 0; i < omitidas.size(); ++i) texto += (i ? ", " : "") + std::to_string(omitidas[i]);
+    return texto;
+}
+
+}  // namespace importers

@@ -1,0 +1,54 @@
+#pragma once
+// The payment file of the zipped payment import: its structure check and its transfer into
+// TMPACTA. No window: the dialogs call these and show the outcome.
+//
+//   std::optional<std::vector<std::string>> lineas = importers::LeeLineasPagos(archivo);
+//   if (!lineas || !importers::CuentaPye(*lineas, gemelo.separadores)) ...   // "El Archivo esta dañado"
+//   importers::ResultadoCarga r = importers::CargaPagos(db, gemelo, *lineas);
+//
+// A payment file is text from other software: read as UTF-8 when it is valid UTF-8, else as
+// Windows-1252, its lines ended by CR LF or LF. The first blank line (empty or blanks only) ends
+// the data. Cost: the file is read whole (the extraction bounds it); one statement per line.
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "importers/PagosZip.h"
+#include "jet/Jet.h"
+
+namespace importers {
+
+// The lines of the file, decoded, without their line ends; nullopt when it cannot be read. A last
+// line without a line end is a line; a file that ends with a line end has no empty line after it.
+std::optional<std::vector<std::string>> LeeLineasPagos(const std::filesystem::path& archivo);
+
+// The structure check: up to the first blank line, every line trimmed of blanks ends in "|" and
+// holds exactly `separadores` separators as read. An empty file passes.
+bool CuentaPye(const std::vector<std::string>& lineas, int separadores);
+
+// The fields of a line: the texts before each "|", upper-cased and trimmed of blanks; what follows
+// the last "|" is dropped. At most 40 fields.
+std::vector<std::string> CamposPagos(std::string_view linea);
+
+struct ResultadoCarga {
+    bool completa = false;              // committed: the kind's rows are the file's lines
+    std::vector<long> omitidas;         // lines (from 1) the table refused: repeated period,
+                                        // empty or too long field
+    std::optional<jet::Error> error;    // what rolled the transfer back (TMPACTA as it was)
+};
+
+// Replaces the twin's kind of rows of TMPACTA by the lines up to the first blank one, in one
+// transaction: the deletion of the kind's rows and every row added are committed together. A line
+// with an empty field, or whose row the table refuses (duplicate period, field longer than its
+// column), is left out and its line number kept; any other database failure rolls everything back. `porLinea` runs before each line (the
+// dialog keeps its window painted there). Every value is bound; `factor` is left without a value.
+ResultadoCarga CargaPagos(jet::Database& db, const GemeloPagos& gemelo, const std::vector<std::string>& lineas,
+                          const std::function<void()>& porLinea = {});
+
+// The message of a transfer that left lines out: "La importación ha terminado. Líneas no
+// importadas (período repetido o campo vacío): " and the line numbers joined by ", ".
+std::string MensajeLineasOmitidas(const std::vector<long>& omitidas);
+
+}  // namespace importers
