@@ -16,6 +16,7 @@
 #include "files/PrivateFiles.h"
 #include "importers/PagosZip.h"
 #include "importers/PagosZipCarga.h"
+#include "vb/vb.h"
 #include "zip/Unzip.h"
 
 namespace {
@@ -69,6 +70,12 @@ void BM_InsercionesSqlite(benchmark::State& state) {
     Banco& b = B();
     sqlite3* db = nullptr;
     if (sqlite3_open(b.inst.DatabasePath().c_str(), &db) != SQLITE_OK) state.SkipWithError("open failed");
+    // the text columns' collation: letters without regard to case, as the database layer registers it
+    sqlite3_create_collation(db, "JETTEXT", SQLITE_UTF8, nullptr,
+                             [](void*, int la, const void* a, int lb, const void* b) {
+                                 return vb::CompareNoCase(std::string_view(static_cast<const char*>(a), la),
+                                                          std::string_view(static_cast<const char*>(b), lb));
+                             });
     sqlite3_busy_timeout(db, 5000);
     std::vector<std::vector<std::string>> filas;
     for (int i = 0; i < kLineas; ++i) filas.push_back(importers::CamposPagos(Linea(i)));
@@ -79,6 +86,7 @@ void BM_InsercionesSqlite(benchmark::State& state) {
                        "INSERT INTO TMPACTA (per_pag, saluti, compen, pago_iean, pago_iean_r, otrcre, pago_r, "
                        "tipo_asist) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
                        -1, &inserta, nullptr);
+    if (!borra || !inserta) state.SkipWithError(sqlite3_errmsg(db));
     for (auto _ : state) {
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
         sqlite3_bind_text(borra, 1, "4", 1, SQLITE_STATIC);
