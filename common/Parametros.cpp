@@ -153,7 +153,10 @@ bool ValidaNumeroDoc(jet::Database& db, const util::Utilitarios& util, const std
     }
     const std::string funcion = Texto(rs.Field("Funcion"));
     rs.Close();
+    return NumeroDocCumple(funcion, util, numero);
+}
 
+bool NumeroDocCumple(const std::string& funcion, const util::Utilitarios& util, const std::string& numero) {
     const long largo = static_cast<long>(vb::Val(vb::Mid(funcion, 46, 2)));
     const long n = vb::Len(vb::Trim(numero));
     if (vb::Mid(funcion, 130, 1) == "0") {

@@ -47,6 +47,9 @@ std::string LeerParam(jet::Database& db, const std::string& numero, const std::s
 // True when the document number suits the kind's length and character rules.
 bool ValidaNumeroDoc(jet::Database& db, const util::Utilitarios& util, const std::string& tipoDoc,
                      const std::string& numero);
+// The length and character rules of ValidaNumeroDoc over the kind's Funcion already read (callers
+// that check many numbers of few kinds read each kind once).
+bool NumeroDocCumple(const std::string& funcion, const util::Utilitarios& util, const std::string& numero);
 // The query of the taxpayers offered to the user `usuario` in the form `formulario`.
 Consulta SqlContribuyentes(jet::Database& db, const std::string& usuario,
                            const std::string& formulario);

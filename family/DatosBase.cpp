@@ -208,7 +208,19 @@ constexpr std::string_view kAyuda =
     "[topic 1036]\n"
     "Registros de detalle\n"
     "\n"
-    "Agregue, modifique o elimine las filas de detalle con los botones de la lista.\n";
+    "Agregue, modifique o elimine las filas de detalle con los botones de la lista.\n"
+    "[topic 1038]\n"
+    "Importar detalle de casilla\n"
+    "\n"
+    "Elija la unidad y el directorio que contienen el archivo 0941, el RUC, la casilla y .TXT.\n"
+    "[topic 1048]\n"
+    "Importar detalle de socios\n"
+    "\n"
+    "Elija la unidad y el directorio que contienen el archivo 0941, el RUC y SOCIOS.TXT.\n"
+    "[topic 1055]\n"
+    "Importar detalle de retenciones\n"
+    "\n"
+    "Elija la unidad y el directorio que contienen el archivo 0941, el RUC y RETENC41.TXT.\n";
 
 // Tables of a submission: origin, destination (history) table, exported name, order, required
 // flag and the positions of the key columns in the origin table.

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <stdexcept>
 #include <system_error>
 
@@ -169,9 +170,36 @@ void CargaDeclaracionesDemo(jet::Database& db) {
     t.Commit();
 }
 
+void EscribeEjemplosImportacion(const fs::path& carpeta) {
+    CreaCarpeta(carpeta);
+    const std::string ruc(kRucEjemplos);
+    auto escribe = [&](const std::string& nombre, std::initializer_list<std::string_view> lineas) {
+        std::string texto;
+        for (std::string_view l : lineas) (texto += l) += "\r\n";
+        EscribeSiFalta(carpeta / ("0941" + ruc + nombre), texto);
+    };
+    // Dividend retentions: two distributions and one whose agreement date is of the next year.
+    escribe("RETENC41.TXT", {"6|20456123784|0||||INVERSIONES PACHACAMAC S.A.|20070315|150000.00|20070420|",
+                             "1|12345678|1|QUISPE|MAMANI|ROSA||20070630|8500.50||",
+                             "1|87654321|1|PEREZ|GOMEZ|LUIS||20080110|1200.00||"});
+    // Box 301: two third parties, one kind of document not allowed, the first one again (an update)
+    // and the balances of 3 UIT or less.
+    escribe("301.TXT", {"6|20456123784|0||||INVERSIONES PACHACAMAC S.A.|45000|",
+                        "1|12345678|1|QUISPE|MAMANI|ROSA||18000|",
+                        "8|11223344|1|TORRES|VEGA|ANA||12000|",
+                        "6|20456123784|0||||INVERSIONES PACHACAMAC S.A.|47500|",
+                        "99|||||||6400|"});
+    // Partners: two partners, one without a country, the first one again with another share.
+    escribe("SOCIOS.TXT", {"1|1|12345678|QUISPE MAMANI ROSA|15/06/1970||60|01/01/2000|",
+                           "3|7|AB123456|SMITH JOHN||9249|30|02/02/2001|",
+                           "3|7|CD987654|MULLER HANS|||10|03/03/2002|",
+                           "1|1|12345678|QUISPE MAMANI ROSA|15/06/1970||70|01/01/2000|"});
+}
+
 Instalacion PreparaInstalacion(const fs::path& carpeta, const fs::path& carpetaWindows) {
     const Instalacion inst = RutasInstalacion(carpeta, carpetaWindows);
     CreaCarpetas(inst);
+    EscribeEjemplosImportacion(fs::absolute(carpeta).lexically_normal() / "importar");
     EscribeConfiguracion(inst, kUsuarioDemo);
     jet::Database db = fs::exists(inst.baseDatos) ? jet::Database::Open(inst.baseDatos.string())
                                                   : jet::Database::Create(inst.baseDatos.string());

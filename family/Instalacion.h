@@ -37,6 +37,12 @@ struct Instalacion {
     std::string RutaSistema() const;
 };
 
+// The sample files of the text importers, for the demo taxpayer kRucEjemplos (box 301), in
+// `carpeta` ("importar" beside the system folder in the demo installation): each has a line that
+// its checks reject, and those of box 301 and of the partners a line that updates an earlier one.
+inline constexpr std::string_view kRucEjemplos = "20100458714";
+void EscribeEjemplosImportacion(const std::filesystem::path& carpeta);
+
 // The paths of an installation made under `carpeta`, with KZ000.INI in `carpetaWindows`.
 Instalacion RutasInstalacion(const std::filesystem::path& carpeta,
                              const std::filesystem::path& carpetaWindows);

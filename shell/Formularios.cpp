@@ -21,6 +21,7 @@
 #include "core/Programa.h"
 #include "core/Propiedades.h"
 #include "frmUbigeo.h"
+#include "importers/ui/VentanasImportarTexto.h"
 #include "regimes/ui/HijoAnexo.h"
 #include "regimes/ui/HijoAsistente.h"
 #include "regimes/ui/VentanaAnexo.h"
@@ -103,6 +104,7 @@ void RegistraFormularios() {
     assistants::RegistraActivos();
     assistants::RegistraNormas();
     assistants::RegistraAdiciones();
+    importers::RegistraImportadoresTexto();
     core::RegistraFormulario("frmDetalleHidrocarburos", [] {
         return std::make_unique<regimes::HijoAnexo<regimes::frmDetalleHidrocarburos>>();
     });

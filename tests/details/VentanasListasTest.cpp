@@ -131,13 +131,18 @@ TEST_F(VentanasListas, TheFinancialStatementListNamesItsBoxAndShowsKindsAndBalan
             x = Boton(f, i).x();
         }
         EXPECT_EQ(Boton(f, 4).Caption(), "&Importar");
-        // Until the importer is built the router opens nothing for it; the list still shows its
-        // rows. (The row editor of "&Nuevo" is the counterparty registers' own.)
+        // "&Importar" opens the box's importer (left with "&Salir"); the list still shows its rows.
+        // (The row editor of "&Nuevo" is the counterparty registers' own.)
         QTest::mouseClick(&Boton(f, 4), Qt::LeftButton);
         EXPECT_EQ(f.grdDetalleCasilla.RowCount(), 1);
         QTest::mouseClick(&Boton(f, 3), Qt::LeftButton);
     });
+    hook.Then([](ui::Form& f) {
+        EXPECT_EQ(f.Caption(), "Importar Detalle de Casilla 335");
+        f.Unload();
+    });
     EXPECT_EQ(AbreVentana("frasiscasillasef", {"335", "Ingrese el Detalle de Proveedores : "}).toText(), "1,200,000");
+    EXPECT_EQ(hook.Shown(), (std::vector<std::string>{"Asistente de la Casilla 335", "Importar Detalle de Casilla 335"}));
     EXPECT_TRUE(hook.Errors().empty());
 }
 

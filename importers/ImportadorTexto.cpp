@@ -1,0 +1,267 @@
+#include "importers/ImportadorTexto.h"
+
+#include <exception>
+
+#include "common/Parametros.h"
+#include "common/Sentencias.h"
+#include "core/Enrutador.h"
+#include "importers/ArchivoTexto.h"
+#include "reports/Registro.h"
+#include "ui/MsgBox.h"
+#include "ui/Ui.h"
+#include "util/Utilitarios.h"
+#include "vb/vb.h"
+
+namespace importers {
+
+std::string TextoNumero(double valor) { return vb::CStr(valor); }
+
+std::string TextoFalla(int numero, const std::string& descripcion) {
+    return "Error Número " + std::to_string(numero) + " - " + descripcion;
+}
+
+// ---- cached look-ups ------------------------------------------------------------------------------
+
+bool Corrida::ExisteTipoDoc(double tipo, int posicion) {
+    const std::string clave = TextoNumero(tipo);
+    auto [it, nueva] = existeTipo_.try_emplace({clave, posicion}, false);
+    if (nueva) it->second = common::ExisteTipoDoc(db, clave, posicion);
+    return it->second;
+}
+
+bool Corrida::ValidaNumeroDoc(double tipo, const std::string& numero) {
+    if (vb::Trim(numero).empty()) return false;
+    const std::string clave = TextoNumero(tipo);
+    auto [it, nueva] = funcionTipo_.try_emplace(clave);
+    if (nueva) {
+        jet::Recordset rs = db.OpenRecordset(" Select Funcion From Param Where Numero='044' AND Argumento=?",
+                                             jet::dbOpenSnapshot, {clave});
+        if (!rs.Eof()) it->second = rs["Funcion"].isNull() ? std::string() : rs["Funcion"].toText();
+        rs.Close();
+    }
+    return it->second && common::NumeroDocCumple(*it->second, util, numero);
+}
+
+bool Corrida::ExisteParam(const std::string& numero, const std::string& codigo) {
+    auto [it, nueva] = existeParam_.try_emplace({numero, vb::Trim(codigo)}, false);
+    if (nueva) it->second = common::ExisteParam(db, numero, codigo);
+    return it->second;
+}
+
+std::string Corrida::DescripcionTipoDoc(double tipo) {
+    const std::string clave = TextoNumero(tipo);
+    auto [it, nueva] = descripcion_.try_emplace(clave);
+    if (nueva) it->second = common::DescripcionTipoDoc(db, clave);
+    return it->second;
+}
+
+// ---- the engine -------------------------------------------------------------------------------------
+
+ImportadorTexto::ImportadorTexto(const Diseno& diseno, jet::Database& db, const util::Utilitarios& util,
+                                 Destino destino)
+    : d_(diseno), db_(db), destino_(std::move(destino)), corrida_(db, util, destino_) {
+    sRegActuales = destino_.regActuales;
+    muestraReporte = [](const std::string& archivo) { core::MostrarReporte(archivo, "Vprevia"); };
+    reloj = [] { return vb::Now(); };
+}
+
+void ImportadorTexto::Carga() {
+    if (d_.carga) d_.carga(corrida_);
+}
+
+void ImportadorTexto::InsertaLineaRep(std::string_view texto) {
+    try {
+        reporte_.EscribePos(100, iLinea * 270 + 700, "     " + std::string(texto), false, 8, iHoja);
+    } catch (const std::exception&) {
+        // a line that could not be written is passed over; the run goes on
+    }
+    ++iLinea;
+    if (iLinea > kLineasPorHoja) {
+        try {
+            reporte_.EscribeNuevaHoja();
+        } catch (const std::exception&) {
+        }
+        ++iHoja;
+        iLinea = 1;
+        CabeceraRep(destino_.ruc, vb::Format(vb::Variant(static_cast<double>(iHoja)), "0000"));
+    }
+}
+
+void ImportadorTexto::CabeceraRep(const std::string& ruc, const std::string& pagina) {
+    auto tag = [this](std::string_view linea) {
+        try {
+            reporte_.EscribeLineaRep(linea);
+        } catch (const std::exception&) {
+        }
+    };
+    const vb::Date ahora = reloj();
+    tag(reports::kTagFuente);
+    if (d_.hojas == HojasTag::EnCabecera) tag(reports::TagHojas(1));
+    tag("<!fontsize!>8<!/fontsize!>");
+    tag("<!bold!>");
+    InsertaLineaRep(vb::FormatDate(ahora, "dd/mm/yyyy") + std::string(90, ' ') + "Pag . " +
+                    TextoNumero(vb::Val(pagina) + 1));
+    InsertaLineaRep(vb::FormatDate(ahora, "hh:mm:ss"));
+    InsertaLineaRep(d_.titulo(destino_));
+    InsertaLineaRep("RUC :" + ruc);
+    InsertaLineaRep("");
+    InsertaLineaRep("Tipo Documento   Numero Documento    Descripcion Error");
+    InsertaLineaRep("--------------   -----------------   "
+                    "-----------------------------------------------------------------------------");
+    tag("<!/bold!>");
+}
+
+void ImportadorTexto::Detalle(const Linea& linea, std::string_view mensaje) {
+    InsertaLineaRep(d_.columnas(corrida_, linea) + std::string(mensaje));
+}
+
+bool ImportadorTexto::ValidaLinea(const Linea& linea, bool& bAgregar) {
+    bool aceptada = true;
+    const int n = static_cast<int>(d_.pasos.size());
+    for (int i = 0; i < n;) {
+        const Paso& p = d_.pasos[static_cast<std::size_t>(i)];
+        if (p.falla(corrida_, linea)) {
+            if (p.rechaza) {
+                aceptada = false;
+                Detalle(linea, p.mensaje);
+            }
+            if (p.siguiente != 0) {
+                i = p.siguiente - 1;
+                continue;
+            }
+        }
+        ++i;
+    }
+    if (!aceptada) return false;
+    bAgregar = true;
+    if (d_.existe && d_.existe(corrida_, linea)) {
+        ++nModificados;
+        Detalle(linea, kMensajeModificado);
+        bAgregar = false;
+    }
+    return true;
+}
+
+void ImportadorTexto::Falla(int numero, const std::string& descripcion) {
+    ui::MsgBox(TextoFalla(numero, descripcion), ui::vbCritical, Caption());
+}
+
+namespace {
+
+// The number and description of the failure being handled.
+std::pair<int, std::string> NumeroDe(const std::exception& e) {
+    if (auto* j = dynamic_cast<const jet::Error*>(&e)) return {j->Number(), j->Description()};
+    if (auto* v = dynamic_cast<const vb::Error*>(&e)) return {v->Number(), v->what()};
+    if (auto* r = dynamic_cast<const reports::ErrorArchivo*>(&e)) return {r->Numero(), r->what()};
+    return {0, e.what()};
+}
+
+}  // namespace
+
+bool ImportadorTexto::ImportaArchivo(const std::filesystem::path& archivo) {
+    ui::SetScreenMousePointer(11);
+    iLinea = 1;
+    iHoja = 0;
+    nModificados = 0;
+    nAgregados = 0;
+    nRechazados = 0;
+    bool transaccion = false;
+    bool correcta = false;
+    try {
+        // The structure pass, before anything is registered or changed.
+        std::vector<std::string> lineas = LeeLineas(archivo);
+        const Estructura e = RevisaEstructura(lineas, d_.campos);
+        if (e != Estructura::Correcta) {
+            ui::MsgBox(MensajeEstructura(e), ui::vbCritical, Caption());
+            ui::SetScreenMousePointer(0);
+            return false;
+        }
+
+        // The report: registered (its own transaction, committed), opened, its first page.
+        sNombreReporte = reports::RegistraReporte(db_, d_.codigoReporte, 6, destino_.ruc, usuario);
+        rutaReporte = reports::RutaReporte(carpetaReportes, sNombreReporte);
+        reporte_.Abre(carpetaReportes, sNombreReporte);
+        if (d_.hojas == HojasTag::AlAbrir) reporte_.EscribeLineaRep(reports::TagHojas(1));
+        CabeceraRep(destino_.ruc, vb::Format(vb::Variant(static_cast<double>(iHoja)), "0000"));
+
+        db_.BeginTrans();
+        transaccion = true;
+        if (d_.borraAntes) {
+            try {
+                db_.Execute("DELETE * FROM " + d_.tabla +
+                                " WHERE TIP_DOC_D=6 AND DOC_ID_D=? AND PERIODO=? AND FORMULARIO=?",
+                            jet::dbFailOnError, {destino_.ruc, destino_.periodo, destino_.formulario});
+            } catch (const jet::Error& err) {
+                // Without the deletion the file's rows would join the old ones: the run stops.
+                common::MuestraErrorSQL(err);
+                db_.Rollback();
+                transaccion = false;
+                reporte_.Cierra();
+                ui::SetScreenMousePointer(0);
+                return false;
+            }
+        }
+
+        // The import pass.
+        Linea linea;
+        for (const std::string& texto : lineas) {
+            linea.c = Campos(texto, d_.campos);
+            linea.t.clear();
+            for (const std::string& c : linea.c) linea.t.push_back(vb::Trim(c));
+            linea.tipo = vb::Val(linea.c[0]);
+            linea.tipoDoc = vb::Val(linea.c[1]);
+            bool bAgregar = false;
+            bool aceptada = false;
+            try {
+                aceptada = ValidaLinea(linea, bAgregar);
+            } catch (const std::exception& err) {
+                const auto [numero, descripcion] = NumeroDe(err);
+                Falla(numero, descripcion);
+                aceptada = false;
+            }
+            if (aceptada) {
+                if (d_.limiteSocios) {
+                    bool limite = false;
+                    if (bAgregar) {
+                        ++nAgregados;
+                        sRegActuales = TextoNumero(vb::Val(sRegActuales) + 1);
+                        limite = vb::Val(sRegActuales) > 100;
+                    } else {
+                        limite = nModificados > 100;
+                    }
+                    if (limite) {
+                        ui::MsgBox(kMensajeLimiteSocios, ui::vbExclamation, Caption());
+                        break;
+                    }
+                } else if (bAgregar) {
+                    ++nAgregados;
+                }
+                d_.graba(corrida_, linea, bAgregar);
+            } else {
+                ++nRechazados;
+            }
+            if (muestraContadores) muestraContadores();
+        }
+        db_.CommitTrans();
+        transaccion = false;
+        reporte_.Cierra();
+        correcta = true;
+    } catch (const std::exception& err) {
+        const auto [numero, descripcion] = NumeroDe(err);
+        if (transaccion) db_.Rollback();
+        if (reporte_.Abierto()) {
+            try {
+                reporte_.Cierra();
+            } catch (const std::exception&) {
+            }
+        }
+        Falla(numero, descripcion);
+        ui::SetScreenMousePointer(0);
+        return false;
+    }
+    if (correcta && (nRechazados > 0 || nModificados > 0) && muestraReporte) muestraReporte(sNombreReporte);
+    ui::SetScreenMousePointer(0);
+    return true;
+}
+
+}  // namespace importers
