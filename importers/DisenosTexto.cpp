@@ -15,6 +15,38 @@ namespace {
 
 // ---- shared pieces ------------------------------------------------------------------------------
 
+// Writes a line's columns: a new row after its key's columns and values, or the row the condition
+// finds. Every value is bound.
+void EscribeColumnas(jet::Database& db, const std::string& tabla, bool nueva, const std::string& columnasClave,
+                     const std::string& valoresClave, jet::Params clave,
+                     const std::vector<std::pair<const char*, vb::Variant>>& cols, const std::string& condicion,
+                     const jet::Params& donde) {
+    std::string sql;
+    jet::Params p;
+    if (nueva) {
+        std::string columnas = columnasClave;
+        std::string valores = valoresClave;
+        p = std::move(clave);
+        for (const auto& [nombre, valor] : cols) {
+            columnas += std::string(", ") + nombre;
+            valores += ", ?";
+            p.push_back(valor);
+        }
+        sql = "INSERT INTO " + tabla + " (" + columnas + ") VALUES (" + valores + ")";
+    } else {
+        sql = "UPDATE " + tabla + " SET ";
+        const char* separador = "";
+        for (const auto& [nombre, valor] : cols) {
+            sql += separador + std::string(nombre) + "=?";
+            separador = ", ";
+            p.push_back(valor);
+        }
+        sql += " WHERE " + condicion;
+        p.insert(p.end(), donde.begin(), donde.end());
+    }
+    db.Execute(sql, jet::dbFailOnError, p);
+}
+
 bool Digitos(const std::string& s, std::size_t largo) {
     if (s.size() != largo) return false;
     for (char ch : s)
@@ -243,31 +275,9 @@ void GrabaCasilla(Corrida& r, const Linea& l, bool nueva) {
         if (valor.toText().empty()) valor = vb::Variant(vb::Null{});
 
     const Destino& d = r.d;
-    jet::Params p;
-    std::string sql;
-    if (nueva) {
-        sql = "INSERT INTO TMPF945CASEF (TIP_DOC_D, Doc_id_d, periodo, Formulario, Semana, Casilla, Tipo_doc, nro_doc";
-        std::string valores = "VALUES (6, ?, ?, ?, 0, ?, ?, ?";
-        p = {d.ruc, d.periodo, d.formulario, d.casilla, l.tipo, NroDocCasilla(l)};
-        for (auto& [nombre, valor] : cols) {
-            sql += std::string(", ") + nombre;
-            valores += ", ?";
-            p.push_back(valor);
-        }
-        sql += ") " + valores + ")";
-    } else {
-        sql = "UPDATE TMPF945CASEF SET ";
-        bool primera = true;
-        for (auto& [nombre, valor] : cols) {
-            sql += (primera ? "" : ", ") + std::string(nombre) + "=?";
-            primera = false;
-            p.push_back(valor);
-        }
-        sql += " WHERE " + DondeCasilla();
-        const jet::Params k = ClaveCasilla(r, l);
-        p.insert(p.end(), k.begin(), k.end());
-    }
-    r.db.Execute(sql, jet::dbFailOnError, p);
+    EscribeColumnas(r.db, "TMPF945CASEF", nueva, "TIP_DOC_D, Doc_id_d, periodo, Formulario, Semana, Casilla, Tipo_doc, nro_doc",
+                    "6, ?, ?, ?, 0, ?, ?, ?", {d.ruc, d.periodo, d.formulario, d.casilla, l.tipo, NroDocCasilla(l)}, cols,
+                    DondeCasilla(), ClaveCasilla(r, l));
 }
 
 Diseno ArmaCasilla() {
@@ -362,32 +372,9 @@ void GrabaSocio(Corrida& r, const Linea& l, bool nueva) {
         if (!valor.isNull() && valor.toText().empty()) valor = vb::Variant(vb::Null{});
 
     const Destino& d = r.d;
-    jet::Params p;
-    std::string sql;
-    if (nueva) {
-        sql = "INSERT INTO TMPF945SOCIOS (TIP_DOC_D, Doc_id_d, periodo, Formulario, tipo_socio, tipo_doc_socio, "
-              "nro_doc_socio";
-        std::string valores = "VALUES (6, ?, ?, ?, ?, ?, ?";
-        p = {d.ruc, d.periodo, d.formulario, tipoSocio, SinTipoDoc(l) ? 0.0 : l.tipoDoc, l.c[2]};
-        for (auto& [nombre, valor] : cols) {
-            sql += std::string(", ") + nombre;
-            valores += ", ?";
-            p.push_back(valor);
-        }
-        sql += ") " + valores + ")";
-    } else {
-        sql = "UPDATE TMPF945SOCIOS SET ";
-        bool primera = true;
-        for (auto& [nombre, valor] : cols) {
-            sql += (primera ? "" : ", ") + std::string(nombre) + "=?";
-            primera = false;
-            p.push_back(valor);
-        }
-        sql += " WHERE " + DondeSocio(l);
-        const jet::Params k = ClaveSocio(r, l);
-        p.insert(p.end(), k.begin(), k.end());
-    }
-    r.db.Execute(sql, jet::dbFailOnError, p);
+    EscribeColumnas(r.db, "TMPF945SOCIOS", nueva, "TIP_DOC_D, Doc_id_d, periodo, Formulario, tipo_socio, tipo_doc_socio, nro_doc_socio",
+                    "6, ?, ?, ?, ?, ?, ?", {d.ruc, d.periodo, d.formulario, tipoSocio, SinTipoDoc(l) ? 0.0 : l.tipoDoc, l.c[2]},
+                    cols, DondeSocio(l), ClaveSocio(r, l));
 }
 
 // "yyyymmdd" of a "dd/mm/yyyy" text.
