@@ -4,7 +4,6 @@
 // the same work written straight on SQLite's prepared statements (the same rebuild and line checks,
 // one UPDATE per accepted line, one transaction) on the same database file, for comparison.
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -16,6 +15,7 @@
 #include <vector>
 
 #include "ProgramaBench.h"
+#include "SqliteCrudo.h"
 #include "balance/Balance.h"
 #include "balance/Importacion.h"
 #include "balance/LineaImportacion.h"
@@ -92,15 +92,8 @@ sqlite3_stmt* Prepara(sqlite3* db, const std::string& sql) {
 
 void BM_SqliteDirecto(benchmark::State& state) {
     const fs::path& carpeta = Carpeta();
-    sqlite3* db = nullptr;
-    Ok(db, sqlite3_open_v2(core::Prog().goBaseDatos.Name().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr));
-    // the text columns' collation: letters without regard to case
-    sqlite3_create_collation(db, "JETTEXT", SQLITE_UTF8, nullptr,
-                             [](void*, int la, const void* a, int lb, const void* b) {
-                                 return vb::CompareNoCase(std::string_view(static_cast<const char*>(a), la),
-                                                          std::string_view(static_cast<const char*>(b), lb));
-                             });
-    sqlite3_busy_timeout(db, 5000);
+    sqlite3* db = benchsupport::AbreSqlite(core::Prog().goBaseDatos.Name());
+    if (!db) state.SkipWithError("the database did not open");
     sqlite3_stmt* borra = Prepara(db, "DELETE FROM TMPF945BALANCE");
     sqlite3_stmt* carta = Prepara(db, "SELECT codigo, descrip, indica FROM F941BALCUEN WHERE formulario='0941' ORDER BY codigo");
     sqlite3_stmt* agrega = Prepara(db, "INSERT INTO TMPF945BALANCE (codigo, descrip) VALUES (?, ?)");

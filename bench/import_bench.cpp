@@ -4,7 +4,6 @@
 // line the split, the same key look-up and the insert or update with prepared statements in one
 // transaction. Both give lines a second.
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "ProgramaBench.h"
+#include "SqliteCrudo.h"
 #include "importers/ImportadorTexto.h"
 
 namespace fs = std::filesystem;
@@ -75,10 +75,9 @@ BENCHMARK(BM_MotorCasilla)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_SqliteCasilla(benchmark::State& state) {
     benchsupport::AbrePrograma("import_bench");
     const fs::path archivo = Archivo();
-    sqlite3* db = nullptr;
-    sqlite3_open(core::Prog().gsRutaBase.c_str(), &db);
-    sqlite3_busy_timeout(db, 5000);
-    const char* clave = " WHERE tip_doc_d=6 AND doc_id_d=?1 AND periodo='2007' AND formulario='0941' AND casilla='301' "
+    sqlite3* db = benchsupport::AbreSqlite(core::Prog().gsRutaBase);
+    if (!db) state.SkipWithError("the database did not open");
+    const char* clave = " WHERE tip_doc_d=6 AND doc_id_d=?1 AND periodo='2007' AND formulario='0941' AND semana=0 AND casilla='301' "
                         "AND tipo_doc=?2 AND nro_doc=?3";
     sqlite3_stmt *busca = nullptr, *inserta = nullptr, *actualiza = nullptr;
     sqlite3_prepare_v2(db, (std::string("SELECT count(*) FROM TMPF945CASEF") + clave).c_str(), -1, &busca, nullptr);

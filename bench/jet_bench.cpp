@@ -4,7 +4,6 @@
 // BM_AddRatio time both sides in each iteration, in turn first, so both meet the same machine
 // load; their counters and the summary printed at the end give the two ratios of one run.
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,8 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "SqliteCrudo.h"
 #include "jet/Jet.h"
-#include "vb/vb.h"
 
 namespace {
 
@@ -104,19 +103,6 @@ void BM_Layer(benchmark::State& state) {
     }
 }
 
-int collate(void*, int la, const void* a, int lb, const void* b) {
-    return vb::CompareNoCase(std::string_view(static_cast<const char*>(a), static_cast<std::size_t>(la)),
-                             std::string_view(static_cast<const char*>(b), static_cast<std::size_t>(lb)));
-}
-
-sqlite3* rawOpen(const std::string& path) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    sqlite3_create_collation(db, "JETTEXT", SQLITE_UTF8, nullptr, collate);
-    sqlite3_busy_timeout(db, 5000);
-    return db;
-}
-
 bool rawInsert(sqlite3* db) {
     bool ok = true;
     sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
@@ -163,7 +149,7 @@ void BM_RawInsert(benchmark::State& state) {
         state.PauseTiming();
         const std::string path = freshFile("jet_raw_i");
         state.ResumeTiming();
-        sqlite3* db = rawOpen(path);
+        sqlite3* db = benchsupport::AbreSqlite(path);
         if (!rawInsert(db)) state.SkipWithError("insert failed");
         sqlite3_close_v2(db);
         state.PauseTiming();
@@ -177,7 +163,7 @@ void BM_RawSqlite(benchmark::State& state) {
         state.PauseTiming();
         const std::string path = freshFile("jet_raw");
         state.ResumeTiming();
-        sqlite3* db = rawOpen(path);
+        sqlite3* db = benchsupport::AbreSqlite(path);
         if (!rawInsert(db)) state.SkipWithError("insert failed");
         benchmark::DoNotOptimize(rawRead(db));
         sqlite3_close_v2(db);
@@ -211,7 +197,7 @@ void BM_LayerRead(benchmark::State& state) {
 }
 
 void BM_RawRead(benchmark::State& state) {
-    sqlite3* db = rawOpen(filledFile());
+    sqlite3* db = benchsupport::AbreSqlite(filledFile());
     for (auto _ : state) benchmark::DoNotOptimize(rawRead(db));
     sqlite3_close_v2(db);
 }
@@ -289,7 +275,7 @@ void countPair(benchmark::State& state, const Pair& pair, long iterations) {
 
 void BM_ReadRatio(benchmark::State& state) {
     jet::Database db = jet::Database::Open(filledFile());
-    sqlite3* raw = rawOpen(filledFile());
+    sqlite3* raw = benchsupport::AbreSqlite(filledFile());
     // both sides read every value: their sums over the rows agree
     if (rawRead(raw) != layerRead(db)) state.SkipWithError("the two sides read different values");
     long i = 0;
@@ -308,7 +294,7 @@ void BM_AddRatio(benchmark::State& state) {
         state.SetIterationTime(inTurn(
             addPair, i++,
             [&] {
-                sqlite3* db = rawOpen(rawPath);
+                sqlite3* db = benchsupport::AbreSqlite(rawPath);
                 ok = rawInsert(db) && ok;
                 sqlite3_close_v2(db);
             },

@@ -5,18 +5,17 @@
 // on the same database. Goal: at least 50,000 lines a second with the extraction included, and
 // no more than 3 times the raw time.
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "ArchivoZip.h"
+#include "SqliteCrudo.h"
 #include "TempInstallation.h"
 #include "files/PrivateFiles.h"
 #include "importers/PagosZip.h"
 #include "importers/PagosZipCarga.h"
-#include "vb/vb.h"
 #include "zip/Unzip.h"
 
 namespace {
@@ -68,15 +67,8 @@ void BM_ImportaArchivoDePagos(benchmark::State& state) {
 
 void BM_InsercionesSqlite(benchmark::State& state) {
     Banco& b = B();
-    sqlite3* db = nullptr;
-    if (sqlite3_open(b.inst.DatabasePath().c_str(), &db) != SQLITE_OK) state.SkipWithError("open failed");
-    // the text columns' collation: letters without regard to case, as the database layer registers it
-    sqlite3_create_collation(db, "JETTEXT", SQLITE_UTF8, nullptr,
-                             [](void*, int la, const void* a, int lb, const void* b) {
-                                 return vb::CompareNoCase(std::string_view(static_cast<const char*>(a), la),
-                                                          std::string_view(static_cast<const char*>(b), lb));
-                             });
-    sqlite3_busy_timeout(db, 5000);
+    sqlite3* db = benchsupport::AbreSqlite(b.inst.DatabasePath());
+    if (!db) state.SkipWithError("open failed");
     std::vector<std::vector<std::string>> filas;
     for (int i = 0; i < kLineas; ++i) filas.push_back(importers::CamposPagos(Linea(i)));
     sqlite3_stmt* borra = nullptr;

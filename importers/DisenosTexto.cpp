@@ -121,10 +121,12 @@ std::string SinPuntosDeMas(const std::string& s) {
 
 void GrabaRetencion(Corrida& r, const Linea& l, bool) {
     const Destino& d = r.d;
-    jet::Recordset rs = r.db.OpenRecordset(std::string("SELECT max(num_correlativo) AS Maximo FROM TMPF943REDUIT WHERE ") + kClave,
-                                           jet::dbOpenSnapshot, Clave(d));
-    const double maximo = rs.Eof() || rs["Maximo"].isNull() ? 0 : rs["Maximo"].toDouble();
-    rs.Close();
+    if (!r.ultimoCorrelativo) {
+        jet::Recordset rs = r.db.OpenRecordset(std::string("SELECT max(num_correlativo) AS Maximo FROM TMPF943REDUIT WHERE ") + kClave,
+                                               jet::dbOpenSnapshot, Clave(d));
+        r.ultimoCorrelativo = rs.Eof() || rs["Maximo"].isNull() ? 0 : rs["Maximo"].toDouble();
+        rs.Close();
+    }
 
     vb::Variant tipoDes, nomRazon, apellidoP, apellidoM, nombres, razon;
     if (!RucOCero(l.tipo)) {
@@ -152,9 +154,10 @@ void GrabaRetencion(Corrida& r, const Linea& l, bool) {
                  "fec_dist_div, mto_imp_base, mto_retenc, fec_pago, cNumero) "
                  "VALUES (6, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '000000')",
                  jet::dbFailOnError,
-                 {d.ruc, d.periodo, d.formulario, l.tipo, l.c[1], maximo + 1, tipoDes, nomRazon, apellidoP, apellidoM,
-                  nombres, razon, FechaDeCampo(l.t[7]), l.c[8], vb::CStr(vb::Val(l.c[8]) * r.cTasaRetencion.toDouble()),
-                  pago});
+                 {d.ruc, d.periodo, d.formulario, l.tipo, l.c[1], *r.ultimoCorrelativo + 1, tipoDes, nomRazon, apellidoP,
+                  apellidoM, nombres, razon, FechaDeCampo(l.t[7]), l.c[8],
+                  vb::CStr(vb::Val(l.c[8]) * r.cTasaRetencion.toDouble()), pago});
+    *r.ultimoCorrelativo += 1;
 }
 
 // The rate in force on 1 January of the period, as the register of distributions reads it (0 when
@@ -233,7 +236,9 @@ constexpr std::string_view kConsolidado = "CONSOLIDADO SALDOS MENORES A 3 UIT";
 // The document number of the key: twelve zeros for the consolidated row.
 std::string NroDocCasilla(const Linea& l) { return l.tipo == 99 ? std::string("000000000000") : l.c[1]; }
 
-std::string DondeCasilla() { return std::string(kClave) + " AND CASILLA=? AND TIPO_DOC=? AND NRO_DOC=?"; }
+// Every row of the box detail is week 0; naming it lets the look-up and the update use the whole
+// primary key instead of reading every row of the declaration.
+std::string DondeCasilla() { return std::string(kClave) + " AND SEMANA=0 AND CASILLA=? AND TIPO_DOC=? AND NRO_DOC=?"; }
 jet::Params ClaveCasilla(const Corrida& r, const Linea& l) {
     jet::Params p = Clave(r.d);
     p.insert(p.end(), {r.d.casilla, l.tipo, NroDocCasilla(l)});

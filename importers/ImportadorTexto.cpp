@@ -203,6 +203,7 @@ bool ImportadorTexto::ImportaArchivo(const std::filesystem::path& archivo) {
         }
 
         // The import pass.
+        corrida_.ultimoCorrelativo.reset();
         Linea linea;
         for (const std::string& texto : lineas) {
             linea.c = Campos(texto, d_.campos);

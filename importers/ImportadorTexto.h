@@ -117,6 +117,9 @@ public:
     const Destino& d;
     std::string sValorUit = "0";        // box detail: the UIT of the period
     vb::Currency cTasaRetencion;        // dividend retentions: the rate of the period
+    // Dividend retentions: the last num_correlativo written in this run (read from the table once,
+    // then counted, so a long file does not search the declaration's rows for every line).
+    std::optional<double> ultimoCorrelativo;
 
     // ExisteTipoDoc of the numeric value's text at the position.
     bool ExisteTipoDoc(double tipo, int posicion);

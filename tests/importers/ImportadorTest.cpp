@@ -258,6 +258,13 @@ TEST_F(Importador, AcceptedRetentionsReplaceTheTaxpayersRowsInFileOrder) {
     EXPECT_EQ(Columna("TMPF943REDUIT", "mto_imp_base", "num_correlativo"), (std::vector<std::string>{"1000.50", "200", "3"}));
     EXPECT_EQ(Columna("TMPF943REDUIT", "mto_retenc", "num_correlativo"), (std::vector<std::string>{"41.0205", "8.2", "0.123"}));
     EXPECT_EQ(Columna("TMPF943REDUIT", "cnumero", "num_correlativo"), (std::vector<std::string>(3, "000000")));
+
+    // "&Aceptar" again in the same window replaces the rows and numbers them from 1 again.
+    ASSERT_TRUE(m->ImportaArchivo(Escribe(DisenoRetenciones(), {"1|12345678|0|pérez|gómez|ana||20070101|200|20080131|",
+                                                                 "1|87654321|0|quispe|mamani|rosa||20070102|300||"},
+                                          Destino())));
+    EXPECT_EQ(Columna("TMPF943REDUIT", "num_correlativo", "num_correlativo"), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(Columna("TMPF943REDUIT", "nro_doc", "num_correlativo"), (std::vector<std::string>{"12345678", "87654321"}));
 }
 
 TEST_F(Importador, AcceptedBoxDetailRowsByTypeAndTheConsolidatedRow) {
