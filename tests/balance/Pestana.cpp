@@ -29,11 +29,9 @@ void ConPestana::TearDown() {
 }
 
 void ConPestana::Abre() {
-    m->bCargando = true;
     m->RecordSource["dtaBalanceAPP"] = "SELECT * FROM TMPF945BALANCE ";
     m->OnEnlaza("dtaBalanceAPP");
     tab->MuestraTotalesBalance();
-    m->bCargando = false;
 }
 
 std::array<std::string, 14> ConPestana::Pies() const {

@@ -1,5 +1,5 @@
 // The trial-balance tab's handlers: the clear, the import's question, the account editor's opening
-// and the current row, history mode, and a clear that fails half way.
+// and the current row, and a clear that fails half way.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -71,13 +71,8 @@ TEST_F(Pestana, TheClearAsksAndOnNoChangesNothingOnYesRefillsTheChart) {
     EXPECT_FALSE(m->bBalanceIngresado);
     EXPECT_TRUE(m->AlgunCambio);   // leaving the form asks to save
     EXPECT_EQ(tab->RecordCount(), static_cast<long>(filas.size()));
-
-    // A sent declaration is never marked changed.
-    m->AlgunCambio = false;
-    m->bHistorico = true;
-    cajas->Answer(ui::vbYes);
-    tab->CmdEliminar_Click();
-    EXPECT_FALSE(m->AlgunCambio);
+    // The clear of a sent declaration, which marks nothing, is in VentanaTest.cpp: a sent
+    // declaration is opened from its list.
 }
 
 TEST_F(Pestana, TheClearOfAnEmptyTableAsksNothing) {
@@ -187,19 +182,17 @@ TEST_F(Pestana, LeavingTheEditorWithoutStoringMarksNothing) {
     EXPECT_FALSE(m->AlgunCambio);
 }
 
-TEST_F(Pestana, InHistoryModeTheDoubleClickOpensNothingButTheButtonDoes) {
-    m->bHistorico = true;
+// On a current declaration the double click opens the account editor on the row's account; on a
+// sent declaration it opens nothing (VentanaTest.cpp, opened from the list of sent declarations).
+TEST_F(Pestana, TheDoubleClickOpensTheEditorOnTheCurrentRow) {
     Abre();
     tab->MueveA(2);
     ui::ModalHook hook([](ui::Form& f) { f.Unload(); });
     tab->grdBalanceAPP_DblClick();
-    EXPECT_TRUE(hook.Shown().empty());
-    tab->cmdDetalleBalance_Click();
-    EXPECT_EQ(hook.Shown().size(), 1u);
+    EXPECT_EQ(hook.Shown(), (std::vector<std::string>{"Registro Datos Balance de Comprobación"}));
     EXPECT_EQ(core::Prog().gsCodigoCuenta, "46");
-    m->bHistorico = false;
-    tab->grdBalanceAPP_DblClick();
-    EXPECT_EQ(hook.Shown().size(), 2u);
+    EXPECT_EQ(tab->Fila(), 2);
+    EXPECT_FALSE(m->AlgunCambio);
 }
 
 // The clear's delete and refill are one transaction: a failure between them leaves the rows.

@@ -1,6 +1,6 @@
 // The trial-balance tab on the declaration form: a stored declaration's trial balance in the grid
 // with its sums in the footer and the result of the year, the tab's buttons and double click bound
-// to its handlers, and its picture.
+// to its handlers, a sent declaration's tab (history mode), and its picture.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -76,6 +76,42 @@ protected:
         core::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
         EXPECT_TRUE(hook.Errors().empty());
     }
+    // Opens the sent declaration "002" from the list of sent declarations (the opener sets its
+    // history mode) and runs the action on the form, showing the trial balance's tab; leaving asks
+    // nothing, and no stored or history row changes.
+    void AbreEnviada(const std::function<void(Frm943&)>& accion) {
+        fixtura::DeclaracionesEnviadas(db());
+        // Its answer "Si" to the trial-balance question shows the tab.
+        fixtura::InsertaFila(db(), "HDET",
+                             fixtura::Con(fixtura::Clave(fixtura::kRucEnv, "002"),
+                                          {{"casilla", "821"}, {"i_valor", "1"}, {"idcasilla", "01"},
+                                           {"cNumero", "123456"}}));
+        const auto antes = fixtura::Volcado(db());
+        ui::ModalHook hook;
+        hook.ThenAs<Frm943>([&](Frm943& f) {
+            f.show();
+            auto& m = f.Modelo();
+            EXPECT_TRUE(m.bHistorico);
+            EXPECT_TRUE(m.Tab("SSTab3").TabVisible(3));
+            m.Tab("SSTab1").SetTab(1);
+            m.Tab("SSTab3").SetTab(3);
+            QApplication::processEvents();
+            accion(f);
+            ui::MsgBoxScript guion;
+            f.CmdCancelar()->OnClick();
+            EXPECT_TRUE(guion.Records().empty()) << guion.Last().prompt;
+            EXPECT_FALSE(f.isVisible());
+        });
+        core::AbrirDeclaracion(1, {fixtura::kRucEnv, fixtura::kNombreEnv, true, "002", "999"});
+        EXPECT_EQ(hook.Shown().size(), 1u);
+        EXPECT_TRUE(hook.Errors().empty());
+        EXPECT_EQ(fixtura::Volcado(db()), antes);
+    }
+    static ui::CommandButton& Boton(Frm943& f, const char* nombre) {
+        auto* b = dynamic_cast<ui::CommandButton*>(f.Widget(nombre));
+        EXPECT_NE(b, nullptr) << nombre;
+        return *b;
+    }
     static std::vector<std::string> Pies(ui::DataGrid& g) {
         std::vector<std::string> p;
         for (int i = 0; i < g.ColumnCount(); ++i) p.push_back(g.Column(i).FooterText());
@@ -147,6 +183,56 @@ TEST_F(VentanaBalance, TheButtonsAndTheDoubleClickRunTheTabsHandlers) {
         for (int r = 0; r < g.RowCount(); ++r) EXPECT_EQ(g.CellText(r, 2), "") << r;
         for (int n : {240, 241, 242, 243}) EXPECT_EQ(f.Modelo().TxtValor(n).Texto(), "0") << n;
         EXPECT_TRUE(f.Modelo().AlgunCambio);
+    });
+}
+
+// A sent declaration: its trial balance is the one it was sent with; the clear asks as on a
+// current declaration and, answered Yes, empties the tab but never marks the declaration changed.
+TEST_F(VentanaBalance, TheClearOfASentDeclarationsTrialBalanceMarksNothing) {
+    AbreEnviada([&](Frm943& f) {
+        ui::DataGrid& g = *f.Grid("dtaBalanceAPP");
+        ASSERT_TRUE(g.isVisible());
+        EXPECT_FALSE(f.Modelo().AlgunCambio);
+        const std::vector<std::string> pies = Pies(g);
+        EXPECT_EQ(pies[12], "20");   // the assets of account 101 of correlative "002"
+        ui::MsgBoxScript cajas;
+        cajas.Answer(ui::vbNo);
+        QTest::mouseClick(&Boton(f, "CmdEliminar"), Qt::LeftButton);
+        ASSERT_EQ(cajas.Records().size(), 1u);
+        EXPECT_EQ(cajas.Last().prompt, "¿Confirma que va a eliminar la información ingresada en el balance?\r\n\r\n");
+        EXPECT_EQ(cajas.Last().title, f.Modelo().Caption);
+        EXPECT_EQ(Pies(g), pies);
+        cajas.Answer(ui::vbYes);
+        QTest::mouseClick(&Boton(f, "CmdEliminar"), Qt::LeftButton);
+        ASSERT_EQ(cajas.Records().size(), 2u);
+        for (int i = 2; i < 16; ++i) EXPECT_EQ(g.Column(i).FooterText(), "0") << i;
+        for (int n : {240, 241, 242, 243}) EXPECT_EQ(f.Modelo().TxtValor(n).Texto(), "0") << n;
+        EXPECT_FALSE(f.Modelo().AlgunCambio);
+    });
+}
+
+// A sent declaration: the double click on a row opens nothing, "&Detalle" opens the account editor
+// on the current row's account.
+TEST_F(VentanaBalance, InASentDeclarationTheDoubleClickOpensNothingButDetalleDoes) {
+    AbreEnviada([&](Frm943& f) {
+        ui::DataGrid& g = *f.Grid("dtaBalanceAPP");
+        ASSERT_TRUE(g.isVisible());
+        ASSERT_GT(g.RowCount(), 2);
+        const QRect celda = g.visualRect(g.model()->index(2, 0));
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, Qt::NoModifier, celda.center());
+        ASSERT_EQ(g.Row(), 2);
+        const std::string codigo = g.CellText(2, 0);
+        ui::ModalHook editor([](ui::Form& e) { dynamic_cast<balance::frmDetalleBalance&>(e).cmdCerrar().OnClick(); });
+        QTest::mouseDClick(g.viewport(), Qt::LeftButton, Qt::NoModifier, celda.center());
+        EXPECT_TRUE(editor.Shown().empty());
+        EXPECT_EQ(core::Prog().gsCodigoCuenta, "");   // the editor's handler did not run
+        ASSERT_FALSE(codigo.empty());
+        QTest::mouseClick(&Boton(f, "cmdDetalleBalance"), Qt::LeftButton);
+        EXPECT_EQ(editor.Shown(), (std::vector<std::string>{"Registro Datos Balance de Comprobación"}));
+        EXPECT_TRUE(editor.Errors().empty());
+        EXPECT_EQ(core::Prog().gsCodigoCuenta, codigo);
+        EXPECT_EQ(g.Row(), 2);
+        EXPECT_FALSE(f.Modelo().AlgunCambio);
     });
 }
 

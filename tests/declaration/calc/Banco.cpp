@@ -13,6 +13,7 @@ Banco::Banco() : db(inst.OpenDatabase()) {
 }
 
 void Banco::Nueva() {
+    logica_.reset();
     motor_.reset();
     modelo_ = std::make_unique<model::DeclaracionModelo>();
     modelo_->sPeriodo = "2007";
@@ -32,8 +33,22 @@ void Banco::Nueva() {
 }
 
 Banco::~Banco() {
+    logica_.reset();
     motor_.reset();
     core::ReiniciaEstado();
+}
+
+void Banco::Abre() {
+    logica_ = std::make_unique<model::Declaracion>(*modelo_, db);
+    calc::MotorCalculo* motor = motor_.get();
+    logica_->servicios.Calcular113 = [motor] { motor->Calcular113(); };
+    logica_->servicios.Calcular128 = [motor](int n) { motor->Calcular128(n); };
+    logica_->servicios.Calcular131 = [motor](int n) { motor->Calcular131(n); };
+    logica_->servicios.Calcular505_138y139 = [motor] { motor->Calcular505_138y139(); };
+    logica_->servicios.ActualizaBarraEstado = nullptr;
+    modelo_->iAccion = 1;   // the opener's properties of an existing declaration
+    modelo_->sRazon = "EMPRESA DE PRUEBA S.A.";
+    logica_->Form_Load();
 }
 
 void Banco::Teclea(int n, const std::string& texto) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "TempInstallation.h"
+#include "model/Declaracion.h"
 #include "model/DeclaracionModelo.h"
 #include "calc/MotorCalculo.h"
 #include "jet/Jet.h"
@@ -33,6 +34,10 @@ public:
     const std::string& Txt(int n) const { return modelo_->TxtValor(n).Texto(); }
     // Puts the form back to a new, empty declaration (the database rows stay).
     void Nueva();
+    // Opens the stored declaration of kRuc on the form as the program opens an existing one: the
+    // form's loading runs with the engine attached, shows the stored box rows and ends with
+    // nothing marked changed.
+    void Abre();
     model::DeclaracionModelo& modelo() { return *modelo_; }
     calc::MotorCalculo& motor() { return *motor_; }
 
@@ -55,6 +60,7 @@ public:
 private:
     std::unique_ptr<model::DeclaracionModelo> modelo_;
     std::unique_ptr<calc::MotorCalculo> motor_;
+    std::unique_ptr<model::Declaracion> logica_;   // the form's logic, from Abre on
 };
 
 }  // namespace calc_test

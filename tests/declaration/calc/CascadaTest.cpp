@@ -36,9 +36,12 @@ TEST_F(Cascada, TypingDigitByDigit) {
     EXPECT_EQ(Txt(113), "37");
 }
 
+// A stored declaration opens unmarked; writing a box's own text again runs and marks nothing.
 TEST_F(Cascada, SameTextRunsNothing) {
-    Pon(461, "123");
-    modelo().AlgunCambio = false;
+    Det(461, "123");
+    Abre();
+    ASSERT_EQ(Txt(461), "123");
+    EXPECT_FALSE(modelo().AlgunCambio);
     const auto antes = motor().Cuenta();
     const auto corridasAntes = corridas;
     Pon(461, "123");
@@ -64,14 +67,25 @@ TEST_F(Cascada, BoxWithoutRowOnlyMarksTheChange) {
     EXPECT_EQ(motor().Cuenta().escrituras, 0);
 }
 
+// A calculation that writes a box's own text marks nothing; one that changes it marks the
+// declaration as a typed change does. Each case opens a stored declaration, which is unmarked.
 TEST_F(Cascada, CalculationsMarkTheDeclarationAsChanged) {
-    Pon(155, "100");
-    modelo().AlgunCambio = false;
-    motor().Calcular158();   // same text
+    Det(155, "100");
+    Det(158, "15");   // 15 % of box 155
+    Abre();
+    ASSERT_EQ(Txt(158), "15");
     EXPECT_FALSE(modelo().AlgunCambio);
-    Carga(158, "");
+    motor().Calcular158();   // same text
+    EXPECT_EQ(Txt(158), "15");
+    EXPECT_FALSE(modelo().AlgunCambio);
+    // Stored with another amount, shown as stored.
+    db.Execute("UPDATE DET SET i_valor = '99' WHERE casilla = '158'", jet::dbFailOnError);
+    Nueva();
+    Abre();
+    ASSERT_EQ(Txt(158), "99");
     EXPECT_FALSE(modelo().AlgunCambio);
     motor().Calcular158();
+    EXPECT_EQ(Txt(158), "15");
     EXPECT_TRUE(modelo().AlgunCambio);
 }
 

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <filesystem>
+#include <functional>
 #include <map>
 
 #include "ConVentana.h"
@@ -49,10 +50,12 @@ protected:
         core::QuitaRegistros();
         fixtura::ConInstalacion::TearDown();
     }
-    // Opens the stored declaration and runs the body on its window, then leaves it.
+    // Opens the stored declaration (its rows first changed by `prepara`, when given) and runs the
+    // body on its window, then leaves it.
     template <class F>
-    void EnLaVentana(F cuerpo) {
+    void EnLaVentana(F cuerpo, const std::function<void()>& prepara = {}) {
         fixtura::DeclaracionGuardada(db());
+        if (prepara) prepara();
         ui::ModalHook hook;
         hook.ThenAs<form::Frm943>([&](form::Frm943& f) {
             cuerpo(f);
@@ -62,6 +65,27 @@ protected:
         });
         core::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
         EXPECT_TRUE(hook.Errors().empty());
+    }
+    // Opens the sent declaration "002" as the list of sent declarations opens it (the opener sets
+    // its history mode) and runs the body on its window; leaving it asks nothing.
+    template <class F>
+    void EnLaEnviada(F cuerpo) {
+        fixtura::DeclaracionesEnviadas(db());
+        ui::ModalHook hook;
+        hook.ThenAs<form::Frm943>([&](form::Frm943& f) {
+            cuerpo(f);
+            ui::MsgBoxScript guion;
+            f.CmdCancelar()->OnClick();
+            EXPECT_TRUE(guion.Records().empty()) << guion.Last().prompt;
+        });
+        core::AbrirDeclaracion(1, {fixtura::kRucEnv, fixtura::kNombreEnv, true, "002", "999"});
+        EXPECT_EQ(hook.Shown().size(), 1u);
+        EXPECT_TRUE(hook.Errors().empty());
+    }
+    // Changes the stored text of a box of the stored declaration.
+    void Guardada(int casilla, const std::string& valor) {
+        db().Execute("UPDATE DET SET i_valor = ? WHERE doc_id_d = ? AND casilla = ?", jet::dbFailOnError,
+                     {valor, fixtura::kRuc, std::to_string(casilla)});
     }
 };
 
@@ -91,12 +115,14 @@ QPoint Superficie(QWidget* w) {
     return {};
 }
 
-// The window's widget of a named field, found by the text the model gives it for a moment.
+// The window's widget of a named field: the widget the form knows by that name, bound to the field:
+// a text the program gives the field for a moment shows in it and in no other widget of its kind.
+// The field's change handler runs as on any write of the program (the order number's marks the
+// declaration changed).
 template <class T>
 T* WidgetDe(form::Frm943& f, const std::string& nombre) {
     model::CampoTexto& c = f.Modelo().Campo(nombre);
     const std::string antes = c.Texto();
-    const bool cambio = f.Modelo().AlgunCambio;
     c.SetTexto("Q7");
     T* hallado = nullptr;
     for (QWidget* w : f.findChildren<QWidget*>()) {
@@ -113,8 +139,8 @@ T* WidgetDe(form::Frm943& f, const std::string& nombre) {
         }
     }
     c.SetTexto(antes);
-    f.Modelo().AlgunCambio = cambio;
     EXPECT_NE(hallado, nullptr) << nombre;
+    EXPECT_EQ(hallado, dynamic_cast<T*>(f.Widget(nombre))) << nombre;
     return hallado;
 }
 
@@ -129,12 +155,14 @@ const char* const kGeneral = "Anotar los importes en nuevos soles sin considerar
 
 }  // namespace
 
+// A stored declaration without box 305 opens with the box empty and nothing changed; typing in it
+// keeps the digits only and marks the declaration.
 TEST_F(EntradaVentana, TypingInAPlainBox) {
     EnLaVentana([](form::Frm943& f) {
         auto& m = f.Modelo();
         ui::TextBox* t = f.TxtValor(305);
-        m.TxtValor(305).SetTexto("");
-        m.AlgunCambio = false;
+        EXPECT_EQ(m.TxtValor(305).Texto(), "");
+        EXPECT_FALSE(m.AlgunCambio);
         t->OnGotFocus();
         EXPECT_EQ(t->MaxLength(), 12);
         struct Caso {
@@ -154,7 +182,7 @@ TEST_F(EntradaVentana, TypingInAPlainBox) {
         EXPECT_EQ(m.TxtValor(305).Texto(), "1,234,567");
         t->OnGotFocus();
         EXPECT_EQ(t->Text(), "1234567");
-    });
+    }, [this] { db().Execute("DELETE * FROM DET WHERE casilla = '305'", jet::dbFailOnError); });
 }
 
 TEST_F(EntradaVentana, DeductiveBoxAndBox137) {
@@ -224,7 +252,7 @@ TEST_F(EntradaVentana, PlaceCodeAndOrderNumberFollowTheirFields) {
         EXPECT_EQ(core::Prog().gsUbigeo, "150101");
         m.Campo("TxtUbigeo").SetTexto("");
         EXPECT_EQ(core::Prog().gsUbigeo, "");
-        m.AlgunCambio = false;
+        EXPECT_FALSE(m.AlgunCambio);   // the place code's change marks nothing
         m.Campo("TxtNumOrdenE(0)").SetTexto("12");
         EXPECT_TRUE(m.AlgunCambio);
     });
@@ -334,31 +362,40 @@ TEST_F(EntradaVentana, HelpLineOverBoxesBackgroundAndFrames) {
     });
 }
 
+// The second part of the order number: two characters. A change of either part marks the
+// declaration changed, which only a current declaration records; on a sent declaration, the only
+// one that shows the order number, the user types it and the declaration stays unmarked.
 TEST_F(EntradaVentana, SecondPartOfTheOrderNumber) {
     EnLaVentana([](form::Frm943& f) {
         auto& m = f.Modelo();
+        EXPECT_FALSE(m.AlgunCambio);
+        m.Campo("TxtNumOrdenE(1)").SetTexto("47");
+        EXPECT_TRUE(m.AlgunCambio);
         ui::TextBox* t = WidgetDe<ui::TextBox>(f, "TxtNumOrdenE(1)");
         ui::TextBox* t0 = WidgetDe<ui::TextBox>(f, "TxtNumOrdenE(0)");
         ASSERT_TRUE(t && t0);
         EXPECT_EQ(t->MaxLength(), 2);
         EXPECT_EQ(t0->MaxLength(), 10);
         EXPECT_EQ(m.Campo("TxtNumOrdenE(1)").MaxLength(), 2);
-        m.Control("fraNOrden").SetEnabled(true);
-        m.Campo("TxtNumOrdenE(1)").SetEnabled(true);
-        ASSERT_TRUE(t->isEnabled());
-        m.Campo("TxtNumOrdenE(1)").SetTexto("");
-        m.AlgunCambio = false;
-        // A refused key changes nothing, so it marks nothing; the change handler does.
-        Tecla(t, Qt::Key_A, Qt::NoModifier, "a");
-        EXPECT_EQ(t->Text(), "");
-        EXPECT_FALSE(m.AlgunCambio);
-        for (const char* k : {"4", "-", "7", "9"}) Tecla(t, k[0], Qt::NoModifier, k);
-        EXPECT_EQ(t->Text(), "47");
-        EXPECT_EQ(m.Campo("TxtNumOrdenE(1)").Texto(), "47");
-        EXPECT_TRUE(m.AlgunCambio);
         // The program's longer text is cut to the limit.
         m.Campo("TxtNumOrdenE(1)").SetTexto("12345");
         EXPECT_EQ(t->Text(), "12");
+    });
+    EnLaEnviada([](form::Frm943& f) {
+        auto& m = f.Modelo();
+        ui::TextBox* t = dynamic_cast<ui::TextBox*>(f.Widget("TxtNumOrdenE(1)"));
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->MaxLength(), 2);
+        ASSERT_TRUE(t->isEnabled());
+        EXPECT_EQ(t->Text(), "");
+        EXPECT_FALSE(m.AlgunCambio);
+        // A refused key changes nothing.
+        Tecla(t, Qt::Key_A, Qt::NoModifier, "a");
+        EXPECT_EQ(t->Text(), "");
+        for (const char* k : {"4", "-", "7", "9"}) Tecla(t, k[0], Qt::NoModifier, k);
+        EXPECT_EQ(t->Text(), "47");
+        EXPECT_EQ(m.Campo("TxtNumOrdenE(1)").Texto(), "47");
+        EXPECT_FALSE(m.AlgunCambio);
     });
 }
 
@@ -419,7 +456,7 @@ TEST_F(EntradaVentana, PastingByFieldAndBox) {
 TEST_F(EntradaVentana, Box291PointAndBox226DocumentKind) {
     EnLaVentana([](form::Frm943& f) {
         auto& m = f.Modelo();
-        // Box 291: one decimal point; the refused second one does not mark the declaration.
+        // Box 291: one decimal point, a second one refused (the change mark: Box291RefusedPointMarksNothing).
         m.Habcasilla(291);
         m.TxtValor(291).SetTexto("");
         ui::TextBox* c291 = f.TxtValor(291);
@@ -427,13 +464,8 @@ TEST_F(EntradaVentana, Box291PointAndBox226DocumentKind) {
         EXPECT_EQ(c291->MaxLength(), 6);
         for (const char* k : {"1", "2", ".", "5"}) Tecla(c291, k[0], Qt::NoModifier, k);
         EXPECT_EQ(c291->Text(), "12.5");
-        m.AlgunCambio = false;
         Tecla(c291, '.', Qt::NoModifier, ".");
         EXPECT_EQ(c291->Text(), "12.5");
-        EXPECT_FALSE(m.AlgunCambio);
-        Tecla(c291, 'a', Qt::NoModifier, "a");
-        EXPECT_EQ(c291->Text(), "12.5");
-        EXPECT_TRUE(m.AlgunCambio);
 
         // Box 226 with a numeric document kind: letters dropped, the kind's length while focused.
         model::Lista& tipos = m.Combo("cboTipDocRepLegal");
@@ -448,9 +480,9 @@ TEST_F(EntradaVentana, Box291PointAndBox226DocumentKind) {
         tipos.SetListIndex(numerico);
         const int largo = static_cast<int>(vb::Val(vb::Mid(tipos.Texto(), 68, 2)));
         m.Habcasilla(226);
-        m.bCargando = true;   // no taxpayer-number check of the text on its way
+        ui::MsgBoxScript cajas;
         m.TxtValor(226).SetTexto("");
-        m.bCargando = false;
+        EXPECT_TRUE(cajas.Records().empty()) << cajas.Last().prompt;
         ui::TextBox* c226 = f.TxtValor(226);
         c226->OnGotFocus();
         EXPECT_EQ(c226->MaxLength(), largo);
@@ -463,6 +495,24 @@ TEST_F(EntradaVentana, Box291PointAndBox226DocumentKind) {
             EXPECT_EQ(c226->MaxLength(), 8);
             c226->OnLostFocus();
         }
-        m.AlgunCambio = false;
     });
+}
+
+// Box 291 stored with 12.5: the declaration opens unmarked; a refused second point leaves the mark
+// alone, any other key press marks it.
+TEST_F(EntradaVentana, Box291RefusedPointMarksNothing) {
+    EnLaVentana([](form::Frm943& f) {
+        auto& m = f.Modelo();
+        m.Habcasilla(291);
+        ui::TextBox* c291 = f.TxtValor(291);
+        EXPECT_FALSE(m.AlgunCambio);
+        c291->OnGotFocus();
+        EXPECT_EQ(c291->Text(), "12.5");
+        Tecla(c291, '.', Qt::NoModifier, ".");
+        EXPECT_EQ(c291->Text(), "12.5");
+        EXPECT_FALSE(m.AlgunCambio);
+        Tecla(c291, 'a', Qt::NoModifier, "a");
+        EXPECT_EQ(c291->Text(), "12.5");
+        EXPECT_TRUE(m.AlgunCambio);
+    }, [this] { Guardada(291, "12.5"); });
 }

@@ -41,8 +41,11 @@ TEST_F(Capturas, IdentificationSubTabsOfADemoDeclaration) {
             const auto archivo = carpeta / ("preguntas_identificacion_" + std::to_string(j) + ".png");
             EXPECT_TRUE(w.grab().save(QString::fromStdString(archivo.string()))) << archivo;
         }
-        m.AlgunCambio = false;
+        // Looking through the sub-tabs changes nothing: leaving asks nothing.
+        EXPECT_FALSE(m.AlgunCambio);
+        const std::size_t antes = mensajes.Records().size();
         w.CmdCancelar_Click();
+        EXPECT_EQ(mensajes.Records().size(), antes) << mensajes.Last().prompt;
     });
     f.ShowModal();
     EXPECT_TRUE(visto);

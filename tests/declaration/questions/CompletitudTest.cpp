@@ -382,12 +382,21 @@ TEST_F(Completitud, StatementTabsWarnOfConsolidationAndInflation) {
     EXPECT_EQ(m.UltimoFoco(), "TxtValor(300)");
     EXPECT_EQ(m.HelpContextID, 1035);
 
-    // On the mining list, or for a sent declaration: no message.
+    // On the mining list: no message.
     mensajes.Clear();
     m.Opcion("OptContMonExt").SeleccionInicial(1);
     m.Tab("SSTab3").SetTab(4);
     nav.SSTab3_GotFocus();
+    EXPECT_TRUE(mensajes.Records().empty());
+}
+
+// A sent declaration (the opener gives its history mode before the handlers are attached): the
+// statement tabs warn of nothing.
+TEST_F(Completitud, StatementTabsOfASentDeclarationWarnOfNothing) {
     m.bHistorico = true;
+    questions::Navegacion nav(m, calc);
+    m.Opcion("OptMineria").SeleccionInicial(1);
+    m.Opcion("OptConvEstab").SeleccionInicial(1);
     m.Opcion("OptContMonExt").SeleccionInicial(0);
     m.Tab("SSTab3").SetTab(1);
     nav.SSTab3_GotFocus();

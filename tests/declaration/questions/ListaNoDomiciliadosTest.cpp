@@ -107,7 +107,7 @@ TEST_F(ListaNoDomiciliados, Page3ListsTheBeneficiariesByNameWithTheirCountryAndT
     EXPECT_EQ(nd->RecordCount(), 0);   // nothing before page 3 is shown
     std::vector<bool> porDefecto;
     nd->OnBotonPorDefecto = [&](bool b) { porDefecto.push_back(b); };
-    m->AlgunCambio = false;
+    EXPECT_FALSE(m->AlgunCambio);
     Pagina3();
     EXPECT_EQ(Nombres(), (std::vector<std::string>{"ALFA", "MEDIO", "ZETA"}));
     EXPECT_EQ(nd->TextoColumna(1), Pais("ESTADOS UNIDOS DE AMERICA"));
@@ -147,7 +147,7 @@ TEST_F(ListaNoDomiciliados, TotalIsEmptyWithoutRowsAndCountsFractionsRounded) {
 TEST_F(ListaNoDomiciliados, EveryRowChangeAndRefillTotalsWithoutMarkingTheDeclaration) {
     TresBeneficiarios();
     Pagina3();
-    m->AlgunCambio = false;
+    EXPECT_FALSE(m->AlgunCambio);
     nd->MueveA(2);
     EXPECT_FALSE(m->AlgunCambio);
     // A beneficiary the record form writes: the refill after it shows it and counts it.
@@ -158,12 +158,18 @@ TEST_F(ListaNoDomiciliados, EveryRowChangeAndRefillTotalsWithoutMarkingTheDeclar
     EXPECT_EQ(nd->RecordCount(), 4);
     EXPECT_EQ(Total(), "5,500");
     EXPECT_FALSE(m->AlgunCambio);
-    // A sent declaration: its page shows the sent rows, browsing them marks nothing.
+}
+
+// A sent declaration (the opener gives its history mode and correlative before any page shows): its
+// page shows the sent rows, browsing them marks nothing.
+TEST_F(ListaNoDomiciliados, BrowsingASentDeclarationsListMarksNothing) {
     m->bHistorico = true;
     m->sCorrel = "001";
+    TresBeneficiarios();
     Pagina3();
     ASSERT_EQ(nd->RecordCount(), 1);
     EXPECT_EQ(Total(), "70,000");
+    EXPECT_FALSE(m->AlgunCambio);
     nd->MueveA(0);
     EXPECT_FALSE(m->AlgunCambio);
 }
@@ -316,28 +322,31 @@ struct CasoAyuda {
     int enviada;     // sent declaration, after a click
 };
 
-TEST_F(ListaNoDomiciliados, EachPageSetsItsHelpContext) {
+// The help context of every page, clicked from another page (and, on a current declaration, the
+// tab's focus); the default button on page 3 only.
+void RecorrePaginas(model::DeclaracionModelo& m, questions::ListaNoDomic& nd, bool historico) {
     const CasoAyuda casos[] = {{0, 1049, 1038}, {1, 1054, 1054}, {2, 1052, 1052}, {3, 1042, 1036}, {4, 1044, 1044},
                                {5, 1048, 1048}, {6, 1031, 1031}, {7, 1050, 1050}, {8, 1051, 1051}, {9, 1053, 1053}};
-    model::Pestanas& t = m->Tab("SSTab4");
-    for (bool historico : {false, true}) {
-        m->bHistorico = historico;
-        for (const CasoAyuda& c : casos) {
-            SCOPED_TRACE(std::to_string(c.pagina) + (historico ? " sent" : ""));
-            t.SetTab(c.pagina == 9 ? 8 : 9);
-            m->HelpContextID = 0;
-            t.SetTab(c.pagina);   // the click
-            EXPECT_EQ(m->HelpContextID, historico ? c.enviada : c.actual);
-            if (!historico) {
-                m->HelpContextID = 0;
-                nd->SSTab4_GotFocus();
-                EXPECT_EQ(m->HelpContextID, c.actual);
-            }
-            EXPECT_EQ(nd->BotonPorDefecto(), c.pagina == 3);
+    model::Pestanas& t = m.Tab("SSTab4");
+    for (const CasoAyuda& c : casos) {
+        SCOPED_TRACE(std::to_string(c.pagina) + (historico ? " sent" : ""));
+        t.SetTab(c.pagina == 9 ? 8 : 9);
+        m.HelpContextID = 0;
+        t.SetTab(c.pagina);   // the click
+        EXPECT_EQ(m.HelpContextID, historico ? c.enviada : c.actual);
+        if (!historico) {
+            m.HelpContextID = 0;
+            nd.SSTab4_GotFocus();
+            EXPECT_EQ(m.HelpContextID, c.actual);
         }
+        EXPECT_EQ(nd.BotonPorDefecto(), c.pagina == 3);
     }
+}
+
+TEST_F(ListaNoDomiciliados, EachPageSetsItsHelpContext) {
+    RecorrePaginas(*m, *nd, false);
     // Page 0 gives the accountant's surname the focus when it is enabled.
-    m->bHistorico = false;
+    model::Pestanas& t = m->Tab("SSTab4");
     t.SetTab(0);
     m->PideFoco("");
     nd->SSTab4_GotFocus();
@@ -346,6 +355,12 @@ TEST_F(ListaNoDomiciliados, EachPageSetsItsHelpContext) {
     m->Campo("TxtNombreA").SetEnabled(false);
     nd->SSTab4_GotFocus();
     EXPECT_EQ(m->UltimoFoco(), "");
+}
+
+// A sent declaration: the opener gives its history mode before any page is clicked.
+TEST_F(ListaNoDomiciliados, EachPageOfASentDeclarationSetsItsHelpContext) {
+    m->bHistorico = true;
+    RecorrePaginas(*m, *nd, true);
 }
 
 }  // namespace

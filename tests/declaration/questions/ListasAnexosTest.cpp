@@ -45,10 +45,15 @@ class ListasAnexos : public fixtura::ConListas {
 protected:
     void SetUp() override {
         ConListas::SetUp();
+        if (enviada) {   // the opener's properties of a sent declaration, given before the lists are bound
+            m->bHistorico = true;
+            m->sCorrel = "002";
+        }
         Enlaza(kHidro.dataControl, "SELECT * FROM TMPF941HIDROCAR ");
         Enlaza(kMina.dataControl, "SELECT * FROM TMPF941MINERIA ");
     }
     questions::ListaDetalle& L(const Regimen& r) { return listas->Lista(r.dataControl); }
+    bool enviada = false;   // the lists of the sent declaration "002"
     void Anexo(const Regimen& r, int anexo, const std::string& numero, const Fila& mas = {}) {
         InsertaFila(db(), r.tabla, Con(Con(Clave(kRuc), {{"nro_anexo", anexo}, {r.numero, numero}}), mas));
     }
@@ -231,14 +236,17 @@ TEST_F(ListasAnexos, NuevoShowsTheSavedAnnexAndItsTotal) {
     EXPECT_EQ(m->Campo("txtTotalHidrocar").Texto(), "2,500");
 }
 
-TEST_F(ListasAnexos, ModificarHandsTheCurrentRowOwnAnnexNumber) {
+class ListasAnexosEnviada : public ListasAnexos {
+protected:
+    ListasAnexosEnviada() { enviada = true; }
+};
+
+TEST_F(ListasAnexosEnviada, ModificarHandsTheCurrentRowOwnAnnexNumber) {
     Anexo(kHidro, 1, "L-1");
     Anexo(kHidro, 4, "L'4");
     Anexo(kMina, 2, "C-2");
     L(kHidro).Refresca();
     L(kMina).Refresca();
-    m->bHistorico = true;
-    m->sCorrel = "002";
     fixtura::FormulariosGrabados f({kHidro.clave, kMina.clave});
     L(kHidro).MueveA(1);
     L(kHidro).Click(1);

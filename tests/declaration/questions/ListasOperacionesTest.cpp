@@ -220,7 +220,7 @@ TEST_F(ListasOperaciones, DeleteRemovesTheCurrentRowOnlyEvenWithAQuoteInItsKey) 
         questions::ListaDetalle& l = L(c.dataControl);
         ASSERT_EQ(l.RecordCount(), 2);
         l.MueveA(1);
-        m->AlgunCambio = false;
+        EXPECT_FALSE(m->AlgunCambio);
         ui::MsgBoxScript s;
         s.Answer(ui::vbYes);
         l.Click(2);
@@ -452,7 +452,7 @@ TEST_F(Posicion, ModificarKeepsTheEditedRowCurrentOtherActionsTheFirst) {
         TresFilas(r.dataControl);
         questions::ListaDetalle& l = L(r.dataControl);
         fixtura::FormulariosGrabados f({r.clave});
-        m->AlgunCambio = false;
+        EXPECT_FALSE(m->AlgunCambio);
         l.MueveA(2);
         EXPECT_FALSE(m->AlgunCambio);   // the user's move of the current row is browsing
         l.Click(1);
@@ -467,7 +467,7 @@ TEST_F(Posicion, ModificarKeepsTheEditedRowCurrentOtherActionsTheFirst) {
         EXPECT_EQ(l.Fila(), 0);
         EXPECT_EQ(l.RecordCount(), 3);
         l.MueveA(2);
-        m->AlgunCambio = false;
+        EXPECT_FALSE(m->AlgunCambio);
         l.Click(0);
         ASSERT_EQ(f.aperturas.size(), 2u);
         EXPECT_EQ(f.aperturas[1].Prop("iAccion"), "1");
@@ -479,23 +479,12 @@ TEST_F(Posicion, ModificarKeepsTheEditedRowCurrentOtherActionsTheFirst) {
     }
 }
 
-TEST_F(Posicion, DoubleClickModifiesUnlessTheDeclarationWasSent) {
+TEST_F(Posicion, DoubleClickModifiesTheCurrentRow) {
     for (const Recordada& r : recordadas) {
         SCOPED_TRACE(r.dataControl);
         TresFilas(r.dataControl);
         questions::ListaDetalle& l = L(r.dataControl);
         fixtura::FormulariosGrabados f({r.clave});
-        m->bHistorico = true;
-        m->sCorrel = "002";
-        l.MueveA(2);
-        l.DblClick();
-        EXPECT_TRUE(f.aperturas.empty());
-        // Moving the current row of a sent declaration marks nothing.
-        m->AlgunCambio = false;
-        l.MueveA(1);
-        EXPECT_FALSE(m->AlgunCambio);
-        m->bHistorico = false;
-        m->sCorrel = "";
         l.MueveA(2);
         l.DblClick();
         ASSERT_EQ(f.aperturas.size(), 1u);
@@ -505,10 +494,30 @@ TEST_F(Posicion, DoubleClickModifiesUnlessTheDeclarationWasSent) {
     }
 }
 
+// A sent declaration: the opener gives the form its history mode and correlative before the lists
+// are bound; the double click opens nothing and moving the current row marks nothing.
+TEST_F(Posicion, DoubleClickOfASentDeclarationOpensNothing) {
+    m->bHistorico = true;
+    m->sCorrel = "002";
+    for (const Recordada& r : recordadas) {
+        SCOPED_TRACE(r.dataControl);
+        TresFilas(r.dataControl);
+        questions::ListaDetalle& l = L(r.dataControl);
+        fixtura::FormulariosGrabados f({r.clave});
+        l.MueveA(2);
+        l.DblClick();
+        EXPECT_TRUE(f.aperturas.empty());
+        EXPECT_EQ(l.Fila(), 2);
+        l.MueveA(1);
+        EXPECT_FALSE(m->AlgunCambio);
+        db().Execute(std::string("DELETE FROM ") + Caso(r.dataControl).tabla, 0);
+    }
+}
+
 TEST_F(Posicion, NoListMarksTheDeclarationOnRowChange) {
     for (const CasoLista& c : Casos()) {
         Llena(c);
-        m->AlgunCambio = false;
+        EXPECT_FALSE(m->AlgunCambio) << c.dataControl;
         L(c.dataControl).MueveA(1);
         L(c.dataControl).MueveA(0);
         EXPECT_FALSE(m->AlgunCambio) << c.dataControl;
@@ -516,10 +525,10 @@ TEST_F(Posicion, NoListMarksTheDeclarationOnRowChange) {
 }
 
 TEST_F(Posicion, HistoryModeHandsTheCorrelativeToTheRouter) {
+    m->bHistorico = true;   // as the opener gives them, before the lists are bound
+    m->sCorrel = "002";
     TresFilas("dtaVehiculos");
     fixtura::FormulariosGrabados f({"frmDetVehiculos"});
-    m->bHistorico = true;
-    m->sCorrel = "002";
     L("dtaVehiculos").Click(1);
     ASSERT_EQ(f.aperturas.size(), 1u);
     EXPECT_EQ(f.aperturas[0].Prop("bHistorico"), vb::Variant(true).toText());
@@ -628,7 +637,7 @@ TEST_F(Preguntas, OperationQuestionsEmptyOnlyTheirKind) {
         m->Opcion(c.grupo).Selecciona(1);
         m->Opcion(c.otroGrupo).Selecciona(1);
         EXPECT_TRUE(Abierta(c.botones, c.grid));
-        m->AlgunCambio = false;
+        EXPECT_FALSE(m->AlgunCambio);
         ui::MsgBoxScript s;
         s.Answer(ui::vbNo);
         m->Opcion(c.grupo).Selecciona(0);

@@ -181,9 +181,7 @@ TEST_F(ListasSimples, NuevoAndModificarOpenTheRecordFormWithTheRowKey) {
     for (const CasoLista& c : Casos()) {
         SCOPED_TRACE(c.dataControl);
         Llena(c);
-        m->AlgunCambio = false;
-        m->bHistorico = false;
-        m->sCorrel = "";
+        EXPECT_FALSE(m->AlgunCambio);
         // The record form adds a row while it is open: the list shows it when it closes.
         fixtura::FormulariosGrabados f({c.clave}, [&](const fixtura::Apertura& a) {
             if (a.Prop("iAccion") == "1") {

@@ -37,6 +37,7 @@ protected:
         m = std::make_unique<model::DeclaracionModelo>();
         m->sPeriodo = "2007";
         m->sFormulario = "0941";
+        m->bHistorico = enviada;   // the opener's property, given before the handlers are attached
         q = std::make_unique<questions::Cuestionario>(*m, db());
         rec.Conecta(q->calculos);
         m->sRuc = fixtura::kRuc;
@@ -46,6 +47,7 @@ protected:
         m.reset();
         ConInstalacion::TearDown();
     }
+    bool enviada = false;   // a sent declaration
     bool Abierta(int n) { return m->TxtValor(n).Enabled() && m->TxtValor(n).BackColor() != kCaraBoton; }
     bool Cerrada(int n) {
         return !m->TxtValor(n).Enabled() && m->TxtValor(n).BackColor() == kCaraBoton && m->TxtValor(n).Texto().empty();
@@ -165,14 +167,23 @@ TEST_F(Respuestas, DonationsNoKeepsTheStoredRowsUntilTheSave) {
     EXPECT_FALSE(questions::DonacionesSeBorran(*m));
 }
 
-TEST_F(Respuestas, SentDeclarationIsNeverMarkedChanged) {
-    m->bHistorico = true;
+class RespuestasEnviada : public Respuestas {
+protected:
+    RespuestasEnviada() { enviada = true; }
+};
+
+TEST_F(RespuestasEnviada, SentDeclarationIsNeverMarkedChanged) {
     for (const char* g : {"OptTipoCont", "OptInafectacion", "OptConvEstab", "OptRectifica", "OptReorganizacion"}) {
         m->Opcion(g).Selecciona(1);
         m->Opcion(g).Selecciona(0);
     }
     EXPECT_FALSE(m->AlgunCambio);
-    m->bHistorico = false;
+    m->Opcion("OptReorganizacion").Selecciona(1);
+    EXPECT_FALSE(m->AlgunCambio);
+}
+
+TEST_F(Respuestas, AnAnswerMarksACurrentDeclarationChanged) {
+    EXPECT_FALSE(m->AlgunCambio);
     m->Opcion("OptReorganizacion").Selecciona(1);
     EXPECT_TRUE(m->AlgunCambio);
 }
