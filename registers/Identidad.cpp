@@ -82,7 +82,7 @@ void AplicaIdentidad(details::DescripcionRegistro& d, const Identidad& id) {
     d.rellenaTipos = true;
     d.columnaTipoDoc = 88;
     if (!id.consolidado) d.tiposExcluidos = {kTipoConsolidado};
-    d.opciones = {{kClaseNombre}};
+    d.opciones = {{kClaseNombre, {}, true}};
     d.otros = {kMarcoNombre, kPanelRazon, kPanelPersona};
     d.bloqueados = {kTipoDocumento, id.numero};
     d.primerControl = kTipoDocumento;
@@ -122,10 +122,16 @@ std::vector<details::ColumnaValor> ColumnasNombre() {
 }
 
 std::vector<details::Verificacion> ChequeosDocumento(const Identidad& id) {
+    // The number's length and characters against its kind judge a number typed for a new row. A
+    // modified row's number is its stored key, shown locked and never written again: judging its
+    // form there would only keep the row's other fields from being saved (a number stored with
+    // characters no key lets in, such as a quote).
+    details::Verificacion forma{Chequeo::NumeroDocumento, id.numero, "Número de Documento Inválido"};
+    forma.cuando = [](const MotorRegistro& m) { return m.iAccion == details::AccionRegistro::Nuevo; };
     return {
         {Chequeo::Vacio, id.numero, "Número de Documento Inválido"},
         {Chequeo::SinSeleccion, kTipoDocumento, "Tipo de Documento Inválido"},
-        {Chequeo::NumeroDocumento, id.numero, "Número de Documento Inválido"},
+        forma,
         {Chequeo::Ruc, id.numero, "Número de RUC es Invalido"},
     };
 }

@@ -57,8 +57,8 @@ std::vector<details::ColumnaClave> ClavesIdentidad(const Identidad& id);
 // tipo_des ("0" business, "1" person), des_nom_razon, des_apellido_p, des_apellido_m, des_nombres
 // and des_razon: only those of the chosen kind are written.
 std::vector<details::ColumnaValor> ColumnasNombre();
-// Number empty, no kind, the number against the kind, a RUC's check digit: the messages the two
-// forms share.
+// Number empty, no kind, the number against the kind (a new row's only: a modified row keeps its
+// stored number), a RUC's check digit: the messages the two forms share.
 std::vector<details::Verificacion> ChequeosDocumento(const Identidad& id);
 // The business name, or the first surname and the names (the second surname may stay empty);
 // the person's message is message 8 of the message table.

@@ -389,46 +389,6 @@ TEST_F(Registros, AZeroBalanceEmptiesTheBoxOnLeaving) {
     EXPECT_EQ(c->Texto("txtSaldo"), "12000");
 }
 
-TEST_F(Registros, AStoredNumberWithAQuoteOpensAndIsRefusedByTheNumberCheckAlone) {
-    // The importers may store what no key lets through: the row opens by its bound key, and the
-    // check of the number refuses it, the focus staying where it was, nothing written.
-    Inserta("INSERT INTO TMPF943REDUIT (tip_doc_d, doc_id_d, periodo, formulario, tipo_doc, nro_doc, num_correlativo,"
-            " tipo_des, des_nom_razon, des_razon, fec_dist_div, mto_imp_base, cnumero) VALUES (6, ?, '2007', '0941', 0,"
-            " 'AB''1', 1, '0', 'UNO', 'UNO', '10/02/2007', '10.00', '000000')",
-            {RucDeclarante()});
-    for (const char* numero : {"AB'1", "AB1"})
-        Inserta("INSERT INTO TMPF945CASEF (tip_doc_d, doc_id_d, periodo, formulario, semana, Casilla, tipo_doc, nro_doc,"
-                " tipo_des, des_nom_razon, des_razon, saldo, cnumero) VALUES (6, ?, '2007', '0941', 0, '301', 7, ?, '1',"
-                " 'X', NULL, '20000', '000000')",
-                {RucDeclarante(), std::string(numero)});
-    struct Caso {
-        const details::DescripcionRegistro* forma;
-        std::map<std::string, std::string> propiedades;
-        const char* caja;
-        const char* dato;
-        const char* muestra;
-    };
-    const Caso casos[] = {
-        {&Distribucion(), {{"sTipoDoc", "0"}, {"sNumDoc", "AB'1"}, {"sNumDistribucion", "1"}}, "TxtRazon", "TxtRazon", "UNO"},
-        {&CasillasEF(), {{"sCasilla", "301"}, {"sTipoDoc", "7"}, {"sNumDoc", "AB'1"}}, "TxtApePat", "txtSaldo", "20000"},
-    };
-    for (const Caso& k : casos) {
-        SCOPED_TRACE(k.forma->clave);
-        Abre(*k.forma, AccionRegistro::Modificar, k.propiedades);
-        EXPECT_EQ(c->Texto(k.forma->numDoc), "AB'1");
-        EXPECT_EQ(c->Texto(k.dato), k.muestra);
-        c->Enfoca(k.caja);
-        cajas->Clear();
-        m->CmdGrabar_Click();
-        ASSERT_EQ(cajas->Records().size(), 1u);
-        EXPECT_EQ(cajas->Last().prompt, "Número de Documento Inválido");
-        EXPECT_EQ(c->foco, k.caja);
-        EXPECT_FALSE(c->descargado);
-    }
-    EXPECT_EQ(Fila(Casef, " WHERE nro_doc=?", {std::string("AB'1")})["saldo"], "20000");
-    EXPECT_EQ(Filas(Casef), 2);
-}
-
 TEST_F(Registros, AModifiedBoxRowKeepsItsKey) {
     Inserta("INSERT INTO TMPF945CASEF (tip_doc_d, doc_id_d, periodo, formulario, semana, Casilla, tipo_doc, nro_doc,"
             " tipo_des, des_nom_razon, des_razon, saldo, cnumero) VALUES (6, ?, '2007', '0941', 0, '301', 99,"

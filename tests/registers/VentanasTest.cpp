@@ -84,6 +84,16 @@ vb::Variant AbreConRouter(const std::string& clave, int accion, const std::vecto
     return core::AbrirFormulario(RucDeclarante(), accion, clave, "", "", false, "", parametros);
 }
 
+// The box's text replaced as a user does it: the focus on it, its end, Backspace to empty, the
+// new text typed key by key.
+void Reescribe(ui::TextBox& caja, const std::string& texto) {
+    caja.setFocus();
+    QTest::keyClick(&caja, Qt::Key_End);
+    for (int i = 0; i < 40 && !caja.Text().empty(); ++i) QTest::keyClick(&caja, Qt::Key_Backspace);
+    ASSERT_EQ(caja.Text(), "");
+    QTest::keyClicks(&caja, QString::fromStdString(texto));
+}
+
 TEST_F(VentanasRegistros, PicturesOfTheThreeRegisters) {
     ui::ModalHook hook;
     hook.ThenAs<registers::frmRetDistribucionUtil>([&](registers::frmRetDistribucionUtil& v) {
@@ -270,6 +280,92 @@ TEST_F(VentanasRegistros, ANewDeclarationLeftUnsavedTakesItsBeneficiaryAndPlaceh
     });
     EXPECT_TRUE(Fila("CAB", " WHERE DOC_ID_D=?", {ruc}).empty());
     EXPECT_TRUE(Fila("F945NODOMIC", " WHERE DOC_ID_D=?", {ruc}).empty());
+}
+
+TEST_F(VentanasRegistros, AStoredNumberWithAQuoteOpensForModificationAndSavesOnlyItsRow) {
+    // Each window's rows: one numbered with a quote, which no key lets into the number box, and
+    // one whose number differs by the quote alone.
+    for (const char* numero : {"AB'1", "AB1"}) {
+        db().Execute("INSERT INTO TMPF943REDUIT (tip_doc_d, doc_id_d, periodo, formulario, tipo_doc, nro_doc,"
+                     " num_correlativo, tipo_des, des_nom_razon, des_razon, fec_dist_div, mto_imp_base, mto_retenc,"
+                     " cnumero) VALUES (6, ?, '2007', '0941', 0, ?, ?, '0', 'UNO', 'UNO', '10/02/2007', '2000.00',"
+                     " '82.00', '000000')",
+                     jet::dbFailOnError, {RucDeclarante(), std::string(numero), std::string(numero) == "AB1" ? 2 : 1});
+        db().Execute("INSERT INTO TMPF945CASEF (tip_doc_d, doc_id_d, periodo, formulario, semana, Casilla, tipo_doc,"
+                     " nro_doc, tipo_des, des_nom_razon, des_apellido_p, des_nombres, saldo, cnumero) VALUES (6, ?,"
+                     " '2007', '0941', 0, '301', 7, ?, '1', 'QUISPE , ANA', 'QUISPE', 'ANA', '20000', '000000')",
+                     jet::dbFailOnError, {RucDeclarante(), std::string(numero)});
+    }
+    ui::ModalHook hook;
+    hook.ThenAs<registers::frmRetDistribucionUtil>([&](registers::frmRetDistribucionUtil& v) {
+        EXPECT_EQ(v.TxtNumDoc.Text(), "AB'1");
+        EXPECT_FALSE(v.TxtNumDoc.Enabled());
+        EXPECT_EQ(v.TxtRazon.Text(), "UNO");
+        Reescribe(v.TxtRazon, "NUEVA RAZON");
+        Boton(v, 0);
+        EXPECT_TRUE(cajas->Records().empty()) << cajas->Last().prompt;
+        EXPECT_FALSE(v.Loaded());
+    });
+    AbreConRouter("frmRetDistribucionUtil", 2, {"0", "AB'1", "1"});
+    hook.ThenAs<registers::frmAsisCasillasEFIng>([&](registers::frmAsisCasillasEFIng& v) {
+        EXPECT_EQ(v.txtNumDoc.Text(), "AB'1");
+        EXPECT_FALSE(v.txtNumDoc.Enabled());
+        EXPECT_EQ(v.txtSaldo.Text(), "20000");
+        Reescribe(v.txtSaldo, "25000");
+        Boton(v, 0);
+        EXPECT_TRUE(cajas->Records().empty()) << cajas->Last().prompt;
+        EXPECT_FALSE(v.Loaded());
+    });
+    AbreConRouter("frasiscasillasefing", 2, {"301", "7", "AB'1"});
+    EXPECT_TRUE(hook.Errors().empty()) << hook.Errors().front();
+
+    const jet::Params quote = {std::string("AB'1")}, sin = {std::string("AB1")};
+    EXPECT_EQ(Fila("TMPF943REDUIT", " WHERE nro_doc=?", quote)["des_razon"], "NUEVA RAZON");
+    EXPECT_EQ(Fila("TMPF943REDUIT", " WHERE nro_doc=?", quote)["num_correlativo"], "1");
+    EXPECT_EQ(Fila("TMPF943REDUIT", " WHERE nro_doc=?", sin)["des_razon"], "UNO");
+    EXPECT_EQ(Filas("TMPF943REDUIT"), 2);
+    EXPECT_EQ(Fila("TMPF945CASEF", " WHERE nro_doc=?", quote)["saldo"], "25000");
+    EXPECT_EQ(Fila("TMPF945CASEF", " WHERE nro_doc=?", sin)["saldo"], "20000");
+    EXPECT_EQ(Filas("TMPF945CASEF"), 2);
+}
+
+TEST_F(VentanasRegistros, ANewNumberKeepsItsChecksAndAStoredBox303RowOfTheDeclarantIsStillRefused) {
+    ui::ModalHook hook;
+    // A new row: the quote is refused as it is typed, and the number's form is still judged.
+    hook.ThenAs<registers::frmAsisCasillasEFIng>([&](registers::frmAsisCasillasEFIng& v) {
+        HaceEnVentana(v, {{"cboDocumento", "01"}, {"txtNumDoc", "1234567"}, {"TxtApePat", "QUISPE"},
+                          {"txtNombre1", "ANA"}, {"txtSaldo", "10351"}});
+        Boton(v, 0);
+        ASSERT_EQ(cajas->Records().size(), 1u);
+        EXPECT_EQ(cajas->Last().prompt, "Número de Documento Inválido");
+        EXPECT_EQ(QApplication::focusWidget(), &v.txtNumDoc);
+        HaceEnVentana(v, {{"cboDocumento", "00"}, {"txtNumDoc", "AB'1"}});
+        EXPECT_EQ(v.txtNumDoc.Text(), "AB1");
+        cajas->Answer(ui::vbNo);
+        Boton(v, 1);
+    });
+    AbreConRouter("frasiscasillasefing", 1, {"301", "", ""});
+    EXPECT_EQ(Filas("TMPF945CASEF"), 0);
+    // A stored row of box 303 that carries the declarant's own RUC: its locked number is refused
+    // on saving, the focus stays where it was, nothing is written.
+    db().Execute("INSERT INTO TMPF945CASEF (tip_doc_d, doc_id_d, periodo, formulario, semana, Casilla, tipo_doc, nro_doc,"
+                 " tipo_des, des_nom_razon, des_razon, saldo, cnumero) VALUES (6, ?, '2007', '0941', 0, '303', 6, ?,"
+                 " '0', 'PROPIA', 'PROPIA', '20000', '000000')",
+                 jet::dbFailOnError, {RucDeclarante(), RucDeclarante()});
+    hook.ThenAs<registers::frmAsisCasillasEFIng>([&](registers::frmAsisCasillasEFIng& v) {
+        cajas->Clear();
+        Reescribe(v.txtSaldo, "25000");
+        Boton(v, 0);
+        ASSERT_EQ(cajas->Records().size(), 1u);
+        EXPECT_EQ(cajas->Last().prompt, "El número de RUC no puede ser igual al del declarante.");
+        EXPECT_EQ(QApplication::focusWidget(), &v.cmdAccion(0));
+        EXPECT_TRUE(v.Loaded());
+        cajas->Answer(ui::vbNo);
+        Boton(v, 1);
+    });
+    AbreConRouter("frasiscasillasefing", 2, {"303", "6", RucDeclarante()});
+    EXPECT_TRUE(hook.Errors().empty()) << hook.Errors().front();
+    EXPECT_EQ(Fila("TMPF945CASEF")["saldo"], "20000");
 }
 
 }  // namespace
