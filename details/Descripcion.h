@@ -96,6 +96,7 @@ struct ColumnaValor {
 struct GrupoOpciones {
     std::string nombre;
     std::vector<std::string> codigos = {};   // by button index ("A2", "A3", "A4")
+    bool enterAvanza = false;                // Enter on a button moves on to the next control
 };
 
 // A masked date box and its message while typing, when the box is complete and holds no date.

@@ -123,6 +123,13 @@ void MotorRegistro::EligeTipo() {
 
 void MotorRegistro::AlTeclear(const std::string& control, int& tecla) {
     if (d_.alTeclear && d_.alTeclear(*this, control, tecla)) return;
+    if (const GrupoOpciones* g = GrupoDe(control)) {
+        if (g->enterAvanza && tecla == kEnter) {
+            c_.EnviaTab();
+            tecla = 0;
+        }
+        return;
+    }
     const Caja* caja = CajaDe(control);
     if (!caja) return;
     if (tecla == kPegar && caja->pegado != Pegado::Libre) {

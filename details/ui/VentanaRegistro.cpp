@@ -73,6 +73,9 @@ VentanaRegistro::VentanaRegistro(const DescripcionRegistro& descripcion, const s
         layout_.Group(nombre).OnClick = [this, nombre](int) {
             if (eventos_.click) eventos_.click(nombre);
         };
+        layout_.Group(nombre).OnKeyPress = [this, nombre](int, int& tecla) {
+            if (eventos_.tecla) eventos_.tecla(nombre, tecla);
+        };
     }
     core::Programa& p = core::Prog();
     motor_ = std::make_unique<MotorRegistro>(d_, *this, p.goBaseDatos, *p.goUtil, p.gsPeriodo, p.gsFormulario);

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <stdexcept>
 
+#include "KeyCodes.h"
 #include "Ui.h"
 
 namespace ui {
@@ -33,6 +34,14 @@ void OptionButton::nextCheckState() {
 }
 
 void OptionButton::keyPressEvent(QKeyEvent* e) {
+    if (const int ascii = VbKeyAscii(*e); ascii >= 0 && group_->OnKeyPress) {
+        int key = ascii;
+        group_->OnKeyPress(index_, key);
+        if (key == 0) {
+            e->accept();
+            return;
+        }
+    }
     const int k = e->key();
     if (k == Qt::Key_Up || k == Qt::Key_Left || k == Qt::Key_Down || k == Qt::Key_Right) {
         const auto& all = group_->Buttons();

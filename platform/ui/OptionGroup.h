@@ -4,7 +4,7 @@
 // group's click handler with its index, as a user click does, and only when the button changes
 // from not set to set; setting a button that is already set, or clearing buttons, runs nothing.
 // Setting one button clears the others of the group. A button keeps its own Enabled flag when
-// its frame is disabled.
+// its frame is disabled. A character key pressed on a button reaches the group's OnKeyPress.
 #include <QRadioButton>
 #include <functional>
 #include <string>
@@ -54,6 +54,10 @@ public:
     const std::vector<OptionButton*>& Buttons() const { return buttons_; }
 
     std::function<void(int index)> OnClick;
+    // A character key pressed on a button of the group (its index, the key's character code,
+    // Enter 13): the handler may replace the key, or drop it by setting it to 0 (the button then
+    // does nothing with it). Keys without a character (arrows, Tab) do not reach it.
+    std::function<void(int index, int& keyAscii)> OnKeyPress;
 
 private:
     friend class OptionButton;

@@ -368,5 +368,38 @@ TEST_F(VentanasRegistros, ANewNumberKeepsItsChecksAndAStoredBox303RowOfTheDeclar
     EXPECT_EQ(Fila("TMPF945CASEF")["saldo"], "20000");
 }
 
+TEST_F(VentanasRegistros, EnterOnTheNameKindMovesOnAsTabDoes) {
+    // Enter on each option button (a business-name kind chosen): the focus goes where Tab takes
+    // it, the next button and then the business name, and the kind chosen stays.
+    const auto recorre = [this](details::VentanaRegistro& v, ui::OptionGroup& opt, QWidget* razon) {
+        cajas->Clear();
+        const std::pair<int, QWidget*> pasos[] = {{0, &opt(1)}, {1, razon}};
+        for (const auto& [i, siguiente] : pasos)
+            for (Qt::Key tecla : {Qt::Key_Tab, Qt::Key_Return}) {
+                opt(i).setFocus();
+                ASSERT_EQ(QApplication::focusWidget(), &opt(i));
+                QTest::keyClick(&opt(i), tecla);
+                ui::DoEvents();
+                EXPECT_EQ(QApplication::focusWidget(), siguiente) << i << (tecla == Qt::Key_Tab ? " Tab" : " Enter");
+                EXPECT_EQ(opt.Selected(), 0);
+            }
+        EXPECT_TRUE(cajas->Records().empty()) << cajas->Last().prompt;
+        cajas->Answer(ui::vbNo);
+        QTest::mouseClick(&v.Controls().Get<ui::CommandButton>("cmdAccion", 1), Qt::LeftButton);
+    };
+    ui::ModalHook hook;
+    hook.ThenAs<registers::frmRetDistribucionUtil>([&](registers::frmRetDistribucionUtil& v) {
+        HaceEnVentana(v, {{"cboDocumento", "06"}});
+        recorre(v, v.optDesc, &v.TxtRazon);
+    });
+    AbreConRouter("frmRetDistribucionUtil", 1, {"", "", ""});
+    hook.ThenAs<registers::frmAsisCasillasEFIng>([&](registers::frmAsisCasillasEFIng& v) {
+        HaceEnVentana(v, {{"cboDocumento", "06"}});
+        recorre(v, v.optDesc, &v.TxtRazon);
+    });
+    AbreConRouter("frasiscasillasefing", 1, {"301", "", ""});
+    EXPECT_TRUE(hook.Errors().empty()) << hook.Errors().front();
+}
+
 }  // namespace
 }  // namespace pruebas

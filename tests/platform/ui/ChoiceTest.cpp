@@ -1,6 +1,7 @@
 // Option groups, check boxes and combo boxes: which writes raise the click handler.
 #include <QAbstractItemView>
 #include <QDialog>
+#include <QTest>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "ui/ComboBox.h"
 #include "ui/Ui.h"
 #include "ui/Frame.h"
+#include "ui/KeyCodes.h"
 #include "ui/OptionGroup.h"
 
 using namespace uitest;
@@ -62,6 +64,27 @@ TEST_F(ChoiceTest, UserClickSelectsAndClicksOnce) {
     EXPECT_EQ(clicks, (std::vector<int>{1, 0}));
     EXPECT_TRUE(opt(0).Value());
     EXPECT_FALSE(opt(1).Value());
+}
+
+TEST_F(ChoiceTest, CharacterKeysOnAButtonReachTheGroupsKeyPress) {
+    ui::OptionGroup opt;
+    opt.Add(&window, 0, "No");
+    opt.Add(&window, 1, "Si");
+    std::vector<std::pair<int, int>> teclas;
+    opt.OnKeyPress = [&](int i, int& k) {
+        teclas.emplace_back(i, k);
+        if (k == ui::vbKeySpace) k = 0;   // dropped: the button does not take it
+    };
+    std::vector<int> clicks;
+    opt.OnClick = [&](int i) { clicks.push_back(i); };
+    window.show();
+    opt(1).setFocus();
+    QTest::keyClick(&opt(1), Qt::Key_Return);
+    QTest::keyClick(&opt(1), Qt::Key_Space);
+    QTest::keyClick(&opt(1), Qt::Key_Up);      // no character: moves within the group, not reported
+    EXPECT_EQ(teclas, (std::vector<std::pair<int, int>>{{1, ui::vbKeyReturn}, {1, ui::vbKeySpace}}));
+    EXPECT_EQ(clicks, std::vector<int>{0});
+    EXPECT_TRUE(opt(0).Value());
 }
 
 TEST_F(ChoiceTest, OptionKeepsItsOwnEnabledFlagUnderADisabledFrame) {
