@@ -51,6 +51,13 @@ void Banco::Abre() {
     logica_->Form_Load();
 }
 
+void Banco::AbreEnviada(const std::string& correl) {
+    modelo_->bHistorico = true;
+    modelo_->sCorrel = correl;
+    modelo_->sNumControl = "999";
+    Abre();
+}
+
 void Banco::Teclea(int n, const std::string& texto) {
     for (char c : texto) Pon(n, Txt(n) + c);
 }

@@ -38,6 +38,9 @@ public:
     // form's loading runs with the engine attached, shows the stored box rows and ends with
     // nothing marked changed.
     void Abre();
+    // Opens the sent declaration of kRuc with the correlative as the list of sent declarations
+    // opens it: the opener's history mode, correlative and control number, then the loading.
+    void AbreEnviada(const std::string& correl);
     model::DeclaracionModelo& modelo() { return *modelo_; }
     calc::MotorCalculo& motor() { return *motor_; }
 

@@ -220,8 +220,7 @@ TEST_F(Detalle, SentDeclarationReadsTheHistoryOfItsCorrelative) {
     ActivoFijo(false, 2, "60", "001");
     ActivoFijo(false, 3, "777", "002");
     ActivoFijo(true, 2, "20", "001");
-    modelo().bHistorico = true;
-    modelo().sCorrel = "001";
+    AbreEnviada("001");
     motor().Calcular103105("103");
     motor().Calcular108("108");
     motor().Calcular317417("317");

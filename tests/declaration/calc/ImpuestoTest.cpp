@@ -102,10 +102,12 @@ TEST_F(Impuesto, RateOverTheAnswers) {
 }
 
 TEST_F(Impuesto, StabilityAgreementInASentDeclarationChangesNothing) {
-    modelo().Opcion("OptConvEstab").SeleccionInicial(1);
-    modelo().bHistorico = true;
-    modelo().BloqueaCasilla(113);
-    Carga(113, "777");
+    Hdet("001", 804, "1");   // the stability agreement, "Si"
+    Hdet("001", 113, "777");
+    AbreEnviada("001");
+    ASSERT_TRUE(modelo().Opcion("OptConvEstab").Valor(1));
+    EXPECT_EQ(Txt(113), "777");
+    EXPECT_TRUE(modelo().TxtValor(113).Locked());
     Pon(110, "1000");
     EXPECT_EQ(Txt(113), "777");
     EXPECT_TRUE(modelo().TxtValor(113).Locked());

@@ -35,6 +35,9 @@ protected:
     int cerrado = 0;
     // Box rows that replace the sample declaration's before the form loads it (box, value).
     std::vector<std::pair<std::string, std::string>> casillasGuardadas;
+    // When given: the form opens the sent declaration of kRucEnv with this correlative instead, as
+    // the list of sent declarations opens it (history mode, correlative and control number "999").
+    std::string correlEnviada;
 
     void SetUp() override {
         fixtura::ConInstalacion::SetUp();
@@ -51,6 +54,14 @@ protected:
         m.sPeriodo = "2007";
         m.sFormulario = "0941";
         m.sRazon = fixtura::kNombre;
+        if (!correlEnviada.empty()) {
+            fixtura::DeclaracionesEnviadas(db());
+            m.sRuc = fixtura::kRucEnv;
+            m.sRazon = fixtura::kNombreEnv;
+            m.bHistorico = true;
+            m.sCorrel = correlEnviada;
+            m.sNumControl = "999";
+        }
         d->Form_Load();
         motor = std::make_unique<calc::MotorCalculo>(m, db());
         g = std::make_unique<save::Grabacion>(m, *d, *motor, db());
@@ -597,16 +608,14 @@ TEST_F(Grabar, AProcessKilledWhileSavingLeavesThePreviousDeclaration) {
 
 // ---- history mode ---------------------------------------------------------------------------------------------
 
+// The sent declaration "001" of kRucEnv, opened from the list of sent declarations.
 class Historico : public Grabar {
 protected:
+    Historico() { correlEnviada = "001"; }
     void SetUp() override {
         Grabar::SetUp();
-        fixtura::DeclaracionesEnviadas(db());
-        m.bHistorico = true;
-        m.sCorrel = "001";
-        m.sNumControl = "999";
-        m.Campo("txtNumRUC").SetTexto(fixtura::kRucEnv);
-        m.sRuc = fixtura::kRucEnv;
+        ASSERT_EQ(m.Campo("txtNumRUC").Texto(), fixtura::kRucEnv);
+        ASSERT_TRUE(m.bHistorico);
     }
     std::string Hist(const std::string& tabla, const std::string& col, const std::string& cond = "") {
         jet::Recordset rs = db().OpenRecordset("SELECT " + col + " FROM " + tabla + " WHERE DOC_ID_D=? AND CORREL='001'" + cond,
@@ -652,8 +661,13 @@ TEST_F(Historico, WrongOrderNumberChangesNothing) {
     EXPECT_EQ(cerrado, 0);
 }
 
-TEST_F(Historico, MissingSentHeaderWritesNothing) {
-    m.sCorrel = "005";
+// A correlative the list named but whose sent header is gone.
+class HistoricoSinCabecera : public Historico {
+protected:
+    HistoricoSinCabecera() { correlEnviada = "005"; }
+};
+
+TEST_F(HistoricoSinCabecera, MissingSentHeaderWritesNothing) {
     const auto antes = fixtura::Volcado(db());
     Orden("4567", util::Utilitarios::CalculaDigitosOrden("999", "4567"));
     EXPECT_FALSE(g->CmdGrabar_Click());

@@ -182,6 +182,7 @@ protected:
     std::unique_ptr<model::Declaracion> d;
     std::unique_ptr<calc::MotorCalculo> motor;
     std::unique_ptr<save::Grabacion> g;
+    bool enviada = false;
 
     void SetUp() override {
         ConFallas::SetUp();
@@ -191,6 +192,14 @@ protected:
         m.sPeriodo = "2007";
         m.sFormulario = "0941";
         m.sRazon = fixtura::kNombre;
+        if (enviada) {   // the sent declaration "001" as the list of sent declarations opens it
+            fixtura::DeclaracionesEnviadas(db());
+            m.sRuc = fixtura::kRucEnv;
+            m.sRazon = fixtura::kNombreEnv;
+            m.bHistorico = true;
+            m.sCorrel = "001";
+            m.sNumControl = "999";
+        }
         d->Form_Load();
         motor = std::make_unique<calc::MotorCalculo>(m, db());
         g = std::make_unique<save::Grabacion>(m, *d, *motor, db());
@@ -245,13 +254,13 @@ TEST_F(Grabar, EveryKindOfFailureIsShownAndLeavesTheFormAsItWas) {
     EXPECT_EQ(Det(db(), "100"), "<none>");
 }
 
-TEST_F(Grabar, TheOrderNumberOfASentDeclarationIsNotRecordedWhenTheCommitFails) {
-    fixtura::DeclaracionesEnviadas(db());
-    m.bHistorico = true;
-    m.sCorrel = "001";
-    m.sNumControl = "999";
-    m.Campo("txtNumRUC").SetTexto(fixtura::kRucEnv);
-    m.sRuc = fixtura::kRucEnv;
+class GrabarEnviada : public Grabar {
+protected:
+    GrabarEnviada() { enviada = true; }
+};
+
+TEST_F(GrabarEnviada, TheOrderNumberOfASentDeclarationIsNotRecordedWhenTheCommitFails) {
+    ASSERT_EQ(m.Campo("txtNumRUC").Texto(), fixtura::kRucEnv);
     const std::string digitos = util::Utilitarios::CalculaDigitosOrden("999", "4567");
     m.Campo("TxtNumOrdenE(0)").SetTexto("4567");
     m.Campo("TxtNumOrdenE(1)").SetTexto(digitos);
