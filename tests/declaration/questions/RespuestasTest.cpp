@@ -43,10 +43,29 @@ protected:
         m->sRuc = fixtura::kRuc;
     }
     void TearDown() override {
+        carga.reset();
         q.reset();
         m.reset();
         ConInstalacion::TearDown();
     }
+    // Opens the stored declaration of kRuc, its rows of the given boxes replaced (box, stored
+    // value), on the fixture's model: the form's loading with the question handlers attached.
+    void AbreGuardada(const std::vector<std::pair<std::string, std::string>>& cajas) {
+        fixtura::DeclaracionGuardada(db());
+        for (const auto& [casilla, valor] : cajas) {
+            db().Execute("DELETE * FROM DET WHERE doc_id_d = ? AND casilla = ?", jet::dbFailOnError,
+                         {fixtura::kRuc, casilla});
+            fixtura::InsertaFila(db(), "DET", fixtura::Con(fixtura::Clave(fixtura::kRuc),
+                                                           {{"casilla", casilla}, {"i_valor", valor},
+                                                            {"idcasilla", "01"}, {"cNumero", "000000"}}));
+        }
+        carga = std::make_unique<model::Declaracion>(*m, db());
+        carga->servicios.ActualizaBarraEstado = nullptr;
+        m->iAccion = 1;   // the opener's properties of an existing declaration
+        m->sRazon = fixtura::kNombre;
+        carga->Form_Load();
+    }
+    std::unique_ptr<model::Declaracion> carga;
     bool enviada = false;   // a sent declaration
     bool Abierta(int n) { return m->TxtValor(n).Enabled() && m->TxtValor(n).BackColor() != kCaraBoton; }
     bool Cerrada(int n) {
@@ -194,14 +213,23 @@ TEST_F(Respuestas, BenefitCodeTwoHidesTheAmazonTabWhetherChosenOrReopened) {
     EXPECT_FALSE(m->Tab("SSTab2").TabVisible(3));
     Item("cboBeneficiosTrib", "4");
     EXPECT_TRUE(m->Tab("SSTab2").TabVisible(3));
-    // Reopened: the combo holds "2" before the "Si" answer is restored.
-    Item("cboBeneficiosTrib", "2");
-    m->Opcion("OptBeneficiosTrib").Deselecciona(1);
-    m->Tab("SSTab2").SetTabVisible(3, true);
-    m->bCargando = true;
-    m->Opcion("OptBeneficiosTrib").Selecciona(1);
+}
+
+// Reopened (a declaration that is not exonerated, with benefits): the loading puts the stored code
+// in the combo before the "Si" answer is restored; code "2" leaves the Amazon tab hidden and
+// closed, code "4" shows it.
+TEST_F(Respuestas, ReopenedWithBenefitCodeTwoTheAmazonTabStaysHidden) {
+    AbreGuardada({{"803", "0"}, {"199", "2"}, {"802", "1"}});
+    ASSERT_TRUE(m->Opcion("OptBeneficiosTrib").Valor(1));
+    EXPECT_EQ(vb::Trim(vb::Right(m->Combo("cboBeneficiosTrib").Texto(), 10)), "2");
     EXPECT_FALSE(m->Tab("SSTab2").TabVisible(3));
     EXPECT_FALSE(m->Tab("SSTab2").TabOpen(3));
+}
+
+TEST_F(Respuestas, ReopenedWithBenefitCodeFourTheAmazonTabShows) {
+    AbreGuardada({{"803", "0"}, {"199", "4"}, {"802", "1"}});
+    ASSERT_TRUE(m->Opcion("OptBeneficiosTrib").Valor(1));
+    EXPECT_TRUE(m->Tab("SSTab2").TabVisible(3));
 }
 
 // A change of the benefit combo's text: code "3" shows the Amazon tab while its regime conditions
@@ -238,27 +266,31 @@ TEST_F(Respuestas, ItfQuestionIsRequiredOnlyWhileItApplies) {
     EXPECT_FALSE(model::ItfRequerido(*m));
 }
 
+// Opening a stored declaration: the answers come back while the form loads and their handlers keep
+// the stored values; after the loading the same handlers clear them.
 TEST_F(Respuestas, LoadingGuardKeepsTypedAndStoredValues) {
-    m->bCargando = true;
-    m->TxtValor(113).SetTexto("5,000");
-    m->TxtValor(610).SetTexto("2");
-    m->Campo("TxtUbigeo").SetTexto("150101");
-    m->Opcion("OptConvEstab").Selecciona(1);
-    m->Opcion("OptUbicAmazonia").Selecciona(1);
-    m->Opcion("OptTipoCont").Selecciona(0);
+    AbreGuardada({{"113", "5000"}, {"610", "2"}, {"812", "150101"}, {"803", "0"}, {"804", "1"}, {"809", "1"},
+                  {"810", "1"}});
+    EXPECT_TRUE(m->Opcion("OptTipoCont").Valor(0));
+    EXPECT_TRUE(m->Opcion("OptConvEstab").Valor(1));
+    EXPECT_TRUE(m->Opcion("OptUbicAmazonia").Valor(1));
     EXPECT_EQ(m->TxtValor(113).Texto(), "5,000");
     EXPECT_EQ(m->TxtValor(610).Texto(), "2");
     EXPECT_EQ(m->Campo("TxtUbigeo").Texto(), "150101");
     EXPECT_EQ(std::count(rec.llamadas.begin(), rec.llamadas.end(), "RefrescarPor"), 0);
-    // The Amazon-law "No" empties the place code even while loading.
-    m->Opcion("OptLeyAmazonia").Selecciona(0);
-    EXPECT_EQ(m->Campo("TxtUbigeo").Texto(), "");
-    m->bCargando = false;
+    EXPECT_FALSE(m->bCargando);
     m->TxtValor(113).SetTexto("5,000");
     m->Opcion("OptConvEstab").Selecciona(0);
     m->Opcion("OptConvEstab").Selecciona(1);
     EXPECT_EQ(m->TxtValor(113).Texto(), "");
     EXPECT_EQ(m->TxtValor(610).Texto(), "0");
+}
+
+// The Amazon-law "No" coming back empties the stored place code even while the form loads.
+TEST_F(Respuestas, AmazonLawNoEmptiesThePlaceCodeEvenWhileLoading) {
+    AbreGuardada({{"812", "150101"}, {"810", "0"}});
+    EXPECT_TRUE(m->Opcion("OptLeyAmazonia").Valor(0));
+    EXPECT_EQ(m->Campo("TxtUbigeo").Texto(), "");
 }
 
 TEST_F(Respuestas, ItanUsageBoxesDropOnlyTheRowsThatNoLongerApply) {
@@ -284,18 +316,18 @@ TEST_F(Respuestas, ItanUsageBoxesDropOnlyTheRowsThatNoLongerApply) {
     EXPECT_EQ(fixtura::Cuenta(db(), cuenta, {"4"}), 1);
 }
 
+// A stored declaration whose ITAN payments are used both as expense and as credit: opening it
+// restores both boxes ("Gasto" first) and keeps the monthly credit rows and box 126.
 TEST_F(Respuestas, RestoringBothItanUsageBoxesKeepsTheMonthlyRowsAndBox126) {
-    fixtura::InsertaFila(db(), "TMPACTA", {{"per_pag", "200704"}, {"tipo_asist", "7"}, {"saluti", "10"}});
-    m->bCargando = true;
-    m->sCas(826) = "1";
-    m->sCas(828) = "1";
-    m->TxtValor(126).SetTexto("10");
-    m->Opcion("OptItan").Selecciona(1);
-    m->Opcion("OptItanAnexo").Selecciona(1);
-    m->Check("chkItanPagos(0)").SetValor(1);   // the loader sets "Gasto" first
-    m->Check("chkItanPagos(1)").SetValor(1);
+    fixtura::InsertaFila(db(), "ACTA", fixtura::Con(fixtura::Clave(fixtura::kRuc), {{"per_pag", "200704"},
+                                                                                   {"tipo_asist", "7"},
+                                                                                   {"saluti", "10"},
+                                                                                   {"cNumero", "1"}}));
+    AbreGuardada({{"824", "1"}, {"825", "1"}, {"826", "1"}, {"828", "1"}, {"126", "10"}});
+    EXPECT_EQ(m->Check("chkItanPagos(0)").Valor(), 1);
+    EXPECT_EQ(m->Check("chkItanPagos(1)").Valor(), 1);
     EXPECT_EQ(fixtura::Cuenta(db(), "SELECT * FROM TMPACTA WHERE TIPO_ASIST='7'"), 1);
-    EXPECT_EQ(m->TxtValor(126).Texto(), "10");
+    EXPECT_EQ(m->TxtValor(126).Texto(), "(10)");   // the stored credit, in its display form
     EXPECT_TRUE(m->TxtValor(126).Enabled());
 }
 
@@ -407,22 +439,31 @@ int CasillaDe(const std::string& grupo) {
     return 0;
 }
 
-// Opens a declaration whose stored answer boxes are `g` (the loading of the box model with the
-// question handlers attached) and gives the answer boxes as the save would write them again.
+// Opens a declaration whose stored answer boxes are `g` (the form's loading of a stored
+// declaration, with the question handlers attached) and gives the answer boxes as the save would
+// write them again.
 Guardadas Reabre(const Guardadas& g) {
+    jet::Database& db = core::Prog().goBaseDatos;
+    const std::string ruc = "20999999999";
+    db.Execute("DELETE * FROM DET WHERE doc_id_d = ?", jet::dbFailOnError, {ruc});
+    for (const auto& [casilla, valor] : g) {
+        if (valor.empty()) continue;
+        std::string numero = std::to_string(casilla);
+        numero.insert(0, 3 - std::min<std::size_t>(3, numero.size()), '0');
+        fixtura::InsertaFila(db, "DET", fixtura::Con(fixtura::Clave(ruc), {{"casilla", numero}, {"i_valor", valor},
+                                                                           {"idcasilla", "01"}, {"cNumero", "000000"}}));
+    }
     model::DeclaracionModelo b;
-    model::Declaracion carga(b, core::Prog().goBaseDatos);
-    questions::Cuestionario qb(b, core::Prog().goBaseDatos);
+    model::Declaracion carga(b, db);
+    questions::Cuestionario qb(b, db);
     carga.servicios.ActualizaBarraEstado = nullptr;
-    b.sRuc = "20999999999";
     b.sPeriodo = "2007";
     b.sFormulario = "0941";
+    // The opener's properties of an existing declaration.
     b.iAccion = 1;
-    b.bCargando = true;
-    for (const auto& [casilla, valor] : g)
-        if (!valor.empty()) carga.MuestraCasilla(std::to_string(casilla), valor);
-    carga.pCargaIdent(1);
-    b.bCargando = false;
+    b.sRuc = ruc;
+    b.sRazon = "EMPRESA DE PRUEBA S.A.";
+    carga.Form_Load();
     return questions::RespuestasAGrabar(b);
 }
 
