@@ -113,6 +113,31 @@ TEST_F(Cascada, LoadingSkipsTheMarkedStepsOnly) {
     EXPECT_TRUE(modelo().AlgunCambio);
 }
 
+// The same steps through the form's loading of a stored declaration: no check of the stored
+// accountant's number, the tab left alone, the statements recomputed, and the loading's closing
+// steps recompute box 131 from the monthly rows; the declaration opens unmarked and the next change
+// marks it.
+TEST_F(Cascada, OpeningAStoredDeclarationChecksNothingAndEndsUnmarked) {
+    db.Execute("INSERT INTO ACTA (tip_doc_d, doc_id_d, periodo, formulario, per_pag, saluti, tipo_asist, factor, "
+               "cNumero) VALUES (6, ?, '2007', '0941', '200703', '80', '9', 0, '1')",
+               jet::dbFailOnError, {kRuc});
+    Det(208, "20100066604");   // invalid taxpayer number
+    Det(461, "1000");
+    Det(131, "50");
+    Det(506, "20");
+    Abre();
+    EXPECT_TRUE(mensajes.Records().empty()) << mensajes.Last().prompt;
+    EXPECT_EQ(modelo().Tab("SSTab1").Tab(), 0);
+    EXPECT_EQ(Txt(208), "20100066604");
+    EXPECT_EQ(Txt(100), "1,000");
+    EXPECT_EQ(Txt(113), "300");
+    EXPECT_EQ(Txt(131), "(80)");
+    EXPECT_FALSE(modelo().AlgunCambio);
+    Pon(131, "(5)");
+    EXPECT_EQ(Txt(131), "(80)");
+    EXPECT_TRUE(modelo().AlgunCambio);
+}
+
 TEST_F(Cascada, Box131IsRecomputedThenBox137BeforeTheBalances) {
     Acta("200703", '9', {"50"});
     Carga(506, "30");
