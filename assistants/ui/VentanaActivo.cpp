@@ -109,6 +109,7 @@ VentanaActivo::VentanaActivo(const DescripcionActivo& descripcion, QWidget* pare
     SetSize(d_.ancho, d_.alto);
     SetSize(2 * d_.ancho - ScaleWidth(), 2 * d_.alto - ScaleHeight());   // the inner area as designed
     layout_.Build(Disposicion(d_));
+    AjustaTitulo();
     for (int c = 1; c <= kClases; ++c)
         for (int k = 1; k <= motor_->Columnas(); ++k) {
             ui::TextBox& caja = Celda(c, k);
@@ -134,6 +135,16 @@ VentanaActivo::VentanaActivo(const DescripcionActivo& descripcion, QWidget* pare
 }
 
 VentanaActivo::~VentanaActivo() = default;
+
+// The title stands where the design puts it. Where its text would run past the window's right edge
+// there (box 328's title is nearly as wide as the window), it spans the whole inner width,
+// centred, so that it shows whole.
+void VentanaActivo::AjustaTitulo() {
+    ui::Label& titulo = layout_.Get<ui::Label>("Label2");
+    if (titulo.Left() + ui::TwipsFromPx(titulo.sizeHint().width()) <= d_.ancho) return;
+    titulo.Move(0, titulo.Top(), d_.ancho);
+    titulo.SetAlignment(2);
+}
 
 // An input cell over the kit's amount box, with its column's forms, lengths and keys.
 void VentanaActivo::CajaDeEntrada(int clase, int columna) {

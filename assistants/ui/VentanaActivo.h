@@ -13,7 +13,9 @@
 // the button-face colour and every key in it moves on; the final balances are computed (locked in
 // the depreciation grid, where they take the focus; disabled in the movements grid). The box
 // total's label shows on page 2 only. In a sent declaration every input cell is locked on the
-// button-face colour and "&Aceptar" is hidden. F1 shows the help topic of the description.
+// button-face colour and "&Aceptar" is hidden. F1 shows the help topic of the description. A
+// title whose text would run past the window's right edge at its designed place spans the whole
+// inner width, centred.
 //
 // FrmAnexo317A and FrmAnexo328B (Activos.h) are this window over their descriptions; the router
 // opens them through HijoActivo.
@@ -63,6 +65,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    void AjustaTitulo();                  // the title whole inside the window
     void CajaDeEntrada(int clase, int columna);
     void Pagina();                        // the scroll bar's Change and Scroll
     void Ve(const DestinoEnter& destino);   // Enter to a page and a cell

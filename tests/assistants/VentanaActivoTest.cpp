@@ -10,6 +10,7 @@
 #include <sqlite3.h>
 
 #include "FixturaActivo.h"
+#include "RotuloEntero.h"
 #include "assistants/ui/Activos.h"
 #include "core/Enrutador.h"
 #include "core/Programa.h"
@@ -327,6 +328,24 @@ TEST_F(VentanaActivoTest, AFailingAcceptanceKeepsTheWindowOpenAndAFailingLoadClo
         EXPECT_EQ(cajas.Records().size(), 1u) << clave;
     }
     EXPECT_TRUE(hook.Shown().empty());
+}
+
+// The title and the subtitle stand whole inside the window, in the fonts installed, the title's
+// text as the window gives it.
+TEST_F(VentanaActivoTest, TheTitlesShowWhole) {
+    for (const auto& [clave, titulo] : std::vector<std::pair<std::string, std::string>>{
+             {"frmanexo317A", "RESUMEN DEL MOVIMIENTO DE INMUEBLES, MAQUINARIA Y  EQUIPO"},
+             {"frmanexo328B", "RESUMEN DEL MOVIMIENTO DE LA DEPRECIACION ACUMULADA DE INMUEBLES, MAQUINARIA Y  EQUIPO"}}) {
+        Abre(clave, [&](VentanaActivo& v) {
+            const ui::Label& l = v.Controls().Get<ui::Label>("Label2");
+            EXPECT_EQ(l.Caption(), titulo);
+            EXPECT_EQ(l.font().pointSize(), 9);
+            EXPECT_TRUE(l.font().bold());
+            EXPECT_EQ(testsupport::FaltaEnRotulo(l), "") << clave;
+            EXPECT_EQ(testsupport::FaltaEnRotulo(v.Controls().Get<ui::Label>("Label3")), "") << clave;
+            Clic(v.cmdCerrar());
+        });
+    }
 }
 
 TEST_F(VentanaActivoTest, PicturesOfBothPagesOfBothWindows) {
