@@ -48,26 +48,51 @@ int Paginas(const DescripcionAdiciones& d) {
     return n;
 }
 
-// The height of the tallest page.
-int AltoPaginas(const DescripcionAdiciones& d) {
+std::string Rotulo(const LineaAdicion& l) { return l.base.empty() ? l.descripcion : l.descripcion + "\n" + l.base; }
+
+// A line's caption in its page frame, at the top y and the height given.
+LayoutRow FilaRotulo(const DescripcionAdiciones& d, int i, int y, int alto) {
+    const LineaAdicion& l = d.lineas[static_cast<std::size_t>(i)];
+    return {Kind::Label, "lbl117(" + std::to_string(i) + ")", Rotulo(l), Marco(d, l.pagina), 0, y, kAnchoRotulo, alto, -1,
+            {.fontName = "MS Serif", .fontSize = d.puntosRotulos, .wordWrap = true, .borderStyle = 1}};
+}
+
+// The height of each line: the design's, or more where its caption needs more lines to show
+// whole in the face "MS Serif" is drawn with (wider than the design's: box 105's longest legal
+// bases take a third and a fourth line).
+std::vector<int> AltosLineas(const DescripcionAdiciones& d) {
+    std::vector<int> altos;
+    for (std::size_t i = 0; i < d.lineas.size(); ++i)
+        altos.push_back(ui::LabelHeightForCaption(FilaRotulo(d, static_cast<int>(i), 0, d.lineas[i].alto)));
+    return altos;
+}
+
+// The height of the tallest page, with the lines' heights given.
+int AltoPaginas(const DescripcionAdiciones& d, const std::vector<int>& altos) {
     int alto = 0;
     for (int p = 1; p <= Paginas(d); ++p) {
         int a = 0;
-        for (const LineaAdicion& l : d.lineas)
-            if (l.pagina == p) a += l.alto;
+        for (std::size_t i = 0; i < d.lineas.size(); ++i)
+            if (d.lineas[i].pagina == p) a += altos[i];
         alto = std::max(alto, a);
     }
     return alto;
 }
 
-std::string Rotulo(const LineaAdicion& l) { return l.base.empty() ? l.descripcion : l.descripcion + "\n" + l.base; }
+// How much taller than the design the window is: as much as its tallest page grew.
+int Crecimiento(const DescripcionAdiciones& d, const std::vector<int>& altos) {
+    std::vector<int> diseno;
+    for (const LineaAdicion& l : d.lineas) diseno.push_back(l.alto);
+    return AltoPaginas(d, altos) - AltoPaginas(d, diseno);
+}
 
 // The window's table: the headings, the page frames (and the scroll bar), each line's caption and
 // amount, the total and the buttons (under the total where the window has room, else beside it).
-std::vector<LayoutRow> Disposicion(const DescripcionAdiciones& d) {
+std::vector<LayoutRow> Disposicion(const DescripcionAdiciones& d, const std::vector<int>& altos) {
     const int n = static_cast<int>(d.lineas.size());
     const int paginas = Paginas(d);
-    const int altoMarco = AltoPaginas(d);
+    const int altoMarco = AltoPaginas(d, altos);
+    const int altoVentana = d.alto + Crecimiento(d, altos);
     std::vector<LayoutRow> t;
     t.push_back({Kind::Label, "lbl117(" + std::to_string(n) + ")", d.encabezado, "", kX, kYEncabezado, kAnchoRotulo, 255,
                  -1, {.alignment = 2, .bold = true}});
@@ -81,16 +106,15 @@ std::vector<LayoutRow> Disposicion(const DescripcionAdiciones& d) {
     std::vector<int> y(static_cast<std::size_t>(paginas) + 1, 0);
     for (int i = 0; i < n; ++i) {
         const LineaAdicion& l = d.lineas[static_cast<std::size_t>(i)];
-        const std::string marco = Marco(d, l.pagina);
+        const int alto = altos[static_cast<std::size_t>(i)];
         int& yl = y[static_cast<std::size_t>(l.pagina)];
-        const std::string indice = "(" + std::to_string(i) + ")";
-        t.push_back({Kind::Label, "lbl117" + indice, Rotulo(l), marco, 0, yl, kAnchoRotulo, l.alto, -1,
-                     {.fontName = "MS Serif", .fontSize = d.puntosRotulos, .wordWrap = true, .borderStyle = 1}});
+        t.push_back(FilaRotulo(d, i, yl, alto));
         const bool otros = i == n - 1;
         ui::LayoutProps caja{.alignment = 1};
         if (otros) caja = {.alignment = 1, .backColor = ui::Cyan(), .locked = true};
-        t.push_back({Kind::TextBox, "TxtMonto" + indice, "", marco, kXMonto, yl, kAnchoMonto, l.alto, i, caja});
-        yl += l.alto;
+        t.push_back({Kind::TextBox, "TxtMonto(" + std::to_string(i) + ")", "", Marco(d, l.pagina), kXMonto, yl,
+                     kAnchoMonto, alto, i, caja});
+        yl += alto;
     }
     const int yTotal = kYLineas + altoMarco + 60;
     t.push_back({Kind::Label, "Label1", d.etiquetaTotal, "", kX + kXMonto - 2100, yTotal + 45, 2040, 255, -1,
@@ -98,7 +122,7 @@ std::vector<LayoutRow> Disposicion(const DescripcionAdiciones& d) {
     t.push_back({Kind::TextBox, d.cajaTotal, "", "", kX + kXMonto, yTotal, kAnchoMonto, kAltoCaja, -1,
                  {.alignment = 1, .backColor = ui::ButtonFace(), .enabled = false, .tabStop = false}});
     const int debajo = yTotal + kAltoCaja + 90;
-    if (debajo + kAltoBoton + 60 <= d.alto - kAltoTitulo) {
+    if (debajo + kAltoBoton + 60 <= altoVentana - kAltoTitulo) {
         t.push_back({Kind::CommandButton, "CmdGrabar", "&Aceptar", "", kX + kAnchoMarco - 2 * kAnchoBoton - 120, debajo,
                      kAnchoBoton, kAltoBoton, n});
         t.push_back({Kind::CommandButton, "cmdCancelar", "&Cancelar", "", kX + kAnchoMarco - kAnchoBoton, debajo,
@@ -119,8 +143,9 @@ VentanaAdiciones::VentanaAdiciones(const DescripcionAdiciones& descripcion, QWid
     motor_ = std::make_unique<AsistenteAdiciones>(d_, p.goBaseDatos, p.gsPeriodo, p.gsFormulario);
     SetFixedDialog(false);
     SetCaption(d_.caption);
-    SetSize(d_.ancho, d_.alto);
-    layout_.Build(Disposicion(d_));
+    const std::vector<int> altos = AltosLineas(d_);
+    SetSize(d_.ancho, d_.alto + Crecimiento(d_, altos));
+    layout_.Build(Disposicion(d_, altos));
     const int otros = motor_->Otros();
     for (int i = 0; i < motor_->Lineas(); ++i) {
         ui::TextBox& caja = TxtMonto(i);

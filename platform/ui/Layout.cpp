@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QWidget>
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 
@@ -210,6 +211,18 @@ void Layout::Build(const std::vector<LayoutRow>& rows) {
         if (row.tabIndex >= 0) tabOrder_.emplace(row.tabIndex, key);
     }
     applyTabOrder();
+}
+
+int LabelHeightForCaption(const LayoutRow& row) {
+    if (row.kind != Kind::Label) throw LayoutError("layout row \"" + row.name + "\": only a label is measured");
+    QWidget holder;
+    LayoutRow alone = row;
+    alone.container.clear();
+    alone.tabIndex = -1;
+    const Layout layout(&holder, {alone});
+    const Label& label = layout.Get<Label>(alone.name);
+    const int px = label.wordWrap() ? label.heightForWidth(label.width()) : label.sizeHint().height();
+    return std::max(row.height, TwipsFromPx(px));
 }
 
 QWidget* Layout::make(const LayoutRow& row, QWidget* parent, const std::string& key) {

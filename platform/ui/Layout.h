@@ -122,6 +122,12 @@ struct LayoutRow {
     LayoutProps props = {};
 };
 
+// The height in twips that the label of a row needs to show its whole caption at the row's width
+// in the fonts installed (word-wrapped as the row says; its frame and indent included), and never
+// less than the row's own height. A window whose design gives a caption too little room for the
+// face its font is drawn with grows the row by it. Costs one label made and measured.
+int LabelHeightForCaption(const LayoutRow& row);
+
 class LayoutError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

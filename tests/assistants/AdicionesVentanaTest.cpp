@@ -16,6 +16,7 @@
 #include "core/Enrutador.h"
 #include "form/Frm943.h"
 #include "support/FormulariosGrabados.h"
+#include "support/RotuloEntero.h"
 #include "ui/ComboBox.h"
 #include "ui/CommandButton.h"
 #include "ui/Frame.h"
@@ -162,6 +163,32 @@ TEST_F(AdicionesVentana, TheDeductionsWindowGroupsTypedAmountsAndAcceptsThemPlai
     EXPECT_EQ(r, vb::Variant(std::string("1234567")));
     EXPECT_EQ(Det("550"), "1234567");
     EXPECT_EQ(Det("552"), "0");
+}
+
+// Every line's caption, its description and its legal basis, shows whole in the fonts installed
+// ("MS Serif" is drawn with a wider face than the design's), its amount box beside it as tall,
+// and the page, the total and the buttons stand inside the window.
+TEST_F(AdicionesVentana, EveryCaptionShowsWhole) {
+    for (const char* clave : {"frmAnexo103", "frmAnexo105"}) {
+        Abre(clave, [&](VentanaAdiciones& v) {
+            const assistants::DescripcionAdiciones& d = v.Motor().Descripcion();
+            for (int i = 0; i < v.Motor().Lineas(); ++i) {
+                const assistants::LineaAdicion& l = d.lineas[static_cast<std::size_t>(i)];
+                const ui::Label& r = v.Rotulo(i);
+                EXPECT_EQ(r.Caption(), l.base.empty() ? l.descripcion : l.descripcion + "\n" + l.base) << clave << i;
+                EXPECT_EQ(r.font().pointSizeF(), d.puntosRotulos) << clave << i;
+                EXPECT_GE(r.Height(), l.alto) << clave << i;
+                EXPECT_EQ(testsupport::FaltaEnRotulo(r), "") << clave << " line " << i;
+                EXPECT_EQ(v.TxtMonto(i).Top(), r.Top()) << clave << i;
+                EXPECT_EQ(v.TxtMonto(i).Height(), r.Height()) << clave << i;
+                EXPECT_LE(r.Top() + r.Height(), v.Pagina(l.pagina).Height()) << clave << i;
+            }
+            for (QWidget* w : std::initializer_list<QWidget*>{&v.Pagina(1), &v.Total(), &v.CmdGrabar(), &v.cmdCancelar()})
+                EXPECT_TRUE(v.rect().contains(QRect(w->mapTo(&v, QPoint(0, 0)), w->size())))
+                    << clave << " " << w->objectName().toStdString();
+            Clic(v.cmdCancelar());
+        });
+    }
 }
 
 TEST_F(AdicionesVentana, CancelarWritesNothingAndHandsBackAnEmptyText) {

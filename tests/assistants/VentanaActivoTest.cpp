@@ -10,10 +10,10 @@
 #include <sqlite3.h>
 
 #include "FixturaActivo.h"
-#include "RotuloEntero.h"
 #include "assistants/ui/Activos.h"
 #include "core/Enrutador.h"
 #include "core/Programa.h"
+#include "support/RotuloEntero.h"
 #include "ui/CommandButton.h"
 #include "ui/Frame.h"
 #include "ui/Label.h"

@@ -1,8 +1,8 @@
 #pragma once
 // Whether a label of a window shows its whole caption as drawn in the installed fonts: the text,
 // laid out as the label lays it out (its frame, margin and indent, its alignment, word wrap),
-// stands inside the label's drawing area and inside its window (what stands past the window's
-// edge is not drawn).
+// stands inside the label's drawing area and inside each of its containers up to its window (what
+// stands past a frame's or the window's edge is not drawn).
 //
 //     EXPECT_EQ(testsupport::FaltaEnRotulo(v.Controls().Get<ui::Label>("Label2")), "");
 #include <QFontMetrics>
@@ -37,11 +37,14 @@ inline std::string FaltaEnRotulo(const QLabel& l) {
     const std::string nombre = l.objectName().toStdString();
     if (!area.contains(texto))
         return nombre + ": its text takes " + Rectangulo(texto) + ", the label draws in " + Rectangulo(area);
-    const QWidget* ventana = l.window();
-    const QRect enVentana(l.mapTo(ventana, texto.topLeft()), texto.size());
-    if (!ventana->rect().contains(enVentana))
-        return nombre + ": its text stands at " + Rectangulo(enVentana) + " in a window of " +
-               std::to_string(ventana->width()) + " x " + std::to_string(ventana->height());
+    // Each container clips what it holds, up to the window.
+    for (const QWidget* c = l.parentWidget(); c; c = c->isWindow() ? nullptr : c->parentWidget()) {
+        const QRect enContenedor(l.mapTo(c, texto.topLeft()), texto.size());
+        if (!c->rect().contains(enContenedor))
+            return nombre + ": its text stands at " + Rectangulo(enContenedor) + " in " +
+                   (c->isWindow() ? std::string("the window") : c->objectName().toStdString()) + " of " +
+                   std::to_string(c->width()) + " x " + std::to_string(c->height());
+    }
     return {};
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "UiTest.h"
+#include "support/RotuloEntero.h"
 #include "ui/CheckBox.h"
 #include "ui/ComboBox.h"
 #include "ui/CommandButton.h"
@@ -223,6 +224,40 @@ TEST_F(LayoutTest, AWrappedCaptionsLeadingBlanksPushAWordThatDoesNotFitToTheNext
     EXPECT_EQ(l.text().toStdString(), "\nTOTAL CARGOS DEL PERIODO");
     l.Move(0, 0, 9000, 855);
     EXPECT_EQ(l.text().toStdString(), caption);
+}
+
+// A label's row is measured in the fonts installed: a caption that fits keeps the row's height,
+// one that needs more lines gets a height at which it shows whole where the row's cut it off.
+TEST_F(LayoutTest, ALabelRowIsMeasuredForItsWholeCaption) {
+    const std::string largo =
+        "Depreciaciones de activo fijo.\nBase Legal : Inc. f) del Artículo 37, 39 y 40 del TUO de la Ley del "
+        "Impuesto a la Renta y Artículo 22 del Reglamento";
+    struct Caso {
+        std::string caption;
+        int ancho;
+        bool wordWrap;
+        bool crece;   // needs more than the row's 465 twips
+    };
+    for (const Caso& c : std::vector<Caso>{{"Otros", 7300, true, false},
+                                           {largo, 7300, true, true},
+                                           {largo, 2000, true, true},
+                                           {"Uno\nDos\nTres\nCuatro", 7300, false, true}}) {
+        const ui::LayoutRow fila{Kind::Label, "lbl117(0)", c.caption, "fraDeduccion", 0, 0, c.ancho, 465, 3,
+                                 {.fontName = "MS Serif", .fontSize = 8.25, .wordWrap = c.wordWrap, .borderStyle = 1}};
+        const int alto = ui::LabelHeightForCaption(fila);
+        EXPECT_EQ(alto > 465, c.crece) << c.caption << " " << c.ancho;
+        for (const int h : {alto, 465}) {
+            Formulario f;
+            ui::Layout l(&f, {{Kind::Label, "lbl117(0)", c.caption, "", 0, 0, c.ancho, h, -1, fila.props}});
+            const std::string falta = testsupport::FaltaEnRotulo(l.Get<ui::Label>("lbl117", 0));
+            if (h == alto) {
+                EXPECT_EQ(falta, "") << c.caption << " " << c.ancho;
+            } else if (c.crece) {   // the row's own height
+                EXPECT_NE(falta, "") << c.caption << " " << c.ancho << " at " << h;
+            }
+        }
+    }
+    EXPECT_THROW(ui::LabelHeightForCaption({Kind::TextBox, "txtRuc", "", "", 0, 0, 1500, 285, 0}), ui::LayoutError);
 }
 
 TEST_F(LayoutTest, NestedContainersHoldTheirControls) {
