@@ -1,5 +1,7 @@
 #include "common/Sentencias.h"
 
+#include <stdexcept>
+
 #include "ui/MsgBox.h"
 #include "vb/vb.h"
 
@@ -40,5 +42,26 @@ void MuestraErrorSQL(const jet::Error& e, std::string_view titulo) {
 std::string NumeroYDescripcion(const jet::Error& e) { return std::to_string(e.Number()) + "\n" + e.Description(); }
 
 std::string DescripcionYNumero(const jet::Error& e) { return e.Description() + "\n" + vb::Str(e.Number()); }
+
+Falla DescribeFalla(const std::exception& e) {
+    if (const auto* j = dynamic_cast<const jet::Error*>(&e)) return {j->Number(), j->Description()};
+    if (const auto* v = dynamic_cast<const vb::Error*>(&e)) return {v->Number(), v->what()};
+    if (dynamic_cast<const std::overflow_error*>(&e)) {
+        // The platform's own overflow error, with its description.
+        try {
+            vb::Raise(vb::errOverflow);
+        } catch (const vb::Error& v) {
+            return {v.Number(), v.what()};
+        }
+    }
+    return {0, e.what()};
+}
+
+void MuestraFalla(const std::exception& e, std::string_view titulo) {
+    const Falla f = DescribeFalla(e);
+    ui::MsgBox(f.numero ? std::string(kTextoErrorNumero) + std::to_string(f.numero) + "\n" + f.descripcion
+                        : f.descripcion,
+               ui::vbCritical, titulo);
+}
 
 }  // namespace common

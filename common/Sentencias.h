@@ -2,6 +2,7 @@
 // The action-statement runner with its error box and the connection message, as every program of
 // the system shows them: the database, the statement and the box's title are passed in, nothing
 // is read from a program's state.
+#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -44,5 +45,19 @@ void MuestraErrorSQL(const jet::Error& e, std::string_view titulo = kTituloSql);
 // its description, a line feed and its number preceded by a blank.
 std::string NumeroYDescripcion(const jet::Error& e);
 std::string DescripcionYNumero(const jet::Error& e);
+
+// A failure of any kind as the error boxes name it: a database error and an error of the
+// platform's rules by their number and description; an amount beyond the range of its type as
+// the platform's overflow (6, "Desbordamiento."); anything else by its own text, with number 0.
+struct Falla {
+    int numero = 0;
+    std::string descripcion;
+};
+Falla DescribeFalla(const std::exception& e);
+
+// The box of a failure that nothing closer handled: "Error Número : <n>", a line feed and the
+// description (only the description when the failure has no number), critical icon, the title
+// given.
+void MuestraFalla(const std::exception& e, std::string_view titulo = kTituloSql);
 
 }  // namespace common

@@ -9,6 +9,9 @@
 #include "Programa.h"
 #include "Propiedades.h"
 #include "common/ClaveDeclaracion.h"
+#include "common/Sentencias.h"
+#include "ui/Form.h"
+#include "ui/Ui.h"
 #include "vb/vb.h"
 
 namespace core {
@@ -168,9 +171,24 @@ vb::Variant AbrirFormulario(const std::string& sRuc, int iAccion, const std::str
         form->Asigna("sCorrel", sCorrel);
     }
     for (const Asignacion& a : entrada->propias) form->Asigna(a.propiedad, ValorDe(a, sValor, sCasilla, aParametros));
-    form->MuestraModal();
+    try {
+        form->MuestraModal();
+    } catch (const std::exception& e) {
+        // The window failed (its load, or one of its handlers): it is closed, the failure shown,
+        // and the window under it goes on with what the user typed, as after a key whose window
+        // is not bound.
+        form.reset();
+        MuestraFallaVentana(e);
+        return {};
+    }
     vb::Variant resultado = entrada->resultado.empty() ? vb::Variant(std::string()) : form->Lee(entrada->resultado);
     return resultado;
+}
+
+void MuestraFallaVentana(const std::exception& e) {
+    ui::SetScreenMousePointer(0);
+    const ui::Form* abierta = ui::Form::ActiveModal();
+    common::MuestraFalla(e, abierta ? abierta->Caption() : std::string(kTituloFalla));
 }
 
 std::string TextoResultado(const vb::Variant& resultado) {

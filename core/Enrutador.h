@@ -10,6 +10,7 @@
 // Each window binds the properties it is given to its members through a table of its own
 // (core/Propiedades.h). While the declaration opener shows the declaration form, the windows reach
 // the open declaration through DeclaracionEnCurso (core/DeclaracionAbierta.h).
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -90,10 +91,18 @@ void RegistraUbigeo(FabricaFormulario fabrica);        // frmUbigeo
 void QuitaRegistros();
 
 // ---- the router and the openers ----------------------------------------------------------------
+// A failure that no handler closer to it dealt with, in the failure box (common::MuestraFalla)
+// titled with the caption of the modal window open, else kTituloFalla; the mouse pointer goes back
+// to the default first.
+inline constexpr const char* kTituloFalla = "Error";
+void MuestraFallaVentana(const std::exception& e);
 // Opens the form of the key modally with its properties set and returns its result: empty when
 // the key matches nothing or its window is not bound, an empty text for forms without a result.
 // An element the key reads but aParametros lacks raises std::out_of_range; a text that is not a
-// number where the key converts one raises std::invalid_argument.
+// number where the key converts one raises std::invalid_argument. A failure of the window itself
+// (an exception out of its load or its handlers) closes it, is shown by MuestraFallaVentana over
+// the window under it and gives an empty result: the caller goes on as for a key whose window is
+// not bound.
 vb::Variant AbrirFormulario(const std::string& sRuc, int iAccion, const std::string& sNombreForm,
                             const std::string& sValor, const std::string& sCasilla, bool bHistorico,
                             const std::string& sCorrel, const std::vector<vb::Variant>& aParametros);

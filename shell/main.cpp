@@ -1,16 +1,18 @@
 // taxdesk: the interactive declaration program.
-#include <QApplication>
-
 #include "shell/Arranque.h"
 #include "shell/Formularios.h"
 #include "shell/MDIFrm.h"
+#include "core/Enrutador.h"
 #include "core/Programa.h"
+#include "ui/Aplicacion.h"
 #include "ui/Ui.h"
 #include "windows/InstanceLock.h"
 #include "windows/WindowList.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    ui::Aplicacion app(argc, argv);
+    // A handler's failure is shown over its window, which stays open.
+    ui::Aplicacion::SetAlFallar(core::MuestraFallaVentana);
     ui::InstallLook();
     ui::SetAppTitle(shell::kTituloPrincipal);
     std::unique_ptr<windows::InstanceLock> bloqueo;

@@ -23,6 +23,7 @@
 #include "core/Programa.h"
 #include "core/Propiedades.h"
 #include "common/RejillaLista.h"
+#include "common/Sentencias.h"
 #include "common/Ventanas.h"
 #include "ui/Catalogue.h"
 #include "ui/CheckBox.h"
@@ -560,10 +561,9 @@ vb::Variant Frm943Hijo::Lee(std::string_view propiedad) const {
 void Frm943Hijo::MuestraModal() {
     try {
         form_->ShowModal();
-    } catch (const jet::Error& e) {
+    } catch (const std::exception& e) {
         // An opening that fails is reported and abandoned.
-        ui::MsgBox(std::string(common::kTextoErrorNumero) + std::to_string(e.Number()) + "\n" + e.Description(),
-                   ui::vbCritical, form_->Modelo().Caption);
+        common::MuestraFalla(e, form_->Modelo().Caption);
         form_->Unload();
     }
 }

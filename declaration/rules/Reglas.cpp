@@ -5,9 +5,11 @@
 #include <cmath>
 #include <optional>
 #include <span>
+#include <stdexcept>
 
 #include "balance/Balance.h"
 #include "common/ArchivoTexto.h"
+#include "common/Sentencias.h"
 #include "core/Programa.h"
 #include "common/Parametros.h"
 #include "ui/MsgBox.h"
@@ -747,6 +749,16 @@ Resultado ValidaDeclaracion(model::DeclaracionModelo& modelo, jet::Database& db,
         return false;
     };
 
+    // A rule that cannot be computed (a failed query, an amount out of range) stops the check with
+    // its message: nothing is listed and the answer is False.
+    auto noCompletada = [&](const std::exception& err) {
+        r.lineas.clear();
+        e.giInconsistencia = 0;
+        cierraLista();
+        Critico(modelo, "No se pudo completar la validación de la declaración: " + common::DescribeFalla(err).descripcion);
+        return termina(false);
+    };
+
     // A new declaration needs its taxpayer.
     if (vb::Trim(vb::Left(modelo.Combo("CmbRuc").Texto(), 11)).empty() && modelo.iAccion == 0) {
         modelo.Tab("SSTab1").SetTab(0);
@@ -774,11 +786,12 @@ Resultado ValidaDeclaracion(model::DeclaracionModelo& modelo, jet::Database& db,
             }
         }
     } catch (const jet::Error& err) {
-        r.lineas.clear();
-        e.giInconsistencia = 0;
-        cierraLista();
-        Critico(modelo, "No se pudo completar la validación de la declaración: " + std::string(err.what()));
-        return termina(false);
+        return noCompletada(err);
+    } catch (const vb::Error& err) {
+        return noCompletada(err);
+    } catch (const std::overflow_error& err) {
+        // An amount beyond the range of the currency type: a trial-balance total cannot be formed.
+        return noCompletada(err);
     }
 
     if (!cierraLista()) return termina(false);

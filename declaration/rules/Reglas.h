@@ -9,8 +9,9 @@
 // Mode "0" writes one line per failed rule to gsSysPath + "Mens.txt" (Windows-1252, CR LF after
 // each line; written whole to a temporary file and renamed into place) and sets gsNombreArchivo;
 // its result is false only when the new-declaration guard, a closing identity check or a failure
-// of the database or of the list file stopped it (each with its message box). Mode "2" writes no
-// file and shows nothing: the result is false at the first failed rule.
+// of the database or of the list file stopped it, or an amount beyond the range of its type (a
+// trial-balance total) kept a rule from being computed (each with its message box). Mode "2"
+// writes no file and shows nothing: the result is false at the first failed rule.
 //
 // The check reads the model and the database and changes neither; the guard and the closing
 // checks select tabs and ask for the focus, as the user is shown the field concerned.

@@ -10,6 +10,7 @@
 #include "core/Programa.h"
 #include "common/Casillas.h"
 #include "common/Parametros.h"
+#include "common/Sentencias.h"
 #include "ui/MsgBox.h"
 #include "util/Utilitarios.h"
 #include "vb/vb.h"
@@ -40,20 +41,6 @@ bool FilaDeclaracion(jet::Recordset& rs, const common::ClaveDeclaracion& clave) 
     rs.SetField("periodo", clave.Periodo());
     rs.SetField("formulario", clave.Formulario());
     return true;
-}
-
-// The save's error box ("Error al Ejecutar Sentencia SQL", critical icon) for any failure: a
-// numbered error of the database or of the platform's rules as "Error Número : " with its number,
-// a line feed and its description; any other failure by its description.
-void MuestraFalla(const std::exception& e) {
-    if (const auto* j = dynamic_cast<const jet::Error*>(&e)) {
-        common::MuestraErrorSQL(*j);
-        return;
-    }
-    std::string texto = e.what();
-    if (const auto* v = dynamic_cast<const vb::Error*>(&e))
-        texto = std::string(common::kTextoErrorNumero) + std::to_string(v->Number()) + "\n" + texto;
-    ui::MsgBox(texto, ui::vbCritical, std::string(common::kTituloSql));
 }
 
 // The amount of a box text as the closing notices compare it.
@@ -139,7 +126,7 @@ bool Grabacion::CmdGrabar_Click() {
     try {
         return Graba();
     } catch (const std::exception& e) {
-        MuestraFalla(e);
+        common::MuestraFalla(e);
         return false;
     }
 }
@@ -176,7 +163,7 @@ bool Grabacion::Graba() {
         m_.giEstadoDecl = estadoPrevio;
         Devuelve(m_, foto);
         m_.AlgunCambio = true;
-        MuestraFalla(e);
+        common::MuestraFalla(e);
         return false;
     }
     try {
@@ -185,7 +172,7 @@ bool Grabacion::Graba() {
         // Stored: only a closing notice could not be read.
         m_.AlgunCambio = false;
         m_.giEstadoDecl = 1;
-        MuestraFalla(e);
+        common::MuestraFalla(e);
     }
     return true;
 }

@@ -57,9 +57,10 @@ void BalanceDemo(jet::Database& db) {
 class VentanaBalance : public fixtura::ConVentana {
 protected:
     // Opens the stored declaration and runs the action on the form, showing the trial balance's tab.
-    void Abre(const std::function<void(Frm943&)>& accion) {
+    void Abre(const std::function<void(Frm943&)>& accion, const std::function<void(jet::Database&)>& prepara = {}) {
         fixtura::DeclaracionGuardada(db());
         BalanceDemo(db());
+        if (prepara) prepara(db());
         ui::ModalHook hook;
         hook.ThenAs<Frm943>([&](Frm943& f) {
             f.show();
@@ -280,6 +281,52 @@ TEST_F(VentanaBalance, AnImportReplacesTheTrialBalanceTheTabFollowsAndTheNextImp
         EXPECT_EQ(f.TxtValor(241)->Text(), "1000");
     });
     core::Prog().goBarraEstado = nullptr;
+}
+
+// A stored amount beyond the range of the currency type (a damaged trial balance): "&Validar" says
+// the check could not be completed and lists nothing; "&Grabar" stores the declaration as
+// inconsistent and the trial balance as it was; the declaration stays open throughout. (The check
+// in the save's mode, on a declaration that reaches the trial balance, is in the rules' tests.)
+TEST_F(VentanaBalance, AStoredAmountBeyondTheCurrencyRangeIsToldAndNothingIsLost) {
+    const char* const kAbsurdo = "9999999999999999";
+    const std::string kNoCompletada = "No se pudo completar la validación de la declaración: Desbordamiento.";
+    Abre(
+        [&](Frm943& f) {
+            auto& m = f.Modelo();
+            m.TxtValor(208).SetTexto("20100070970");
+            if (m.Opcion("OptITF").Seleccion() < 0) m.Opcion("OptITF").Selecciona(0);
+            if (m.Opcion("OptRectifica").Seleccion() < 0) m.Opcion("OptRectifica").Selecciona(0);
+            ui::ModalHook lista;   // the inconsistency list must not open
+            {
+                ui::MsgBoxScript cajas;
+                QTest::mouseClick(f.CmdValidar(), Qt::LeftButton);
+                ASSERT_EQ(cajas.Records().size(), 1u);
+                EXPECT_EQ(cajas.Last().prompt, kNoCompletada);
+                EXPECT_EQ(cajas.Last().icon, ui::vbCritical);
+                EXPECT_EQ(cajas.Last().title, m.Caption);
+                EXPECT_TRUE(lista.Shown().empty());
+                EXPECT_TRUE(f.isVisible());
+            }
+            // The save's own check stops at the declaration's first failed rule, before the trial
+            // balance: the declaration is stored as inconsistent.
+            ui::MsgBoxScript cajas;
+            QTest::mouseClick(f.CmdGrabar(), Qt::LeftButton);
+            ASSERT_EQ(cajas.Records().size(), 1u);
+            EXPECT_EQ(cajas.Last().prompt,
+                      "La infomación de la declaración fue grabada con inconsistencias. En estas condiciones no podrá "
+                      "ser enviada a KOVRA.");
+            EXPECT_FALSE(m.AlgunCambio);
+            EXPECT_TRUE(f.isVisible());
+            EXPECT_TRUE(lista.Shown().empty());
+        },
+        [&](jet::Database& db) {
+            db.Execute("UPDATE F945BALANCE SET saldos_ini_d=? WHERE doc_id_d=? AND codigo='101'", jet::dbFailOnError,
+                       {kAbsurdo, fixtura::kRuc});
+        });
+    EXPECT_EQ(fixtura::Cuenta(db(), "SELECT count(*) FROM CAB WHERE DOC_ID_D=? AND Estado=9", {fixtura::kRuc}), 1);
+    EXPECT_EQ(fixtura::Cuenta(db(), "SELECT count(*) FROM F945BALANCE WHERE doc_id_d=? AND codigo='101' AND saldos_ini_d=?",
+                              {fixtura::kRuc, kAbsurdo}),
+              1);
 }
 
 TEST_F(VentanaBalance, PictureOfTheTabWithADemoTrialBalance) {

@@ -11,14 +11,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTest>
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 #include <map>
 
 #include "ConVentana.h"
 #include "form/Frm943.h"
 #include "core/Enrutador.h"
+#include "jet/Jet.h"
 #include "ui/CommandButton.h"
+#include "ui/Form.h"
 #include "ui/MsgBox.h"
 #include "ui/Frame.h"
 #include "ui/Label.h"
@@ -243,6 +247,88 @@ TEST_F(EntradaVentana, AssistantOpenedByADigitOrADoubleClick) {
         f.TxtValor(100)->OnDblClick();
         EXPECT_EQ(nota.abiertos, 2);
     });
+}
+
+// A child window whose load fails: the failure is shown over the declaration form, which stays
+// open with what the user typed and stores it.
+class VentanaQueFalla : public ui::Form {
+public:
+    explicit VentanaQueFalla(std::function<void()> falla) : falla_(std::move(falla)) {}
+
+protected:
+    void Form_Load() override { falla_(); }
+
+private:
+    std::function<void()> falla_;
+};
+
+class HijoQueFalla : public core::FormularioHijo {
+public:
+    explicit HijoQueFalla(std::function<void()> falla) : falla_(std::move(falla)) {}
+    void Asigna(std::string_view, const vb::Variant&) override {}
+    vb::Variant Lee(std::string_view) const override { return vb::Variant("999"); }
+    void MuestraModal() override {
+        VentanaQueFalla v(falla_);
+        v.ShowModal();
+    }
+
+private:
+    std::function<void()> falla_;
+};
+
+TEST_F(EntradaVentana, AChildWindowWhoseLoadFailsIsToldAndTheDeclarationStaysOpen) {
+    struct Caso {
+        const char* nombre;
+        std::function<void()> falla;
+        const char* mensaje;
+    };
+    const Caso casos[] = {
+        {"an amount beyond the currency range", [] { vb::Currency::fromDouble(1e16); }, "Error Número : 6\nDesbordamiento."},
+        {"a database error", [] { throw jet::Error(3051, "La base de datos está bloqueada."); },
+         "Error Número : 3051\nLa base de datos está bloqueada."},
+        {"any other failure", [] { throw std::invalid_argument("El valor no es un número."); }, "El valor no es un número."},
+    };
+    fixtura::DeclaracionGuardada(db());
+    bool recorrido = false;   // the user's whole walk ran on the open declaration
+    ui::ModalHook hook;
+    hook.ThenAs<form::Frm943>([&](form::Frm943& f) {
+        auto& m = f.Modelo();
+        m.TxtValor(100).SetTexto("2,500");
+        ASSERT_TRUE(m.AlgunCambio);
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.nombre);
+            core::RegistraFormulario("frmAnexo123", [&c] { return std::make_unique<HijoQueFalla>(c.falla); });
+            const std::string antes = f.TxtValor(123)->Text();
+            ui::MsgBoxScript cajas;
+            QTest::keyClick(f.TxtValor(123), Qt::Key_7);
+            ASSERT_EQ(cajas.Records().size(), 1u);
+            EXPECT_EQ(cajas.Last().prompt, c.mensaje);
+            EXPECT_EQ(cajas.Last().icon, ui::vbCritical);
+            EXPECT_EQ(cajas.Last().title, f.Caption());
+            EXPECT_EQ(ui::Form::ActiveModal(), &f);
+            EXPECT_TRUE(f.isVisible());
+            EXPECT_EQ(f.TxtValor(123)->Text(), antes);
+            EXPECT_EQ(m.TxtValor(100).Texto(), "2,500");
+            EXPECT_TRUE(m.AlgunCambio);
+        }
+        // What was typed is stored by the save.
+        m.TxtValor(208).SetTexto("20100070970");
+        if (m.Opcion("OptITF").Seleccion() < 0) m.Opcion("OptITF").Selecciona(0);
+        if (m.Opcion("OptRectifica").Seleccion() < 0) m.Opcion("OptRectifica").Selecciona(0);
+        ui::MsgBoxScript guion;
+        QTest::mouseClick(f.CmdGrabar(), Qt::LeftButton);
+        EXPECT_FALSE(m.AlgunCambio) << guion.Last().prompt;
+        QTest::mouseClick(f.CmdCancelar(), Qt::LeftButton);
+        EXPECT_FALSE(f.isVisible());
+        recorrido = true;
+    });
+    core::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
+    EXPECT_TRUE(recorrido);
+    EXPECT_EQ(hook.Shown().size(), 1u);
+    EXPECT_TRUE(hook.Errors().empty());
+    EXPECT_EQ(fixtura::Cuenta(db(), "SELECT count(*) FROM DET WHERE DOC_ID_D=? AND CASILLA='100' AND i_valor='2500'",
+                              {fixtura::kRuc}),
+              1);
 }
 
 TEST_F(EntradaVentana, PlaceCodeAndOrderNumberFollowTheirFields) {

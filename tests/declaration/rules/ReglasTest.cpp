@@ -200,6 +200,53 @@ TEST_F(Procedimiento, AListFileThatCannotBeWrittenGivesAMessageAndFalse) {
     EXPECT_NE(cajas.Last().prompt.find("Mens.txt"), std::string::npos);
 }
 
+// A trial-balance total beyond the range of the currency type (about 9 x 10^14) cannot be formed:
+// both modes stop with the message and False, list nothing, and change neither the working trial
+// balance nor the model.
+TEST_F(Procedimiento, ATrialBalanceTotalBeyondTheCurrencyRangeStopsTheCheckWithAMessage) {
+    struct Caso {
+        const char* nombre;
+        std::vector<std::map<std::string, vb::Variant>> filas;
+        const char* caja240;   // the result of the year on the Activo side
+    };
+    const Caso casos[] = {
+        {"one absurd amount", {{{"codigo", "101"}, {"saldos_ini_d", "9999999999999999"}, {"saldos_ini_h", "1"}}}, ""},
+        {"a sum beyond the range",
+         {{{"codigo", "101"}, {"mov_ejerci_d", "600000000000000"}}, {{"codigo", "102"}, {"mov_ejerci_d", "600000000000000"}}},
+         ""},
+        {"a result of the year beyond the range", {{{"codigo", "101"}, {"saldos_ini_d", "1"}, {"saldos_ini_h", "1"}}},
+         "9999999999999999"},
+    };
+    m.Tab("SSTab3").SetTabVisible(3, true);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        db().Execute("DELETE * FROM TMPF945BALANCE");
+        for (const auto& fila : c.filas) Filas(db(), "TMPF945BALANCE", 1, fila);
+        m.TxtValor(240).SetTexto(c.caja240);
+        const auto antes = fixtura::Volcado(db(), true);
+        for (const char* modo : {"0", "2"}) {
+            SCOPED_TRACE(modo);
+            ui::MsgBoxScript cajas;
+            const rules::Resultado r = rules::ValidaDeclaracion(m, db(), modo);
+            EXPECT_FALSE(r.valida);
+            EXPECT_TRUE(r.lineas.empty());
+            EXPECT_EQ(r.giInconsistencia, 0);
+            ASSERT_EQ(cajas.Records().size(), 1u);
+            EXPECT_EQ(cajas.Last().prompt, "No se pudo completar la validación de la declaración: Desbordamiento.");
+            EXPECT_EQ(cajas.Last().icon, ui::vbCritical);
+            EXPECT_EQ(cajas.Last().title, m.Caption);
+        }
+        EXPECT_EQ(ListaEnDisco(), "");
+        EXPECT_EQ(fixtura::Volcado(db(), true), antes);
+    }
+    // Back in range, the check runs its trial-balance rules again.
+    db().Execute("DELETE * FROM TMPF945BALANCE");
+    Filas(db(), "TMPF945BALANCE", 1, {{"codigo", "101"}, {"saldos_ini_d", "100"}, {"saldos_ini_h", "90"}});
+    m.TxtValor(240).SetTexto("");
+    EXPECT_EQ(Lineas(), (std::vector<std::string>{
+                            "Balance de comprobación: El total saldos iniciales no son iguales. Debe = 100 y Haber = 90"}));
+}
+
 // ---- lookups ----------------------------------------------------------------------------------------
 
 class Busquedas : public fixtura::ConInstalacion {};
