@@ -134,6 +134,38 @@ TEST_F(Ventana, AnExistingConcessionOpensLoadedAndLocked) {
     EXPECT_EQ(Fila("TMPF941MINERIA", "C-9").at("mto_rei_positi"), "");
 }
 
+// An existing annex opened and left at once, the opening clearing nothing: loading marks the annex
+// modified, so "&Salir" asks; No writes nothing. A new annex left untouched closes without asking.
+TEST_F(Ventana, LeavingAnExistingAnnexAsksAndNoWritesNothing) {
+    Abre(regimes::Regimen::Hidrocarburos);
+    HaceValido("B-7");
+    motor->CmdGrabar_Click();
+    ASSERT_TRUE(cajas->Records().empty()) << cajas->Last().prompt;
+    const auto guardada = Fila("TMPF941HIDROCAR", "B-7");
+    cajas->Clear();
+    ui::ModalHook hook;
+    hook.ThenAs<frmDetalleHidrocarburos>([&](frmDetalleHidrocarburos& f) {
+        EXPECT_EQ(f.TxtValor(0).Text(), "B-7");
+        cajas->Answer(ui::vbNo);
+        QTest::mouseClick(&f.CmdCancelar, Qt::LeftButton);
+        ASSERT_EQ(cajas->Records().size(), 1u);
+        EXPECT_EQ(cajas->Last().prompt, "¿El formulario ha sido modificado, desea guardar los cambios?");
+        EXPECT_FALSE(f.isVisible());
+    });
+    hook.ThenAs<frmDetalleHidrocarburos>([&](frmDetalleHidrocarburos& f) {
+        cajas->Clear();
+        QTest::mouseClick(&f.CmdCancelar, Qt::LeftButton);
+        EXPECT_TRUE(cajas->Records().empty()) << cajas->Last().prompt;
+        EXPECT_FALSE(f.isVisible());
+    });
+    AbreConRouter("frmDetalleHidrocarburos", 2, {"1", "B-7", "1", "1"});
+    AbreConRouter("frmDetalleHidrocarburos", 1, {"1", "", "1", "1"});
+    EXPECT_EQ(hook.Shown().size(), 2u);
+    EXPECT_TRUE(hook.Errors().empty());
+    EXPECT_EQ(Fila("TMPF941HIDROCAR", "B-7"), guardada);
+    EXPECT_EQ(Filas("TMPF941HIDROCAR"), 1);
+}
+
 TEST_F(Ventana, AnImpossibleDateIsToldAndKeepsTheFocus) {
     ui::ModalHook hook;
     hook.ThenAs<frmDetalleMineras>([&](frmDetalleMineras& f) {
