@@ -107,6 +107,9 @@ struct CajaFecha {
     bool vigilada = true;
     std::string mascara = "##/##/####";
     std::string vacia = "__/__/____";   // the empty box
+    // Enter in the box moves on to the next control (a form whose date box has no key handling
+    // leaves Enter to the window).
+    bool enterAvanza = false;
 };
 
 // The kinds of text boxes, by their key rules.

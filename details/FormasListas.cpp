@@ -81,7 +81,7 @@ const DescripcionRegistro& Donaciones() {
             {"txtNombres", ClaseCaja::Nombre, false, Pegado::Bloqueado, true},
             {"txtMontoDonacion", ClaseCaja::MontoDecimal, true},
         };
-        d.fechas = {{"mkeFecDonacion"}};
+        d.fechas = {{.control = "mkeFecDonacion", .enterAvanza = true}};
         d.tipoDoc = "";
         d.descDoc = "";
         d.numDoc = "txtNumRUC";

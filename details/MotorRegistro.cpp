@@ -130,6 +130,13 @@ void MotorRegistro::AlTeclear(const std::string& control, int& tecla) {
         }
         return;
     }
+    if (const CajaFecha* fecha = FechaDe(control)) {
+        if (fecha->enterAvanza && tecla == kEnter) {
+            c_.EnviaTab();
+            tecla = 0;
+        }
+        return;
+    }
     const Caja* caja = CajaDe(control);
     if (!caja) return;
     if (tecla == kPegar && caja->pegado != Pegado::Libre) {

@@ -86,7 +86,8 @@ const details::DescripcionRegistro& RetDistribucionUtil() {
             {kNombres, details::ClaseCaja::Nombre, false, details::Pegado::Bloqueado, true},
             {kBase, details::ClaseCaja::MontoDecimal, true, details::Pegado::Teclas},
         };
-        d.fechas = {{kAcuerdo, kAcuerdoNoValida}, {kPago, kPagoNoValida}};
+        d.fechas = {{.control = kAcuerdo, .mensaje = kAcuerdoNoValida, .enterAvanza = true},
+                    {.control = kPago, .mensaje = kPagoNoValida, .enterAvanza = true}};
         d.otros.push_back(kRetencion);
         d.botonGrabar = "cmdAccion(0)";
         d.botonSalir = "cmdAccion(1)";

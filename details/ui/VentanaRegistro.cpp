@@ -53,7 +53,7 @@ VentanaRegistro::VentanaRegistro(const DescripcionRegistro& descripcion, const s
         ui::MaskEdBox& fecha = layout_.Get<ui::MaskEdBox>(f);
         fecha.SetMask(cf.mascara);
         fecha.SetPromptChar("_");
-        if (d_.alTeclear)
+        if (d_.alTeclear || cf.enterAvanza)
             fecha.OnKeyPress = [this, f](int& tecla) {
                 if (eventos_.tecla) eventos_.tecla(f, tecla);
             };

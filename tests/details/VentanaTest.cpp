@@ -103,6 +103,47 @@ TEST_F(Ventana, TheOperationNumberTakesAPasteThatItsChecksThenRefuse) {
     EXPECT_EQ(Filas("TMPF945OPERFIN"), 0);
 }
 
+// Enter in a completed date box, pressed on the real box: it moves on to the next control where the
+// form's date box takes Enter, and leaves the focus in the box where the form has no key handling
+// for it.
+TEST_F(Ventana, EnterInADateBoxMovesOnOnlyWhereTheFormTakesIt) {
+    struct Caso {
+        const char* clave;
+        std::vector<vb::Variant> nuevo;   // the list's parameters for a new record
+        const char* fecha;
+        const char* siguiente;            // the control that has the focus after Enter
+    };
+    const Caso casos[] = {
+        {"frmDetalleDonaciones", {"", ""}, "mkeFecDonacion", "txtMontoDonacion"},
+        {"frmRetDistribucionUtil", {"", "", "", ""}, "mkeFecDistrib", "txtBaseImponible"},
+        {"frmRetDistribucionUtil", {"", "", "", ""}, "mkeFecPago", "cmdAccion(0)"},
+        {"frmDetalleMermas", {"", "", "", ""}, "mkeFecInfTecnico", "mkeFecInfTecnico"},
+        {"frmPerdidasExtraord", {""}, "mkePerdidaExtraord", "mkePerdidaExtraord"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(std::string(caso.clave) + " " + caso.fecha);
+        cajas->Clear();
+        ui::ModalHook hook;
+        hook.Then([&](ui::Form& f) {
+            auto& v = dynamic_cast<VentanaRegistro&>(f);
+            auto& fecha = v.Controls().Get<ui::MaskEdBox>(caso.fecha);
+            fecha.setFocus();
+            QTest::keyClicks(&fecha, "15032007");
+            EXPECT_EQ(fecha.Text(), "15/03/2007");
+            QTest::keyClick(&fecha, Qt::Key_Return);
+            QApplication::processEvents();   // the Tab that Enter sends is delivered from the event loop
+            EXPECT_EQ(QApplication::focusWidget(), v.Controls().Get<ui::Control>(caso.siguiente).widget());
+            EXPECT_EQ(fecha.Text(), "15/03/2007");
+            EXPECT_TRUE(cajas->Records().empty()) << cajas->Last().prompt;
+            if (v.Motor().Modificado()) cajas->Answer(ui::vbNo);
+            QTest::mouseClick(&v.Controls().Get<ui::CommandButton>(v.Motor().Descripcion().botonSalir), Qt::LeftButton);
+        });
+        AbreConRouter(caso.clave, 1, caso.nuevo);
+        EXPECT_TRUE(hook.Errors().empty());
+        EXPECT_EQ(hook.Shown().size(), 1u);
+    }
+}
+
 // The loss form's judicial part answered and open.
 Pasos Judicial() {
     return {{"OptPerdExtraorHInutil", "0"}, {"OptPerdidaExtraorHecho", "1"}, {"mkeFecResolJudic", "20/05/2007"},
