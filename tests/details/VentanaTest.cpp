@@ -144,6 +144,47 @@ TEST_F(Ventana, EnterInADateBoxMovesOnOnlyWhereTheFormTakesIt) {
     }
 }
 
+// A stored vehicle opened through the router shows its percentage as stored until the user enters
+// the box, which then shows it in its editing form; leaving the box gives its shown form. A
+// percentage typed as "25" is stored as "25.00", the form the box takes when the user leaves it for
+// "&Aceptar", so such a vehicle reopens showing "25.00".
+TEST_F(Ventana, AStoredVehicleShowsItsPercentageAsStoredUntilTheBoxIsEntered) {
+    {
+        ui::ModalHook hook;
+        hook.ThenAs<details::frmDetVehiculos>([&](details::frmDetVehiculos& f) {
+            HaceEnVentana(f, Cambia(Valido(details::Vehiculos()), {{"txtPlaca", "XYZ-999"}}));
+            EXPECT_EQ(f.txtSaldo.Text(), "25");
+            QTest::mouseClick(&f.cmdAccion(0), Qt::LeftButton);
+            EXPECT_TRUE(cajas->Records().empty()) << cajas->Last().prompt;
+            QTest::mouseClick(&f.cmdAccion(1), Qt::LeftButton);
+        });
+        AbreConRouter("frmDetVehiculos", 1, {"", ""});
+        EXPECT_TRUE(hook.Errors().empty());
+        EXPECT_EQ(Fila("TMPF945VEHIC", " WHERE des_placa=?", {"XYZ-999"}).at("por_deprec"), "25.00");
+    }
+    db().Execute("INSERT INTO TMPF945VEHIC (TIP_DOC_D, Doc_id_d, periodo, Formulario, Semana, cod_categ, des_placa, "
+                 "des_marca, anho_adquisic, por_deprec, cNumero) "
+                 "VALUES (6, ?, '2007', '0941', 0, 'A3', 'ABC-123', 'TOYOTA', '2005', '25', '000000')",
+                 jet::dbFailOnError, {RucDeclarante()});
+    ui::ModalHook hook;
+    hook.ThenAs<details::frmDetVehiculos>([&](details::frmDetVehiculos& f) {
+        EXPECT_EQ(f.txtSaldo.Text(), "25");
+        EXPECT_EQ(f.txtMarca.Text(), "TOYOTA");
+        EXPECT_EQ(QApplication::focusWidget(), &f.txtMarca);
+        Captura(f, "frmDetVehiculos_guardado");
+        QTest::mouseClick(&f.txtSaldo, Qt::LeftButton);
+        EXPECT_EQ(f.txtSaldo.Text(), "25.00");
+        QTest::keyClick(&f.txtSaldo, Qt::Key_Tab);
+        EXPECT_EQ(f.txtSaldo.Text(), "25.00");
+        if (f.Motor().Modificado()) cajas->Answer(ui::vbNo);
+        QTest::mouseClick(&f.cmdAccion(1), Qt::LeftButton);
+    });
+    AbreConRouter("frmDetVehiculos", 2, {"A3", "ABC-123"});
+    EXPECT_TRUE(hook.Errors().empty());
+    EXPECT_EQ(hook.Shown().size(), 1u);
+    EXPECT_EQ(Fila("TMPF945VEHIC", " WHERE des_placa=?", {"ABC-123"}).at("por_deprec"), "25");
+}
+
 // The loss form's judicial part answered and open.
 Pasos Judicial() {
     return {{"OptPerdExtraorHInutil", "0"}, {"OptPerdidaExtraorHecho", "1"}, {"mkeFecResolJudic", "20/05/2007"},
