@@ -232,6 +232,19 @@ TEST_F(Respuestas, ReopenedWithBenefitCodeFourTheAmazonTabShows) {
     EXPECT_TRUE(m->Tab("SSTab2").TabVisible(3));
 }
 
+// Reopened exonerated with benefits (answers the form itself never leaves together): the restored
+// exoneration "Si" runs the benefits' "No" answer, which clears the combo holding the stored code;
+// the benefits "Si" restored after it finds an empty code and shows the Amazon tab.
+TEST_F(Respuestas, ReopenedExoneratedWithBenefitCodeTwoTheComboIsEmptyAndTheAmazonTabShows) {
+    AbreGuardada({{"803", "1"}, {"199", "2"}, {"802", "1"}});
+    EXPECT_TRUE(m->Opcion("OptTipoCont").Valor(1));
+    EXPECT_TRUE(m->Opcion("OptBeneficiosTrib").Valor(1));
+    EXPECT_EQ(m->Combo("cboBeneficiosTrib").Texto(), "");
+    EXPECT_TRUE(m->Combo("cboBeneficiosTrib").Enabled());
+    EXPECT_TRUE(m->Tab("SSTab2").TabVisible(3));
+    EXPECT_TRUE(m->Tab("SSTab2").TabOpen(3));
+}
+
 // A change of the benefit combo's text: code "3" shows the Amazon tab while its regime conditions
 // hold (domiciled, neither inafecto nor exonerated, no stability agreement); every other code, the
 // empty one included, hides it.
