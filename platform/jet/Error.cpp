@@ -63,6 +63,14 @@ std::string Describe(int number, std::string_view arg) {
     case errTableMissingOnDrop: return "La tabla '" + a + "' no existe.";
     case errInvalidObject: return "El objeto no es válido o ya no está establecido.";
     case errTypeConversion: return "Error de conversión del tipo de datos.";
+    case errDiskFull: return "No hay suficiente espacio en el disco.";
+    case errNoPermission: return "No tiene los permisos necesarios para usar el objeto.";
+    case errResources: return "Se han superado los recursos del sistema.";
+    case errCancelled: return "Operación cancelada.";
+    case errRelatedRecord:
+        return "No se puede agregar o cambiar el registro porque se necesita un registro relacionado en otra tabla.";
+    case errValidation: return "Uno o más valores no cumplen una regla de validación de la tabla.";
+    case errReserved: return "Error reservado (" + a + "); no hay ningún mensaje para este error.";
     default: return "Error " + std::to_string(number) + (a.empty() ? std::string() : ": " + a);
     }
 }
@@ -88,57 +96,93 @@ std::string stripMain(std::string s) {
     Raise(std::atoi(text.substr(at + 4, colon - at - 4).c_str()),
           colon == std::string::npos ? std::string() : text.substr(colon + 1));
 }
+
+// The engine's error of each SQLite result code that says by itself what failed. The generic
+// error (a statement SQLite could not prepare or a function's own error) and a constraint are
+// told apart by their messages; any other code (a misuse, an internal failure) is the reserved
+// error with the code.
+struct PorCodigo {
+    int code;      // primary result code
+    int number;    // the engine's error
+    bool file;     // the description names the database file
+};
+constexpr PorCodigo kPorCodigo[] = {
+    {SQLITE_PERM, errCannotOpen, true},
+    {SQLITE_ABORT, errCancelled, false},
+    {SQLITE_BUSY, errLocked, false},
+    {SQLITE_LOCKED, errLocked, false},
+    {SQLITE_NOMEM, errResources, false},
+    {SQLITE_READONLY, errReadOnly, false},
+    {SQLITE_INTERRUPT, errCancelled, false},
+    {SQLITE_IOERR, errDisk, false},
+    {SQLITE_CORRUPT, errBadFormat, true},
+    {SQLITE_FULL, errDiskFull, false},
+    {SQLITE_CANTOPEN, errDisk, false},
+    {SQLITE_PROTOCOL, errLocked, false},
+    {SQLITE_SCHEMA, errLocked, false},      // another program changed a table while it was read
+    {SQLITE_TOOBIG, errTextTooLong, false},
+    {SQLITE_MISMATCH, errTypeConversion, false},
+    {SQLITE_NOLFS, errDisk, false},
+    {SQLITE_AUTH, errNoPermission, false},
+    {SQLITE_NOTADB, errBadFormat, true},
+};
+
+// A failed constraint: the layer's own rules by their names, keys and required fields.
+[[noreturn]] void raiseConstraint(sqlite3* db, int rc, const std::string& msg) {
+    // constraints named "jet:<number>:<table.field>"
+    std::string name = after(msg, "CHECK constraint failed: ");
+    if (!name.empty()) {
+        if (name.rfind("jet:", 0) == 0) raiseNamed(name);
+        Raise(errTypeConversion);
+    }
+    if (rc == SQLITE_CONSTRAINT_UNIQUE || rc == SQLITE_CONSTRAINT_PRIMARYKEY || rc == SQLITE_CONSTRAINT_ROWID ||
+        msg.find("UNIQUE constraint failed") != std::string::npos || msg.find("PRIMARY KEY") != std::string::npos)
+        Raise(errDuplicateKey);
+    name = after(msg, "NOT NULL constraint failed: ");
+    if (!name.empty()) {
+        // key columns are NOT NULL through the key; required ones through their own flag
+        if (auto dot = name.find('.'); dot != std::string::npos && db) {
+            // look the column up in the catalogue
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(db, "SELECT pk_columns FROM _jet_tables WHERE name=?", -1, &st, nullptr) == SQLITE_OK) {
+                const std::string table = name.substr(0, dot), col = name.substr(dot + 1);
+                sqlite3_bind_text(st, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+                bool inKey = false;
+                if (sqlite3_step(st) == SQLITE_ROW) {
+                    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+                    std::string keys = p ? p : "";
+                    std::string item;
+                    for (std::size_t i = 0; i <= keys.size(); ++i) {
+                        if (i == keys.size() || keys[i] == ',') {
+                            if (vb::EqualsNoCase(item, col)) inKey = true;
+                            item.clear();
+                        } else {
+                            item += keys[i];
+                        }
+                    }
+                }
+                sqlite3_finalize(st);
+                if (inKey) Raise(errNullInKey);
+            }
+        }
+        Raise(errRequired, name);
+    }
+    if (const auto p = msg.find("jet:"); p != std::string::npos) raiseNamed(msg, p);   // RAISE() from a trigger
+    if (rc == SQLITE_CONSTRAINT_FOREIGNKEY) Raise(errRelatedRecord);
+    if (rc == SQLITE_CONSTRAINT_DATATYPE) Raise(errTypeConversion);
+    Raise(errValidation);
+}
 }  // namespace
 
 void RaiseSqlite(sqlite3* db, int rc, Stmt kind) {
     const std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     const int primary = rc & 0xFF;
-    if (primary == SQLITE_CONSTRAINT) {
-        // constraints named "jet:<number>:<table.field>"
-        std::string name = after(msg, "CHECK constraint failed: ");
-        if (!name.empty()) {
-            if (name.rfind("jet:", 0) == 0) raiseNamed(name);
-            Raise(errTypeConversion);
-        }
-        if (msg.find("UNIQUE constraint failed") != std::string::npos ||
-            msg.find("PRIMARY KEY") != std::string::npos)
-            Raise(errDuplicateKey);
-        name = after(msg, "NOT NULL constraint failed: ");
-        if (!name.empty()) {
-            // key columns are NOT NULL through the key; required ones through their own flag
-            if (auto dot = name.find('.'); dot != std::string::npos && db) {
-                // look the column up in the catalogue
-                sqlite3_stmt* st = nullptr;
-                if (sqlite3_prepare_v2(db, "SELECT pk_columns FROM _jet_tables WHERE name=?", -1, &st, nullptr) == SQLITE_OK) {
-                    const std::string table = name.substr(0, dot), col = name.substr(dot + 1);
-                    sqlite3_bind_text(st, 1, table.c_str(), -1, SQLITE_TRANSIENT);
-                    bool inKey = false;
-                    if (sqlite3_step(st) == SQLITE_ROW) {
-                        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-                        std::string keys = p ? p : "";
-                        std::string item;
-                        for (std::size_t i = 0; i <= keys.size(); ++i) {
-                            if (i == keys.size() || keys[i] == ',') {
-                                if (vb::EqualsNoCase(item, col)) inKey = true;
-                                item.clear();
-                            } else {
-                                item += keys[i];
-                            }
-                        }
-                    }
-                    sqlite3_finalize(st);
-                    if (inKey) Raise(errNullInKey);
-                }
-            }
-            Raise(errRequired, name);
-        }
-        if (const auto p = msg.find("jet:"); p != std::string::npos) raiseNamed(msg, p);   // RAISE() from a trigger
-        Raise(errDuplicateKey);
+    if (primary == SQLITE_CONSTRAINT) raiseConstraint(db, rc, msg);
+    if (primary != SQLITE_ERROR) {
+        for (const PorCodigo& c : kPorCodigo)
+            if (c.code == primary) Raise(c.number, c.file && db ? sqlite3_db_filename(db, "main") : "");
+        Raise(errReserved, std::to_string(rc));
     }
-    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) Raise(errLocked);
-    if (primary == SQLITE_READONLY) Raise(errReadOnly);
-    if (primary == SQLITE_IOERR || primary == SQLITE_FULL || primary == SQLITE_CANTOPEN) Raise(errDisk);
-    if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) Raise(errBadFormat, db ? sqlite3_db_filename(db, "main") : "");
     // a function's own error: "jet:<number>:<arg>"
     if (msg.rfind("jet:", 0) == 0) raiseNamed(msg);
     if (auto t = after(msg, "no such table: "); !t.empty()) Raise(errTableNotFound, stripMain(t));

@@ -87,6 +87,13 @@ enum ErrorNumber : int {
     errInvalidObject = 3420,         // the object is closed
     errTypeConversion = 3421,        // a value the field's type cannot hold
     errDisk = 3043,                  // disk or input/output failure
+    errDiskFull = 3026,              // no room left on the disk
+    errNoPermission = 3033,          // the engine refused the use of an object
+    errResources = 3035,             // out of memory or another resource of the system
+    errCancelled = 3059,             // the statement was stopped before it ended
+    errRelatedRecord = 3201,         // a row whose related row in another table is missing
+    errValidation = 3317,            // a value refused by a rule of the table
+    errReserved = 3000,              // an engine failure that has no message of its own
 };
 
 // ---- option and type values ------------------------------------------------------------------

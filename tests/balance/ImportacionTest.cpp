@@ -158,8 +158,8 @@ TEST_F(Importa, ADatabaseFailureAtTheHundredthLineStopsWithTheErrorAndLeavesTheT
     testsupport::faults::Disarm();
     EXPECT_EQ(linea, 100);
     ASSERT_EQ(cajas->Records().size(), 1u);
-    // our error's number and description (the database layer reports an interrupted row update so)
-    EXPECT_EQ(cajas->Last().prompt, "Error Tecnico: 3144 Error de sintaxis en la instrucción UPDATE.");
+    // the engine's error of a statement stopped before it ended, with its number and description
+    EXPECT_EQ(cajas->Last().prompt, "Error Tecnico: 3059 Operación cancelada.");
     EXPECT_EQ(cajas->Last().icon, ui::vbCritical);
     EXPECT_EQ(cajas->Last().title, "Error");
     ExpectLabelsInitial();

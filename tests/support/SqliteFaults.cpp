@@ -18,6 +18,7 @@ struct Armed {
     long at = 0;             // statement or write number, from 1
     std::string text;        // FailStatementWith
     std::string suffix;      // the files whose writes count
+    int code = SQLITE_FULL;  // what a failed write reports
     long statements = 0;
     long writes = 0;
     bool pending = false;    // the statement reached fails at SQLite's next check
@@ -129,7 +130,7 @@ int xWrite(sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
             if (a.what == What::FailWrite) {
                 a.what = What::Nothing;
                 a.fired = true;
-                return SQLITE_FULL;
+                return a.code;
             }
         }
     }
@@ -257,6 +258,10 @@ void CountWritesTo(const std::string& suffix) { arm(What::Nothing, 0, {}, suffix
 void FailStatement(long n) { arm(What::FailStatement, n); }
 void FailStatementWith(const std::string& text) { arm(What::FailStatementWith, 0, text); }
 void FailWrite(const std::string& suffix, long n) { arm(What::FailWrite, n, {}, suffix); }
+void FailWriteAs(const std::string& suffix, long n, int sqliteCode) {
+    arm(What::FailWrite, n, {}, suffix);
+    armed().code = sqliteCode;
+}
 void KillAtStatement(long n) { arm(What::KillStatement, n); }
 void KillAtWrite(const std::string& suffix, long n) { arm(What::KillWrite, n, {}, suffix); }
 

@@ -14,7 +14,8 @@
 //
 // A failed statement is interrupted (SQLite rolls back the open transaction when it was writing);
 // a statement that ends a transaction is never failed so (a failed write stands for its failure).
-// A failed write reports a full disk (SQLITE_FULL). Each fault fires once.
+// A failed write reports a full disk (SQLITE_FULL), or the code given to FailWriteAs. Each fault
+// fires once.
 #include <string>
 
 namespace testsupport::faults {
@@ -34,6 +35,8 @@ void FailStatement(long n);
 // The first statement from now whose SQL text holds `text` fails.
 void FailStatementWith(const std::string& text);
 void FailWrite(const std::string& suffix, long n);
+// The same write fails with another SQLite code (SQLITE_IOERR_WRITE: the device failed).
+void FailWriteAs(const std::string& suffix, long n, int sqliteCode);
 void KillAtStatement(long n);
 void KillAtWrite(const std::string& suffix, long n);
 

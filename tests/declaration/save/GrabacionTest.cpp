@@ -582,7 +582,9 @@ TEST_F(Grabar, AFailureInTheMiddleLeavesEveryTableAndTheFormAsTheyWere) {
     ASSERT_EQ(cajas->Records().size(), 1u);
     EXPECT_EQ(cajas->Last().title, "Error al Ejecutar Sentencia SQL");
     EXPECT_EQ(cajas->Last().prompt.rfind("Error Número : ", 0), 0u);
-    EXPECT_EQ(cajas->Last().prompt.rfind("Error Número : 3022\n", 0), 0u) << cajas->Last().prompt;
+    // another program's rule refused the row: the engine's validation-rule error, not a duplicate key
+    EXPECT_EQ(cajas->Last().prompt,
+              "Error Número : 3317\nUno o más valores no cumplen una regla de validación de la tabla.");
 }
 
 TEST_F(Grabar, AProcessKilledWhileSavingLeavesThePreviousDeclaration) {

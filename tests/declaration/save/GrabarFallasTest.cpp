@@ -107,7 +107,7 @@ TEST_F(GrabarVentana, ACommitThatCannotBeWrittenKeepsTheFormAndARetryStores) {
             ui::MsgBoxScript cajas;
             faults::FailWrite("-wal", 1);
             f.CmdGrabar()->click();
-            EXPECT_EQ(cajas.Last().prompt, "Error Número : 3043\nError de disco o de red.");
+            EXPECT_EQ(cajas.Last().prompt, "Error Número : 3026\nNo hay suficiente espacio en el disco.");
             EsperaRechazo(f, cajas, "78", antes);
         }
         faults::Disarm();
@@ -270,7 +270,7 @@ TEST_F(GrabarEnviada, TheOrderNumberOfASentDeclarationIsNotRecordedWhenTheCommit
     ui::MsgBoxScript cajas;
     faults::FailWrite("-wal", 1);
     EXPECT_FALSE(g->CmdGrabar_Click());
-    EXPECT_EQ(cajas.Last().prompt, "Error Número : 3043\nError de disco o de red.");
+    EXPECT_EQ(cajas.Last().prompt, "Error Número : 3026\nNo hay suficiente espacio en el disco.");
     EXPECT_EQ(fixtura::Volcado(db()), antes);
     EXPECT_EQ(cerrado, 0);
     faults::Disarm();

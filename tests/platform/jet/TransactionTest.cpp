@@ -46,8 +46,8 @@ TEST_F(Transaccion, ACommitWhoseWriteFailsRaisesThenRollsBackQuietly) {
     db.Execute("INSERT INTO T (k, v) VALUES (2, 'nuevo')", jet::dbFailOnError);
     faults::FailWrite("-wal", 1);
     std::string descripcion;
-    EXPECT_EQ(ErrorOf([&] { db.CommitTrans(); }, &descripcion), jet::errDisk);
-    EXPECT_EQ(descripcion, "Error de disco o de red.");
+    EXPECT_EQ(ErrorOf([&] { db.CommitTrans(); }, &descripcion), jet::errDiskFull);
+    EXPECT_EQ(descripcion, "No hay suficiente espacio en el disco.");
     EXPECT_EQ(ErrorOf([&] { db.Rollback(); }), 0);
     EXPECT_EQ(V(1), "antes");
     EXPECT_EQ(Count("T"), 1);
