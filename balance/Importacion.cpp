@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <system_error>
 #include <unordered_map>
@@ -12,6 +10,7 @@
 
 #include "balance/Balance.h"
 #include "balance/LineaImportacion.h"
+#include "common/ArchivoTexto.h"
 #include "files/PrivateFiles.h"
 #include "ui/MsgBox.h"
 #include "vb/CaseFree.h"
@@ -54,14 +53,13 @@ bool OnceDigitos(const std::string& ruc) {
     return ruc.size() == 11 && std::all_of(ruc.begin(), ruc.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-std::string LeeArchivo(const fs::path& ruta) {
+// The lines of the import file; a file that cannot be opened or read stops the run.
+std::vector<std::string> LeeLineas(const fs::path& ruta) {
     std::error_code ec;
     if (!fs::is_regular_file(ruta, ec)) throw FallaArchivo{ruta.string()};
-    std::ifstream in(ruta, std::ios::binary);
-    if (!in) throw FallaArchivo{ruta.string()};
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw FallaArchivo{ruta.string()};
-    return bytes;
+    std::string bytes;
+    if (common::LeeArchivo(ruta, bytes) != common::Lectura::Leido) throw FallaArchivo{ruta.string()};
+    return common::LineasDeTexto(bytes);
 }
 
 // An account of the chart: its code as stored and its kind.
@@ -160,7 +158,7 @@ FinImportacion ImportacionBalance::corre(Corrida& c, const std::string& carpeta,
     const fs::path entrada = vb::EntryWithoutCase(carpeta, nombre);
     std::error_code ec;
     if (!fs::exists(entrada, ec)) return detenida(std::string(kMensajeNoEncontrado), ui::vbCritical, "Error");
-    const std::vector<std::string> lineas = LineasDeArchivo(LeeArchivo(entrada));
+    const std::vector<std::string> lineas = LeeLineas(entrada);
 
     const Estructura estructura = RevisaEstructura(lineas);
     if (estructura == Estructura::CamposIncorrectos)

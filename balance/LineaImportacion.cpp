@@ -114,21 +114,6 @@ std::array<std::optional<std::string>, 14> CalculaFila(const LineaImportada& lin
     return fila;
 }
 
-std::vector<std::string> LineasDeArchivo(std::string_view bytes) {
-    const std::string texto = vb::DecodeExternal(bytes);
-    std::vector<std::string> lineas;
-    size_t inicio = 0;
-    while (inicio < texto.size()) {
-        size_t fin = texto.find('\n', inicio);
-        if (fin == std::string::npos) fin = texto.size();
-        std::string linea = texto.substr(inicio, fin - inicio);
-        if (!linea.empty() && linea.back() == '\r') linea.pop_back();
-        lineas.push_back(std::move(linea));
-        inicio = fin + 1;
-    }
-    return lineas;
-}
-
 Estructura RevisaEstructura(const std::vector<std::string>& lineas) {
     for (const std::string& l : lineas)
         if (std::count(l.begin(), l.end(), '|') != 7) return Estructura::CamposIncorrectos;

@@ -37,11 +37,6 @@ std::string LineaDeError(const LineaImportada& linea);
 // the column keeps what the row held. An account of neither kind "1" nor "2" writes nothing.
 std::array<std::optional<std::string>, 14> CalculaFila(const LineaImportada& linea);
 
-// The lines of the file's bytes: UTF-8 when they are valid UTF-8, else Windows-1252; lines end
-// with LF or CR LF, and the end-of-line characters are not part of a line. No lines for an empty
-// file; a last line without its end counts.
-std::vector<std::string> LineasDeArchivo(std::string_view bytes);
-
 // The two checks of the whole file before any line is loaded: every line holds exactly seven "|"
 // (a blank line none), then the last character other than a blank of every non-blank line is "|".
 enum class Estructura { Correcta, CamposIncorrectos, SinSeparadorFinal };

@@ -19,6 +19,7 @@
 #include "balance/Balance.h"
 #include "balance/Importacion.h"
 #include "balance/LineaImportacion.h"
+#include "common/ArchivoTexto.h"
 #include "core/Programa.h"
 #include "ui/MsgBox.h"
 #include "vb/vb.h"
@@ -110,7 +111,7 @@ void BM_SqliteDirecto(benchmark::State& state) {
     for (auto _ : state) {
         std::ifstream in(archivo, std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        const std::vector<std::string> lineas = balance::LineasDeArchivo(bytes);
+        const std::vector<std::string> lineas = common::LineasDeTexto(bytes);
         if (balance::RevisaEstructura(lineas) != balance::Estructura::Correcta) state.SkipWithError("bad file");
         Ok(db, sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr));
         Ok(db, sqlite3_step(borra));

@@ -1,43 +1,20 @@
 #include "importers/ArchivoTexto.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
+#include "common/ArchivoTexto.h"
 #include "vb/vb.h"
 
 namespace importers {
 
-std::vector<std::string> LineasDeTexto(std::string_view bytes) {
-    const std::string texto = vb::DecodeExternal(bytes);
-    std::vector<std::string> lineas;
-    if (texto.empty()) return lineas;
-    std::size_t inicio = 0;
-    while (true) {
-        std::size_t fin = texto.find('\n', inicio);
-        const bool ultima = fin == std::string::npos;
-        if (ultima) fin = texto.size();
-        std::string linea = texto.substr(inicio, fin - inicio);
-        if (!linea.empty() && linea.back() == '\r') linea.pop_back();
-        // The end of the last line ends the file; text after it, even an empty remainder, is
-        // not a line unless something follows the line end.
-        if (ultima) {
-            if (!linea.empty() || inicio < texto.size()) lineas.push_back(std::move(linea));
-            break;
-        }
-        lineas.push_back(std::move(linea));
-        inicio = fin + 1;
-        if (inicio >= texto.size()) break;
-    }
-    return lineas;
-}
-
 std::vector<std::string> LeeLineas(const std::filesystem::path& ruta) {
-    std::ifstream f(ruta, std::ios::binary);
-    if (!f) throw vb::Error(53, "No se ha encontrado el archivo.");
-    const std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    if (f.bad()) throw vb::Error(57, "Error de E/S en el dispositivo.");
-    std::vector<std::string> lineas = LineasDeTexto(bytes);
+    std::string bytes;
+    switch (common::LeeArchivo(ruta, bytes)) {
+    case common::Lectura::NoSeAbre: throw vb::Error(53, "No se ha encontrado el archivo.");
+    case common::Lectura::FallaAlLeer: throw vb::Error(57, "Error de E/S en el dispositivo.");
+    case common::Lectura::Leido: break;
+    }
+    std::vector<std::string> lineas = common::LineasDeTexto(bytes);
     if (lineas.empty()) throw vb::Error(62, "La entrada ha sobrepasado el final del archivo.");
     return lineas;
 }

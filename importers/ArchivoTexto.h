@@ -1,11 +1,11 @@
 #pragma once
 // The import files of the text importers: lines of fields in which every field, the last one too,
 // is followed by "|". The bytes are read as UTF-8 when they are valid UTF-8, else as
-// Windows-1252; lines end with CR LF or LF. The structure pass checks the whole file before
+// Windows-1252; lines end with CR LF or LF (common::LineasDeTexto). The structure pass checks the whole file before
 // anything is registered or changed; a line is then split into its fields, wherever its
 // separators lie (no column limit).
 //
-//   auto lineas = importers::LeeLineas(ruta);                  // vb::Error 53 or 62
+//   auto lineas = importers::LeeLineas(ruta);                  // vb::Error 53, 57 or 62
 //   if (importers::RevisaEstructura(lineas, 8) == importers::Estructura::Correcta) ...
 //   std::vector<std::string> campos = importers::Campos(lineas[0], 8);
 //
@@ -26,10 +26,8 @@ inline constexpr std::string_view kMensajeCampos = "El archivo de Importación n
 
 // The lines of the file, without their line ends; a last line without its end counts, and an
 // empty line after the last line end counts as a line. vb::Error 53 when the file cannot be
-// opened, 62 when it holds no line at all (an empty file).
+// opened, 57 when a read fails, 62 when it holds no line at all (an empty file).
 std::vector<std::string> LeeLineas(const std::filesystem::path& ruta);
-// The same over bytes already read.
-std::vector<std::string> LineasDeTexto(std::string_view bytes);
 
 enum class Estructura {
     Correcta,

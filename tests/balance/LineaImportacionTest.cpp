@@ -10,6 +10,7 @@
 
 #include "balance/Balance.h"
 #include "balance/LineaImportacion.h"
+#include "common/ArchivoTexto.h"
 
 namespace {
 
@@ -116,7 +117,7 @@ TEST(ArchivoImportado, LinesAndTheTwoStructureChecks) {
         {"10\xC3\x91|1||||||\r\n", {"10\xC3\x91|1||||||"}, Estructura::Correcta},
     };
     for (const auto& c : casos) {
-        const auto lineas = balance::LineasDeArchivo(c.bytes);
+        const auto lineas = common::LineasDeTexto(c.bytes);
         EXPECT_EQ(lineas, c.lineas) << c.bytes;
         EXPECT_EQ(balance::RevisaEstructura(lineas), c.estructura) << c.bytes;
     }

@@ -1,5 +1,5 @@
-// The import file of the text importers: its lines in either encoding and line end, the structure
-// pass over the whole file and the split of a line into its fields.
+// The import file of the text importers: a file that cannot be read or holds no line, the
+// structure pass over the whole file and the split of a line into its fields.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -16,19 +16,6 @@ using importers::Estructura;
 
 namespace {
 
-TEST(ArchivoTexto, LinesInEitherEncodingAndLineEnd) {
-    struct Case { std::string bytes; std::vector<std::string> lineas; };
-    const Case cases[] = {
-        {"a|\r\nb|\r\n", {"a|", "b|"}},
-        {"a|\nb|", {"a|", "b|"}},
-        {"a|\r\n\r\n", {"a|", ""}},                       // an empty line after the last one counts
-        {"\xC3\x91" "and\xC3\xBA|\r\n", {"Ñandú|"}},           // UTF-8
-        {"\xD1" "and\xFA|\r\n", {"Ñandú|"}},                    // Windows-1252
-        {"", {}},
-    };
-    for (const Case& c : cases) EXPECT_EQ(importers::LineasDeTexto(c.bytes), c.lineas) << c.bytes;
-}
-
 TEST(ArchivoTexto, FileThatCannotBeReadOrHoldsNoLine) {
     const fs::path dir = fs::temp_directory_path() / ("importa_" + std::to_string(::getpid()));
     fs::create_directories(dir);
@@ -37,6 +24,14 @@ TEST(ArchivoTexto, FileThatCannotBeReadOrHoldsNoLine) {
         ADD_FAILURE() << "a missing file was read";
     } catch (const vb::Error& e) {
         EXPECT_EQ(e.Number(), 53);
+    }
+    fs::create_directories(dir / "carpeta.txt");   // named as the file, but no file: its read fails
+    try {
+        importers::LeeLineas(dir / "carpeta.txt");
+        ADD_FAILURE() << "a folder was read";
+    } catch (const vb::Error& e) {
+        EXPECT_EQ(e.Number(), 57);
+        EXPECT_STREQ(e.what(), "Error de E/S en el dispositivo.");
     }
     std::ofstream(dir / "vacio.txt").close();
     try {
