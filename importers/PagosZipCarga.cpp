@@ -1,8 +1,8 @@
 #include "importers/PagosZipCarga.h"
 
-#include <fstream>
-#include <iterator>
+#include <algorithm>
 
+#include "common/ArchivoTexto.h"
 #include "vb/vb.h"
 
 namespace importers {
@@ -41,23 +41,9 @@ std::string SentenciaFila(const GemeloPagos& g) {
 }  // namespace
 
 std::optional<std::vector<std::string>> LeeLineasPagos(const std::filesystem::path& archivo) {
-    std::ifstream in(archivo, std::ios::binary);
-    if (!in) return std::nullopt;
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return std::nullopt;
-    const std::string texto = vb::DecodeExternal(bytes);
-    std::vector<std::string> lineas;
-    std::size_t inicio = 0;
-    while (inicio < texto.size()) {
-        std::size_t fin = texto.find('\n', inicio);
-        const std::size_t siguiente = fin == std::string::npos ? texto.size() : fin + 1;
-        if (fin == std::string::npos) fin = texto.size();
-        std::size_t largo = fin - inicio;
-        if (largo > 0 && texto[fin - 1] == '\r' && fin != texto.size()) --largo;
-        lineas.emplace_back(texto, inicio, largo);
-        inicio = siguiente;
-    }
-    return lineas;
+    std::string bytes;
+    if (common::LeeArchivo(archivo, bytes) != common::Lectura::Leido) return std::nullopt;
+    return common::LineasDeTexto(bytes);
 }
 
 bool CuentaPye(const std::vector<std::string>& lineas, int separadores) {

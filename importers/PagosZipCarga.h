@@ -20,8 +20,9 @@
 
 namespace importers {
 
-// The lines of the file, decoded, without their line ends; nullopt when it cannot be read. A last
-// line without a line end is a line; a file that ends with a line end has no empty line after it.
+// The lines of the file, decoded, without their line ends (common::LineasDeTexto); nullopt when it
+// cannot be opened or read. A last line without a line end is a line; a file that ends with a line
+// end has no empty line after it.
 std::optional<std::vector<std::string>> LeeLineasPagos(const std::filesystem::path& archivo);
 
 // The structure check: up to the first blank line, every line trimmed of blanks ends in "|" and

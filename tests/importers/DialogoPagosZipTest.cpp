@@ -302,6 +302,8 @@ TEST_F(Dialogo, CadaArchivoConSuResultado) {
         std::string mensaje;
         int icono;
         bool importa;
+        std::uint32_t declarado = 0;        // the member's size as the archive's directory gives it
+                                            // (0: its true size)
     };
     const std::string grande(1u << 20, ' ');
     const std::string pagos = "200701|100|0|0|0|0|0|\r\n";
@@ -319,6 +321,8 @@ TEST_F(Dialogo, CadaArchivoConSuResultado) {
         {"an encrypted member", {{.nombre = kMiembroPC, .datos = pagos, .cifrada = true}}, kDescomprimir, ui::vbCritical,
          false},
         {"an oversized member", {{.nombre = kMiembroPC, .datos = pagos + grande}}, kDescomprimir, ui::vbCritical, false},
+        {"a member larger than its directory says, refused as it is extracted",
+         {{.nombre = kMiembroPC, .datos = pagos + grande}}, kDescomprimir, ui::vbCritical, false, 1000},
         {"no payment member", {{.nombre = "394120100458714_PC.002", .datos = pagos}}, kDanado, ui::vbCritical, false},
         {"no archive", {}, kDescomprimir, ui::vbCritical, false},
     };
@@ -326,6 +330,7 @@ TEST_F(Dialogo, CadaArchivoConSuResultado) {
         SCOPED_TRACE(c.nombre);
         if (c.entradas.empty()) std::ofstream(volumen_ / kZipPC, std::ios::binary) << pagos;
         else testsupport::CreaZip(volumen_ / kZipPC, c.entradas);
+        if (c.declarado) testsupport::DeclaraTamano(volumen_ / kZipPC, kMiembroPC, c.declarado);
         const auto antes = Filas();
         const auto antesPrograma = Programa();
         cajas_->Clear();
@@ -448,6 +453,45 @@ TEST_F(Dialogo, UnaFallaDeLaBaseNoCambiaNada) {
         EXPECT_TRUE(cajas_->Last().prompt.starts_with("Error Número : ")) << cajas_->Last().prompt;
         EXPECT_EQ(Filas(), antes);
     }
+}
+
+// The payment file cannot be read once extracted (a folder stands where it was written): the
+// statement's error box with the engine's disk error, TMPACTA as it was, gbImportado False, the
+// dialog ready for another try and the private folder gone.
+TEST_F(Dialogo, UnArchivoDePagosQueNoSePuedeLeer) {
+    testsupport::CreaZip(volumen_ / kZipPC, {{.nombre = kMiembroPC, .datos = kLineasPC}});
+    const auto antes = Filas();
+    Vigia vigia;
+    Vigila(vigia);
+    bool reemplazado = false;
+    const bool importado = Importa("4", [&](DialogoPagosZip& d) {
+        EligeVolumen(d, 'P');
+        // Once extracted (step 2), the payment file is taken away and a folder made in its place.
+        QObject::connect(&d.pbar1(), &QProgressBar::valueChanged, [&](int v) {
+            if (v != 2) return;
+            for (const auto& privada : fs::directory_iterator(temporal_)) {
+                const fs::path pagos = privada.path() / "pagos.001";
+                ASSERT_TRUE(fs::is_regular_file(pagos)) << pagos;
+                fs::remove(pagos);
+                fs::create_directory(pagos);
+                reemplazado = true;
+            }
+        });
+        Aceptar(d);
+        ASSERT_EQ(cajas_->Records().size(), 1u);
+        EXPECT_EQ(cajas_->Last().prompt, "Error Número : 3043\nError de disco o de red.");
+        EXPECT_EQ(cajas_->Last().title, "Error al Ejecutar Sentencia SQL");
+        EXPECT_EQ(cajas_->Last().icon, ui::vbCritical);
+        EXPECT_TRUE(d.CmdGrabar().isEnabled());
+        EXPECT_EQ(d.pbar1().Value(), 0);
+        EXPECT_EQ(d.lblbar1().Caption(), "");
+        EXPECT_EQ(d.MousePointer(), 0);
+    });
+    EXPECT_TRUE(reemplazado);
+    EXPECT_FALSE(importado);
+    EXPECT_FALSE(core::Prog().gbImportado);
+    EXPECT_EQ(Filas(), antes);
+    SoloLaCarpetaPrivada(vigia, 1);
 }
 
 // Numbers of 10 and 12 characters give no name: nothing is listed and "&Aceptar" says so.

@@ -44,6 +44,9 @@ TEST(LineasPagos, FinesDeLineaYCodificacion) {
         EXPECT_EQ(*lineas, c.lineas);
     }
     EXPECT_FALSE(importers::LeeLineasPagos(dir / "falta"));
+    // a file that opens but cannot be read (a folder under the file's name): no lines, no exception
+    fs::create_directory(dir / "carpeta");
+    EXPECT_FALSE(importers::LeeLineasPagos(dir / "carpeta"));
     fs::remove_all(dir);
 }
 

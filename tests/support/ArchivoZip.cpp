@@ -37,6 +37,40 @@ void CreaZip(const std::filesystem::path& archivo, const std::vector<EntradaZip>
     if (zip_close(za) != 0) falla("close");   // zip_close reads the buffers: they must live until here
 }
 
+namespace {
+
+std::uint32_t Lee32(const std::string& b, std::size_t en) {
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(b[en + static_cast<std::size_t>(i)]);
+    return v;
+}
+std::uint16_t Lee16(const std::string& b, std::size_t en) {
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(b[en]) | (static_cast<unsigned char>(b[en + 1]) << 8));
+}
+void Pon32(std::string& b, std::size_t en, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[en + static_cast<std::size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+}  // namespace
+
+void DeclaraTamano(const std::filesystem::path& archivo, const std::string& nombre, std::uint32_t tamano) {
+    std::string b = LeeBytes(archivo);
+    // The directory's entries ("PK\1\2"): the uncompressed size at 24, the name's length at 28, the
+    // local header's offset at 42 and the name at 46; the local header ("PK\3\4") has the size at 22.
+    bool hallada = false;
+    for (std::size_t p = b.find("PK\x01\x02"); p != std::string::npos && p + 46 <= b.size(); p = b.find("PK\x01\x02", p + 4)) {
+        const std::uint16_t largo = Lee16(b, p + 28);
+        if (b.compare(p + 46, largo, nombre) != 0) continue;
+        Pon32(b, p + 24, tamano);
+        const std::uint32_t local = Lee32(b, p + 42);
+        if (b.compare(local, 4, "PK\x03\x04") != 0) throw std::runtime_error("no local header for " + nombre);
+        Pon32(b, local + 22, tamano);
+        hallada = true;
+    }
+    if (!hallada) throw std::runtime_error("no entry " + nombre + " in " + archivo.string());
+    std::ofstream(archivo, std::ios::binary | std::ios::trunc) << b;
+}
+
 std::string LeeBytes(const std::filesystem::path& archivo) {
     std::ifstream in(archivo, std::ios::binary);
     std::ostringstream s;

@@ -3,6 +3,7 @@
 // folders, encrypted, or holding symbolic links.
 //
 //   testsupport::CreaZip(dir / "A_PC.ZIP", {{.nombre = "A_PC.001", .datos = "200701|1|...\r\n"}});
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -19,6 +20,12 @@ struct EntradaZip {
 
 // Writes the archive with the entries in order; throws std::runtime_error on failure.
 void CreaZip(const std::filesystem::path& archivo, const std::vector<EntradaZip>& entradas);
+
+// Rewrites the uncompressed size that the archive's directory and the entry's own header give for
+// the entry of that stored name, leaving its bytes as they are: an archive whose directory lies
+// about a member's size, as a damaged or hostile one may. Throws std::runtime_error when the
+// archive holds no such entry.
+void DeclaraTamano(const std::filesystem::path& archivo, const std::string& nombre, std::uint32_t tamano);
 
 // The bytes of a file; empty when it cannot be read.
 std::string LeeBytes(const std::filesystem::path& archivo);

@@ -127,6 +127,34 @@ TEST_F(Unzip, UnArchivoMayorQueSuLimiteNoSeLee) {
     EXPECT_NE(e.motivo.find("archive is larger"), std::string::npos) << e.motivo;
 }
 
+// The archive's directory gives the member a size within the limit, but its bytes run past it: the
+// bytes are counted as they are written and the extraction stops at the limit; nothing stays.
+TEST_F(Unzip, UnMiembroQueExcedeSuLimiteMientrasSeExtraeSeRechaza) {
+    struct Caso {
+        const char* nombre;
+        std::size_t bytes;        // what the member holds
+        std::uint32_t declarado;  // what the directory says
+        bool guardada;
+        const char* motivo;
+    };
+    const Caso casos[] = {
+        {"compressed, past the limit", (1u << 20) + 1, 1000, false, "the member is larger than its limit"},
+        {"stored, past the limit", (1u << 20) + 70000, 1u << 20, true, "the member is larger than its limit"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::string datos;
+        while (datos.size() < c.bytes) datos += "200701|100|0|0|0|0|0|\r\n";
+        datos.resize(c.bytes);
+        CreaZip(Archivo(), {{.nombre = kMiembro, .datos = datos, .guardada = c.guardada}});
+        testsupport::DeclaraTamano(Archivo(), kMiembro, c.declarado);
+        const unzip::Extraccion e = Extrae();
+        EXPECT_EQ(e.resultado, unzip::Resultado::Rechazado);
+        EXPECT_TRUE(e.motivo.starts_with(c.motivo)) << e.motivo;
+        EXPECT_TRUE(testsupport::Contenido(dir_ / "destino").empty());
+    }
+}
+
 TEST_F(Unzip, UnDestinoQueExisteNoSeToca) {
     CreaZip(Archivo(), {{.nombre = kMiembro, .datos = kPagos}});
     std::ofstream(Destino(), std::ios::binary) << "mio";
