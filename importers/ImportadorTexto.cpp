@@ -22,37 +22,44 @@ std::string TextoFalla(int numero, const std::string& descripcion) {
 
 // ---- cached look-ups ------------------------------------------------------------------------------
 
+namespace {
+
+// The value kept for the key, read by `lee` the first time the key is asked for. A read that fails
+// keeps nothing: the next line that asks reads again.
+template <class Mapa, class Lee>
+const typename Mapa::mapped_type& Recuerda(Mapa& mapa, const typename Mapa::key_type& clave, Lee lee) {
+    if (auto it = mapa.find(clave); it != mapa.end()) return it->second;
+    return mapa.emplace(clave, lee()).first->second;
+}
+
+}  // namespace
+
 bool Corrida::ExisteTipoDoc(double tipo, int posicion) {
     const std::string clave = TextoNumero(tipo);
-    auto [it, nueva] = existeTipo_.try_emplace({clave, posicion}, false);
-    if (nueva) it->second = common::ExisteTipoDoc(db, clave, posicion);
-    return it->second;
+    return Recuerda(existeTipo_, {clave, posicion}, [&] { return common::ExisteTipoDoc(db, clave, posicion); });
 }
 
 bool Corrida::ValidaNumeroDoc(double tipo, const std::string& numero) {
     if (vb::Trim(numero).empty()) return false;
     const std::string clave = TextoNumero(tipo);
-    auto [it, nueva] = funcionTipo_.try_emplace(clave);
-    if (nueva) {
+    const std::optional<std::string>& funcion = Recuerda(funcionTipo_, clave, [&] {
+        std::optional<std::string> f;
         jet::Recordset rs = db.OpenRecordset(" Select Funcion From Param Where Numero='044' AND Argumento=?",
                                              jet::dbOpenSnapshot, {clave});
-        if (!rs.Eof()) it->second = rs["Funcion"].isNull() ? std::string() : rs["Funcion"].toText();
+        if (!rs.Eof()) f = rs["Funcion"].isNull() ? std::string() : rs["Funcion"].toText();
         rs.Close();
-    }
-    return it->second && common::NumeroDocCumple(*it->second, util, numero);
+        return f;
+    });
+    return funcion && common::NumeroDocCumple(*funcion, util, numero);
 }
 
 bool Corrida::ExisteParam(const std::string& numero, const std::string& codigo) {
-    auto [it, nueva] = existeParam_.try_emplace({numero, vb::Trim(codigo)}, false);
-    if (nueva) it->second = common::ExisteParam(db, numero, codigo);
-    return it->second;
+    return Recuerda(existeParam_, {numero, vb::Trim(codigo)}, [&] { return common::ExisteParam(db, numero, codigo); });
 }
 
 std::string Corrida::DescripcionTipoDoc(double tipo) {
     const std::string clave = TextoNumero(tipo);
-    auto [it, nueva] = descripcion_.try_emplace(clave);
-    if (nueva) it->second = common::DescripcionTipoDoc(db, clave);
-    return it->second;
+    return Recuerda(descripcion_, clave, [&] { return common::DescripcionTipoDoc(db, clave); });
 }
 
 // ---- the engine -------------------------------------------------------------------------------------

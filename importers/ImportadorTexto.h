@@ -106,7 +106,7 @@ inline constexpr std::string_view kPreguntaBorrado =
 inline constexpr int kLineasPorHoja = 50;
 
 // The state of a run and the cached catalogue look-ups its checks use (a run reads each kind,
-// country and flag once).
+// country and flag once; a look-up that fails keeps nothing, so the next line reads it again).
 class Corrida {
 public:
     Corrida(jet::Database& db, const util::Utilitarios& util, const Destino& destino)

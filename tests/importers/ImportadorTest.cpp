@@ -527,6 +527,33 @@ TEST_F(Importador, ValueRefusedByItsColumnMidwayLeavesTheTableAsItWas) {
     EXPECT_EQ(Filas("TMPF945CASEF"), casilla);
 }
 
+// A check that fails for one line (the first look-up of the document type in the catalogue): the
+// error's message, that line rejected without a detail line, and the next lines of the same
+// document type checked against the catalogue again and imported.
+TEST_F(Importador, ACheckThatFailsForOneLineRejectsItAndTheRunGoesOn) {
+    const std::vector<std::string> lineas = {"6|20456123784|0||||PRIMERA|20070315|100||",
+                                             "6|20100458714|0||||SEGUNDA|20070315|200||",
+                                             "6|20100070970|0||||TERCERA|20070315|300||", "99|123|0||||X|20070315|1||"};
+    const importers::Destino destino = Destino();
+    const fs::path ruta = Escribe(DisenoRetenciones(), lineas, destino);
+    auto m = Motor(DisenoRetenciones(), destino);
+    // the first statement that reads the document types (catalogue 044): line 1's type check
+    testsupport::faults::FailStatementWith("'044'");
+    EXPECT_TRUE(m->ImportaArchivo(ruta));
+    EXPECT_TRUE(testsupport::faults::Fired());
+    testsupport::faults::Disarm();
+    ASSERT_EQ(cajas->Records().size(), 1u);
+    EXPECT_EQ(cajas->Last().prompt, "Error Número 3059 - Operación cancelada.");
+    EXPECT_EQ(cajas->Last().title, "Importar Detalle de Retención 4.1% - Distribución de Utilidades");
+    EXPECT_EQ(cajas->Last().icon, ui::vbCritical);
+    EXPECT_EQ(m->nRechazados, 2);
+    EXPECT_EQ(m->nAgregados, 2);
+    // the failed line has no detail line; the last line is rejected by the checks as usual
+    EXPECT_EQ(Detalles(*m), (std::vector<std::string>{D("99", "123", kTipoInvalido), D("99", "123", kSinNombres)}));
+    EXPECT_EQ(Columna("TMPF943REDUIT", "des_razon", "num_correlativo"), (std::vector<std::string>{"SEGUNDA", "TERCERA"}));
+    EXPECT_EQ(previas, std::vector<std::string>{m->sNombreReporte});
+}
+
 TEST_F(Importador, FailingDeletionStopsTheRunAndRestoresNothingMissing) {
     Retenciones({"20456123784", "20100458714"});
     const auto antes = Filas("TMPF943REDUIT");
