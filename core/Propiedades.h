@@ -25,6 +25,7 @@
 #include <concepts>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -141,5 +142,51 @@ public:
         return LeePropiedad(D::Propiedades(), static_cast<const D&>(*this), propiedad);
     }
 };
+
+// ---- the opener's four properties ---------------------------------------------------------------
+// What an opener hands every window over a declaration: the declarant's number, the declaration
+// form's mode, whether the declaration is a sent one and its correlative. A window that takes them
+// derives from FormularioConApertura and starts its table with them:
+//
+//     class HijoAnexo : public core::FormularioConApertura<HijoAnexo> {
+//     public:
+//         static const core::TablaPropiedades<HijoAnexo>& Propiedades() {
+//             static const core::TablaPropiedades<HijoAnexo> t =
+//                 core::TablaConApertura<HijoAnexo>({core::Texto("sCasilla", &HijoAnexo::sCasilla)});
+//             return t;
+//         }
+//         void MuestraModal() override { ...; PasaApertura(motor); ... }
+//         std::string sCasilla;
+//     };
+struct Apertura {
+    std::string sRuc;
+    std::int16_t iAccion = 0;
+    bool bHistorico = false;
+    std::string sCorrel;
+
+    // Hands the four to an engine that keeps them under the same names.
+    template <class M>
+    void PasaApertura(M& motor) const {
+        motor.sRuc = sRuc;
+        motor.iAccion = iAccion;
+        motor.bHistorico = bHistorico;
+        motor.sCorrel = sCorrel;
+    }
+};
+
+// The table of a window T that derives from Apertura: the rows of the four (texts, a 16-bit
+// whole number and a flag), then the window's own rows in their order.
+template <class T>
+TablaPropiedades<T> TablaConApertura(std::initializer_list<Propiedad<T>> propias = {}) {
+    TablaPropiedades<T> t = {Texto<T>("sRuc", &T::sRuc), Entero<T, std::int16_t>("iAccion", &T::iAccion),
+                             Logico<T>("bHistorico", &T::bHistorico), Texto<T>("sCorrel", &T::sCorrel)};
+    t.insert(t.end(), propias.begin(), propias.end());
+    return t;
+}
+
+// A router window that takes the opener's four properties and its own, bound by D::Propiedades()
+// (made with TablaConApertura).
+template <class D>
+class FormularioConApertura : public FormularioConPropiedades<D>, public Apertura {};
 
 }  // namespace core

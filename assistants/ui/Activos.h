@@ -4,8 +4,6 @@
 //
 //   FrmAnexo317A   movements of the fixed assets of box 317, by asset class
 //   FrmAnexo328B   accumulated depreciation of box 328, by asset class
-#include <cstdint>
-#include <string>
 
 #include "assistants/ui/VentanaActivo.h"
 #include "core/Programa.h"
@@ -30,34 +28,23 @@ public:
 // and keeps the engine's sTotal, which the router reads (Empty after a failed load, so the box
 // keeps its text).
 template <class F>
-class HijoActivo : public core::FormularioConPropiedades<HijoActivo<F>> {
+class HijoActivo : public core::FormularioConApertura<HijoActivo<F>> {
 public:
     static const core::TablaPropiedades<HijoActivo>& Propiedades() {
-        static const core::TablaPropiedades<HijoActivo> tabla = {
-            core::Texto("sRuc", &HijoActivo::sRuc),
-            core::Entero("iAccion", &HijoActivo::iAccion),
-            core::Logico("bHistorico", &HijoActivo::bHistorico),
-            core::Texto("sCorrel", &HijoActivo::sCorrel),
+        static const core::TablaPropiedades<HijoActivo> tabla = core::TablaConApertura<HijoActivo>({
             {"sTotal", nullptr, [](const HijoActivo& o) { return o.sTotal; }},
-        };
+        });
         return tabla;
     }
 
     void MuestraModal() override {
         F form(core::Prog().goPrincipal);
         AsistenteActivo& m = form.Motor();
-        m.sRuc = sRuc;
-        m.iAccion = iAccion;
-        m.bHistorico = bHistorico;
-        m.sCorrel = sCorrel;
+        this->PasaApertura(m);
         form.ShowModal();
         sTotal = m.Resultado();
     }
 
-    std::string sRuc;
-    std::int16_t iAccion = 0;
-    bool bHistorico = false;
-    std::string sCorrel;
     vb::Variant sTotal;   // Empty until the window has closed
 };
 

@@ -16,7 +16,6 @@
 // FrmAnexo103 and FrmAnexo105 are this window over their descriptions; the router opens them
 // through HijoAdiciones.
 #include <QKeyEvent>
-#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -90,17 +89,13 @@ public:
 // window F, hands them to its engine, shows it modally and keeps the engine's sTotal (Empty after
 // a failed load, so the box keeps its text).
 template <class F>
-class HijoAdiciones : public core::FormularioConPropiedades<HijoAdiciones<F>> {
+class HijoAdiciones : public core::FormularioConApertura<HijoAdiciones<F>> {
 public:
     static const core::TablaPropiedades<HijoAdiciones>& Propiedades() {
         static const core::TablaPropiedades<HijoAdiciones> tabla = [] {
-            core::TablaPropiedades<HijoAdiciones> t = {
-                core::Texto("sRuc", &HijoAdiciones::sRuc),
-                core::Entero("iAccion", &HijoAdiciones::iAccion),
-                core::Logico("bHistorico", &HijoAdiciones::bHistorico),
-                core::Texto("sCorrel", &HijoAdiciones::sCorrel),
+            core::TablaPropiedades<HijoAdiciones> t = core::TablaConApertura<HijoAdiciones>({
                 {"sTotal", nullptr, [](const HijoAdiciones& o) { return o.resultado; }},
-            };
+            });
             if (F::Descripcion().casillasOrigen) {
                 t.push_back(core::Texto("sCasilla481", &HijoAdiciones::sCasilla481));
                 t.push_back(core::Texto("sCasilla483", &HijoAdiciones::sCasilla483));
@@ -113,20 +108,13 @@ public:
     void MuestraModal() override {
         F form(core::Prog().goPrincipal);
         AsistenteAdiciones& m = form.Motor();
-        m.sRuc = sRuc;
-        m.iAccion = iAccion;
-        m.bHistorico = bHistorico;
-        m.sCorrel = sCorrel;
+        this->PasaApertura(m);
         m.sCasilla481 = sCasilla481;
         m.sCasilla483 = sCasilla483;
         form.ShowModal();
         resultado = m.Resultado();
     }
 
-    std::string sRuc;
-    std::int16_t iAccion = 0;
-    bool bHistorico = false;
-    std::string sCorrel;
     std::string sCasilla481, sCasilla483;
     vb::Variant resultado;   // Empty until the window has closed
 };

@@ -130,25 +130,18 @@ void FrmAnexo108::CmdGrabar_Click() {
 
 const core::TablaPropiedades<FrmAnexo108Hijo>& FrmAnexo108Hijo::Propiedades() {
     using H = FrmAnexo108Hijo;
-    static const core::TablaPropiedades<H> tabla = {
-        core::Texto("sRuc", &H::sRuc),
-        core::Entero("iAccion", &H::iAccion),
-        core::Logico("bHistorico", &H::bHistorico),
-        core::Texto("sCorrel", &H::sCorrel),
+    static const core::TablaPropiedades<H> tabla = core::TablaConApertura<H>({
         core::Numero("sValor106", &H::sValor106),
         core::Numero("sValor107", &H::sValor107),
         {"dTotal", nullptr, [](const H& o) { return o.dTotal; }},
-    };
+    });
     return tabla;
 }
 
 void FrmAnexo108Hijo::MuestraModal() {
     FrmAnexo108 form(core::Prog().goPrincipal);
     CompensacionPerdidas& m = form.Motor();
-    m.sRuc = sRuc;
-    m.iAccion = iAccion;
-    m.bHistorico = bHistorico;
-    m.sCorrel = sCorrel;
+    PasaApertura(m);
     m.sValor106 = sValor106;
     m.sValor107 = sValor107;
     form.ShowModal();

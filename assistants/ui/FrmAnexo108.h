@@ -15,9 +15,7 @@
 // The router opens it for "frmAnexo108" through FrmAnexo108Hijo: sRuc, iAccion, bHistorico,
 // sCorrel, sValor106 and sValor107 in, dTotal out (Empty after a failed load).
 #include <QKeyEvent>
-#include <cstdint>
 #include <memory>
-#include <string>
 
 #include "assistants/Compensacion.h"
 #include "core/Propiedades.h"
@@ -61,15 +59,11 @@ private:
 };
 
 // The window as the router opens it.
-class FrmAnexo108Hijo : public core::FormularioConPropiedades<FrmAnexo108Hijo> {
+class FrmAnexo108Hijo : public core::FormularioConApertura<FrmAnexo108Hijo> {
 public:
     static const core::TablaPropiedades<FrmAnexo108Hijo>& Propiedades();
     void MuestraModal() override;
 
-    std::string sRuc;
-    std::int16_t iAccion = 0;
-    bool bHistorico = false;
-    std::string sCorrel;
     double sValor106 = 0;
     double sValor107 = 0;
     vb::Variant dTotal;   // Empty until the window has closed, and after a failed load

@@ -5,7 +5,6 @@
 // (dTotal as a number, sTotal as a text; Empty after a failed load, so the box keeps its text).
 //
 //     core::RegistraFormulario("frmAnexo131", [] { return std::make_unique<HijoMensual<FrmAnexo131>>(); });
-#include <cstdint>
 #include <string>
 
 #include "core/Programa.h"
@@ -14,36 +13,25 @@
 namespace assistants {
 
 template <class F>
-class HijoMensual : public core::FormularioConPropiedades<HijoMensual<F>> {
+class HijoMensual : public core::FormularioConApertura<HijoMensual<F>> {
 public:
     static const core::TablaPropiedades<HijoMensual>& Propiedades() {
-        static const core::TablaPropiedades<HijoMensual> tabla = {
-            core::Texto("sRuc", &HijoMensual::sRuc),
-            core::Entero("iAccion", &HijoMensual::iAccion),
-            core::Logico("bHistorico", &HijoMensual::bHistorico),
-            core::Texto("sCorrel", &HijoMensual::sCorrel),
+        static const core::TablaPropiedades<HijoMensual> tabla = core::TablaConApertura<HijoMensual>({
             core::Texto("sCasilla", &HijoMensual::sCasilla),
             {F::Descripcion().resultado, nullptr, [](const HijoMensual& o) { return o.resultado; }},
-        };
+        });
         return tabla;
     }
 
     void MuestraModal() override {
         F form(core::Prog().goPrincipal);
         AsistenteMensual& m = form.Motor();
-        m.sRuc = sRuc;
-        m.iAccion = iAccion;
-        m.bHistorico = bHistorico;
-        m.sCorrel = sCorrel;
+        this->PasaApertura(m);
         m.sCasilla = sCasilla;
         form.ShowModal();
         resultado = m.Resultado();
     }
 
-    std::string sRuc;
-    std::int16_t iAccion = 0;
-    bool bHistorico = false;
-    std::string sCorrel;
     std::string sCasilla;
     vb::Variant resultado;   // Empty until the window has closed
 };

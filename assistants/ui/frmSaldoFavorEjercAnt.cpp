@@ -112,24 +112,17 @@ void frmSaldoFavorEjercAnt::cmdAccion_Click(int indice) {
 
 const core::TablaPropiedades<frmSaldoFavorEjercAntHijo>& frmSaldoFavorEjercAntHijo::Propiedades() {
     using H = frmSaldoFavorEjercAntHijo;
-    static const core::TablaPropiedades<H> tabla = {
-        core::Texto("sRuc", &H::sRuc),
-        core::Entero("iAccion", &H::iAccion),
-        core::Logico("bHistorico", &H::bHistorico),
-        core::Texto("sCorrel", &H::sCorrel),
+    static const core::TablaPropiedades<H> tabla = core::TablaConApertura<H>({
         {"sTotal", [](H& o, const vb::Variant& v) { o.sTotal = v.toText(); },
          [](const H& o) { return o.fallo ? vb::Variant() : vb::Variant(o.sTotal); }},
-    };
+    });
     return tabla;
 }
 
 void frmSaldoFavorEjercAntHijo::MuestraModal() {
     frmSaldoFavorEjercAnt form(core::Prog().goPrincipal);
     SaldoFavorEjercAnt& m = form.Motor();
-    m.sRuc = sRuc;
-    m.iAccion = iAccion;
-    m.bHistorico = bHistorico;
-    m.sCorrel = sCorrel;
+    PasaApertura(m);
     m.sTotal = sTotal;
     form.ShowModal();
     const vb::Variant r = m.Resultado();

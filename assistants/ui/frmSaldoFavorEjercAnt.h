@@ -12,7 +12,6 @@
 // The router opens it for "frmAnexo127" through frmSaldoFavorEjercAntHijo: sRuc, iAccion,
 // bHistorico, sCorrel and the preset sTotal in, sTotal out (Empty after a failed load).
 #include <QKeyEvent>
-#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -52,15 +51,11 @@ private:
 };
 
 // The window as the router opens it.
-class frmSaldoFavorEjercAntHijo : public core::FormularioConPropiedades<frmSaldoFavorEjercAntHijo> {
+class frmSaldoFavorEjercAntHijo : public core::FormularioConApertura<frmSaldoFavorEjercAntHijo> {
 public:
     static const core::TablaPropiedades<frmSaldoFavorEjercAntHijo>& Propiedades();
     void MuestraModal() override;
 
-    std::string sRuc;
-    std::int16_t iAccion = 0;
-    bool bHistorico = false;
-    std::string sCorrel;
     std::string sTotal;
     bool fallo = false;   // the load failed: nothing is handed back
 };

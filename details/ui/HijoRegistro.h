@@ -5,7 +5,6 @@
 //
 //     core::RegistraFormulario("frmDetalleMermas",
 //                              [] { return std::make_unique<details::HijoRegistro<frmDetalleMermas>>(); });
-#include <cstdint>
 #include <map>
 #include <string>
 
@@ -16,13 +15,11 @@
 namespace details {
 
 template <class F>
-class HijoRegistro : public core::FormularioConPropiedades<HijoRegistro<F>> {
+class HijoRegistro : public core::FormularioConApertura<HijoRegistro<F>> {
 public:
     static const core::TablaPropiedades<HijoRegistro>& Propiedades() {
         static const core::TablaPropiedades<HijoRegistro> tabla = [] {
-            core::TablaPropiedades<HijoRegistro> t = {
-                core::Texto("sRuc", &HijoRegistro::sRuc), core::Entero("iAccion", &HijoRegistro::iAccion),
-                core::Logico("bHistorico", &HijoRegistro::bHistorico), core::Texto("sCorrel", &HijoRegistro::sCorrel)};
+            core::TablaPropiedades<HijoRegistro> t = core::TablaConApertura<HijoRegistro>();
             const DescripcionRegistro& d = F::Descripcion();
             std::vector<std::string> nombres;
             for (const ColumnaClave& k : d.claves)
@@ -42,18 +39,14 @@ public:
     void MuestraModal() override {
         F form(core::Prog().goPrincipal);
         MotorRegistro& m = form.Motor();
-        m.sRuc = sRuc;
-        m.iAccion = iAccion == F::Descripcion().accionModificar ? AccionRegistro::Modificar : AccionRegistro::Nuevo;
-        m.bHistorico = bHistorico;
-        m.sCorrel = sCorrel;
+        m.sRuc = this->sRuc;
+        m.iAccion = this->iAccion == F::Descripcion().accionModificar ? AccionRegistro::Modificar : AccionRegistro::Nuevo;
+        m.bHistorico = this->bHistorico;
+        m.sCorrel = this->sCorrel;
         for (const auto& [nombre, valor] : claves) m.SetPropiedad(nombre, valor);
         form.ShowModal();
     }
 
-    std::string sRuc;
-    std::int16_t iAccion = 0;
-    bool bHistorico = false;
-    std::string sCorrel;
     std::map<std::string, std::string> claves;
 };
 

@@ -8,7 +8,6 @@
 // Each list is a class of its own name over this one (frmListaDetEmpReorg, ...); the router binds
 // it through HijoLista (below).
 #include <QKeyEvent>
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,33 +55,27 @@ private:
 // hands them to its engine, shows it modally and gives back the result under the name the key
 // reads (sTotal, or TxtTotalImp for the financial-statement boxes).
 template <class F>
-class HijoLista : public core::FormularioConPropiedades<HijoLista<F>> {
+class HijoLista : public core::FormularioConApertura<HijoLista<F>> {
 public:
     static const core::TablaPropiedades<HijoLista>& Propiedades() {
-        static const core::TablaPropiedades<HijoLista> tabla = {
-            core::Texto("sRuc", &HijoLista::sRuc),         core::Entero("iAccion", &HijoLista::iAccion),
-            core::Logico("bHistorico", &HijoLista::bHistorico), core::Texto("sCorrel", &HijoLista::sCorrel),
+        static const core::TablaPropiedades<HijoLista> tabla = core::TablaConApertura<HijoLista>({
             core::Texto("sCasilla", &HijoLista::sCasilla), core::Texto("sTitulo", &HijoLista::sTitulo),
-            core::SoloLectura(core::Texto(F::kResultado, &HijoLista::resultado))};
+            core::SoloLectura(core::Texto(F::kResultado, &HijoLista::resultado))});
         return tabla;
     }
 
     void MuestraModal() override {
         F form(core::Prog().goPrincipal);
         MotorLista& m = form.Motor();
-        m.sRuc = sRuc;
-        m.bHistorico = bHistorico;
-        m.sCorrel = sCorrel;
+        m.sRuc = this->sRuc;   // a list takes no mode
+        m.bHistorico = this->bHistorico;
+        m.sCorrel = this->sCorrel;
         m.sCasilla = sCasilla;
         m.sTitulo = sTitulo;
         form.ShowModal();
         resultado = form.Resultado();
     }
 
-    std::string sRuc;
-    std::int16_t iAccion = 0;
-    bool bHistorico = false;
-    std::string sCorrel;
     std::string sCasilla;
     std::string sTitulo;
     std::string resultado;

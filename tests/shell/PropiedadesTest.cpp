@@ -160,6 +160,66 @@ TEST_F(PropiedadesEnrutador, TheRouterSetsAndReadsThroughTheTable) {
     EXPECT_EQ(core::TextoResultado(r), "-1500");
 }
 
+// A window on the shared opener's properties: the router's four and the window's own arrive by
+// name, the four reach its engine, and its own rows keep their place after them.
+struct MotorAsistente {
+    std::string sRuc;
+    int iAccion = -1;
+    bool bHistorico = false;
+    std::string sCorrel;
+};
+
+class AsistenteApertura : public core::FormularioConApertura<AsistenteApertura> {
+public:
+    static const core::TablaPropiedades<AsistenteApertura>& Propiedades() {
+        static const core::TablaPropiedades<AsistenteApertura> t = core::TablaConApertura<AsistenteApertura>({
+            core::Texto("sCasilla", &AsistenteApertura::sCasilla),
+            {"sTotal", nullptr, [](const AsistenteApertura& o) { return vb::Variant(o.sTotal); }},
+        });
+        return t;
+    }
+    void MuestraModal() override {
+        PasaApertura(motor);
+        sTotal = "(" + sCasilla + ")";
+    }
+    std::string sCasilla, sTotal;
+    MotorAsistente motor;
+};
+
+TEST_F(PropiedadesEnrutador, TheOpenersFourPropertiesAreSharedByTheWindowsThatTakeThem) {
+    std::vector<std::string> nombres;
+    for (const auto& p : AsistenteApertura::Propiedades()) nombres.push_back(p.nombre);
+    EXPECT_EQ(nombres, (std::vector<std::string>{"sRuc", "iAccion", "bHistorico", "sCorrel", "sCasilla", "sTotal"}));
+    MotorAsistente visto;
+    core::RegistraFormulario("frmAnexo130", [&] {
+        struct Visto : AsistenteApertura {
+            explicit Visto(MotorAsistente& v) : v_(v) {}
+            void MuestraModal() override {
+                AsistenteApertura::MuestraModal();
+                v_ = motor;
+            }
+            MotorAsistente& v_;
+        };
+        return std::make_unique<Visto>(visto);
+    });
+    const vb::Variant r = core::AbrirFormulario("20100458714", 2, "frmAnexo130", "", "130", true, "002", {});
+    EXPECT_EQ(visto.sRuc, "20100458714");
+    EXPECT_EQ(visto.iAccion, 2);
+    EXPECT_TRUE(visto.bHistorico);
+    EXPECT_EQ(visto.sCorrel, "002");
+    EXPECT_EQ(core::TextoResultado(r), "(130)");
+    // The four convert as their kinds do.
+    AsistenteApertura a;
+    core::AsignaPropiedad(AsistenteApertura::Propiedades(), a, "iAccion", vb::Variant(std::string("3")));
+    core::AsignaPropiedad(AsistenteApertura::Propiedades(), a, "bHistorico", vb::Variant(std::string("True")));
+    EXPECT_EQ(a.iAccion, 3);
+    EXPECT_TRUE(a.bHistorico);
+    EXPECT_THROW(core::AsignaPropiedad(AsistenteApertura::Propiedades(), a, "iAccion", vb::Variant(40000.0)),
+                 std::overflow_error);
+    EXPECT_THROW(core::AsignaPropiedad(AsistenteApertura::Propiedades(), a, "sTotal", vb::Variant(std::string("1"))),
+                 std::invalid_argument);
+}
+
 TEST_F(PropiedadesEnrutador, AWindowWhoseTableLacksAPropertyOfItsKeyIsRefused) {
     // frmAnexo103 sets sCasilla481 and sCasilla483, which the assistant above does not have.
     int mostrado = 0;
