@@ -2,6 +2,8 @@
 
 #include <QFontMetrics>
 #include <QMouseEvent>
+#include <QStyle>
+#include <algorithm>
 
 #include "Ui.h"
 
@@ -66,6 +68,24 @@ void Label::SetAlignment(int a) {
     alignment_ = a;
     const Qt::Alignment h = a == 1 ? Qt::AlignRight : a == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
     setAlignment(h | Qt::AlignTop);
+}
+
+int Label::HeightForCaption() const {
+    // QLabel draws in its contents less the margin, and less the indent (half an "x" when it has a
+    // frame and no indent of its own) on its aligned sides.
+    const int m = margin();
+    int sangria = indent();
+    if (sangria < 0 && frameWidth() > 0) sangria = fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - m;
+    sangria = std::max(sangria, 0);
+    const Qt::Alignment a = QStyle::visualAlignment(layoutDirection(), alignment());
+    QRect area = contentsRect().adjusted(m, m, -m, -m);
+    if (a & Qt::AlignLeft) area.setLeft(area.left() + sangria);
+    if (a & Qt::AlignRight) area.setRight(area.right() - sangria);
+    int alrededor = height() - contentsRect().height() + 2 * m;
+    if (a & Qt::AlignTop) alrededor += sangria;
+    if (a & Qt::AlignBottom) alrededor += sangria;
+    const int flags = static_cast<int>(a & Qt::AlignHorizontal_Mask) | Qt::AlignTop | (wordWrap() ? Qt::TextWordWrap : 0);
+    return fontMetrics().boundingRect(QRect(area.left(), 0, area.width(), 1 << 20), flags, text()).height() + alrededor;
 }
 
 void Label::SetBackStyle(int style) { setAutoFillBackground(style == 1); }

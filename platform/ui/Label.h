@@ -25,6 +25,9 @@ public:
     void SetBackStyle(int style);          // 0 transparent, 1 opaque
     void SetBackColor(const QColor& color) override;
     void SetBorderStyle(int style);        // 0 none, 1 fixed single
+    // The least height in pixels at which the caption shows whole at the label's width, laid out
+    // as the label draws it (its frame, margin and indent, alignment and word wrap).
+    int HeightForCaption() const;
 
     std::function<void()> OnClick;
     std::function<void()> OnDblClick;

@@ -221,8 +221,7 @@ int LabelHeightForCaption(const LayoutRow& row) {
     alone.tabIndex = -1;
     const Layout layout(&holder, {alone});
     const Label& label = layout.Get<Label>(alone.name);
-    const int px = label.wordWrap() ? label.heightForWidth(label.width()) : label.sizeHint().height();
-    return std::max(row.height, TwipsFromPx(px));
+    return std::max(row.height, TwipsFromPx(label.HeightForCaption()));
 }
 
 QWidget* Layout::make(const LayoutRow& row, QWidget* parent, const std::string& key) {

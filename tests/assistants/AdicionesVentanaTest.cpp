@@ -177,7 +177,13 @@ TEST_F(AdicionesVentana, EveryCaptionShowsWhole) {
                 const ui::Label& r = v.Rotulo(i);
                 EXPECT_EQ(r.Caption(), l.base.empty() ? l.descripcion : l.descripcion + "\n" + l.base) << clave << i;
                 EXPECT_EQ(r.font().pointSizeF(), d.puntosRotulos) << clave << i;
-                EXPECT_GE(r.Height(), l.alto) << clave << i;
+                // Only box 105's lines 0 and 2 need more than their design's height.
+                const bool crece = std::string(clave) == "frmAnexo105" && (i == 0 || i == 2);
+                if (crece) {
+                    EXPECT_GT(r.Height(), l.alto) << clave << i;
+                } else {
+                    EXPECT_EQ(r.Height(), l.alto) << clave << i;
+                }
                 EXPECT_EQ(testsupport::FaltaEnRotulo(r), "") << clave << " line " << i;
                 EXPECT_EQ(v.TxtMonto(i).Top(), r.Top()) << clave << i;
                 EXPECT_EQ(v.TxtMonto(i).Height(), r.Height()) << clave << i;

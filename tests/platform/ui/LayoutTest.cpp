@@ -227,7 +227,7 @@ TEST_F(LayoutTest, AWrappedCaptionsLeadingBlanksPushAWordThatDoesNotFitToTheNext
 }
 
 // A label's row is measured in the fonts installed: a caption that fits keeps the row's height,
-// one that needs more lines gets a height at which it shows whole where the row's cut it off.
+// one that needs more lines gets the height at which it shows whole and not a pixel less.
 TEST_F(LayoutTest, ALabelRowIsMeasuredForItsWholeCaption) {
     const std::string largo =
         "Depreciaciones de activo fijo.\nBase Legal : Inc. f) del Artículo 37, 39 y 40 del TUO de la Ley del "
@@ -246,13 +246,13 @@ TEST_F(LayoutTest, ALabelRowIsMeasuredForItsWholeCaption) {
                                  {.fontName = "MS Serif", .fontSize = 8.25, .wordWrap = c.wordWrap, .borderStyle = 1}};
         const int alto = ui::LabelHeightForCaption(fila);
         EXPECT_EQ(alto > 465, c.crece) << c.caption << " " << c.ancho;
-        for (const int h : {alto, 465}) {
+        for (const int h : {alto, alto - ui::kTwipsPerPixel}) {
             Formulario f;
             ui::Layout l(&f, {{Kind::Label, "lbl117(0)", c.caption, "", 0, 0, c.ancho, h, -1, fila.props}});
             const std::string falta = testsupport::FaltaEnRotulo(l.Get<ui::Label>("lbl117", 0));
             if (h == alto) {
                 EXPECT_EQ(falta, "") << c.caption << " " << c.ancho;
-            } else if (c.crece) {   // the row's own height
+            } else if (c.crece) {
                 EXPECT_NE(falta, "") << c.caption << " " << c.ancho << " at " << h;
             }
         }
