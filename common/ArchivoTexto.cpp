@@ -37,14 +37,15 @@ Lectura LeeArchivo(const std::filesystem::path& ruta, std::string& bytes) {
     }
 }
 
-std::vector<std::string> LineasDeTexto(std::string_view bytes) {
-    const std::string texto = vb::DecodeExternal(bytes);
+std::vector<std::string> LineasDeTexto(std::string_view bytes) { return PartirLineas(vb::DecodeExternal(bytes)); }
+
+std::vector<std::string> PartirLineas(std::string_view texto) {
     std::vector<std::string> lineas;
     std::size_t inicio = 0;
     while (inicio < texto.size()) {
         std::size_t fin = texto.find('\n', inicio);
         if (fin == std::string::npos) fin = texto.size();
-        std::string linea = texto.substr(inicio, fin - inicio);
+        std::string linea(texto.substr(inicio, fin - inicio));
         if (!linea.empty() && linea.back() == '\r') linea.pop_back();
         lineas.push_back(std::move(linea));
         inicio = fin + 1;

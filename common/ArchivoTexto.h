@@ -33,5 +33,7 @@ Lectura LeeArchivo(const std::filesystem::path& ruta, std::string& bytes);
 // their line ends (LF or CR LF). No lines for no bytes; a last line without its end counts, and an
 // empty line after the last line end counts as a line only when something follows that end.
 std::vector<std::string> LineasDeTexto(std::string_view bytes);
+// The same lines of a text whose encoding is already known, left as they are.
+std::vector<std::string> PartirLineas(std::string_view texto);
 
 }  // namespace common

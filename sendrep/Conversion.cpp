@@ -4,6 +4,7 @@
 
 #include <cerrno>
 
+#include "common/ArchivoTexto.h"
 #include "files/PrivateFiles.h"
 #include "reports/ImpRep.h"
 #include "sendrep/Archivos.h"
@@ -18,21 +19,6 @@ namespace {
 
 // A tag without its end, or a font or size tag without its closing tag on its line.
 [[noreturn]] void TagIncompleto() { vb::Raise(vb::errInvalidCall); }
-
-// The lines of a file, without their CR LF or LF ends; a last line without an end counts.
-std::vector<std::string> Lineas(const std::string& bytes) {
-    std::vector<std::string> lineas;
-    std::size_t inicio = 0;
-    while (inicio < bytes.size()) {
-        std::size_t fin = bytes.find('\n', inicio);
-        if (fin == std::string::npos) fin = bytes.size();
-        std::string l = bytes.substr(inicio, fin - inicio);
-        if (!l.empty() && l.back() == '\r') l.pop_back();
-        lineas.push_back(std::move(l));
-        inicio = fin + 1;
-    }
-    return lineas;
-}
 
 // The conversion's handler: the message of the failure, if it has one.
 void Falla(int numero, const std::string& descripcion) {
@@ -88,7 +74,7 @@ bool Main000::ConvierteReporteTxt(const std::string& fuente, const std::string& 
             return false;
         }
         giArchivoSalida.Vacia();
-        for (const std::string& bytes : Lineas(LeeArchivo(origen))) {
+        for (const std::string& bytes : common::PartirLineas(LeeArchivo(origen))) {
             const std::string linea = vb::FromWindows1252(bytes);
             const std::size_t inicio = linea.find("<!");
             if (inicio == std::string::npos) {

@@ -5,11 +5,9 @@
 
 #include <functional>
 
-#include "JetTestSupport.h"
-#include "SqliteFaults.h"
+#include "FallasJet.h"
 #include "jet/Internal.h"
 
-using jettest::DbTest;
 using jettest::ErrorOf;
 namespace faults = testsupport::faults;
 using jet::detail::Stmt;
@@ -34,21 +32,7 @@ struct Codigo {
     std::string texto;   // "<file>" stands for the database file's path
 };
 
-class Errores : public DbTest {
-protected:
-    void SetUp() override {
-        faults::Install();
-        faults::Disarm();
-        DbTest::SetUp();
-        db.Execute("CREATE TABLE T ([k] Long, [v] Text(10), CONSTRAINT PrimaryKey PRIMARY KEY ([k]))");
-        db.Execute("INSERT INTO T (k, v) VALUES (1, 'antes')", jet::dbFailOnError);
-    }
-    void TearDown() override {
-        faults::Disarm();
-        DbTest::TearDown();
-    }
-    std::string V(int k) { return Scalar("SELECT v FROM T WHERE k=?", {k}).toText(); }
-};
+class Errores : public jettest::DbConFallas {};
 
 // Every result code SQLite reports, on a connection of its own that has no error to tell: the
 // number comes from the code alone, except for the generic error (read as a syntax error of the

@@ -1,28 +1,14 @@
 // Transactions when SQLite itself ends them: a commit whose write fails, a statement that fails
 // inside a transaction, and the transaction scope.
-#include "JetTestSupport.h"
-#include "SqliteFaults.h"
+#include "FallasJet.h"
 
-using jettest::DbTest;
 using jettest::ErrorOf;
 namespace faults = testsupport::faults;
 
 namespace {
 
-class Transaccion : public DbTest {
+class Transaccion : public jettest::DbConFallas {
 protected:
-    void SetUp() override {
-        faults::Install();
-        faults::Disarm();
-        DbTest::SetUp();
-        db.Execute("CREATE TABLE T ([k] Long, [v] Text(10), CONSTRAINT PrimaryKey PRIMARY KEY ([k]))");
-        db.Execute("INSERT INTO T (k, v) VALUES (1, 'antes')", jet::dbFailOnError);
-    }
-    void TearDown() override {
-        faults::Disarm();
-        DbTest::TearDown();
-    }
-    std::string V(int k) { return Scalar("SELECT v FROM T WHERE k=?", {k}).toText(); }
     // What another connection reads: only what was committed.
     long Committed() {
         jet::Database other = jet::Database::Open(path_);
