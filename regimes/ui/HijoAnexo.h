@@ -7,7 +7,6 @@
 //
 //     core::RegistraFormulario("frmDetalleMineras",
 //                              [] { return std::make_unique<regimes::HijoAnexo<regimes::frmDetalleMineras>>(); });
-#include <cstdint>
 #include <string>
 
 #include "core/DeclaracionAbierta.h"
@@ -20,16 +19,14 @@
 namespace regimes {
 
 template <class F>
-class HijoAnexo : public core::FormularioConPropiedades<HijoAnexo<F>> {
+class HijoAnexo : public core::FormularioConApertura<HijoAnexo<F>> {
 public:
     static const core::TablaPropiedades<HijoAnexo>& Propiedades() {
         static const core::TablaPropiedades<HijoAnexo> tabla = [] {
-            core::TablaPropiedades<HijoAnexo> t = {
-                core::Texto("sRuc", &HijoAnexo::sRuc), core::Entero("iAccion", &HijoAnexo::iAccion),
-                core::Logico("bHistorico", &HijoAnexo::bHistorico), core::Texto("sCorrel", &HijoAnexo::sCorrel),
-                core::Texto("sNumAnexo", &HijoAnexo::sNumAnexo),
-                core::Texto(F::Descripcion().propiedadNumero, &HijoAnexo::sNumLote),
-                core::Logico("bActivaRei", &HijoAnexo::bActivaRei)};
+            core::TablaPropiedades<HijoAnexo> t = core::TablaConApertura<HijoAnexo>(
+                {core::Texto("sNumAnexo", &HijoAnexo::sNumAnexo),
+                 core::Texto(F::Descripcion().propiedadNumero, &HijoAnexo::sNumLote),
+                 core::Logico("bActivaRei", &HijoAnexo::bActivaRei)});
             if (F::Descripcion().roles.perdidaOtros >= 0)
                 t.push_back(core::Logico("bActivaPerdOtrCont", &HijoAnexo::bActivaPerdOtrCont));
             return t;
@@ -40,10 +37,7 @@ public:
     void MuestraModal() override {
         F form(core::Prog().goPrincipal);
         MotorAnexo& m = form.Motor();
-        m.sRuc = sRuc;
-        m.iAccion = iAccion;
-        m.bHistorico = bHistorico;
-        m.sCorrel = sCorrel;
+        this->PasaApertura(m);
         m.sNumAnexo = sNumAnexo;
         m.sNumLote = sNumLote;
         m.bActivaRei = bActivaRei;
@@ -54,10 +48,6 @@ public:
         form.ShowModal();
     }
 
-    std::string sRuc;
-    std::int16_t iAccion = 0;
-    bool bHistorico = false;
-    std::string sCorrel;
     std::string sNumAnexo;
     std::string sNumLote;
     bool bActivaRei = false;
