@@ -761,6 +761,8 @@ void Declaracion::Form_Load() {
     m_.giEstadoDecl = 0;
     Prog().gbReiMinHid = false;
     m_.Tab("SSTab1").SetTab(0);
+    // The form shows on the identification tab, and F1 opens that tab's topic from the start.
+    m_.HelpContextID = 1043;
     m_.bCargando = true;
     m_.sCas(120).clear();
     m_.aCasillas = DeclaracionModelo::ListaCasillas();

@@ -1,5 +1,6 @@
 #include "TabControl.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionTabWidgetFrame>
@@ -28,20 +29,7 @@ protected:
             return;
         }
         e->accept();
-        if (hasFocus()) {
-            if (tab == owner_->Tab() || !owner_->OnClickWithFocus) {
-                owner_->changeTo(tab);
-                return;
-            }
-            // No focus arrives: the window's handler for a caption clicked runs in its place,
-            // with the change of tab pending as it is after the focus.
-            QTimer::singleShot(0, owner_, [o = owner_, tab] { o->changeTo(tab); });
-            owner_->OnClickWithFocus();
-            return;
-        }
-        // The focus arrives first; the change of tab follows as a pending event.
-        QTimer::singleShot(0, owner_, [o = owner_, tab] { o->changeTo(tab); });
-        setFocus(Qt::MouseFocusReason);
+        owner_->choose(tab, Qt::MouseFocusReason);
     }
 
 private:
@@ -52,8 +40,14 @@ TabControl::TabControl(QWidget* parent) : QWidget(parent), Control(this), strip_
     setFocusPolicy(Qt::NoFocus);
     setFocusProxy(strip_);
     WatchFocusOf(strip_);
+    // The strip's own changes (an access key, the arrow keys on the focused strip, the wheel) are
+    // taken back and made again as the user's choice, by the steps of a click on the caption.
     connect(strip_, &QTabBar::currentChanged, this, [this](int tab) {
-        if (!syncing_ && tab >= 0) changeTo(tab);
+        if (syncing_ || tab < 0) return;
+        syncing_ = true;
+        strip_->setCurrentIndex(current_);
+        syncing_ = false;
+        choose(tab, Qt::ShortcutFocusReason);
     });
 }
 
@@ -93,6 +87,43 @@ void TabControl::SetTab(int tab) {
     changeTo(tab);
 }
 
+void TabControl::choose(int tab, Qt::FocusReason reason) {
+    if (!valid(tab) || !strip_->isTabEnabled(tab) || !strip_->isTabVisible(tab)) return;
+    if (strip_->hasFocus()) {
+        if (tab == current_ || !OnClickWithFocus) {
+            changeTo(tab);
+            return;
+        }
+        // No focus arrives: the window's handler for a caption chosen runs in its place, with the
+        // change of tab pending as it is after the focus.
+        QTimer::singleShot(0, this, [this, tab] { changeTo(tab); });
+        OnClickWithFocus();
+        return;
+    }
+    // The focus arrives first; the change of tab follows as a pending event.
+    QTimer::singleShot(0, this, [this, tab] { changeTo(tab); });
+    strip_->setFocus(reason);
+}
+
+void TabControl::keyPressEvent(QKeyEvent* e) {
+    // Ctrl+Tab and Ctrl+Shift+Tab, from the strip or from a control on a page, choose the next or
+    // the previous tab that can be chosen.
+    const bool ctrl = (e->modifiers() & Qt::ControlModifier) != 0;
+    const bool atras = e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier) != 0;
+    if (!ctrl || (e->key() != Qt::Key_Tab && e->key() != Qt::Key_Backtab) || Tabs() == 0) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+    for (int paso = 1; paso < Tabs(); ++paso) {
+        const int tab = (current_ + (atras ? Tabs() - paso : paso)) % Tabs();
+        if (strip_->isTabEnabled(tab) && strip_->isTabVisible(tab)) {
+            choose(tab, Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
 void TabControl::changeTo(int tab) {
     if (!valid(tab) || tab == current_) return;
     const int previous = current_;
@@ -111,7 +142,11 @@ bool TabControl::TabOpen(int tab) const { return valid(tab) && open_[static_cast
 void TabControl::SetTabVisible(int tab, bool v) {
     if (!valid(tab)) return;
     visible_[static_cast<size_t>(tab)] = v;
-    strip_->setTabVisible(tab, v);   // Qt may move the current tab; that change runs the click
+    syncing_ = true;
+    strip_->setTabVisible(tab, v);
+    syncing_ = false;
+    // Hiding the current tab moves the strip to another; that change runs the click.
+    if (strip_->currentIndex() >= 0 && strip_->currentIndex() != current_) changeTo(strip_->currentIndex());
     layoutPages();
 }
 

@@ -8,6 +8,8 @@
 // does not have the focus first runs GotFocus; the change of tab arrives as a pending event,
 // which runs when GotFocus lets pending events run (or right after it). A click on another
 // caption while the control has the focus runs OnClickWithFocus the same way, where it is set.
+// A tab chosen from the keyboard (its access key, Ctrl+Tab, the arrow keys on the focused strip)
+// goes through the same steps as a click on its caption.
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -51,10 +53,13 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 
 private:
     class Strip;
+    // The user chose the tab (a click on its caption or a key): the steps of the click.
+    void choose(int tab, Qt::FocusReason reason);
     void changeTo(int tab);
     void refreshTab(int tab);
     void layoutPages();

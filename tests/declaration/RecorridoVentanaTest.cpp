@@ -18,6 +18,8 @@
 #include <QWindow>
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <tuple>
 #include <map>
 
 #include "ConVentana.h"
@@ -525,6 +527,139 @@ TEST_F(Recorrido, ATabClickFromTheFocusedTabStripRunsTheTabsFirstSteps) {
     });
 }
 
+// ---- tabs chosen from the keyboard ------------------------------------------------------------------
+
+// A key pressed on the widget that has the focus, with the shortcuts and the key event as the
+// window system delivers them.
+void Tecla(Qt::Key tecla, Qt::KeyboardModifiers modificadores = {}) {
+    QWidget* w = QApplication::focusWidget();
+    ASSERT_NE(w, nullptr);
+    QTest::keyClick(w, tecla, modificadores);
+    QApplication::processEvents();
+}
+
+// The ways a main tab is chosen from the keyboard: the access key of its caption from a field of
+// the identification tab, the arrow key and Ctrl+Tab on the focused tab strip.
+struct PorTeclado {
+    const char* como;
+    int tab;
+    std::function<void(Frm943&)> elige;
+};
+
+std::vector<PorTeclado> MainTabsByKey() {
+    auto acceso = [](Qt::Key letra) {
+        return [letra](Frm943& f) {
+            // The telephone, or the taxpayer list where no taxpayer has been chosen yet.
+            if (f.Widget("TxtTelefono")->isEnabled()) Clic(f.Widget("TxtTelefono"));
+            else f.Widget("CmbRuc")->setFocus(Qt::OtherFocusReason);
+            QApplication::processEvents();
+            ASSERT_FALSE(f.Tab("SSTab1")->findChild<QTabBar*>()->hasFocus());
+            Tecla(letra, Qt::AltModifier);
+        };
+    };
+    auto enLaBarra = [](Qt::Key tecla, Qt::KeyboardModifiers mod) {
+        return [tecla, mod](Frm943& f) {
+            ClicPestana(f.Tab("SSTab1"), 0);
+            ASSERT_TRUE(f.Tab("SSTab1")->findChild<QTabBar*>()->hasFocus()) << Foco(f);
+            Tecla(tecla, mod);
+        };
+    };
+    return {{"Alt+F", 1, acceso(Qt::Key_F)},
+            {"Alt+O", 2, acceso(Qt::Key_O)},
+            {"Alt+R", 3, acceso(Qt::Key_R)},
+            {"Alt+U", 4, acceso(Qt::Key_U)},
+            {"Right on the strip", 1, enLaBarra(Qt::Key_Right, {})},
+            {"Ctrl+Tab on the strip", 1, enLaBarra(Qt::Key_Tab, Qt::ControlModifier)},
+            // The ITF tab is closed unless the ITF is declared: the last tab that can be chosen.
+            {"Ctrl+Shift+Tab on the strip", 5, enLaBarra(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier)}};
+}
+
+// A new declaration without its taxpayer: a main tab chosen from the keyboard is refused as a
+// click on its caption is, and what the user types next reaches no box of that tab.
+TEST_F(Recorrido, ATabChosenFromTheKeyboardWithoutTaxpayerIsRefused) {
+    ui::ModalHook hook;
+    bool visto = false;
+    hook.ThenAs<Frm943>([&](Frm943& f) {
+        visto = true;
+        auto& m = f.Modelo();
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        for (const PorTeclado& c : MainTabsByKey()) {
+            SCOPED_TRACE(c.como);
+            {
+                ui::MsgBoxScript antes;
+                ClicPestana(f.Tab("SSTab1"), 0);
+                ASSERT_TRUE(antes.Records().empty()) << antes.Last().prompt;
+            }
+            ui::MsgBoxScript guion;
+            c.elige(f);
+            RechazadaSinContribuyente(f, guion, c.tab);
+            QTest::keyClicks(QApplication::focusWidget(), "5");
+            QApplication::processEvents();
+            for (int n : {300, 103, 123, 137, 155}) EXPECT_EQ(m.TxtValor(n).Texto(), "") << n;
+        }
+        ui::MsgBoxScript guion;
+        guion.Answer(ui::vbNo);
+        f.CmdCancelar()->click();
+    });
+    core::AbrirDeclaracion(0, {});
+    EXPECT_TRUE(visto);
+    EXPECT_TRUE(hook.Errors().empty());
+}
+
+// A stored declaration: a main tab chosen from the keyboard runs its first steps as a click on
+// its caption does (the focus to its first box, its help topic; the debt tab's balance boxes).
+TEST_F(Recorrido, ATabChosenFromTheKeyboardRunsTheTabsFirstSteps) {
+    EnLaVentana([&](Frm943& f) {
+        auto& m = f.Modelo();
+        auto primeraDeuda = [&]() -> QWidget* {
+            for (int n : {137, 141, 144, 145})
+                if (m.TxtValor(n).Enabled()) return f.TxtValor(n);
+            return nullptr;
+        };
+        const std::map<int, std::pair<QWidget*, int>> esperado = {
+            {1, {f.TxtValor(300), 1035}}, {2, {f.TxtValor(103), 1045}}, {3, {f.TxtValor(123), 1032}},
+            // The complementary information hands the focus to its own tab control, whose first tab's
+            // topic holds.
+            {5, {f.Widget("TxtNombreA"), 1049}}, {6, {nullptr, 1046}}};
+        for (const PorTeclado& c : MainTabsByKey()) {
+            SCOPED_TRACE(c.como);
+            ClicPestana(f.Tab("SSTab1"), 0);
+            ClicPestana(f.Tab("SSTab2"), 0);
+            ui::MsgBoxScript guion;
+            c.elige(f);
+            EXPECT_TRUE(guion.Records().empty()) << guion.Last().prompt;
+            EXPECT_EQ(f.Tab("SSTab1")->Tab(), c.tab);
+            EXPECT_EQ(m.Tab("SSTab1").Tab(), c.tab);
+            if (c.tab == 4) {
+                EXPECT_EQ(m.HelpContextID, 1033);
+                const bool aFavorDelFisco = vb::Val(m.TxtValor(139).Texto()) > 0;
+                EXPECT_EQ(m.TxtValor(141).Enabled(), aFavorDelFisco);
+                EXPECT_EQ(m.TxtValor(145).Enabled(), aFavorDelFisco);
+                ASSERT_NE(primeraDeuda(), nullptr);
+                EXPECT_EQ(QApplication::focusWidget(), primeraDeuda()) << Foco(f);
+                continue;
+            }
+            const auto& [foco, ayuda] = esperado.at(c.tab);
+            if (foco) {
+                EXPECT_EQ(QApplication::focusWidget(), foco) << Foco(f);
+            }
+            EXPECT_EQ(m.HelpContextID, ayuda);
+        }
+        // The statements' tabs by Ctrl+Tab from a box of the tab in front: the next tab's first box.
+        ClicPestana(f.Tab("SSTab1"), 1);
+        ClicPestana(f.Tab("SSTab3"), 0);
+        Clic(f.TxtValor(305));
+        for (const auto& [tab, caja, ayuda] : {std::tuple{1, 331, 1040}, std::tuple{2, 461, 1037}}) {
+            SCOPED_TRACE(tab);
+            Tecla(Qt::Key_Tab, Qt::ControlModifier);
+            EXPECT_EQ(f.Tab("SSTab3")->Tab(), tab);
+            EXPECT_EQ(QApplication::focusWidget(), f.TxtValor(caja)) << Foco(f);
+            EXPECT_EQ(m.HelpContextID, ayuda);
+        }
+    });
+}
+
 // ---- a total stays whole through the focus ------------------------------------------------------
 
 // Fifteen boxes of 999,999,999,999 add up in box 330; tabbing into the total and out of it keeps
@@ -744,6 +879,36 @@ TEST_F(Recorrido, F1OpensHelpAtTheFormsTopicUsableOverTheModalForm) {
         ASSERT_NE(windows::HelpViewer::Current(), nullptr);
         EXPECT_EQ(m.HelpContextID, 1034);
     });
+}
+
+// F1 on a form just opened, before any tab is touched, opens the identification tab's topic; a
+// new declaration and a stored one alike.
+TEST_F(Recorrido, F1OnAFormJustOpenedOpensTheIdentificationTopic) {
+    for (int accion : {0, 1}) {
+        SCOPED_TRACE(accion);
+        if (accion == 1) fixtura::DeclaracionGuardada(db());
+        ui::ModalHook hook;
+        bool visto = false;
+        hook.ThenAs<Frm943>([&](Frm943& f) {
+            visto = true;
+            f.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            ASSERT_EQ(windows::HelpViewer::Current(), nullptr);
+            Tecla(Qt::Key_F1);
+            windows::HelpViewer* ayuda = windows::HelpViewer::Current();
+            ASSERT_NE(ayuda, nullptr) << "F1 opens the help";
+            EXPECT_EQ(ayuda->topicNumber(), 1043);
+            delete ayuda;
+            ui::MsgBoxScript guion;
+            guion.Answer(ui::vbNo);
+            f.CmdCancelar()->click();
+        });
+        if (accion == 0) core::AbrirDeclaracion(0, {});
+        else core::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
+        EXPECT_TRUE(visto);
+        EXPECT_TRUE(hook.Errors().empty());
+    }
 }
 
 // ---- the combo lists -------------------------------------------------------------------------------
