@@ -238,6 +238,7 @@ void Frm943::construye() {
         auto* c = dynamic_cast<ui::Control*>(&disposicion_->Get<QWidget>(f.name));
         if (!c) continue;
         if (!f.props.visible) c->SetVisible(false);
+        if (!f.props.enabled) disenoDeshabilitado(f);
         if (f.props.locked && f.kind == ui::Kind::TextBox) {
             const auto elemento = ElementoDe(f.name);
             if (elemento && elemento->first == "TxtValor") modelo_.TxtValor(elemento->second).SetLocked(true);
@@ -262,6 +263,26 @@ void Frm943::construye() {
     cmdCancelar_->OnClick = [this] { CmdCancelar_Click(); };
     // The ten complementary tabs do not fit one row: the strip scrolls.
     if (auto* barra = Tab("SSTab4")->findChild<QTabBar*>()) barra->setUsesScrollButtons(true);
+}
+
+// A control the table makes disabled starts so in the model, which every view of it follows; a
+// combo also in the button-face colour.
+void Frm943::disenoDeshabilitado(const ui::LayoutRow& f) {
+    using ui::Kind;
+    const auto elemento = ElementoDe(f.name);
+    switch (f.kind) {
+        case Kind::TextBox:
+            if (elemento && elemento->first == "TxtValor") modelo_.TxtValor(elemento->second).SetEnabled(false);
+            else modelo_.Campo(f.name).SetEnabled(false);
+            break;
+        case Kind::ComboBox:
+            modelo_.Combo(f.name).SetEnabled(false);
+            modelo_.Combo(f.name).SetBackColor(model::kCaraBoton);
+            break;
+        case Kind::CheckBox: modelo_.Check(f.name).SetEnabled(false); break;
+        case Kind::OptionButton: modelo_.Opcion(elemento->first).SetEnabled(elemento->second, false); break;
+        default: modelo_.Control(f.name).SetEnabled(false); break;
+    }
 }
 
 // A control of the layout bound to the model's element of its name.

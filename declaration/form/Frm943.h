@@ -98,6 +98,8 @@ private:
     // its name.
     void construye();
     void enlazaControl(const ui::LayoutRow& fila);
+    // The model's element of a control the table makes disabled starts disabled.
+    void disenoDeshabilitado(const ui::LayoutRow& fila);
     void enlaza(QWidget* w, model::Elemento& e);
     void enlazaCaja(ui::TextBox& caja, int n);
     void enlazaCampo(ui::TextBox& campo, const std::string& nombre);
