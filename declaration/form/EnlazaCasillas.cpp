@@ -95,7 +95,7 @@ void EnlazaCampos(const std::map<std::string, QWidget*>& campos, model::Declarac
         t->OnChange = [previo, cambio, t, m] {
             if (previo) previo();
             if (cambio == CambioCampo::MarcaCambio)
-                m->MarcaCambio();
+                m->MarcaNumeroOrden();
             else
                 core::Prog().gsUbigeo = input::UbigeoDeTexto(t->Text());
         };

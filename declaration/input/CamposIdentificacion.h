@@ -9,6 +9,8 @@
 namespace input {
 
 enum class FiltroCampo { Ninguno, Numerico, NumeroOrden, Importe, Registro, Nombre };
+// What a field's change does: nothing; mark the declaration changed, a sent one too (the order
+// number, which leaving then offers to record); or set the place code of the run.
 enum class CambioCampo { Ninguno, MarcaCambio, FijaUbigeo };
 
 struct CampoIdentificacion {

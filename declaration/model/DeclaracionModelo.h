@@ -336,6 +336,11 @@ public:
     void MarcaCambio() {
         if (!bCargando && !bHistorico) AlgunCambio = true;
     }
+    // The order number typed on a sent declaration marks it too: leaving then asks, and Yes
+    // records the number. Never while the form loads.
+    void MarcaNumeroOrden() {
+        if (!bCargando) AlgunCambio = true;
+    }
 
     // ---- module state of the open declaration --------------------------------------------------------
     std::string gsTasaRenta;
