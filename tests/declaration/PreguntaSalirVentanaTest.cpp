@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QTabBar>
 #include <QTest>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,81 @@ TEST_F(PreguntaSalir, TheOrderNumberTypedOnASentDeclarationIsOfferedOnLeaving) {
             EXPECT_EQ(vb::Val(NordenEnviada(db())), 1234567890.0);
             EXPECT_EQ(fixtura::Cuenta(db(), "SELECT * FROM HDET WHERE CASILLA='806' AND CORREL='002' AND I_VALOR='12'"), 1);
             break;
+        }
+    }
+}
+
+// The demo declaration of kRuc made complete, answering "Si" to the hydrocarbon question with its
+// three boxes and no block, "No" to every other question the completeness check asks, no credit,
+// with box 504 stored "0".
+void DeclaracionCompletaConHidrocarburos(jet::Database& db) {
+    fixtura::DeclaracionGuardada(db);
+    db.Execute("DELETE * FROM DET WHERE CASILLA IN ('803', '504', '113')", 0);
+    // No credit against the tax and no monthly payment: boxes 123 to 136 stay empty, and box 504 rests on the blocks' tax.
+    db.Execute("DELETE * FROM F945RTAFTEEXT", 0);
+    db.Execute("DELETE * FROM ACTA", 0);
+    for (const auto& [casilla, valor] :
+         std::vector<std::pair<std::string, std::string>>{
+             {"803", "0"}, {"821", "0"}, {"807", "1"}, {"829", "0"}, {"217", "0"}, {"819", "0"}, {"804", "0"},
+             {"813", "0"}, {"802", "0"}, {"822", "0"}, {"820", "1"}, {"275", "111"}, {"276", "222"}, {"277", "333"},
+             {"823", "0"}, {"824", "0"}, {"825", "0"}, {"810", "0"}, {"809", "0"}, {"113", "0"}, {"504", "0"}})
+        fixtura::InsertaFila(db, "DET", fixtura::Con(fixtura::Clave(fixtura::kRuc), {{"casilla", casilla}, {"i_valor", valor},
+                                                                                    {"idcasilla", "01"}, {"cNumero", "123456"}}));
+}
+
+// A stored, complete declaration with the hydrocarbon answer "Si": box 504 shows its stored "0";
+// browsing every tab by its caption and leaving asks nothing. A box the browsing puts the focus in
+// takes its edit form, and a box whose edit form is another text ("50,000" shown, "50000" in edit)
+// changes: as every change of a box's text outside the loading, that marks the declaration, and
+// leaving asks.
+TEST_F(PreguntaSalir, AStoredDeclarationOnlyBrowsedAsksOnlyWhenAFocusedBoxChangesItsForm) {
+    struct Caso {
+        const char* caja300;
+        bool pregunta;
+    };
+    for (const Caso& c : {Caso{nullptr, false}, Caso{"50000", true}}) {
+        SCOPED_TRACE(c.pregunta);
+        fixtura::ConInstalacion::TearDown();
+        fixtura::ConInstalacion::SetUp();
+        core::RegistraDeclaracion([] { return std::make_unique<form::Frm943Hijo>(); });
+        DeclaracionCompletaConHidrocarburos(db());
+        if (c.caja300)
+            fixtura::InsertaFila(db(), "DET", fixtura::Con(fixtura::Clave(fixtura::kRuc), {{"casilla", "300"}, {"i_valor", c.caja300},
+                                                                                        {"idcasilla", "01"}, {"cNumero", "123456"}}));
+        ui::ModalHook hook;
+        bool visto = false;
+        std::vector<std::string> mensajes;
+        hook.ThenAs<Frm943>([&](Frm943& f) {
+            visto = true;
+            auto& m = f.Modelo();
+            f.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+            ASSERT_EQ(questions::RevisaIdentificacion(m).fila, 0) << questions::RevisaIdentificacion(m).mensaje;
+            ASSERT_TRUE(m.Opcion("OptHidrocarburos").Valor(1));
+            EXPECT_EQ(m.TxtValor(504).Texto(), "0");
+            EXPECT_EQ(f.TxtValor(504)->Text(), "0");
+            if (c.caja300) {
+                EXPECT_EQ(m.TxtValor(300).Texto(), "50,000");
+            }
+            {
+                ui::MsgBoxScript avisos;
+                RecorrePestanas(f);
+            }
+            EXPECT_EQ(m.TxtValor(504).Texto(), "0");
+            EXPECT_EQ(m.AlgunCambio, c.pregunta);
+            ui::MsgBoxScript guion;
+            guion.Answer(ui::vbNo);
+            Clic(f.CmdCancelar());
+            for (const auto& r : guion.Records()) mensajes.push_back(r.prompt);
+            EXPECT_FALSE(f.isVisible());
+        });
+        core::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
+        EXPECT_TRUE(visto);
+        EXPECT_TRUE(hook.Errors().empty());
+        if (c.pregunta) {
+            EXPECT_EQ(mensajes, std::vector<std::string>{kPreguntaSalir});
+        } else {
+            EXPECT_TRUE(mensajes.empty()) << mensajes.front();
         }
     }
 }

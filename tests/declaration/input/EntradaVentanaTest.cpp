@@ -71,13 +71,15 @@ protected:
         EXPECT_TRUE(hook.Errors().empty());
     }
     // Opens the sent declaration "002" as the list of sent declarations opens it (the opener sets
-    // its history mode) and runs the body on its window; leaving it asks nothing.
+    // its history mode) and runs the body on its window; leaving it asks nothing. The body may
+    // close the window itself.
     template <class F>
     void EnLaEnviada(F cuerpo) {
         fixtura::DeclaracionesEnviadas(db());
         ui::ModalHook hook;
         hook.ThenAs<form::Frm943>([&](form::Frm943& f) {
             cuerpo(f);
+            if (!f.isVisible()) return;
             ui::MsgBoxScript guion;
             f.CmdCancelar()->OnClick();
             EXPECT_TRUE(guion.Records().empty()) << guion.Last().prompt;
@@ -478,10 +480,18 @@ TEST_F(EntradaVentana, SecondPartOfTheOrderNumber) {
         // A refused key changes nothing.
         Tecla(t, Qt::Key_A, Qt::NoModifier, "a");
         EXPECT_EQ(t->Text(), "");
+        EXPECT_FALSE(m.AlgunCambio);
         for (const char* k : {"4", "-", "7", "9"}) Tecla(t, k[0], Qt::NoModifier, k);
         EXPECT_EQ(t->Text(), "47");
         EXPECT_EQ(m.Campo("TxtNumOrdenE(1)").Texto(), "47");
-        EXPECT_FALSE(m.AlgunCambio);
+        // The order number alone marks a sent declaration: leaving asks whether to record it.
+        EXPECT_TRUE(m.AlgunCambio);
+        ui::MsgBoxScript guion;
+        guion.Answer(ui::vbNo);
+        f.CmdCancelar()->OnClick();
+        ASSERT_EQ(guion.Records().size(), 1u);
+        EXPECT_EQ(guion.Last().prompt, "¿La declaración ha sido modificada, desea guardar los cambios?");
+        EXPECT_FALSE(f.isVisible());
     });
 }
 
