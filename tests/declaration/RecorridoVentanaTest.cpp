@@ -723,19 +723,29 @@ std::map<QWidget*, std::string> ControlesConFoco(Frm943& f, std::vector<std::str
 }
 
 // Going round the window's focus chain meets the controls in the order of the form's tables:
-// every tab strip before the boxes of its pages, every box row after the one above it.
+// every tab strip before the boxes of its pages, every box row after the one above it, every
+// option group once.
 TEST_F(Recorrido, TheFocusChainFollowsTheFormsTables) {
     EnLaVentana([](Frm943& f) {
         std::vector<std::string> esperado;
         const auto controles = ControlesConFoco(f, esperado);
+        // An option group is one stop, at one of its buttons: it is named once, by its array.
+        const auto grupo = [](const std::string& nombre) { return nombre.substr(0, nombre.find('(')); };
+        std::vector<std::string> paradas;
+        for (const std::string& c : esperado) {
+            const bool boton = dynamic_cast<ui::OptionButton*>(f.Widget(c)) != nullptr;
+            const std::string parada = boton ? grupo(c) : c;
+            if (paradas.empty() || paradas.back() != parada) paradas.push_back(parada);
+        }
         std::vector<std::string> recorrido;
         QWidget* w = &f;
         do {
-            const std::string c = (w->focusPolicy() & Qt::TabFocus) ? ControlDe(w, controles) : std::string();
+            std::string c = (w->focusPolicy() & Qt::TabFocus) ? ControlDe(w, controles) : std::string();
+            if (dynamic_cast<ui::OptionButton*>(w)) c = grupo(c);
             if (!c.empty() && (recorrido.empty() || recorrido.back() != c)) recorrido.push_back(c);
             w = w->nextInFocusChain();
         } while (w != &f);
-        EXPECT_EQ(recorrido, esperado);
+        EXPECT_EQ(recorrido, paradas);
     });
 }
 
@@ -773,6 +783,56 @@ TEST_F(Recorrido, TheTabKeyMovesToTheNextOpenControlOfTheTable) {
             ++probadas;
         }
         EXPECT_GE(probadas, 5);
+    });
+}
+
+// A yes/no question is one tab stop: Tab enters it at its answer and leaves it for the next
+// question; the arrows change the answer (its click handler runs: the rentals' list tab follows),
+// and what else the user types changes nothing.
+TEST_F(Recorrido, AYesNoQuestionIsOneTabStopAnsweredWithTheArrows) {
+    EnLaVentana([](Frm943& f) {
+        auto& m = f.Modelo();
+        auto* domicilio = dynamic_cast<ui::OptionButton*>(f.Widget("OptDomiciliado(1)"));
+        auto* no = dynamic_cast<ui::OptionButton*>(f.Widget("OptAlquileres(0)"));
+        auto* si = dynamic_cast<ui::OptionButton*>(f.Widget("OptAlquileres(1)"));
+        ASSERT_TRUE(domicilio && no && si);
+        ASSERT_EQ(no->Caption(), "No");
+        ASSERT_EQ(si->Caption(), "Si");
+        ASSERT_EQ(m.Opcion("OptDomiciliado").Seleccion(), 1);
+        ASSERT_EQ(m.Opcion("OptAlquileres").Seleccion(), 0);
+        const int actEco = m.Opcion("OptActEco").Seleccion();
+        ASSERT_GE(actEco, 0);
+        QWidget* siguiente = f.Widget("OptActEco(" + std::to_string(actEco) + ")");
+        const auto pulsa = [](Qt::Key tecla, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+            QTest::keyClick(QApplication::focusWidget(), tecla, mods);
+            QApplication::processEvents();
+        };
+        Clic(domicilio);
+        ASSERT_EQ(QApplication::focusWidget(), domicilio) << Foco(f);
+        pulsa(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), no) << Foco(f);
+        pulsa(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), siguiente) << Foco(f);
+        pulsa(Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_EQ(QApplication::focusWidget(), no) << Foco(f);
+        QTest::keyClicks(no, "si 1");
+        EXPECT_EQ(m.Opcion("OptAlquileres").Seleccion(), 0);
+        EXPECT_FALSE(m.Tab("SSTab4").TabVisible(6));
+        pulsa(Qt::Key_Right);
+        EXPECT_EQ(QApplication::focusWidget(), si) << Foco(f);
+        EXPECT_EQ(m.Opcion("OptAlquileres").Seleccion(), 1);
+        EXPECT_TRUE(m.Tab("SSTab4").TabVisible(6));
+        EXPECT_TRUE(m.AlgunCambio);
+        pulsa(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), siguiente) << Foco(f);
+        pulsa(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), si) << Foco(f);
+        pulsa(Qt::Key_Left);
+        EXPECT_EQ(QApplication::focusWidget(), no) << Foco(f);
+        EXPECT_EQ(m.Opcion("OptAlquileres").Seleccion(), 0);
+        EXPECT_FALSE(m.Tab("SSTab4").TabVisible(6));
+        pulsa(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), domicilio) << Foco(f);
     });
 }
 

@@ -370,10 +370,10 @@ TEST_F(VentanasRegistros, ANewNumberKeepsItsChecksAndAStoredBox303RowOfTheDeclar
 
 TEST_F(VentanasRegistros, EnterOnTheNameKindMovesOnAsTabDoes) {
     // Enter on each option button (a business-name kind chosen): the focus goes where Tab takes
-    // it, the next button and then the business name, and the kind chosen stays.
+    // it, out of the group to the business name, and the kind chosen stays.
     const auto recorre = [this](details::VentanaRegistro& v, ui::OptionGroup& opt, QWidget* razon) {
         cajas->Clear();
-        const std::pair<int, QWidget*> pasos[] = {{0, &opt(1)}, {1, razon}};
+        const std::pair<int, QWidget*> pasos[] = {{0, razon}, {1, razon}};
         for (const auto& [i, siguiente] : pasos)
             for (Qt::Key tecla : {Qt::Key_Tab, Qt::Key_Return}) {
                 opt(i).setFocus();
@@ -396,6 +396,74 @@ TEST_F(VentanasRegistros, EnterOnTheNameKindMovesOnAsTabDoes) {
     hook.ThenAs<registers::frmAsisCasillasEFIng>([&](registers::frmAsisCasillasEFIng& v) {
         HaceEnVentana(v, {{"cboDocumento", "06"}});
         recorre(v, v.optDesc, &v.TxtRazon);
+    });
+    AbreConRouter("frasiscasillasefing", 1, {"301", "", ""});
+    EXPECT_TRUE(hook.Errors().empty()) << hook.Errors().front();
+}
+
+// A key pressed where the focus is, as the user presses it.
+void Pulsa(Qt::Key tecla, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QWidget* w = QApplication::focusWidget();
+    ASSERT_NE(w, nullptr);
+    QTest::keyClick(w, tecla, mods);
+}
+
+void Escribe(const std::string& texto) {
+    QWidget* w = QApplication::focusWidget();
+    ASSERT_NE(w, nullptr);
+    QTest::keyClicks(w, QString::fromStdString(texto));
+}
+
+TEST_F(VentanasRegistros, TheBox301NameKindIsOneTabStopMovedByTheArrows) {
+    ui::ModalHook hook;
+    hook.ThenAs<registers::frmAsisCasillasEFIng>([&](registers::frmAsisCasillasEFIng& v) {
+        HaceEnVentana(v, {{"cboDocumento", "06"}});
+        ASSERT_EQ(QApplication::focusWidget(), &v.txtNumDoc);
+        Escribe("20456123784");
+        // The number, the kind (at its choice, the business name), the business name.
+        Pulsa(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), &v.optDesc(0));
+        Pulsa(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), &v.TxtRazon);
+        Escribe("JUAN PEREZ EIRL");
+        EXPECT_EQ(v.TxtRazon.Text(), "JUAN PEREZ EIRL");
+        EXPECT_EQ(v.optDesc.Selected(), 0);
+        EXPECT_EQ(v.TxtApePat.Text(), "");
+        EXPECT_TRUE(v.TxtRazon.isVisible());
+        EXPECT_FALSE(v.TxtApePat.isVisible());
+        Captura(v, "frmAsisCasillasEFIng_teclado");
+        // Back to the kind; Down chooses the person's name, whose click handler puts the focus
+        // on the surname.
+        Pulsa(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), &v.optDesc(0));
+        Pulsa(Qt::Key_Down);
+        EXPECT_EQ(v.optDesc.Selected(), 1);
+        EXPECT_TRUE(v.TxtApePat.isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), &v.TxtApePat);
+        Escribe("QUISPE");
+        // Entered again at the new choice; the space bar on it and letters change nothing.
+        Pulsa(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), &v.optDesc(1));
+        Escribe("A B");
+        EXPECT_EQ(v.optDesc.Selected(), 1);
+        EXPECT_EQ(QApplication::focusWidget(), &v.optDesc(1));
+        Pulsa(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), &v.TxtApePat);
+        EXPECT_EQ(v.TxtApePat.Text(), "QUISPE");
+        Pulsa(Qt::Key_Backtab, Qt::ShiftModifier);
+        Pulsa(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), &v.txtNumDoc);
+        // Up: the business name again, the name typed first kept.
+        Pulsa(Qt::Key_Tab);
+        Pulsa(Qt::Key_Up);
+        EXPECT_EQ(v.optDesc.Selected(), 0);
+        EXPECT_EQ(QApplication::focusWidget(), &v.TxtRazon);
+        EXPECT_EQ(v.TxtRazon.Text(), "JUAN PEREZ EIRL");
+        Pulsa(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), &v.txtSaldo);
+        EXPECT_TRUE(cajas->Records().empty()) << cajas->Last().prompt;
+        cajas->Answer(ui::vbNo);
+        Boton(v, 1);
     });
     AbreConRouter("frasiscasillasefing", 1, {"301", "", ""});
     EXPECT_TRUE(hook.Errors().empty()) << hook.Errors().front();

@@ -12,6 +12,7 @@
 #include "ui/Frame.h"
 #include "ui/KeyCodes.h"
 #include "ui/OptionGroup.h"
+#include "ui/TextBox.h"
 
 using namespace uitest;
 
@@ -233,6 +234,121 @@ TEST_F(ChoiceTest, FocusEventsOfEveryKindOfControlWhenTheFocusMoves) {
     // The list had the focus from the window's showing already: setting it again raises nothing.
     EXPECT_EQ(log, (std::vector<std::string>{"lost list", "got editable", "lost editable", "got chk",
                                              "lost chk", "got opt", "lost opt", "got list"}));
+}
+
+// ---- the keyboard on an option group ----------------------------------------------------------
+
+// A window with a box, a group of three option buttons and a second box, in that tab order; the
+// buttons were created in the order 2, 0, 1, so the tab order (0, 1, 2) is not the creation order.
+class OptionKeysTest : public ChoiceTest {
+protected:
+    OptionKeysTest() : before(&window), after(&window) {
+        frame = new ui::Frame(&window, "Nombre o Razón Social");
+        for (int i : {2, 0, 1}) opt.Add(frame, i, "Opción " + std::to_string(i));
+        ui::SetTabOrder({&before, &opt(0), &opt(1), &opt(2), &after});
+        opt.OnClick = [this](int i) { clicks.push_back(i); };
+        window.show();
+        window.activateWindow();
+        ui::DoEvents();
+    }
+    // A key pressed where the focus is, as the user presses it.
+    static void Press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QWidget* w = QApplication::focusWidget();
+        ASSERT_NE(w, nullptr);
+        QTest::keyClick(w, key, mods);
+    }
+    // The widget Tab (or Shift+Tab) from `from` reaches.
+    static QWidget* TabFrom(QWidget* from, bool back = false) {
+        from->setFocus(Qt::OtherFocusReason);
+        Press(back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+        return QApplication::focusWidget();
+    }
+    ui::TextBox before;
+    ui::Frame* frame = nullptr;
+    ui::OptionGroup opt;
+    ui::TextBox after;
+    std::vector<int> clicks;
+};
+
+TEST_F(OptionKeysTest, TheGroupIsOneTabStopEnteredAtItsChoice) {
+    struct Case {
+        int chosen;           // -1 unanswered
+        int disabled;         // a button disabled, -1 none
+        QWidget* entry;       // where Tab from the first box and Shift+Tab from the last land
+    };
+    const std::vector<Case> cases = {
+        {-1, -1, &opt(0)},   // unanswered: the first button in the tab order
+        {1, -1, &opt(1)},
+        {2, -1, &opt(2)},
+        {-1, 0, &opt(1)},    // the first one disabled: the next one
+        {0, 0, &opt(1)},     // the chosen one disabled: the first one that can take the focus
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("chosen " + std::to_string(c.chosen) + ", disabled " + std::to_string(c.disabled));
+        opt.ClearAll();
+        if (c.chosen >= 0) opt(c.chosen).SetValue(true);
+        for (int i = 0; i < 3; ++i) opt(i).SetEnabled(i != c.disabled);
+        EXPECT_EQ(TabFrom(&before), c.entry);
+        Press(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), &after);   // the other buttons are no stops
+        EXPECT_EQ(TabFrom(&after, true), c.entry);
+        Press(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), &before);
+        // From a button that is not the group's stop (given the focus by code), Tab leaves too.
+        for (int i = 0; i < 3; ++i) {
+            if (i == c.disabled) continue;
+            EXPECT_EQ(TabFrom(&opt(i)), &after) << i;
+            EXPECT_EQ(TabFrom(&opt(i), true), &before) << i;
+        }
+        EXPECT_EQ(opt.Selected(), c.chosen);   // moving through changes no choice
+    }
+    for (int i = 0; i < 3; ++i) opt(i).SetEnabled(true);
+    // A group that is disabled whole is passed over.
+    opt.SetEnabled(false);
+    EXPECT_EQ(TabFrom(&before), &after);
+}
+
+TEST_F(OptionKeysTest, ArrowsMoveTheChoiceSpaceChoosesAndNothingElseDoes) {
+    EXPECT_EQ(TabFrom(&before), &opt(0));
+    // Letters, digits and the space taken by the box before: nothing chosen.
+    QTest::keyClicks(QApplication::focusWidget(), "Juan1");
+    EXPECT_EQ(opt.Selected(), -1);
+    EXPECT_TRUE(clicks.empty());
+    EXPECT_EQ(QApplication::focusWidget(), &opt(0));
+    Press(Qt::Key_Space);
+    EXPECT_EQ(opt.Selected(), 0);
+    EXPECT_EQ(clicks, std::vector<int>{0});
+    opt(2).SetEnabled(false);
+    struct Step { Qt::Key key; int chosen; };
+    // Down and Right go on, Up and Left back, round the group, past the disabled button.
+    for (const Step& s : {Step{Qt::Key_Down, 1}, Step{Qt::Key_Right, 0}, Step{Qt::Key_Up, 1}, Step{Qt::Key_Left, 0}}) {
+        Press(s.key);
+        EXPECT_EQ(opt.Selected(), s.chosen);
+        EXPECT_EQ(QApplication::focusWidget(), &opt(s.chosen));
+    }
+    EXPECT_EQ(clicks, (std::vector<int>{0, 1, 0, 1, 0}));
+    opt(2).SetEnabled(true);
+    Press(Qt::Key_Down);
+    QTest::keyClicks(QApplication::focusWidget(), "Perez Diaz");
+    Press(Qt::Key_Home);
+    Press(Qt::Key_End);
+    EXPECT_EQ(opt.Selected(), 1);
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &after);
+    // Back into the group: at the new choice.
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), &opt(1));
+    EXPECT_EQ(clicks, (std::vector<int>{0, 1, 0, 1, 0, 1}));
+}
+
+TEST_F(OptionKeysTest, AClickFocusesAndChoosesTheButton) {
+    opt(0).SetValue(true);
+    clicks.clear();
+    QTest::mouseClick(&opt(2), Qt::LeftButton, {}, QPoint(6, 9));   // on its circle
+    EXPECT_EQ(QApplication::focusWidget(), &opt(2));
+    EXPECT_EQ(opt.Selected(), 2);
+    EXPECT_EQ(clicks, std::vector<int>{2});
+    EXPECT_EQ(TabFrom(&before), &opt(2));
 }
 
 }  // namespace
