@@ -5,21 +5,32 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 #include "Instalacion.h"
 #include "ini/Profile.h"
 #include "jet/Jet.h"
+#include "ui/CommandButton.h"
 #include "ui/MsgBox.h"
 #include "ui/Ui.h"
+
+extern char** environ;
 
 namespace family {
 
 namespace {
+
+// How often the launcher looks whether a program it started has ended.
+constexpr int kVigiliaMs = 250;
 
 void Avisa(const std::string& texto, int icono) {
     ui::MsgBox(texto, ui::vbOKOnly | icono, std::string(kTituloLanzador));
@@ -29,10 +40,34 @@ std::filesystem::path UbicaJunto(std::string_view programa) {
     return UbicaPrograma(programa, CarpetaPrograma());
 }
 
-bool ArrancaSuelto(const std::filesystem::path& programa, const std::vector<std::string>& argumentos) {
-    QStringList args;
-    for (const auto& a : argumentos) args << ui::Q(a);
-    return QProcess::startDetached(QString::fromStdString(programa.string()), args);
+// Why a program could not be started, from the system's error number.
+std::string MotivoArranque(int error) {
+    switch (error) {
+    case ENOENT: return "el archivo no existe";
+    case EACCES: return "no tiene permiso para ejecutarlo";
+    case ENOEXEC: return "no es un programa que este sistema pueda ejecutar";
+    case ENOMEM:
+    case EAGAIN: return "el sistema no tiene recursos para un proceso más";
+    default: return std::strerror(error);
+    }
+}
+
+// Starts the program as a process of its own, with the launcher's environment; posix_spawn tells
+// when the program could not be run at all.
+long ArrancaProceso(const std::filesystem::path& programa, const std::vector<std::string>& argumentos,
+                    std::string& motivo) {
+    std::string nombre = programa.string();
+    std::vector<std::string> args = argumentos;
+    std::vector<char*> argv;
+    argv.push_back(nombre.data());
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (const int rc = ::posix_spawn(&pid, nombre.c_str(), nullptr, nullptr, argv.data(), environ); rc != 0) {
+        motivo = MotivoArranque(rc);
+        return -1;
+    }
+    return pid;
 }
 
 QString TextoEstado(const std::string& estado) {
@@ -71,14 +106,18 @@ DialogoDeclaraciones::DialogoDeclaraciones(std::vector<DeclaracionListada> lista
     caja->addWidget(tabla_);
     auto* botones = new QHBoxLayout;
     botones->addStretch();
-    aceptar_ = new QPushButton(QStringLiteral("&Aceptar"), this);
-    cancelar_ = new QPushButton(QStringLiteral("&Cancelar"), this);
-    aceptar_->setDefault(true);
-    botones->addWidget(aceptar_);
-    botones->addWidget(cancelar_);
+    // Enter anywhere on the window is "&Aceptar", Escape "&Cancelar".
+    aceptar_ = new ui::CommandButton(this, "&Aceptar");
+    cancelar_ = new ui::CommandButton(this, "&Cancelar");
+    aceptar_->SetDefault(true);
+    cancelar_->SetCancel(true);
+    for (ui::CommandButton* b : {aceptar_, cancelar_}) {
+        b->setMinimumSize(b->sizeHint());
+        botones->addWidget(b);
+    }
     caja->addLayout(botones);
-    connect(aceptar_, &QPushButton::clicked, this, [this] { Acepta(); });
-    connect(cancelar_, &QPushButton::clicked, this, [this] { Unload(); });
+    aceptar_->OnClick = [this] { Acepta(); };
+    cancelar_->OnClick = [this] { Unload(); };
     connect(tabla_, &QTableWidget::cellDoubleClicked, this, [this] { Acepta(); });
 }
 
@@ -99,8 +138,11 @@ const DeclaracionListada* DialogoDeclaraciones::Elegida() const {
 VentanaLanzador::VentanaLanzador(Ubicador ubica, Arrancador arranca, QWidget* parent)
     : QWidget(parent),
       ubica_(ubica ? std::move(ubica) : Ubicador(UbicaJunto)),
-      arranca_(arranca ? std::move(arranca) : Arrancador(ArrancaSuelto)) {
+      arranca_(arranca ? std::move(arranca) : Arrancador(ArrancaProceso)),
+      vigia_(new QTimer(this)) {
     setWindowTitle(ui::Q(kTituloLanzador));
+    vigia_->setInterval(kVigiliaMs);
+    connect(vigia_, &QTimer::timeout, this, [this] { VigilaIniciados(); });
     auto* caja = new QVBoxLayout(this);
     caja->setContentsMargins(16, 12, 16, 12);
 
@@ -167,7 +209,33 @@ void VentanaLanzador::Ejecuta(std::string_view programa) {
         if (linea.empty()) return;
         argumentos.push_back(linea);
     }
-    if (!arranca_(ruta, argumentos)) Avisa("No se pudo iniciar " + ruta.string() + ".", ui::vbCritical);
+    std::string motivo;
+    const long pid = arranca_(ruta, argumentos, motivo);
+    if (pid < 0) {
+        Avisa("No se pudo iniciar " + ruta.string() + ": " + motivo + ".", ui::vbCritical);
+        return;
+    }
+    if (pid > 0) {
+        iniciados_.push_back({pid, nombre});
+        vigia_->start();
+    }
+}
+
+void VentanaLanzador::VigilaIniciados() {
+    std::vector<std::string> anormales;
+    std::erase_if(iniciados_, [&](const Iniciado& i) {
+        int estado = 0;
+        const pid_t r = ::waitpid(static_cast<pid_t>(i.pid), &estado, WNOHANG);
+        if (r == 0) return false;   // still running
+        // A program that ended with a status of its own said why itself; one that a signal ended
+        // did not.
+        if (r > 0 && WIFSIGNALED(estado))
+            anormales.push_back("El programa " + i.nombre + " terminó de forma anormal (señal " +
+                                std::to_string(WTERMSIG(estado)) + ").");
+        return true;
+    });
+    if (iniciados_.empty()) vigia_->stop();
+    for (const std::string& texto : anormales) Avisa(texto, ui::vbCritical);
 }
 
 std::string VentanaLanzador::PideLineaResumen() {

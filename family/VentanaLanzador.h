@@ -11,15 +11,18 @@
 #include <vector>
 
 #include "Lanzador.h"
+#include "ui/CommandButton.h"
 #include "ui/Form.h"
 
 class QPushButton;
 class QTableWidget;
+class QTimer;
 
 namespace family {
 
 // The list of stored declarations, one to be chosen for the submission summary.
-// Shown modally; "&Aceptar" (or a double click on a row) chooses the selected row.
+// Shown modally; "&Aceptar" (Enter, or a double click on a row) chooses the selected row,
+// "&Cancelar" (Escape) chooses none.
 class DialogoDeclaraciones : public ui::Form {
 public:
     explicit DialogoDeclaraciones(std::vector<DeclaracionListada> lista, QWidget* parent = nullptr);
@@ -33,8 +36,8 @@ private:
     void Acepta();
     std::vector<DeclaracionListada> lista_;
     QTableWidget* tabla_;
-    QPushButton* aceptar_;
-    QPushButton* cancelar_;
+    ui::CommandButton* aceptar_;
+    ui::CommandButton* cancelar_;
     int elegida_ = -1;
 };
 
@@ -43,10 +46,16 @@ class VentanaLanzador : public QWidget {
 public:
     // Finds a program by name; empty when it is not installed.
     using Ubicador = std::function<std::filesystem::path(std::string_view)>;
-    // Starts a program with its arguments, not waiting for it; false when it could not start.
-    using Arrancador = std::function<bool(const std::filesystem::path&, const std::vector<std::string>&)>;
+    // Starts a program with its arguments, not waiting for it. Returns the process number of the
+    // program started (0 when it is not to be watched), or -1 with the reason in `motivo` when it
+    // could not start.
+    using Arrancador = std::function<long(const std::filesystem::path&, const std::vector<std::string>&,
+                                          std::string& motivo)>;
 
-    // Without arguments: programs beside the launcher, started detached.
+    // Without arguments: programs beside the launcher, started as its own processes. A start that
+    // fails is reported with its reason; a program started that ends by a signal (before it could
+    // say anything, as when it cannot reach the display) is reported when the launcher sees it
+    // end. A program keeps running when the launcher closes.
     explicit VentanaLanzador(Ubicador ubica = {}, Arrancador arranca = {}, QWidget* parent = nullptr);
 
     QPushButton* Boton(std::string_view programa) const;   // null for an unknown name
@@ -59,10 +68,18 @@ private:
     // there is none to choose, the user cancelled, or the database could not be read (each
     // reported to the user).
     std::string PideLineaResumen();
+    // Collects the programs started that have ended; reports those ended by a signal.
+    void VigilaIniciados();
 
     Ubicador ubica_;
     Arrancador arranca_;
     std::vector<std::pair<std::string, QPushButton*>> botones_;
+    struct Iniciado {
+        long pid;             // its process, a child of the launcher
+        std::string nombre;   // the program's name, for the report
+    };
+    std::vector<Iniciado> iniciados_;
+    QTimer* vigia_;           // runs VigilaIniciados while a program started runs
 };
 
 }  // namespace family

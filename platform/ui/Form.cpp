@@ -241,8 +241,11 @@ bool PressDialogKey(QWidget* from, int keyAscii) {
     if (!from) return false;
     QWidget* window = from->window();
     if (!window) return false;
-    for (CommandButton* b : window->findChildren<CommandButton*>()) {
-        if (!b->isVisible() || !b->isEnabled()) continue;
+    // Found among the window's push buttons by their class: a command button declares no meta
+    // object of its own, so a search by CommandButton would return every push button too.
+    for (QPushButton* p : window->findChildren<QPushButton*>()) {
+        auto* b = dynamic_cast<CommandButton*>(p);
+        if (!b || !b->isVisible() || !b->isEnabled()) continue;
         if ((keyAscii == vbKeyReturn && b->Default()) || (keyAscii == vbKeyEscape && b->Cancel())) {
             b->click();
             return true;

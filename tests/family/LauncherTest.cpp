@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
+#include <csignal>
+#include <fstream>
 #include <map>
 
 #include "Lanzador.h"
@@ -32,9 +35,9 @@ struct Lanzador {
                   auto it = instalados.find(std::string(p));
                   return it == instalados.end() ? fs::path() : it->second;
               },
-              [this](const fs::path& p, const std::vector<std::string>& a) {
+              [this](const fs::path& p, const std::vector<std::string>& a, std::string&) {
                   arranques.push_back({p, a});
-                  return true;
+                  return 0L;
               }) {}
     std::vector<Arranque> arranques;
     family::VentanaLanzador ventana;
@@ -84,6 +87,62 @@ TEST_F(LauncherTest, StartsTaxdeskAndTaxdbupWithoutArguments) {
     EXPECT_EQ(l.arranques[1].programa, "/opt/vxq/taxdbup");
     EXPECT_TRUE(l.arranques[0].argumentos.empty());
     EXPECT_TRUE(cajas.Records().empty());
+}
+
+// ---- the real start of a program ----------------------------------------------------------------
+
+// A script in the scratch folder, made a program (or left without the permission to run it).
+fs::path Guion(const testsupport::TempInstallation& temp, const std::string& nombre, const std::string& cuerpo,
+               bool ejecutable = true) {
+    const fs::path ruta = temp.Root() / nombre;
+    std::ofstream(ruta) << "#!/bin/sh\n" << cuerpo << "\n";
+    fs::permissions(ruta, ejecutable ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_write);
+    return ruta;
+}
+
+TEST_F(LauncherTest, AProgramThatCannotStartIsReportedWithTheReason) {
+    testsupport::TempInstallation temp;
+    struct Caso {
+        const char* programa;
+        fs::path ruta;
+        std::string motivo;
+    };
+    const Caso casos[] = {
+        {"taxdbup", Guion(temp, "taxdbup", "exit 0", false), "no tiene permiso para ejecutarlo"},
+        {"taxdesk", temp.Root() / "borrado" / "taxdesk", "el archivo no existe"},
+    };
+    for (const Caso& c : casos) {
+        family::VentanaLanzador ventana([&c](std::string_view) { return c.ruta; });
+        ui::MsgBoxScript cajas;
+        ventana.Boton(c.programa)->click();
+        ASSERT_EQ(cajas.Records().size(), 1u) << c.programa;
+        EXPECT_EQ(cajas.Last().prompt, "No se pudo iniciar " + c.ruta.string() + ": " + c.motivo + ".");
+        EXPECT_EQ(cajas.Last().title, "VXQ");
+        EXPECT_EQ(cajas.Last().icon, ui::vbCritical);
+    }
+}
+
+// A program that a signal ends as it starts (as one that cannot reach its display does) says
+// nothing itself: the launcher says it when it sees the program end. One that ends with a status
+// of its own has said why itself.
+TEST_F(LauncherTest, AProgramEndedByASignalAsItStartsIsReported) {
+    testsupport::TempInstallation temp;
+    const std::map<std::string, fs::path> programas = {
+        {"taxdesk", Guion(temp, "taxdesk", "exit 3")},
+        {"taxdbup", Guion(temp, "taxdbup", "kill -s ABRT $$")},
+    };
+    family::VentanaLanzador ventana([&](std::string_view p) { return programas.at(std::string(p)); });
+    ui::MsgBoxScript cajas;
+    ventana.Boton("taxdesk")->click();
+    ventana.Boton("taxdbup")->click();
+    EXPECT_TRUE(cajas.Records().empty());   // both started
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !cajas.Records().empty(); }, 10000));
+    ASSERT_EQ(cajas.Records().size(), 1u);
+    EXPECT_EQ(cajas.Last().prompt, "El programa taxdbup terminó de forma anormal (señal " + std::to_string(SIGABRT) + ").");
+    EXPECT_EQ(cajas.Last().icon, ui::vbCritical);
+    EXPECT_EQ(cajas.Last().title, "VXQ");
+    QTest::qWait(700);
+    EXPECT_EQ(cajas.Records().size(), 1u);
 }
 
 class ResumenTest : public LauncherTest {
@@ -147,6 +206,38 @@ TEST_F(ResumenTest, SaysSoWhenNoDeclarationIsStored) {
     EXPECT_EQ(cajas.Last().prompt, "No hay declaraciones grabadas.");
     EXPECT_EQ(cajas.Last().icon, ui::vbInformation);
     EXPECT_TRUE(l.arranques.empty());
+}
+
+// Enter in the chooser is "&Aceptar" wherever the focus is, and Escape is "&Cancelar". Each key is
+// tried several times: the chooser's buttons were once taken for command buttons they were not,
+// and which of them a key pressed depended on the memory beside them.
+TEST_F(ResumenTest, EnterInTheChooserStartsTheChosenSummaryAndEscapeStartsNothing) {
+    Graba("20100458714", 0);
+    Graba("20456123784", 9);
+    for (int vez = 0; vez < 8; ++vez)
+        for (Qt::Key tecla : {Qt::Key_Return, Qt::Key_Escape}) {
+            SCOPED_TRACE(std::to_string(vez) + (tecla == Qt::Key_Return ? " Enter" : " Escape"));
+            Lanzador l(Instalados{{"taxsendrep", "/opt/vxq/taxsendrep"}});
+            ui::MsgBoxScript cajas;
+            ui::ModalHook modal;
+            modal.ThenAs<family::DialogoDeclaraciones>([&](family::DialogoDeclaraciones& d) {
+                d.Tabla()->setFocus();
+                QTest::keyClick(d.Tabla(), Qt::Key_Down);   // the second declaration
+                ASSERT_EQ(d.Tabla()->currentRow(), 1);
+                QTest::keyClick(QApplication::focusWidget(), tecla);
+                EXPECT_FALSE(d.Loaded());   // the key closed the chooser
+            });
+            l.ventana.Boton("taxsendrep")->click();
+            EXPECT_TRUE(modal.Errors().empty());
+            EXPECT_TRUE(cajas.Records().empty());
+            if (tecla == Qt::Key_Escape) {
+                EXPECT_TRUE(l.arranques.empty());
+                continue;
+            }
+            ASSERT_EQ(l.arranques.size(), 1u);
+            ASSERT_EQ(l.arranques[0].argumentos.size(), 1u);
+            EXPECT_EQ(l.arranques[0].argumentos[0].substr(0, 13), "0620456123784");
+        }
 }
 
 }  // namespace
