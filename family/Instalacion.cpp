@@ -237,11 +237,22 @@ fs::path CarpetaPrograma() {
 }
 
 int EjecutaPrograma(const fs::path& programa, const std::vector<std::string>& argumentos,
-                    const fs::path& carpetaWindows, std::string* error) {
+                    const fs::path& carpetaWindows, std::string* error, const std::vector<std::string>& propio) {
+    std::vector<std::string> dados = propio;
+    dados.push_back("WINDIR=" + carpetaWindows.string());
+    // An entry of the caller's environment stays unless one given names the same variable.
+    const auto reemplazada = [&](std::string_view e) {
+        for (const std::string& d : dados) {
+            const std::size_t igual = d.find('=');
+            if (igual != std::string::npos && e.size() > igual && e.compare(0, igual + 1, d, 0, igual + 1) == 0)
+                return true;
+        }
+        return false;
+    };
     std::vector<std::string> entorno;
     for (char** e = environ; *e; ++e)
-        if (std::strncmp(*e, "WINDIR=", 7) != 0) entorno.emplace_back(*e);
-    entorno.push_back("WINDIR=" + carpetaWindows.string());
+        if (!reemplazada(*e)) entorno.emplace_back(*e);
+    entorno.insert(entorno.end(), dados.begin(), dados.end());
 
     std::vector<char*> envp, argv;
     for (auto& e : entorno) envp.push_back(e.data());
@@ -266,7 +277,10 @@ int EjecutaPrograma(const fs::path& programa, const std::vector<std::string>& ar
         }
     }
     if (WIFEXITED(estado)) return WEXITSTATUS(estado);
-    if (error) *error = nombre + " terminó de forma anormal";
+    if (error) {
+        *error = nombre + " terminó de forma anormal";
+        if (WIFSIGNALED(estado)) *error += " (señal " + std::to_string(WTERMSIG(estado)) + ")";
+    }
     return -1;
 }
 

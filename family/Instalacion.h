@@ -81,9 +81,15 @@ std::filesystem::path UbicaPrograma(std::string_view nombre, const std::filesyst
 std::filesystem::path CarpetaPrograma();
 
 // Runs the program with its arguments and WINDIR set to `carpetaWindows`, and waits for it.
-// Returns its exit status; -1 when it could not be started or did not end normally, with the
+// `entorno` holds further "NAME=value" entries that replace the caller's own. Returns its exit
+// status; -1 when it could not be started or did not end normally (a signal ended it), with the
 // reason in *error.
 int EjecutaPrograma(const std::filesystem::path& programa, const std::vector<std::string>& argumentos,
-                    const std::filesystem::path& carpetaWindows, std::string* error);
+                    const std::filesystem::path& carpetaWindows, std::string* error,
+                    const std::vector<std::string>& entorno = {});
+
+// The setting that runs a program of the family without any display: its message boxes are
+// written to the error output (taxdbup run by vxqsetup, a console program).
+inline constexpr std::string_view kSinPantalla = "QT_QPA_PLATFORM=offscreen";
 
 }  // namespace family

@@ -48,7 +48,10 @@ int main(int argc, char** argv) {
                      "Ejecútelo desde el lanzador cuando esté disponible.\n";
     } else {
         std::string error;
-        const int estado = family::EjecutaPrograma(taxdbup, {}, inst.carpetaWindows, &error);
+        // taxdbup has no window: run from this console program it needs no display (one that
+        // cannot be reached would end it before its first step), and its messages come here.
+        const int estado = family::EjecutaPrograma(taxdbup, {}, inst.carpetaWindows, &error,
+                                                   {std::string(family::kSinPantalla)});
         if (estado != 0) {
             std::cerr << "vxqsetup: taxdbup no terminó bien"
                       << (error.empty() ? " (estado " + std::to_string(estado) + ")" : ": " + error) << "\n";

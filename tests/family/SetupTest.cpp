@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -12,6 +13,7 @@
 #include "TempInstallation.h"
 #include "ini/Profile.h"
 #include "jet/Jet.h"
+#include "schema/SeedData.h"
 #include "schema/Tables.h"
 #include "support/Permisos.h"
 #include "util/Utilitarios.h"
@@ -282,6 +284,47 @@ TEST(Vxqsetup, MakesTheInstallationAndASecondRunAddsNothing) {
     ASSERT_EQ(family::EjecutaPrograma(VXQSETUP_PATH, {dir.string()}, windows, &error), 0) << error;
     EXPECT_EQ(Cuentas(base), primera);
     EXPECT_EQ(Clave(ini, "SysPath"), fs::absolute(dir).lexically_normal().string() + "/vxq/");
+}
+
+// The environment of this process with some variables set or removed (nullptr), until it ends.
+class EntornoCambiado {
+public:
+    EntornoCambiado(std::initializer_list<std::pair<const char*, const char*>> cambios) {
+        for (const auto& [nombre, valor] : cambios) {
+            const char* antes = std::getenv(nombre);
+            previos_.emplace_back(nombre, antes ? std::optional<std::string>(antes) : std::nullopt);
+            if (valor) ::setenv(nombre, valor, 1);
+            else ::unsetenv(nombre);
+        }
+    }
+    ~EntornoCambiado() {
+        for (const auto& [nombre, valor] : previos_) {
+            if (valor) ::setenv(nombre.c_str(), valor->c_str(), 1);
+            else ::unsetenv(nombre.c_str());
+        }
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> previos_;
+};
+
+// Started where the display it is given cannot be reached (a terminal of a remote session, a
+// closed virtual screen), the installation still gets taxdbup's tables: taxdbup needs no display.
+TEST(Vxqsetup, AppliesTaxdbupWhenTheDisplayCannotBeReached) {
+    testsupport::TempInstallation temp;
+    const fs::path dir = temp.Root() / "demo";
+    const fs::path windows = dir / "windows";
+    std::string error;
+    int estado = 0;
+    {
+        EntornoCambiado sinPantalla({{"DISPLAY", ":9931"}, {"QT_QPA_PLATFORM", nullptr}, {"WAYLAND_DISPLAY", nullptr}});
+        estado = family::EjecutaPrograma(VXQSETUP_PATH, {dir.string()}, windows, &error);
+    }
+    ASSERT_EQ(estado, 0) << error;
+    const fs::path ini = windows / "KZ000.INI";
+    jet::Database db = jet::Database::Open(Clave(ini, "DBPath") + Clave(ini, "DBName"));
+    // The chart of accounts, which only taxdbup writes.
+    EXPECT_EQ(Cuenta(db, "F941BALCUEN"), static_cast<long>(schema::seed::ChartOfAccounts().size()));
 }
 
 TEST(Vxqsetup, WithoutAFolderShowsItsUse) {
