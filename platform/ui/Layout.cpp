@@ -249,6 +249,7 @@ QWidget* Layout::make(const LayoutRow& row, QWidget* parent, const std::string& 
     if (p.backStyle && !label) throw refuse("backStyle");
     if (p.borderStyle && !label && !multi && row.kind != Kind::Frame) throw refuse("borderStyle");
     if (p.scrollBars && !multi) throw refuse("scrollBars");
+    if (p.tabsPerRow && row.kind != Kind::TabControl) throw refuse("tabsPerRow");
     if (widgetOnly && (p.backColor || p.foreColor || !p.fontName.empty() || p.fontSize > 0 || p.bold || !p.tabStop ||
                        !p.toolTip.empty()))
         throw fault(std::string("a ") + KindName(row.kind) + " takes no colours, font, tab stop or tool tip");
@@ -315,6 +316,7 @@ QWidget* Layout::make(const LayoutRow& row, QWidget* parent, const std::string& 
         }
         case Kind::TabControl: {
             auto* t = new TabControl(parent);
+            if (p.tabsPerRow) t->SetTabsPerRow(*p.tabsPerRow);
             for (const std::string& caption : SplitCaptions(row.caption)) t->AddTab(caption);
             w = t;
             break;

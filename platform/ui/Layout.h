@@ -109,6 +109,7 @@ struct LayoutProps {
     std::optional<int> borderStyle = {};   // labels, multi-line boxes and frames: 0 none, 1 fixed single
     std::optional<int> scrollBars = {};    // multi-line boxes: 0 none, 1 horizontal, 2 vertical, 3 both
     std::string toolTip = {};              // every control
+    std::optional<int> tabsPerRow = {};    // tab controls: captions per row, in as many rows as the tabs need
 };
 
 // One control of the table.

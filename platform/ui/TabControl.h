@@ -10,6 +10,9 @@
 // caption while the control has the focus runs OnClickWithFocus the same way, where it is set.
 // A tab chosen from the keyboard (its access key, Ctrl+Tab, the arrow keys on the focused strip)
 // goes through the same steps as a click on its caption.
+// The captions stand in one row as wide as they need, or, with TabsPerRow, in rows of equal tabs
+// whose captions wrap; a click, the arrow keys and the access keys choose a tab alike in both.
+#include <QRect>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -43,7 +46,17 @@ public:
     bool TabOpen(int tab) const;
     void SetTabOpen(int tab, bool open);
 
-    int TabHeight() const;   // twips
+    int TabHeight() const;   // twips: the whole strip of captions, every row
+
+    // Captions in rows: n tabs to a row, the first tab's row at the top, each tab as wide as the
+    // control's width shared by n and its caption wrapped onto the lines it needs (every row as
+    // tall as its tallest caption). 0, the default: one row, each tab as wide as its caption.
+    int TabsPerRow() const { return perRow_; }
+    void SetTabsPerRow(int tabs);
+    // Where a tab's caption stands, and the area its text takes, in the control's coordinates
+    // (empty for a hidden tab).
+    QRect TabRect(int tab) const;
+    QRect TabTextRect(int tab) const;
 
     std::function<void(int previousTab)> OnClick;
     // A click on another tab's caption while the control already has the focus, where the window
@@ -58,13 +71,18 @@ protected:
 
 private:
     class Strip;
+    class Rows;
     // The user chose the tab (a click on its caption or a key): the steps of the click.
     void choose(int tab, Qt::FocusReason reason);
     void changeTo(int tab);
+    bool usable(int tab) const;
+    int stripHeight() const;   // pixels
     void refreshTab(int tab);
     void layoutPages();
     bool valid(int tab) const { return tab >= 0 && tab < Tabs(); }
     Strip* strip_;
+    Rows* rows_ = nullptr;   // with TabsPerRow: the strip shown, over the hidden one-row strip
+    int perRow_ = 0;
     std::vector<QWidget*> pages_;
     std::vector<std::string> captions_;
     std::vector<bool> visible_, enabled_, open_;

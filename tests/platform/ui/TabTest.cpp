@@ -1,12 +1,15 @@
-// The tab control: current tab, visibility, enabled state and the open flag.
+// The tab control: current tab, visibility, enabled state and the open flag; captions in one row
+// or in rows of a given number of tabs, chosen alike by the mouse and the keys.
 #include <QDialog>
 #include <QTabBar>
+#include <QTest>
 #include <string>
 #include <vector>
 
 #include "UiTest.h"
 #include "ui/TabControl.h"
 #include "ui/TextBox.h"
+#include "ui/Ui.h"
 
 using namespace uitest;
 
@@ -105,6 +108,141 @@ TEST_F(TabTest, ClickOnACaptionGivesTheFocusFirstThenChangesTheTab) {
     log.clear();
     Click(strip, Qt::LeftButton, strip->tabRect(1).center());   // already focused: at once
     EXPECT_EQ(log, (std::vector<std::string>{"click from 2"}));
+}
+
+// ---- captions in rows ------------------------------------------------------------------------
+
+const std::vector<const char*> kDiez = {"Información Genera&l",
+                                        "Retención 4.1% - Distribución de Utilidades",
+                                        "Pérdidas Extraordinarias",
+                                        "Gastos realizados con no domic. deducibles de 3ra Categoría",
+                                        "Identificación Vehículos cat. A2, A3, A4",
+                                        "100 Principales socios, asociados y otros",
+                                        "Alquileres Pagados",
+                                        "Mermas  /  Desmedros",
+                                        "Operaciones Financieras",
+                                        "Regalías a Beneficiarios Domiciliados"};
+
+// Ten tabs, in one row (0) or in rows of the number given, on a window with another box.
+class TabRowsTest : public UiTest {
+protected:
+    ui::TabControl* Crea(int porFila) {
+        tabs = new ui::TabControl(&window);
+        tabs->SetTabsPerRow(porFila);
+        tabs->Move(0, 0, 14250, 8925);
+        for (const char* c : kDiez) tabs->AddTab(c);
+        return tabs;
+    }
+    // A click on the caption, wherever the control draws it.
+    void ClicEn(int tab) {
+        const QPoint p = tabs->TabRect(tab).center();
+        QWidget* w = tabs->childAt(p);
+        ASSERT_NE(w, nullptr) << tab;
+        Click(w, Qt::LeftButton, w->mapFrom(tabs, p));
+        ui::DoEvents();
+    }
+    QDialog window;
+    ui::TabControl* tabs = nullptr;
+};
+
+TEST_F(TabRowsTest, TenTabsInTwoRowsOfFiveShowEveryCaptionWhole) {
+    Crea(5);
+    window.resize(1000, 700);
+    window.show();
+    ui::DoEvents();
+    EXPECT_EQ(tabs->TabsPerRow(), 5);
+    const QRect primera = tabs->TabRect(0);
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(kDiez[static_cast<std::size_t>(i)]);
+        const QRect r = tabs->TabRect(i);
+        // Row by row from the first tab's, five tabs sharing the control's width.
+        EXPECT_EQ(r.top(), i < 5 ? 0 : primera.bottom() + 1);
+        EXPECT_EQ(r.height(), primera.height());
+        EXPECT_NEAR(r.width(), tabs->width() / 5, 1);
+        EXPECT_EQ(r.left(), tabs->width() * (i % 5) / 5);
+        EXPECT_TRUE(tabs->rect().contains(r));
+        EXPECT_TRUE(r.contains(tabs->TabTextRect(i)));
+    }
+    // The longest caption takes two lines; the strip is both rows.
+    EXPECT_GT(tabs->TabTextRect(3).height(), tabs->fontMetrics().height() * 3 / 2);
+    EXPECT_EQ(tabs->TabHeight(), ui::TwipsFromPx(2 * primera.height()));
+    // A hidden tab leaves no gap: the next one takes its place.
+    tabs->SetTabVisible(2, false);
+    EXPECT_EQ(tabs->TabRect(2), QRect());
+    EXPECT_EQ(tabs->TabRect(3).left(), tabs->width() * 2 / 5);
+    EXPECT_EQ(tabs->TabRect(5).top(), 0);
+}
+
+TEST_F(TabRowsTest, AClickOnACaptionOfEitherRowRunsWhatItRunsInOneRow) {
+    // One row wide enough for the ten captions, and two rows of five.
+    for (const auto& [porFila, ancho] : {std::pair{0, 45000}, std::pair{5, 14250}}) {
+        SCOPED_TRACE(porFila);
+        QDialog ventana;
+        tabs = new ui::TabControl(&ventana);
+        tabs->SetTabsPerRow(porFila);
+        tabs->Move(0, 0, ancho, 8925);
+        for (const char* c : kDiez) tabs->AddTab(c);
+        ui::TextBox other(&ventana);
+        other.Move(0, 9000, 1000, 285);
+        ventana.resize(ui::PxFromTwips(ancho), 700);
+        ventana.show();
+        ventana.activateWindow();
+        ui::DoEvents();
+        other.SetFocus();
+        ui::DoEvents();
+        ASSERT_TRUE(other.hasFocus());
+        std::vector<std::string> log;
+        tabs->OnGotFocus = [&] {
+            log.push_back("focus on " + std::to_string(tabs->Tab()));
+            ui::DoEvents();
+            log.push_back("after events on " + std::to_string(tabs->Tab()));
+        };
+        tabs->OnClick = [&](int previous) { log.push_back("click from " + std::to_string(previous)); };
+        ClicEn(7);   // the second row when in rows
+        EXPECT_EQ(log, (std::vector<std::string>{"focus on 0", "click from 0", "after events on 7"}));
+        log.clear();
+        ClicEn(2);   // already focused: at once
+        EXPECT_EQ(log, (std::vector<std::string>{"click from 7"}));
+        log.clear();
+        // Where the window wants the focus's work on a click with the focus, it runs first.
+        tabs->OnClickWithFocus = [&] { log.push_back("with focus on " + std::to_string(tabs->Tab())); };
+        ClicEn(9);
+        ui::DoEvents();
+        EXPECT_EQ(log, (std::vector<std::string>{"with focus on 2", "click from 2"}));
+        // A closed tab is not chosen.
+        log.clear();
+        tabs->SetTabOpen(4, false);
+        ClicEn(4);
+        ui::DoEvents();
+        EXPECT_TRUE(log.empty());
+        EXPECT_EQ(tabs->Tab(), 9);
+        tabs = nullptr;
+    }
+}
+
+TEST_F(TabRowsTest, ArrowAndAccessKeysChooseTabsInRows) {
+    Crea(5);
+    window.resize(1000, 700);
+    window.show();
+    window.activateWindow();
+    ui::DoEvents();
+    std::vector<int> clicks;
+    tabs->OnClick = [&](int previous) { clicks.push_back(previous); };
+    tabs->SetFocus();
+    ui::DoEvents();
+    QWidget* tira = QApplication::focusWidget();
+    ASSERT_NE(tira, nullptr);
+    ASSERT_TRUE(tabs->isAncestorOf(tira));
+    tabs->SetTab(4);
+    Key(tira, Qt::Key_Right);   // from the first row's last tab to the second row's first
+    EXPECT_EQ(tabs->Tab(), 5);
+    tabs->SetTabEnabled(4, false);
+    Key(tira, Qt::Key_Left);    // a disabled tab is passed over
+    EXPECT_EQ(tabs->Tab(), 3);
+    QTest::keyClick(tira, Qt::Key_L, Qt::AltModifier);   // "Información Genera&l"
+    ui::DoEvents();
+    EXPECT_EQ(tabs->Tab(), 0);
+    EXPECT_EQ(clicks, (std::vector<int>{0, 4, 5, 3}));
 }
 
 }  // namespace
