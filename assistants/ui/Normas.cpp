@@ -44,7 +44,7 @@ const std::vector<ui::LayoutRow>& ControlesDetalle() {
         {Kind::Frame,         "Frame1",         "Norma",      "",        180,  240, 3795, 2055, -1},
         {Kind::Label,         "Label1",         "Tipo  :",    "Frame1",  240,  420,  555,  195, -1},
         {Kind::ComboBox,      "cboNorma",       "",           "Frame1", 1020,  360, 2040,  315,  0},
-        {Kind::Label,         "Label2",         "Número :",   "Frame1",  240,  900,  675,  255, -1},
+        {Kind::Label,         "Label2",         "Número :",   "Frame1",  240,  900,  705,  255, -1},
         {Kind::TextBox,       "txtNumero",      "",           "Frame1", 1020,  900, 1995,  315,  1, {.maxLength = 15}},
         {Kind::Label,         "Label3",         "Monto :",    "Frame1",  240, 1500,  555,  195, -1},
         {Kind::TextBox,       "TxtMtoRetenido", "",           "Frame1", 1020, 1440, 1955,  315,  2,

@@ -53,8 +53,11 @@ std::vector<LayoutRow> Disposicion(const DescripcionActivo& d) {
         const GrupoEncabezado& grupo = d.grupos[g];
         const ColumnaActivo& primera = d.columnas[static_cast<std::size_t>(grupo.primera - 1)];
         const ColumnaActivo& ultima = d.columnas[static_cast<std::size_t>(grupo.ultima - 1)];
-        t.push_back({Kind::Label, Elemento("lblGrupo", static_cast<int>(g)), grupo.texto, kMarcoRejilla, primera.x, grupo.y,
-                     ultima.x + ultima.ancho - primera.x, grupo.alto, -1, encabezado});
+        // As tall as its caption needs in the installed fonts (a pixel more than the design gives).
+        LayoutRow fila{Kind::Label, Elemento("lblGrupo", static_cast<int>(g)), grupo.texto, kMarcoRejilla, primera.x,
+                       grupo.y, ultima.x + ultima.ancho - primera.x, grupo.alto, -1, encabezado};
+        fila.height = ui::LabelHeightForCaption(fila);
+        t.push_back(fila);
     }
     for (std::size_t k = 0; k < d.columnas.size(); ++k) {
         const ColumnaActivo& c = d.columnas[k];
@@ -138,10 +141,13 @@ VentanaActivo::~VentanaActivo() = default;
 
 // The title stands where the design puts it. Where its text would run past the window's right edge
 // there (box 328's title is nearly as wide as the window), it spans the whole inner width,
-// centred, so that it shows whole.
+// centred, so that it shows whole; where only its box would (box 317's), the box ends at the edge.
 void VentanaActivo::AjustaTitulo() {
     ui::Label& titulo = layout_.Get<ui::Label>("Label2");
-    if (titulo.Left() + ui::TwipsFromPx(titulo.sizeHint().width()) <= d_.ancho) return;
+    if (titulo.Left() + ui::TwipsFromPx(titulo.sizeHint().width()) <= d_.ancho) {
+        if (titulo.Left() + titulo.Width() > d_.ancho) titulo.SetWidth(d_.ancho - titulo.Left());
+        return;
+    }
     titulo.Move(0, titulo.Top(), d_.ancho);
     titulo.SetAlignment(2);
 }

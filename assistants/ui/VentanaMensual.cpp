@@ -1,5 +1,7 @@
 #include "assistants/ui/VentanaMensual.h"
 
+#include <algorithm>
+
 #include "assistants/ui/VentanaAsistente.h"
 #include "common/CajaImporte.h"
 #include "common/Ventanas.h"
@@ -30,7 +32,10 @@ constexpr int kAltoBoton = 375;
 constexpr int kAnchoBoton = 1215;
 
 // The window's table: its geometry follows from the description (months, columns, row totals).
-std::vector<LayoutRow> Disposicion(const DescripcionMensual& d, const std::string& etiquetaTotal) {
+// The column headings take the design's height, or more where a caption needs more lines in the
+// installed fonts ("Mes en que efectuó el Pago" takes three in the narrow design); `crece` is how
+// much taller than the design the window has to be for it.
+std::vector<LayoutRow> Disposicion(const DescripcionMensual& d, const std::string& etiquetaTotal, int& crece) {
     const bool ancha = !d.cajaTotalFila.empty();
     const Nombres& n = ancha ? kAncha : kAngosta;
     const int anchoMes = ancha ? 1170 : 1710;
@@ -39,12 +44,20 @@ std::vector<LayoutRow> Disposicion(const DescripcionMensual& d, const std::strin
     const int columnas = static_cast<int>(d.columnas.size()) + (ancha ? 1 : 0);
     const int derecha = x0 + columnas * anchoCol;
     const int yTitulo = ancha ? 45 : 60, altoTitulo = ancha ? 255 : 405;
-    const int yEncabezado = ancha ? 300 : 510, altoEncabezado = ancha ? 645 : 435;
+    const int yEncabezado = ancha ? 300 : 510, altoDiseno = ancha ? 645 : 435;
+    const ui::LayoutProps encabezado{.alignment = 2, .wordWrap = true, .borderStyle = 1};
+    int altoEncabezado = altoDiseno;
+    auto mide = [&](const std::string& caption, int ancho) {
+        altoEncabezado = std::max(altoEncabezado, ui::LabelHeightForCaption({Kind::Label, "encabezado", caption, "", 0, 0,
+                                                                             ancho, altoDiseno, -1, encabezado}));
+    };
+    mide(d.encabezadoMes, anchoMes);
+    for (const auto& c : d.columnas) mide(c.encabezado, anchoCol);
+    crece = altoEncabezado - altoDiseno;
     const int yFilas = yEncabezado + altoEncabezado;
     const int filas = d.ultimoMes - d.primerMes + 1;
     const int yTotal = yFilas + filas * kAltoFila + 45;
     const int yBotones = yTotal + 330;
-    const ui::LayoutProps encabezado{.alignment = 2, .wordWrap = true, .borderStyle = 1};
 
     std::vector<LayoutRow> t;
     t.push_back({Kind::Label, n.titulo, d.titulo, "", 120, yTitulo, derecha - 120, altoTitulo, -1,
@@ -100,8 +113,9 @@ VentanaMensual::VentanaMensual(const DescripcionMensual& descripcion, QWidget* p
     core::Programa& p = core::Prog();
     motor_ = std::make_unique<AsistenteMensual>(d_, p.goBaseDatos, p.gsPeriodo, p.gsFormulario);
     SetFixedDialog(false);
-    SetSize(d_.ancho, d_.alto);
-    layout_.Build(Disposicion(d_, motor_->EtiquetaTotal()));
+    int crece = 0;
+    layout_.Build(Disposicion(d_, motor_->EtiquetaTotal(), crece));
+    SetSize(d_.ancho, d_.alto + crece);
     for (int mes = d_.primerMes; mes <= d_.ultimoMes; ++mes)
         for (std::size_t k = 0; k < d_.columnas.size(); ++k) {
             ui::TextBox& caja = Caja(mes, static_cast<int>(k));

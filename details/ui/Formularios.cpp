@@ -4,6 +4,7 @@
 #include "ui/ComboBox.h"
 #include "ui/CommandButton.h"
 #include "ui/MaskEdBox.h"
+#include "ui/MultiLineTextBox.h"
 #include "ui/OptionGroup.h"
 #include "ui/TextBox.h"
 #include "ui/Ui.h"
@@ -28,7 +29,7 @@ const std::vector<ui::LayoutRow>& ControlesMermas() {
         {Kind::MaskEdBox,     "mkeFecInfTecnico",  "",                                       "Frame1", 3000, 1080, 1200,  315,  2},
         {Kind::Label,         "Label4",            "Tipo de Documento :",                    "Frame1",  180, 1530, 2700,  255, -1},
         {Kind::ComboBox,      "cboTipoDoc",        "",                                       "Frame1", 3000, 1470,  900,  315,  3},
-        {Kind::TextBox,       "txtDescDoc",        "",                                       "Frame1", 3960, 1470, 2520,  315, -1,
+        {Kind::MultiLineTextBox, "txtDescDoc",        "",                                       "Frame1", 3960, 1470, 2520,  315, -1,
          {.backColor = ui::ButtonFace(), .enabled = false}},
         {Kind::Label,         "Label5",            "Número de Documento :",                  "Frame1",  180, 1920, 2700,  255, -1},
         {Kind::TextBox,       "txtNumDoc",         "",                                       "Frame1", 3000, 1860, 1800,  315,  4,
@@ -56,7 +57,7 @@ const std::vector<ui::LayoutRow>& ControlesRegalias() {
         {Kind::MaskEdBox,     "mkeFecContrato",     "",                                      "Frame1", 2880,  300, 1200,  315,  0},
         {Kind::Label,         "Label2",             "Tipo de Documento :",                   "Frame1",  180,  750, 2600,  255, -1},
         {Kind::ComboBox,      "cboTipoDoc",         "",                                      "Frame1", 2880,  690,  900,  315,  1},
-        {Kind::TextBox,       "txtDescDoc",         "",                                      "Frame1", 3840,  690, 2475,  315, -1,
+        {Kind::MultiLineTextBox, "txtDescDoc",         "",                                      "Frame1", 3840,  690, 2475,  315, -1,
          {.backColor = ui::ButtonFace(), .enabled = false}},
         {Kind::Label,         "Label3",             "Número de Documento :",                 "Frame1",  180, 1140, 2600,  255, -1},
         {Kind::TextBox,       "txtNumDoc",          "",                                      "Frame1", 2880, 1080, 1800,  315,  2,
@@ -81,7 +82,7 @@ const std::vector<ui::LayoutRow>& ControlesDesmedros() {
         {Kind::ComboBox,      "cboDestruccionEfectuada", "",                                       "Frame1", 3600,  300, 2400,  315,  0},
         {Kind::Label,         "Label2",                  "Tipo de Documento :",                    "Frame1",  180,  750, 3360,  255, -1},
         {Kind::ComboBox,      "cboTipoDocumento",        "",                                       "Frame1", 3600,  690,  900,  315,  1},
-        {Kind::TextBox,       "txtDescDoc",              "",                                       "Frame1", 4560,  690, 2520,  315, -1,
+        {Kind::MultiLineTextBox, "txtDescDoc",              "",                                       "Frame1", 4560,  690, 2520,  315, -1,
          {.backColor = ui::ButtonFace(), .enabled = false}},
         {Kind::Label,         "Label3",                  "Número de Documento :",                  "Frame1",  180, 1140, 3360,  255, -1},
         {Kind::TextBox,       "txtNumDoc",               "",                                       "Frame1", 3600, 1080, 1800,  315,  2,
@@ -113,7 +114,7 @@ const std::vector<ui::LayoutRow>& ControlesSocios() {
         {Kind::ComboBox,      "cboTipoSocio240", "",                                         "Frame1", 3600,  300, 3480,  315,  0},
         {Kind::Label,         "Label2",          "Tipo de Documento :",                      "Frame1",  180,  750, 3300,  255, -1},
         {Kind::ComboBox,      "CmbTipDoc245",    "",                                         "Frame1", 3600,  690,  900,  315,  1},
-        {Kind::TextBox,       "txtDescDoc",      "",                                         "Frame1", 4560,  690, 2520,  315, -1,
+        {Kind::MultiLineTextBox, "txtDescDoc",      "",                                         "Frame1", 4560,  690, 2520,  315, -1,
          {.backColor = ui::ButtonFace(), .enabled = false}},
         {Kind::Label,         "Label3",          "Número de Documento :",                    "Frame1",  180, 1140, 3300,  255, -1},
         {Kind::TextBox,       "txtNumDoc",       "",                                         "Frame1", 3600, 1080, 1800,  315,  2,
@@ -180,7 +181,7 @@ const std::vector<ui::LayoutRow>& ControlesOperaciones() {
         {Kind::Frame,         "Frame1",              "Operacion",                              "",       120,   60, 6660, 3000, -1},
         {Kind::Label,         "Label1",              "Tipo de Documento :",                    "Frame1",  180,  360, 2700,  255, -1},
         {Kind::ComboBox,      "cboTipoDoc",          "",                                       "Frame1", 3000,  300,  900,  315,  0},
-        {Kind::TextBox,       "txtDescDoc",          "",                                       "Frame1", 3960,  300, 2520,  315, -1,
+        {Kind::MultiLineTextBox, "txtDescDoc",          "",                                       "Frame1", 3960,  300, 2520,  315, -1,
          {.backColor = ui::ButtonFace(), .enabled = false}},
         {Kind::Label,         "Label2",              "Número de Documento :",                  "Frame1",  180,  750, 2700,  255, -1},
         {Kind::TextBox,       "txtNumDoc",           "",                                       "Frame1", 3000,  690, 1800,  315,  1,
@@ -238,11 +239,11 @@ const std::vector<ui::LayoutRow>& ControlesAlquileres() {
         {Kind::TextBox,       "txtNombresAlquiler", "",                                      "Frame1",  120,  870, 4455,  315,  0,
          {.maxLength = 40}},
         {Kind::Label,         "Label2",             "Documento de identidad de la persona que le alquila el bien :",
-                                                                                             "Frame1",  120, 1290, 4455,  255, -1},
+                                                                                             "Frame1",  120, 1290, 4485,  255, -1},
         {Kind::Label,         "Label3",             "Tipo :",                                "Frame1",  120, 1650, 1500,  255, -1},
         {Kind::ComboBox,      "CmbTipDoc245",       "",                                      "Frame1", 1680, 1590, 1200,  315,  1},
         {Kind::Label,         "Label4",             "Descripción del  Tipo de Documento :",  "Frame1",  120, 2040, 3000,  255, -1},
-        {Kind::TextBox,       "txtDescDoc",         "",                                      "Frame1",  120, 2310, 4455,  315, -1,
+        {Kind::MultiLineTextBox, "txtDescDoc",         "",                                      "Frame1",  120, 2310, 4455,  315, -1,
          {.backColor = ui::ButtonFace(), .enabled = false}},
         {Kind::Label,         "Label5",             "Número de Documento :",                 "Frame1",  120, 2730, 2000,  255, -1},
         {Kind::TextBox,       "txtNumDoc",          "",                                      "Frame1", 2760, 2670, 1815,  315,  2,
@@ -258,10 +259,12 @@ const std::vector<ui::LayoutRow>& ControlesAlquileres() {
 
 }  // namespace
 
+// The design's 4770 twips leave the buttons' lower 90 twips under the window's edge: the window
+// is as much taller as shows them whole, with 120 twips under them.
 frmDetalleAlquileres::frmDetalleAlquileres(QWidget* parent)
-    : VentanaRegistro(Descripcion(), ControlesAlquileres(), 5055, 4770, parent),
+    : VentanaRegistro(Descripcion(), ControlesAlquileres(), 5055, 4770 + 90 + 120, parent),
       txtNombresAlquiler(Controls().Get<ui::TextBox>("txtNombresAlquiler")),
-      CmbTipDoc245(Controls().Get<ui::ComboBox>("CmbTipDoc245")), txtDescDoc(Controls().Get<ui::TextBox>("txtDescDoc")),
+      CmbTipDoc245(Controls().Get<ui::ComboBox>("CmbTipDoc245")), txtDescDoc(Controls().Get<ui::MultiLineTextBox>("txtDescDoc")),
       txtNumDoc(Controls().Get<ui::TextBox>("txtNumDoc")), txtMontoAnual(Controls().Get<ui::TextBox>("txtMontoAnual")),
       CmdGrabar(Controls().Get<ui::CommandButton>("CmdGrabar")),
       cmdCancelar(Controls().Get<ui::CommandButton>("cmdCancelar")) {}
@@ -272,7 +275,7 @@ frmDetalleDesmedros::frmDetalleDesmedros(QWidget* parent)
     : VentanaRegistro(Descripcion(), ControlesDesmedros(), 7590, 4770, parent),
       cboDestruccionEfectuada(Controls().Get<ui::ComboBox>("cboDestruccionEfectuada")),
       cboTipoDocumento(Controls().Get<ui::ComboBox>("cboTipoDocumento")),
-      txtDescDoc(Controls().Get<ui::TextBox>("txtDescDoc")), txtNumDoc(Controls().Get<ui::TextBox>("txtNumDoc")),
+      txtDescDoc(Controls().Get<ui::MultiLineTextBox>("txtDescDoc")), txtNumDoc(Controls().Get<ui::TextBox>("txtNumDoc")),
       txtNombres(Controls().Get<ui::TextBox>("txtNombres")), txtJuzgado(Controls().Get<ui::TextBox>("txtJuzgado")),
       mkeFecComKovra(Controls().Get<ui::MaskEdBox>("mkeFecComKovra")),
       mkeFecDestrucc(Controls().Get<ui::MaskEdBox>("mkeFecDestrucc")),
@@ -285,7 +288,7 @@ const DescripcionRegistro& frmDetalleDesmedros::Descripcion() { return Desmedros
 frmDetalleSocios::frmDetalleSocios(QWidget* parent)
     : VentanaRegistro(Descripcion(), ControlesSocios(), 7590, 5130, parent),
       cboTipoSocio240(Controls().Get<ui::ComboBox>("cboTipoSocio240")),
-      CmbTipDoc245(Controls().Get<ui::ComboBox>("CmbTipDoc245")), txtDescDoc(Controls().Get<ui::TextBox>("txtDescDoc")),
+      CmbTipDoc245(Controls().Get<ui::ComboBox>("CmbTipDoc245")), txtDescDoc(Controls().Get<ui::MultiLineTextBox>("txtDescDoc")),
       txtNumDoc(Controls().Get<ui::TextBox>("txtNumDoc")), TxtAccion10(Controls().Get<ui::TextBox>("TxtAccion(10)")),
       MaskEdBox1(Controls().Get<ui::MaskEdBox>("MaskEdBox1")), cboPais260(Controls().Get<ui::ComboBox>("cboPais260")),
       TxtValor265(Controls().Get<ui::TextBox>("TxtValor(265)")), MaskEdBox2(Controls().Get<ui::MaskEdBox>("MaskEdBox2")),
@@ -308,7 +311,7 @@ const DescripcionRegistro& frmPerdidasExtraord::Descripcion() { return PerdidasE
 
 frmOperacFinancieras::frmOperacFinancieras(QWidget* parent)
     : VentanaRegistro(Descripcion(), ControlesOperaciones(), 6990, 4050, parent),
-      cboTipoDoc(Controls().Get<ui::ComboBox>("cboTipoDoc")), txtDescDoc(Controls().Get<ui::TextBox>("txtDescDoc")),
+      cboTipoDoc(Controls().Get<ui::ComboBox>("cboTipoDoc")), txtDescDoc(Controls().Get<ui::MultiLineTextBox>("txtDescDoc")),
       txtNumDoc(Controls().Get<ui::TextBox>("txtNumDoc")), txtDesNomRazon(Controls().Get<ui::TextBox>("txtDesNomRazon")),
       mkeFecContrato(Controls().Get<ui::MaskEdBox>("mkeFecContrato")),
       optPlazoDuracion(Controls().Group("optPlazoDuracion")), txtDuracion(Controls().Get<ui::TextBox>("txtDuracion")),
@@ -330,7 +333,7 @@ frmDetalleMermas::frmDetalleMermas(QWidget* parent)
       cboInformeElabPor(Controls().Get<ui::ComboBox>("cboInformeElabPor")),
       txtNumInforme(Controls().Get<ui::TextBox>("txtNumInforme")),
       mkeFecInfTecnico(Controls().Get<ui::MaskEdBox>("mkeFecInfTecnico")),
-      cboTipoDoc(Controls().Get<ui::ComboBox>("cboTipoDoc")), txtDescDoc(Controls().Get<ui::TextBox>("txtDescDoc")),
+      cboTipoDoc(Controls().Get<ui::ComboBox>("cboTipoDoc")), txtDescDoc(Controls().Get<ui::MultiLineTextBox>("txtDescDoc")),
       txtNumDoc(Controls().Get<ui::TextBox>("txtNumDoc")), txtDesNomRazon(Controls().Get<ui::TextBox>("txtDesNomRazon")),
       txtNumColegiatura(Controls().Get<ui::TextBox>("txtNumColegiatura")),
       txtMontoMerma(Controls().Get<ui::TextBox>("txtMontoMerma")),
@@ -342,7 +345,7 @@ const DescripcionRegistro& frmDetalleMermas::Descripcion() { return Mermas(); }
 frmDetalleRegalias::frmDetalleRegalias(QWidget* parent)
     : VentanaRegistro(Descripcion(), ControlesRegalias(), 6825, 3285, parent),
       mkeFecContrato(Controls().Get<ui::MaskEdBox>("mkeFecContrato")),
-      cboTipoDoc(Controls().Get<ui::ComboBox>("cboTipoDoc")), txtDescDoc(Controls().Get<ui::TextBox>("txtDescDoc")),
+      cboTipoDoc(Controls().Get<ui::ComboBox>("cboTipoDoc")), txtDescDoc(Controls().Get<ui::MultiLineTextBox>("txtDescDoc")),
       txtNumDoc(Controls().Get<ui::TextBox>("txtNumDoc")),
       txtNomBeneficiario(Controls().Get<ui::TextBox>("txtNomBeneficiario")),
       txtMontoDevengado(Controls().Get<ui::TextBox>("txtMontoDevengado")),

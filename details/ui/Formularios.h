@@ -10,6 +10,7 @@
 namespace ui {
 class ComboBox;
 class TextBox;
+class MultiLineTextBox;
 class MaskEdBox;
 class CommandButton;
 class OptionGroup;
@@ -26,7 +27,7 @@ public:
     ui::TextBox& txtNumInforme;
     ui::MaskEdBox& mkeFecInfTecnico;
     ui::ComboBox& cboTipoDoc;
-    ui::TextBox& txtDescDoc;
+    ui::MultiLineTextBox& txtDescDoc;
     ui::TextBox& txtNumDoc;
     ui::TextBox& txtDesNomRazon;
     ui::TextBox& txtNumColegiatura;
@@ -44,7 +45,7 @@ public:
 
     ui::MaskEdBox& mkeFecContrato;
     ui::ComboBox& cboTipoDoc;
-    ui::TextBox& txtDescDoc;
+    ui::MultiLineTextBox& txtDescDoc;
     ui::TextBox& txtNumDoc;
     ui::TextBox& txtNomBeneficiario;
     ui::TextBox& txtMontoDevengado;
@@ -61,7 +62,7 @@ public:
 
     ui::ComboBox& cboDestruccionEfectuada;
     ui::ComboBox& cboTipoDocumento;
-    ui::TextBox& txtDescDoc;
+    ui::MultiLineTextBox& txtDescDoc;
     ui::TextBox& txtNumDoc;
     ui::TextBox& txtNombres;
     ui::TextBox& txtJuzgado;
@@ -81,7 +82,7 @@ public:
 
     ui::ComboBox& cboTipoSocio240;
     ui::ComboBox& CmbTipDoc245;
-    ui::TextBox& txtDescDoc;
+    ui::MultiLineTextBox& txtDescDoc;
     ui::TextBox& txtNumDoc;
     ui::TextBox& TxtAccion10;       // TxtAccion(10)
     ui::MaskEdBox& MaskEdBox1;
@@ -116,7 +117,7 @@ public:
     static const DescripcionRegistro& Descripcion();
 
     ui::ComboBox& cboTipoDoc;
-    ui::TextBox& txtDescDoc;
+    ui::MultiLineTextBox& txtDescDoc;
     ui::TextBox& txtNumDoc;
     ui::TextBox& txtDesNomRazon;
     ui::MaskEdBox& mkeFecContrato;
@@ -149,7 +150,7 @@ public:
 
     ui::TextBox& txtNombresAlquiler;
     ui::ComboBox& CmbTipDoc245;
-    ui::TextBox& txtDescDoc;
+    ui::MultiLineTextBox& txtDescDoc;
     ui::TextBox& txtNumDoc;
     ui::TextBox& txtMontoAnual;
     ui::CommandButton& CmdGrabar;

@@ -6,10 +6,16 @@
 #include "ui/ComboBox.h"
 #include "ui/CommandButton.h"
 #include "ui/EditBase.h"
+#include "ui/MultiLineTextBox.h"
 #include "ui/Label.h"
 #include "ui/MaskEdBox.h"
 #include "ui/TextBox.h"
 #include "ui/Ui.h"
+#include "vb/vb.h"
+
+#include <QFontMetrics>
+#include <QTextDocument>
+#include <algorithm>
 
 namespace details {
 
@@ -85,10 +91,52 @@ VentanaRegistro::VentanaRegistro(const DescripcionRegistro& descripcion, const s
 
 VentanaRegistro::~VentanaRegistro() = default;
 
+namespace {
+
+// The kind's name beside the document-kind list takes as many lines as the longest name of the
+// list needs at the box's width in the installed fonts (the design gives it one line, which the
+// original's narrower font filled). Where it needs more, the box grows down by them, and what
+// stands below it in its container, each container holding it and the window grow as much.
+void CreceNombreTipo(ui::Form& ventana, const ui::Layout& l, const DescripcionRegistro& d) {
+    if (d.descDoc.empty() || d.tipoDoc.empty()) return;
+    auto* caja = dynamic_cast<ui::MultiLineTextBox*>(&l.Get<ui::Control>(d.descDoc));
+    if (!caja) return;
+    const ui::ComboBox& lista = l.Get<ui::ComboBox>(d.tipoDoc);
+    const QFontMetrics fm(caja->font());
+    const int margen = static_cast<int>(caja->document()->documentMargin());
+    const int ancho = caja->width() - 2 * caja->frameWidth() - 2 * margen;
+    int alto = fm.height();
+    for (int i = 0; i < lista.ListCount(); ++i) {
+        const QString nombre = ui::Q(vb::Trim(vb::Mid(lista.List(i), 8, 60)));
+        alto = std::max(alto, fm.boundingRect(QRect(0, 0, ancho, 100000), Qt::TextWordWrap, nombre).height());
+    }
+    const int crece = ui::TwipsFromPx(alto + 2 * margen + 2 * caja->frameWidth()) - caja->Height();
+    if (crece <= 0) return;
+    ui::Control* c = caja;
+    QWidget* w = caja;
+    while (true) {
+        const int fondo = c->Top() + c->Height();
+        c->SetHeight(c->Height() + crece);
+        QWidget* contenedor = w->parentWidget();
+        for (QObject* o : contenedor->children()) {
+            auto* hermano = dynamic_cast<ui::Control*>(o);
+            if (hermano && o != w && hermano->Top() >= fondo) hermano->SetTop(hermano->Top() + crece);
+        }
+        if (contenedor == &ventana) break;
+        c = dynamic_cast<ui::Control*>(contenedor);
+        if (!c) break;
+        w = contenedor;
+    }
+    ventana.SetSize(ventana.Width(), ventana.Height() + crece);
+}
+
+}  // namespace
+
 void VentanaRegistro::Form_Load() {
     if (QWidget* principal = core::Prog().goPrincipal) common::CentraFormEnMDI(*principal, *this);
     SetCaption(motor_->Caption());
     motor_->Load();
+    CreceNombreTipo(*this, layout_, d_);
 }
 
 void VentanaRegistro::keyPressEvent(QKeyEvent* e) {
@@ -104,6 +152,7 @@ ui::ComboBox& VentanaRegistro::Combo(std::string_view control) const { return la
 
 std::string VentanaRegistro::Texto(std::string_view control) const {
     if (auto* l = dynamic_cast<ui::Label*>(&layout_.Get<ui::Control>(control))) return l->Caption();
+    if (auto* m = dynamic_cast<ui::MultiLineTextBox*>(&layout_.Get<ui::Control>(control))) return m->Text();
     return Caja(control)->Text();
 }
 
@@ -111,6 +160,11 @@ void VentanaRegistro::SetTexto(std::string_view control, std::string_view texto)
     // A label shows what the form writes into it (a chosen item's name).
     if (auto* l = dynamic_cast<ui::Label*>(&layout_.Get<ui::Control>(control))) {
         l->SetCaption(texto);
+        return;
+    }
+    // A kind's name in its multi-line box, wrapped at the box's width.
+    if (auto* m = dynamic_cast<ui::MultiLineTextBox*>(&layout_.Get<ui::Control>(control))) {
+        m->SetText(texto);
         return;
     }
     Caja(control)->SetText(texto);

@@ -54,8 +54,10 @@ frmListaDetEmpReorg::frmListaDetEmpReorg(QWidget* parent)
       grdDetalleCasilla(Controls().Get<ui::DataGrid>("grdDetalleCasilla")),
       TxtTotalEmpresas(Controls().Get<ui::TextBox>("TxtTotalEmpresas")) {}
 
+// 90 twips wider than the design's 9855, so that the grid, the total and "&Salir" stand as far
+// from the window's right edge as the grid from its left.
 frmAsisCasillasEF::frmAsisCasillasEF(QWidget* parent)
-    : VentanaLista(DetalleCasillaEF(), ControlesCasillaEF(), 9855, 5310, "TxtTotalImp", parent),
+    : VentanaLista(DetalleCasillaEF(), ControlesCasillaEF(), 9855 + 90, 5310, "TxtTotalImp", parent),
       lblTitulo(Controls().Get<ui::Label>("lblTitulo")), grdDetalleCasilla(Controls().Get<ui::DataGrid>("grdDetalleCasilla")),
       lblDesTot(Controls().Get<ui::Label>("lblDesTot")), TxtTotalImp(Controls().Get<ui::TextBox>("TxtTotalImp")) {}
 

@@ -44,17 +44,18 @@ constexpr const char* kBasePagos = "pagos.00";
 
 const std::vector<ui::LayoutRow>& Controles() {
     // The file frame's lists are the folder picker's, placed where the design has them. The
-    // frame's first line starts 120 twips left of the design's place, so that its text shows
-    // whole in the window font.
+    // frame's first line starts 120 twips left of the design's place, and the frames and the
+    // window are 135 twips wider than the design, so that its text shows whole in the window font
+    // with room before the frame's border.
     static const std::vector<ui::LayoutRow> c = {
         // kind               name          caption                         container   x     y     w     h   tab
-        {Kind::Frame,         "Frame1",     "Archivo",                      "",         120,  120, 5895, 2580, -1},
+        {Kind::Frame,         "Frame1",     "Archivo",                      "",         120,  120, 6030, 2580, -1},
         {Kind::Label,         "Label1(3)",  "Seleccione la unidad y el directorio desde el que desea importar la información",
-                                                                            "Frame1",   120,  240, 5745,  255, -1},
+                                                                            "Frame1",   120,  240, 5790,  255, -1},
         {Kind::Label,         "Label1(4)",  "Unidades de Disco :",          "Frame1",   240,  480, 2055,  255, -1},
         {Kind::Label,         "Label1(5)",  "Directorios :",                "Frame1",  2520,  480, 3135,  255, -1},
         {Kind::Label,         "Label1(0)",  "Archivos a Importar :",        "Frame1",   240, 1080, 2055,  255, -1},
-        {Kind::Frame,         "Frame3",     kEspere,                        "",         120, 2760, 5895,  975, -1,
+        {Kind::Frame,         "Frame3",     kEspere,                        "",         120, 2760, 6030,  975, -1,
          {.visible = false}},
         {Kind::Label,         "lblbar1",    "",                             "Frame3",   240,  240, 5460,  255, -1},
         {Kind::ProgressBar,   "pbar1",      "",                             "Frame3",   240,  480, 5460,  255, -1},
@@ -88,7 +89,7 @@ DialogoPagosZip::DialogoPagosZip(const GemeloPagos& gemelo, QWidget* parent) : u
     SetFixedDialog(false);
     // The design's 4350 twips of height leave its buttons (3840 to 4215) below the inner area of
     // this window's frame: the window is as much taller as shows them whole with their margin.
-    SetSize(6135, 4350 + kAltoExtra);
+    SetSize(6135 + 135, 4350 + kAltoExtra);
     controles_ = std::make_unique<ui::Layout>(this, Controles());
     frame1_ = &controles_->Get<ui::Frame>("Frame1");
     frame3_ = &controles_->Get<ui::Frame>("Frame3");

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QTextDocument>
 
 #include "Form.h"
 #include "KeyCodes.h"
@@ -11,6 +12,8 @@ namespace ui {
 
 MultiLineTextBox::MultiLineTextBox(QWidget* parent) : QPlainTextEdit(parent), Control(this) {
     setTabChangesFocus(true);
+    // The text stands a pixel inside the border, as the edit control of the original draws it.
+    document()->setDocumentMargin(1);
     SetScrollBars(0);
     connect(this, &QPlainTextEdit::textChanged, this, [this] { textMayHaveChanged(); });
 }

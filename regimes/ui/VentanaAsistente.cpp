@@ -60,11 +60,23 @@ void MuestraGrabar(const ui::Layout& l, const MontosAsistente& m) {
     l.Get<ui::CommandButton>("CmdGrabar").SetVisible(m.GrabarVisible());
 }
 
-// Geometry in twips of the additions and deductions.
-constexpr int kPasoFila = 720;
-constexpr int kAltoEtiqueta = 700;
+// Geometry in twips of the additions and deductions. A row is as tall as its caption needs in the
+// installed fonts (one, two or three lines), never less than its amount box and a gap; so the 27
+// additions fit a 1024 x 768 screen on two pages as box 103's do.
+constexpr int kAltoMinimoFila = 360;
+constexpr int kHuecoFila = 30;
 constexpr int kAnchoEtiqueta = 7600;
 constexpr int kAnchoMonto = 1600;
+constexpr int kAltoMonto = 300;
+
+std::string CaptionFila(const FilaAsistente& f) {
+    return f.base.empty() ? f.descripcion : f.descripcion + (f.mismaLinea ? " " : "\n") + f.base;
+}
+
+ui::LayoutRow EtiquetaFila(const FilaAsistente& f, int k, const std::string& marco, int y, int alto) {
+    return {Kind::Label, Nombre("lbl117", k), CaptionFila(f), marco, 120, y, kAnchoEtiqueta, alto, -1,
+            {.fontSize = 7.5, .wordWrap = true}};
+}
 
 }  // namespace
 
@@ -77,24 +89,31 @@ std::vector<ui::LayoutRow> VentanaDetalleMH::Disposicion(const DescripcionDetall
     const int anchoMarco = xMonto + kAnchoMonto + 180;
     const int n = static_cast<int>(d.filas.size());
     const bool paginas = d.primeraPagina2 > 0;
-    const int porPagina = paginas ? std::max(d.primeraPagina2, n - d.primeraPagina2) : n;
-    const int altoMarco = 300 + porPagina * kPasoFila + 120;
-    filas.push_back({Kind::Label, "lblTip(0)", d.cabecera, "", 240, 120, 4000, 255, -1, {.bold = true}});
-    filas.push_back({Kind::Label, "lblTip(1)", "      Monto", "", 120 + xMonto, 120, kAnchoMonto, 255, -1, {.bold = true}});
     const std::vector<std::string> marcos =
         paginas ? std::vector<std::string>{"fraAdicion01", "fraAdicion02"} : std::vector<std::string>{"fraDeduccion"};
+    // Each row's height and top within its page's frame.
+    std::vector<int> altos, tops;
+    int yPagina[2] = {200, 200};
+    for (int k = 0; k < n; ++k) {
+        const FilaAsistente& f = d.filas[static_cast<std::size_t>(k)];
+        const int pagina = paginas && k >= d.primeraPagina2 ? 1 : 0;
+        altos.push_back(ui::LabelHeightForCaption(EtiquetaFila(f, k, "", 0, kAltoMinimoFila)));
+        tops.push_back(yPagina[pagina]);
+        yPagina[pagina] += altos.back() + kHuecoFila;
+    }
+    const int altoMarco = std::max(yPagina[0], yPagina[1]) + 120;
+    filas.push_back({Kind::Label, "lblTip(0)", d.cabecera, "", 240, 120, 4000, 255, -1, {.bold = true}});
+    filas.push_back({Kind::Label, "lblTip(1)", "      Monto", "", 120 + xMonto, 120, kAnchoMonto, 255, -1, {.bold = true}});
     for (std::size_t p = 0; p < marcos.size(); ++p)
         filas.push_back({Kind::Frame, marcos[p], "", "", 120, 360, anchoMarco, altoMarco, -1, {.visible = p == 0}});
     for (int k = 0; k < n; ++k) {
         const FilaAsistente& f = d.filas[static_cast<std::size_t>(k)];
         const bool segunda = paginas && k >= d.primeraPagina2;
         const std::string& marco = marcos[segunda ? 1 : 0];
-        const int y = 200 + (segunda ? k - d.primeraPagina2 : k) * kPasoFila;
-        const std::string caption =
-            f.base.empty() ? f.descripcion : f.descripcion + (f.mismaLinea ? " " : "\n") + f.base;
-        filas.push_back({Kind::Label, Nombre("lbl117", k), caption, marco, 120, y, kAnchoEtiqueta, kAltoEtiqueta, -1,
-                         {.fontSize = 7.5, .wordWrap = true}});
-        filas.push_back({Kind::TextBox, Nombre("TxtMonto", k), "", marco, xMonto, y + 60, kAnchoMonto, 300, tab++,
+        const int y = tops[static_cast<std::size_t>(k)];
+        filas.push_back(EtiquetaFila(f, k, marco, y, altos[static_cast<std::size_t>(k)]));
+        // The amount box stands level with the caption's first line.
+        filas.push_back({Kind::TextBox, Nombre("TxtMonto", k), "", marco, xMonto, y, kAnchoMonto, kAltoMonto, tab++,
                          {.alignment = 1}});
     }
     int y = 360 + altoMarco + 120;

@@ -5,6 +5,7 @@
 #include "ui/CommandButton.h"
 #include "ui/Label.h"
 #include "ui/MaskEdBox.h"
+#include "ui/MultiLineTextBox.h"
 #include "ui/OptionGroup.h"
 #include "ui/TextBox.h"
 #include "ui/Ui.h"
@@ -25,7 +26,7 @@ const std::vector<ui::LayoutRow>& ControlesDistribucion() {
         {Kind::Label,         "Label1(3)",         "Codigo :",                                   "FraDocumento1",     240,  300,  795,  255, -1},
         {Kind::ComboBox,      "cboDocumento",      "",                                           "FraDocumento1",     240,  540,  735,  315,  0},
         {Kind::Label,         "Label1(0)",         "Descripción :",                              "FraDocumento1",    1140,  300, 1155,  255, -1},
-        {Kind::TextBox,       "txtDescDoc",        "",                                           "FraDocumento1",    1140,  540, 4155,  315, -1,
+        {Kind::MultiLineTextBox, "txtDescDoc",        "",                                           "FraDocumento1",    1140,  540, 4155,  315, -1,
          {.backColor = ui::ButtonFace(), .enabled = false, .locked = true}},
         {Kind::Label,         "Label1(2)",         "Número de Documento :",                      "FraDocumento1",    5460,  300, 2055,  255, -1},
         {Kind::TextBox,       "TxtNumDoc",         "",                                           "FraDocumento1",    5460,  540, 1800,  315,  1,
@@ -75,7 +76,7 @@ const std::vector<ui::LayoutRow>& ControlesCasillasEF() {
         {Kind::Label,         "Label1(3)",         "Codigo. :",             "FraDocumento1",     360,  240,  795,  255, -1},
         {Kind::ComboBox,      "cboDocumento",      "",                      "FraDocumento1",     360,  480,  735,  315,  0},
         {Kind::Label,         "Label1(0)",         "Descripción :",         "FraDocumento1",    1260,  240, 1155,  255, -1},
-        {Kind::TextBox,       "txtDescDoc",        "",                      "FraDocumento1",    1260,  480, 3135,  315, -1,
+        {Kind::MultiLineTextBox, "txtDescDoc",        "",                      "FraDocumento1",    1260,  480, 3135,  315, -1,
          {.backColor = ui::ButtonFace(), .enabled = false}},
         {Kind::Label,         "Label1(2)",         "Número de Documento :", "FraDocumento1",     360,  900, 2055,  255, -1},
         {Kind::TextBox,       "txtNumDoc",         "",                      "FraDocumento1",     360, 1140, 1650,  315,  1,
@@ -113,11 +114,11 @@ const std::vector<ui::LayoutRow>& ControlesNoDomic() {
         // kind              name               caption                                    container  x     y     w     h   tab
         {Kind::Frame,         "Frame1",          "Datos del no domiciliado",                "",        120,  120, 6495, 4155, -1},
         {Kind::Frame,         "Frame2",          "Identificación",                          "Frame1",  120,  240, 6195, 1395, -1},
-        {Kind::Label,         "Label1",          "Tipo de Documento  :",                    "Frame2",  180,  300, 1275,  375, -1,
+        {Kind::Label,         "Label1",          "Tipo de Documento  :",                    "Frame2",  180,  300, 1275,  390, -1,
          {.wordWrap = true}},
         {Kind::TextBox,       "txtTipoDoc",      "",                                        "Frame2", 1500,  360, 3075,  315,  0,
          {.maxLength = 15}},
-        {Kind::Label,         "Label2",          "Número de Documento :",                   "Frame2",  180,  840, 1155,  375, -1,
+        {Kind::Label,         "Label2",          "Número de Documento :",                   "Frame2",  180,  840, 1155,  390, -1,
          {.wordWrap = true}},
         {Kind::TextBox,       "txtNumDoc",       "",                                        "Frame2", 1500,  900, 2175,  315,  1,
          {.maxLength = 15}},
@@ -126,8 +127,8 @@ const std::vector<ui::LayoutRow>& ControlesNoDomic() {
          {.maxLength = 25}},
         {Kind::Frame,         "Frame4",          "Domicilio",                               "Frame1",  120, 2760, 6195, 1275, -1},
         {Kind::Label,         "Label3",          "País :",                                  "Frame4",  120,  420,  555,  255, -1},
-        {Kind::ComboBox,      "cboPais",         "",                                        "Frame4", 1030,  360,  725,  315,  3},
-        {Kind::Label,         "lblPais",         "",                                        "Frame4", 1760,  360, 4330,  315, -1,
+        {Kind::ComboBox,      "cboPais",         "",                                        "Frame4", 1030,  360,  815,  315,  3},
+        {Kind::Label,         "lblPais",         "",                                        "Frame4", 1850,  360, 4240,  315, -1,
          {.borderStyle = 1}},
         {Kind::Label,         "Label4",          "Dirección :",                             "Frame4",  120,  840,  855,  195, -1},
         {Kind::TextBox,       "txtDireccion",    "",                                        "Frame4", 1020,  780, 5055,  315,  4,
@@ -147,7 +148,7 @@ const std::vector<ui::LayoutRow>& ControlesNoDomic() {
 
 frmRetDistribucionUtil::frmRetDistribucionUtil(QWidget* parent)
     : VentanaRegistro(Descripcion(), ControlesDistribucion(), 9135, 4815, parent),
-      cboDocumento(Controls().Get<ui::ComboBox>("cboDocumento")), txtDescDoc(Controls().Get<ui::TextBox>("txtDescDoc")),
+      cboDocumento(Controls().Get<ui::ComboBox>("cboDocumento")), txtDescDoc(Controls().Get<ui::MultiLineTextBox>("txtDescDoc")),
       TxtNumDoc(Controls().Get<ui::TextBox>("TxtNumDoc")), optDesc(Controls().Group("optDesc")),
       TxtRazon(Controls().Get<ui::TextBox>("TxtRazon")), TxtApePat(Controls().Get<ui::TextBox>("TxtApePat")),
       txtApeMat(Controls().Get<ui::TextBox>("txtApeMat")), txtNombre1(Controls().Get<ui::TextBox>("txtNombre1")),
@@ -160,7 +161,7 @@ const details::DescripcionRegistro& frmRetDistribucionUtil::Descripcion() { retu
 
 frmAsisCasillasEFIng::frmAsisCasillasEFIng(QWidget* parent)
     : VentanaRegistro(Descripcion(), ControlesCasillasEF(), 6180, 6210, parent),
-      cboDocumento(Controls().Get<ui::ComboBox>("cboDocumento")), txtDescDoc(Controls().Get<ui::TextBox>("txtDescDoc")),
+      cboDocumento(Controls().Get<ui::ComboBox>("cboDocumento")), txtDescDoc(Controls().Get<ui::MultiLineTextBox>("txtDescDoc")),
       txtNumDoc(Controls().Get<ui::TextBox>("txtNumDoc")), optDesc(Controls().Group("optDesc")),
       TxtRazon(Controls().Get<ui::TextBox>("TxtRazon")), TxtApePat(Controls().Get<ui::TextBox>("TxtApePat")),
       txtApeMat(Controls().Get<ui::TextBox>("txtApeMat")), txtNombre1(Controls().Get<ui::TextBox>("txtNombre1")),

@@ -11,6 +11,7 @@ class ComboBox;
 class Label;
 class MaskEdBox;
 class TextBox;
+class MultiLineTextBox;
 class CommandButton;
 class OptionGroup;
 }  // namespace ui
@@ -24,7 +25,7 @@ public:
     static const details::DescripcionRegistro& Descripcion();
 
     ui::ComboBox& cboDocumento;
-    ui::TextBox& txtDescDoc;
+    ui::MultiLineTextBox& txtDescDoc;
     ui::TextBox& TxtNumDoc;
     ui::OptionGroup& optDesc;
     ui::TextBox& TxtRazon;
@@ -45,7 +46,7 @@ public:
     static const details::DescripcionRegistro& Descripcion();
 
     ui::ComboBox& cboDocumento;
-    ui::TextBox& txtDescDoc;
+    ui::MultiLineTextBox& txtDescDoc;
     ui::TextBox& txtNumDoc;
     ui::OptionGroup& optDesc;
     ui::TextBox& TxtRazon;

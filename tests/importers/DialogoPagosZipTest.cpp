@@ -211,7 +211,7 @@ TEST_F(Dialogo, PagosACuentaImportadosDesdeSuArchivo) {
     const bool importado = Importa("4", [&](DialogoPagosZip& d) {
         EXPECT_EQ(d.Caption(), kCaptionPC);
         EXPECT_FALSE(d.ControlBox());
-        EXPECT_EQ(d.Width(), 6135);
+        EXPECT_EQ(d.Width(), 6270);    // the design's 6135 and room for the first line's text
         EXPECT_EQ(d.Height(), 4710);   // the design's 4350 and room for the buttons
         EXPECT_LE(d.CmdGrabar().Top() + d.CmdGrabar().Height(), d.ScaleHeight());
         EXPECT_EQ(d.Frame1().title().toStdString(), "Archivo");

@@ -18,8 +18,10 @@ inline std::string Rectangulo(const QRect& r) {
            std::to_string(r.bottom());
 }
 
-// What keeps the label's caption from showing whole, "" when nothing does.
-inline std::string FaltaEnRotulo(const QLabel& l) {
+// What keeps the label's caption from showing whole, "" when nothing does. The containers are
+// looked at up to the window, or up to `hasta` (a pane the window scrolls, whose whole area the
+// user brings into sight).
+inline std::string FaltaEnRotulo(const QLabel& l, const QWidget* hasta = nullptr) {
     // The drawing area, as QLabel computes it: the contents less the margin, and less the indent
     // (half an "x" when the label has a frame and no indent of its own) on its aligned sides.
     const int m = l.margin();
@@ -38,7 +40,7 @@ inline std::string FaltaEnRotulo(const QLabel& l) {
     if (!area.contains(texto))
         return nombre + ": its text takes " + Rectangulo(texto) + ", the label draws in " + Rectangulo(area);
     // Each container clips what it holds, up to the window.
-    for (const QWidget* c = l.parentWidget(); c; c = c->isWindow() ? nullptr : c->parentWidget()) {
+    for (const QWidget* c = l.parentWidget(); c; c = c->isWindow() || c == hasta ? nullptr : c->parentWidget()) {
         const QRect enContenedor(l.mapTo(c, texto.topLeft()), texto.size());
         if (!c->rect().contains(enContenedor))
             return nombre + ": its text stands at " + Rectangulo(enContenedor) + " in " +
