@@ -99,6 +99,7 @@ Frm943::Frm943(QWidget* parent) : ui::Form(parent) {
     logica_->servicios.Calcular128 = [motor](int n) { motor->Calcular128(n); };
     logica_->servicios.Calcular131 = [motor](int n) { motor->Calcular131(n); };
     logica_->servicios.Calcular505_138y139 = [motor] { motor->Calcular505_138y139(); };
+    logica_->servicios.Calcular504 = [motor] { motor->Calcular504(); };
     // The save command, for the "&Grabar" button and for the exit command's question.
     grabacion_ = std::make_unique<save::Grabacion>(modelo_, *logica_, *motor_, Prog().goBaseDatos);
     grabacion_->Cerrar = [this] { cierra(); };

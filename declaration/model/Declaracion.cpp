@@ -666,6 +666,9 @@ void Declaracion::LlenaRegimenes() {
     RellenaCopia("F941HIDROCAR");
     EnlazaLista("dtaHidrocarburos", "SELECT * FROM TMPF941HIDROCAR ");
     TotalHidrocarburos(m_, db_, m_.sRucCarga);
+    // With the hydrocarbon answer "Si" box 504 rests on this total; the calculations the answers
+    // ran earlier in the loading found no total yet and emptied the box: it is computed again.
+    if (m_.Opcion("OptHidrocarburos").Valor(1) && servicios.Calcular504) servicios.Calcular504();
 
     // The REI flag and box 142 from both tables (the amount of box 142 stays as loaded).
     RecalculaRei(m_, db_, m_.sRuc);

@@ -27,6 +27,7 @@ struct Servicios {
     std::function<void(int casilla)> Calcular128;
     std::function<void(int casilla)> Calcular131;
     std::function<void()> Calcular505_138y139;
+    std::function<void()> Calcular504;
     // The save command; true when it stored the declaration.
     std::function<bool()> CmdGrabar_Click;
     // The status bar (ActualizaBarraEstado); by default the main window's.

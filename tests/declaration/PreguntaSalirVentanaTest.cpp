@@ -140,8 +140,9 @@ TEST_F(PreguntaSalir, TheOrderNumberTypedOnASentDeclarationIsOfferedOnLeaving) {
 }
 
 // The demo declaration of kRuc made complete, answering "Si" to the hydrocarbon question with its
-// three boxes and no block, "No" to every other question the completeness check asks, no credit,
-// with box 504 stored "0".
+// three boxes and no block, "Si" to the stability agreement (box 113 is then typed, never
+// recomputed) with its order number, "No" to every other question the completeness check asks,
+// no credit, with box 504 stored "0".
 void DeclaracionCompletaConHidrocarburos(jet::Database& db) {
     fixtura::DeclaracionGuardada(db);
     db.Execute("DELETE * FROM DET WHERE CASILLA IN ('803', '504', '113')", 0);
@@ -150,9 +151,10 @@ void DeclaracionCompletaConHidrocarburos(jet::Database& db) {
     db.Execute("DELETE * FROM ACTA", 0);
     for (const auto& [casilla, valor] :
          std::vector<std::pair<std::string, std::string>>{
-             {"803", "0"}, {"821", "0"}, {"807", "1"}, {"829", "0"}, {"217", "0"}, {"819", "0"}, {"804", "0"},
+             {"803", "0"}, {"821", "0"}, {"807", "1"}, {"829", "0"}, {"217", "0"}, {"819", "0"}, {"804", "1"},
+             {"224", "12345678"},
              {"813", "0"}, {"802", "0"}, {"822", "0"}, {"820", "1"}, {"275", "111"}, {"276", "222"}, {"277", "333"},
-             {"823", "0"}, {"824", "0"}, {"825", "0"}, {"810", "0"}, {"809", "0"}, {"113", "0"}, {"504", "0"}})
+             {"823", "0"}, {"824", "0"}, {"825", "0"}, {"810", "0"}, {"809", "0"}, {"113", "5000"}, {"504", "0"}})
         fixtura::InsertaFila(db, "DET", fixtura::Con(fixtura::Clave(fixtura::kRuc), {{"casilla", casilla}, {"i_valor", valor},
                                                                                     {"idcasilla", "01"}, {"cNumero", "123456"}}));
 }
@@ -215,3 +217,4 @@ TEST_F(PreguntaSalir, AStoredDeclarationOnlyBrowsedAsksOnlyWhenAFocusedBoxChange
 }
 
 }  // namespace
+
