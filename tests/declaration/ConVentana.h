@@ -4,9 +4,15 @@
 
 #include <memory>
 
+#include <QApplication>
+#include <QTabBar>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
 #include "Fixtura.h"
 #include "form/Frm943.h"
 #include "core/Enrutador.h"
+#include "ui/TabControl.h"
 
 namespace fixtura {
 
@@ -17,5 +23,19 @@ protected:
         core::RegistraDeclaracion([] { return std::make_unique<form::Frm943Hijo>(); });
     }
 };
+
+// A left click in the middle of a control, and the events it gives handled.
+inline void Clic(QWidget* w) {
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+    QApplication::processEvents();
+}
+
+// A left click on the caption of a tab control's tab, and the events it gives handled.
+inline void ClicPestana(ui::TabControl* t, int tab) {
+    auto* barra = t->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(barra, nullptr);
+    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(tab).center());
+    QApplication::processEvents();
+}
 
 }  // namespace fixtura

@@ -28,6 +28,9 @@ using form::Frm943;
 
 namespace {
 
+using fixtura::Clic;
+using fixtura::ClicPestana;
+
 class Diseno : public fixtura::ConVentana {
 protected:
     void TearDown() override {
@@ -35,18 +38,6 @@ protected:
         fixtura::ConInstalacion::TearDown();
     }
 };
-
-void Clic(QWidget* w) {
-    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
-    QApplication::processEvents();
-}
-
-void ClicPestana(ui::TabControl* t, int tab) {
-    auto* barra = t->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
-    ASSERT_NE(barra, nullptr);
-    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(tab).center());
-    QApplication::processEvents();
-}
 
 // The controls of the form that start disabled on a new declaration, the numbered boxes aside:
 // what the form's design leaves closed, then what the loading of a new declaration closes.

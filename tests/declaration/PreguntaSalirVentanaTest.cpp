@@ -25,6 +25,9 @@ using form::Frm943;
 
 namespace {
 
+using fixtura::Clic;
+using fixtura::ClicPestana;
+
 constexpr const char* kPreguntaSalir = "¿La declaración ha sido modificada, desea guardar los cambios?";
 
 class PreguntaSalir : public fixtura::ConVentana {
@@ -34,18 +37,6 @@ protected:
         fixtura::ConInstalacion::TearDown();
     }
 };
-
-void Clic(QWidget* w) {
-    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
-    QApplication::processEvents();
-}
-
-void ClicPestana(ui::TabControl* t, int tab) {
-    auto* barra = t->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
-    ASSERT_NE(barra, nullptr);
-    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(tab).center());
-    QApplication::processEvents();
-}
 
 // Every main tab in turn and, on the statements and the complementary information, every tab of
 // theirs that shows, each by a click on its caption; back to the identification tab at the end.

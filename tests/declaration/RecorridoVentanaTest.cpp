@@ -46,6 +46,9 @@ using form::Frm943;
 
 namespace {
 
+using fixtura::Clic;
+using fixtura::ClicPestana;
+
 constexpr const char* kPreguntaSalir = "¿La declaración ha sido modificada, desea guardar los cambios?";
 
 void Completa(Frm943& f);
@@ -82,15 +85,6 @@ protected:
 };
 
 // A click on a tab's caption.
-void ClicPestana(ui::TabControl* t, int tab) {
-    auto* barra = t->findChild<QTabBar*>();
-    ASSERT_NE(barra, nullptr);
-    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(tab).center());
-    QApplication::processEvents();
-}
-
-void Clic(QWidget* w);
-
 // The name of the widget with the focus, for messages.
 std::string Foco(Frm943& f) {
     QWidget* w = QApplication::focusWidget();
@@ -152,11 +146,6 @@ void Teclea(ui::TextBox* caja, const QString& texto) {
     QTest::keyClick(caja, Qt::Key_End);
     QTest::keyClick(caja, Qt::Key_Home, Qt::ShiftModifier);
     QTest::keyClicks(caja, texto);
-    QApplication::processEvents();
-}
-
-void Clic(QWidget* w) {
-    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
     QApplication::processEvents();
 }
 
