@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "Corrida.h"
 #include "TempInstallation.h"
 #include "reports/ImpRep.h"
 #include "reports/pages/Paginas.h"
@@ -140,8 +141,5 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ui::InstallLook();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::Corre(argc, argv);
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "Corrida.h"
 #include "ProgramaBench.h"
 #include "assistants/ui/Activos.h"
 #include "ui/CommandButton.h"
@@ -109,4 +110,4 @@ BENCHMARK_TEMPLATE(BM_Aceptar, assistants::FrmAnexo328B)->Unit(benchmark::kMilli
 
 }  // namespace
 
-BENCHMARK_MAIN();
+TAXDESK_BENCHMARK_MAIN();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "Corrida.h"
 #include "ProgramaBench.h"
 #include "assistants/ui/Mensuales.h"
 #include "core/Programa.h"
@@ -78,4 +79,4 @@ BENCHMARK(BM_Aceptar128)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+TAXDESK_BENCHMARK_MAIN();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "Corrida.h"
 #include "ProgramaBench.h"
 #include "TempInstallation.h"
 #include "balance/Balance.h"
@@ -82,4 +83,4 @@ BENCHMARK(BM_TeclaEnElEditor)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+TAXDESK_BENCHMARK_MAIN();

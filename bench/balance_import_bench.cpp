@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Corrida.h"
 #include "ProgramaBench.h"
 #include "SqliteCrudo.h"
 #include "balance/Balance.h"
@@ -28,7 +29,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kLineas = 200000;
+const int kLineas = benchsupport::Humo() ? 2000 : 200000;   // smallest in the smoke pass
 const std::string kRuc = "20100458714";
 
 struct Cuenta {
@@ -158,4 +159,4 @@ BENCHMARK(BM_SqliteDirecto)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+TAXDESK_BENCHMARK_MAIN();

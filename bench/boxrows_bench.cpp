@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "Corrida.h"
 #include "ProgramaBench.h"
 #include "assistants/ui/Adiciones.h"
 #include "core/Programa.h"
@@ -75,4 +76,4 @@ BENCHMARK(BM_Aceptar103)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+TAXDESK_BENCHMARK_MAIN();

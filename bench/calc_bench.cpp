@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "Corrida.h"
 #include "TempInstallation.h"
 #include "model/DeclaracionModelo.h"
 #include "calc/MotorCalculo.h"
@@ -79,8 +80,8 @@ void BM_Tecla461(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(motor.Cuenta().escrituras) / static_cast<double>(teclas));
     model::DeclaracionModelo::BorrarArray();
 }
-BENCHMARK(BM_Tecla461)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Tecla461)->Unit(benchmark::kMicrosecond)->Apply(benchsupport::Repeticiones<5>)->ReportAggregatesOnly(true);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+TAXDESK_BENCHMARK_MAIN();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "Corrida.h"
 #include "TempInstallation.h"
 #include "form/Frm943.h"
 #include "core/Configuracion.h"
@@ -88,8 +89,8 @@ void BM_AbreDeclaracionExistente(benchmark::State& state) {
         benchmark::DoNotOptimize(m.TxtValor(100).Texto());
     }
 }
-BENCHMARK(BM_AbreDeclaracionExistente)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_AbreDeclaracionExistente)->Unit(benchmark::kMillisecond)->Apply(benchsupport::TiempoMinimo<3.0>);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+TAXDESK_BENCHMARK_MAIN();

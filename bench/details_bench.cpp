@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "Corrida.h"
 #include "ProgramaBench.h"
 #include "TempInstallation.h"
 #include "core/Configuracion.h"
@@ -86,4 +87,4 @@ BENCHMARK(BM_GrabarModificar)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+TAXDESK_BENCHMARK_MAIN();

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Corrida.h"
 #include "ProgramaBench.h"
 #include "SqliteCrudo.h"
 #include "importers/ImportadorTexto.h"
@@ -19,7 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kLineas = 100000;
+const int kLineas = benchsupport::Humo() ? 1000 : 100000;   // smallest in the smoke pass
 const std::string kRuc = "20100458714";
 
 std::vector<std::string>& Lineas() {
@@ -135,4 +136,4 @@ BENCHMARK(BM_SqliteCasilla)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
-BENCHMARK_MAIN();
+TAXDESK_BENCHMARK_MAIN();

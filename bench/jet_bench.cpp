@@ -14,12 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "Corrida.h"
 #include "SqliteCrudo.h"
 #include "jet/Jet.h"
 
 namespace {
 
-constexpr int kRows = 100000;
+const int kRows = benchsupport::Humo() ? 1000 : 100000;   // smallest in the smoke pass
 
 void removeFile(const std::string& path) {
     for (const char* suffix : {"", "-journal", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
@@ -311,17 +312,17 @@ void BM_AddRatio(benchmark::State& state) {
 }
 
 // Whole work: add 100,000 rows in one transaction, then read them back.
-BENCHMARK(BM_RawSqlite)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_Layer)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_RawSqlite)->Unit(benchmark::kMillisecond)->Apply(benchsupport::TiempoMinimo<2.0>);
+BENCHMARK(BM_Layer)->Unit(benchmark::kMillisecond)->Apply(benchsupport::TiempoMinimo<2.0>);
 // Adding alone.
-BENCHMARK(BM_RawInsert)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_LayerInsert)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_RawInsert)->Unit(benchmark::kMillisecond)->Apply(benchsupport::TiempoMinimo<2.0>);
+BENCHMARK(BM_LayerInsert)->Unit(benchmark::kMillisecond)->Apply(benchsupport::TiempoMinimo<2.0>);
 // Reading alone.
 BENCHMARK(BM_RawRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LayerRead)->Unit(benchmark::kMillisecond);
 // The two goals: both sides in each iteration.
-BENCHMARK(BM_ReadRatio)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
-BENCHMARK(BM_AddRatio)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(10.0);
+BENCHMARK(BM_ReadRatio)->Unit(benchmark::kMillisecond)->UseManualTime()->Apply(benchsupport::TiempoMinimo<3.0>);
+BENCHMARK(BM_AddRatio)->Unit(benchmark::kMillisecond)->UseManualTime()->Apply(benchsupport::TiempoMinimo<10.0>);
 
 void printSummary(const Pair& p) {
     if (p.ratio.empty()) return;
@@ -334,12 +335,9 @@ void printSummary(const Pair& p) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    const int estado = benchsupport::Corre(argc, argv);
     printSummary(readPair);
     printSummary(addPair);
     if (!filledPath.empty()) removeFile(filledPath);
-    benchmark::Shutdown();
-    return 0;
+    return estado;
 }

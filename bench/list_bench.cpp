@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "Corrida.h"
 #include "ProgramaBench.h"
 #include "TempInstallation.h"
 #include "core/Configuracion.h"
@@ -96,4 +97,4 @@ BENCHMARK(BM_EliminaYRefresca)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+TAXDESK_BENCHMARK_MAIN();

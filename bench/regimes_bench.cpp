@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "Corrida.h"
 #include "jet/Jet.h"
 #include "regimes/Anexos.h"
 #include "regimes/ModeloAnexo.h"
@@ -68,8 +69,8 @@ void BM_TeclaEnVentasNetasDeUnaConcesion(benchmark::State& state) {
     }
     state.counters["escrituras"] = static_cast<double>(escrituras) / static_cast<double>(teclas);
 }
-BENCHMARK(BM_TeclaEnVentasNetasDeUnaConcesion)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TeclaEnVentasNetasDeUnaConcesion)->Unit(benchmark::kMicrosecond)->Apply(benchsupport::Repeticiones<9>)->ReportAggregatesOnly(true);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+TAXDESK_BENCHMARK_MAIN();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "Corrida.h"
 #include "TempInstallation.h"
 #include "reports/Dibujo.h"
 #include "reports/ImpRep.h"
@@ -116,8 +117,5 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ui::InstallLook();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::Corre(argc, argv);
 }

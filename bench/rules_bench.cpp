@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "Corrida.h"
 #include "Declaracion2007.h"
 #include "model/DeclaracionModelo.h"
 #include "rules/Reglas.h"
@@ -84,8 +85,8 @@ void BM_ValidaDeclaracion(benchmark::State& state) {
     state.counters["lineas"] = benchmark::Counter(static_cast<double>(lineas));
     state.SetLabel(primera);
 }
-BENCHMARK(BM_ValidaDeclaracion)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ValidaDeclaracion)->Unit(benchmark::kMillisecond)->Apply(benchsupport::Repeticiones<5>)->ReportAggregatesOnly(true);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+TAXDESK_BENCHMARK_MAIN();

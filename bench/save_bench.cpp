@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "Corrida.h"
 #include "Declaracion2007.h"
 #include "model/Declaracion.h"
 #include "model/DeclaracionModelo.h"
@@ -25,6 +26,8 @@ void Llena(jet::Database& db, model::DeclaracionModelo& m) {
     }
     m.iAccion = 1;
     m.sRuc = kRuc;
+    m.sPeriodo = core::Prog().gsPeriodo;
+    m.sFormulario = core::Prog().gsFormulario;
     m.Campo("txtNumRUC").SetTexto(kRuc);
     m.Campo("TxtTelefono").SetTexto("04445566");
     m.aCasillas = model::DeclaracionModelo::ListaCasillas();
@@ -60,8 +63,8 @@ void BM_Grabar(benchmark::State& state) {
     state.counters["det"] = benchmark::Counter(det[0].toDouble());
     det.Close();
 }
-BENCHMARK(BM_Grabar)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Grabar)->Unit(benchmark::kMillisecond)->Apply(benchsupport::Repeticiones<5>)->ReportAggregatesOnly(true);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+TAXDESK_BENCHMARK_MAIN();

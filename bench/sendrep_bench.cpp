@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "Corrida.h"
 #include "Instalacion.h"
 #include "LineaComando.h"
 #include "TempInstallation.h"
@@ -90,8 +91,8 @@ void BM_Resumen(benchmark::State& state) {
     // not stretch as it stretches the elapsed time.
     state.counters["cpu_ms"] = benchmark::Counter(cpu * 1000.0 / static_cast<double>(state.iterations()));
 }
-BENCHMARK(BM_Resumen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_Resumen)->UseManualTime()->Unit(benchmark::kMillisecond)->Apply(benchsupport::Iteraciones<20>);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+TAXDESK_BENCHMARK_MAIN();

@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 
+#include "Corrida.h"
 #include "TempInstallation.h"
 #include "shell/Arranque.h"
 #include "shell/Formularios.h"
@@ -135,7 +136,7 @@ void BM_Arranque(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(fin - inicio).count());
     }
 }
-BENCHMARK(BM_Arranque)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_Arranque)->UseManualTime()->Unit(benchmark::kMillisecond)->Apply(benchsupport::Iteraciones<10>);
 
 // The list of current declarations opened from the main window: load, activation and close.
 void BM_ListaDeclaraciones(benchmark::State& state) {
@@ -164,9 +165,5 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--arranque") return Arranque(argc, argv, std::atoi(argv[2]));
     gPrograma = std::filesystem::canonical("/proc/self/exe").string();
     Aplicacion(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::Corre(argc, argv);
 }

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "Corrida.h"
 #include "Instalacion.h"
 #include "jet/Jet.h"
 #include "schema/Tables.h"
@@ -77,7 +78,7 @@ void BM_TaxdbupSecondRun(benchmark::State& state) { Run(state, Shared().updated)
 
 }  // namespace
 
-BENCHMARK(BM_TaxdbupFreshInstallation)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_TaxdbupSecondRun)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_TaxdbupFreshInstallation)->Unit(benchmark::kMillisecond)->Apply(benchsupport::Iteraciones<5>);
+BENCHMARK(BM_TaxdbupSecondRun)->Unit(benchmark::kMillisecond)->Apply(benchsupport::Iteraciones<20>);
 
-BENCHMARK_MAIN();
+TAXDESK_BENCHMARK_MAIN();

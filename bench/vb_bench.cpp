@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Corrida.h"
 #include "vb/vb.h"
 
 static void BM_CompareNoCaseAscii(benchmark::State& state) {
@@ -33,4 +34,4 @@ static void BM_FormatSigned(benchmark::State& state) {
 }
 BENCHMARK(BM_FormatSigned);
 
-BENCHMARK_MAIN();
+TAXDESK_BENCHMARK_MAIN();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Corrida.h"
 #include "ArchivoZip.h"
 #include "SqliteCrudo.h"
 #include "TempInstallation.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr int kLineas = 25000;
+const int kLineas = benchsupport::Humo() ? 1000 : 25000;   // smallest in the smoke pass
 const std::string kArchivo = "094120100458714_PC.ZIP";
 
 // A line of 41 bytes: a distinct period and six amounts.
@@ -104,4 +105,4 @@ BENCHMARK(BM_InsercionesSqlite)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+TAXDESK_BENCHMARK_MAIN();
