@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "common/ClaveDeclaracion.h"
 #include "util/Utilitarios.h"
 #include "vb/vb.h"
 
@@ -176,7 +177,7 @@ Consulta SqlContribuyentes(jet::Database& db, const std::string& usuario,
                                          : Texto(rs.Field("Funcion"));
     rs.Close();
 
-    std::string condicion = " WHERE Tip_doc_d=6 ";
+    std::string condicion = " WHERE " + ClaveDeclaracion::CondicionTipo() + " ";
     if (vb::Val(vb::Mid(funcion, 46, 2)) == 11 && vb::Mid(funcion, 130, 1) == "1")
         condicion += " AND len(trim(Doc_id_d))=11 ";
     if (formulario == "0957") condicion += " AND Tipo_Ingreso=2 ";

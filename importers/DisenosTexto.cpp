@@ -3,6 +3,7 @@
 // Every look-up and write binds the file's values as parameters.
 #include <string>
 
+#include "common/ClaveDeclaracion.h"
 #include "common/Parametros.h"
 #include "importers/ImportadorTexto.h"
 #include "registers/Retencion.h"
@@ -54,9 +55,10 @@ bool Digitos(const std::string& s, std::size_t largo) {
     return true;
 }
 
-// The declaration's key columns and their values.
-constexpr const char* kClave = "TIP_DOC_D=6 AND DOC_ID_D=? AND PERIODO=? AND FORMULARIO=?";
-jet::Params Clave(const Destino& d) { return {d.ruc, d.periodo, d.formulario}; }
+// The declaration's key: the condition on its columns and their values, in that order (the same
+// values head a new row's columns).
+const std::string kClave = common::ClaveDeclaracion().Condicion();
+jet::Params Clave(const Destino& d) { return common::ClaveDeclaracion(d.ruc, d.periodo, d.formulario).Parametros(); }
 
 bool RucOCero(double tipo) { return tipo == 6 || tipo == 0; }
 
@@ -122,7 +124,7 @@ std::string SinPuntosDeMas(const std::string& s) {
 void GrabaRetencion(Corrida& r, const Linea& l, bool) {
     const Destino& d = r.d;
     if (!r.ultimoCorrelativo) {
-        jet::Recordset rs = r.db.OpenRecordset(std::string("SELECT max(num_correlativo) AS Maximo FROM TMPF943REDUIT WHERE ") + kClave,
+        jet::Recordset rs = r.db.OpenRecordset("SELECT max(num_correlativo) AS Maximo FROM TMPF943REDUIT WHERE " + kClave,
                                                jet::dbOpenSnapshot, Clave(d));
         r.ultimoCorrelativo = rs.Eof() || rs["Maximo"].isNull() ? 0 : rs["Maximo"].toDouble();
         rs.Close();
@@ -238,7 +240,7 @@ std::string NroDocCasilla(const Linea& l) { return l.tipo == 99 ? std::string("0
 
 // Every row of the box detail is week 0; naming it lets the look-up and the update use the whole
 // primary key instead of reading every row of the declaration.
-std::string DondeCasilla() { return std::string(kClave) + " AND SEMANA=0 AND CASILLA=? AND TIPO_DOC=? AND NRO_DOC=?"; }
+std::string DondeCasilla() { return kClave + " AND SEMANA=0 AND CASILLA=? AND TIPO_DOC=? AND NRO_DOC=?"; }
 jet::Params ClaveCasilla(const Corrida& r, const Linea& l) {
     jet::Params p = Clave(r.d);
     p.insert(p.end(), {r.d.casilla, l.tipo, NroDocCasilla(l)});
@@ -345,7 +347,7 @@ std::string TipoSocioGuardado(const Linea& l) { return vb::Format(vb::Variant(l.
 bool SinTipoDoc(const Linea& l) { return l.tipo == 4 && l.t[1].empty(); }
 
 std::string DondeSocio(const Linea& l) {
-    return std::string(kClave) + " AND TIPO_SOCIO=?" + (SinTipoDoc(l) ? "" : " AND TIPO_DOC_SOCIO=?") +
+    return kClave + " AND TIPO_SOCIO=?" + (SinTipoDoc(l) ? "" : " AND TIPO_DOC_SOCIO=?") +
            " AND NRO_DOC_SOCIO=?";
 }
 jet::Params ClaveSocio(const Corrida& r, const Linea& l) {

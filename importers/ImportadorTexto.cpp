@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "common/ClaveDeclaracion.h"
 #include "common/Parametros.h"
 #include "common/Sentencias.h"
 #include "core/Enrutador.h"
@@ -195,9 +196,8 @@ bool ImportadorTexto::ImportaArchivo(const std::filesystem::path& archivo) {
         transaccion = true;
         if (d_.borraAntes) {
             try {
-                db_.Execute("DELETE * FROM " + d_.tabla +
-                                " WHERE TIP_DOC_D=6 AND DOC_ID_D=? AND PERIODO=? AND FORMULARIO=?",
-                            jet::dbFailOnError, {destino_.ruc, destino_.periodo, destino_.formulario});
+                const common::ClaveDeclaracion clave(destino_.ruc, destino_.periodo, destino_.formulario);
+                db_.Execute("DELETE * FROM " + d_.tabla + clave.Donde(), jet::dbFailOnError, clave.Parametros());
             } catch (const jet::Error& err) {
                 // Without the deletion the file's rows would join the old ones: the run stops.
                 common::MuestraErrorSQL(err);

@@ -98,7 +98,7 @@ TEST_F(Parametros, TaxpayerQueryForAnUnrestrictedUser) {
     cat.Clave("ADMIN", "0");
     const common::Consulta c = common::SqlContribuyentes(db(), "ADMIN", "0941");
     EXPECT_EQ(c.sql,
-              " SELECT * FROM CONT  WHERE Tip_doc_d=6  AND len(trim(Doc_id_d))=11  ORDER BY "
+              " SELECT * FROM CONT  WHERE TIP_DOC_D=6  AND len(trim(Doc_id_d))=11  ORDER BY "
               "Tip_doc_d, doc_id_d ");
     EXPECT_TRUE(c.params.empty());
 }
@@ -110,7 +110,7 @@ TEST_F(Parametros, TaxpayerQueryOfARestrictedUserListsOnlyItsOwnElevenDigitNumbe
     cat.Contribuyente("10000000001", "ANA", "EMPRESA TRES");
     const common::Consulta c = common::SqlContribuyentes(db(), "ANA", "0941");   // no CLAVES row
     EXPECT_EQ(c.sql,
-              " SELECT * FROM CONT  WHERE Tip_doc_d=6  AND len(trim(Doc_id_d))=11  AND Usuario =? "
+              " SELECT * FROM CONT  WHERE TIP_DOC_D=6  AND len(trim(Doc_id_d))=11  AND Usuario =? "
               "Order by Tip_doc_d, doc_id_d ");
     jet::Recordset rs = db().OpenRecordset(c.sql, jet::dbOpenSnapshot, c.params);
     std::vector<std::string> docs;
@@ -122,7 +122,7 @@ TEST_F(Parametros, TaxpayerQueryWithoutTheKindRowHasNoLengthFilter) {
     db().Execute("DELETE * FROM PARAM WHERE Numero='044' AND Argumento='6'");
     cat.Clave("ADMIN", "0");
     EXPECT_EQ(common::SqlContribuyentes(db(), "ADMIN", "0941").sql,
-              " SELECT * FROM CONT  WHERE Tip_doc_d=6  ORDER BY Tip_doc_d, doc_id_d ");
+              " SELECT * FROM CONT  WHERE TIP_DOC_D=6  ORDER BY Tip_doc_d, doc_id_d ");
     EXPECT_NE(common::SqlContribuyentes(db(), "ADMIN", "0957").sql.find(" AND Tipo_Ingreso=2 "),
               std::string::npos);
 }
