@@ -41,7 +41,7 @@ void EditorCuentas::CargaCuentas() {
 
 int EditorCuentas::Preselecciona(const std::string& codigo) {
     if (codigo.empty()) return -1;
-    for (int i = 0; i < NumCuentas(); ++i)
+    for (int i = 0; i < iNumCuentas(); ++i)
         if (vb::Trim(vb::Left(cuentas_[static_cast<std::size_t>(i)].codigo, 4)) == codigo) {
             Selecciona(i);
             return i;
@@ -54,7 +54,7 @@ const std::string& EditorCuentas::indica() const {
 }
 
 void EditorCuentas::Selecciona(int i) {
-    if (i < 0 || i >= NumCuentas()) return;
+    if (i < 0 || i >= iNumCuentas()) return;
     seleccion_ = i;
     // The amounts first, each write running its recomputation with the new account's kind; the
     // stored values written later replace what those wrote.
@@ -154,7 +154,7 @@ bool EditorCuentas::Graba() {
     rs.Close();
     cuentas_[static_cast<std::size_t>(i)].montos = montos;
     const std::string tipo = cuentas_[static_cast<std::size_t>(i)].indica;
-    Selecciona(i + 1 < NumCuentas() ? i + 1 : i);
+    Selecciona(i + 1 < iNumCuentas() ? i + 1 : i);
     foco_ = tipo == "1" && Abierta(0) ? 0 : tipo == "2" && Abierta(2) ? 2 : -1;
     return true;
 }

@@ -44,7 +44,7 @@ public:
     // Reads every row of the working table and the kind of each; the accounts come in order of
     // code, nothing selected. A database failure is a jet::Error.
     void CargaCuentas();
-    int NumCuentas() const { return static_cast<int>(cuentas_.size()); }
+    int iNumCuentas() const { return static_cast<int>(cuentas_.size()); }
     const CuentaEditor& Cuenta(int i) const { return cuentas_.at(static_cast<std::size_t>(i)); }
 
     // The shown account (-1: none yet).

@@ -43,7 +43,7 @@ struct Aviso {
 };
 
 // How a failure that stops the run is told.
-Aviso AvisoDeFalla(int numero, const std::string& descripcion) {
+Aviso Errores_Transferencia(int numero, const std::string& descripcion) {
     if (numero == jet::errLocked || numero == jet::errCannotOpen) return {std::string(kMensajeAbierto), ui::vbCritical, "Error"};
     if (numero == jet::errFileNotFound) return {std::string(kMensajeNoEncontrado), ui::vbCritical, "Error"};
     return {"Error Tecnico: " + std::to_string(numero) + " " + descripcion, ui::vbCritical, "Error"};
@@ -121,10 +121,10 @@ FinImportacion ImportacionBalance::Acepta(const std::string& carpeta, const std:
             fin = corre(c, carpeta, ruc, razonSocial);
         } catch (const jet::Error& e) {
             fin = FinImportacion::Detenida;
-            c.aviso = AvisoDeFalla(e.Number(), e.Description());
+            c.aviso = Errores_Transferencia(e.Number(), e.Description());
         } catch (const FallaArchivo& e) {
             fin = FinImportacion::Detenida;
-            c.aviso = AvisoDeFalla(kErrorArchivo, DescripcionFallaArchivo(e.ruta));
+            c.aviso = Errores_Transferencia(kErrorArchivo, DescripcionFallaArchivo(e.ruta));
         }
         corrida_ = nullptr;
         aviso = std::move(c.aviso);

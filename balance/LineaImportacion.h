@@ -22,10 +22,12 @@ struct LineaImportada {
     bool aceptada = false;
 };
 
-// The kind of an account in the chart of the current form, or none when it is not an account.
+// The kind of an account in the chart of the current form, or none when it is not an account (the
+// answers of ValidaCuenta and TipoCuenta in one).
 using TipoDeCuenta = std::function<std::optional<std::string>(const std::string& codigo)>;
 
-// Checks a line (without its end-of-line characters) that holds seven "|".
+// Checks a line (without its end-of-line characters) that holds seven "|": each field in turn as
+// Val_Transf_CVS checks one at its position, the digits of an amount as SoloNumero tests them.
 LineaImportada RevisaLinea(std::string_view linea, const TipoDeCuenta& tipoDe);
 
 // The error file's message of a rejection code.
@@ -38,7 +40,8 @@ std::string LineaDeError(const LineaImportada& linea);
 std::array<std::optional<std::string>, 14> CalculaFila(const LineaImportada& linea);
 
 // The two checks of the whole file before any line is loaded: every line holds exactly seven "|"
-// (a blank line none), then the last character other than a blank of every non-blank line is "|".
+// (a blank line none; CuentaPye's count), then the last character other than a blank of every
+// non-blank line is "|".
 enum class Estructura { Correcta, CamposIncorrectos, SinSeparadorFinal };
 Estructura RevisaEstructura(const std::vector<std::string>& lineas);
 

@@ -22,17 +22,17 @@ ImpRep::ImpRep(jet::Database& base, DeclaracionReporte declaracion)
 
 const std::string& ImpRep::Valor(int casilla) const {
     static const std::string vacio;
-    if (casilla < 1 || casilla >= static_cast<int>(valores_.size())) return vacio;
-    return valores_[static_cast<std::size_t>(casilla)];
+    if (casilla < 1 || casilla >= static_cast<int>(gaValorCasilla_.size())) return vacio;
+    return gaValorCasilla_[static_cast<std::size_t>(casilla)];
 }
 
 void ImpRep::AsignaValor(int casilla, std::string valor) {
-    if (casilla < 1 || casilla >= static_cast<int>(valores_.size())) return;
-    valores_[static_cast<std::size_t>(casilla)] = std::move(valor);
+    if (casilla < 1 || casilla >= static_cast<int>(gaValorCasilla_.size())) return;
+    gaValorCasilla_[static_cast<std::size_t>(casilla)] = std::move(valor);
 }
 
 void ImpRep::VaciaValores() {
-    for (std::string& v : valores_) v.clear();
+    for (std::string& v : gaValorCasilla_) v.clear();
 }
 
 void ImpRep::NuevaHoja() {

@@ -97,7 +97,7 @@ public:
 private:
     jet::Recordset Consulta(std::string_view seleccion, std::string_view tabla, std::string_view extra,
                             const jet::Params& extraParams) const;
-    std::array<std::string, 900> valores_;
+    std::array<std::string, 900> gaValorCasilla_;
     common::ClaveDeclaracion clave_;   // the sent declaration's key, taxpayer number trimmed once
 };
 

@@ -71,15 +71,15 @@ void PestanaBalance::MuestraTotalesBalance() {
 }
 
 void PestanaBalance::CmdImportar_Click() {
-    if (BalanceConDatos(db_)) m_.bBalanceIngresado = true;
-    if (m_.bBalanceIngresado &&
+    if (BalanceConDatos(db_)) m_.bHayBalance = true;
+    if (m_.bHayBalance &&
         ui::MsgBox("La información del balance de comprobación se modificará. ¿Desea procesar el archivo?",
                    ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2, "Confirmar") != ui::vbYes)
         return;
     const bool importo = AbreImportacion && AbreImportacion();
     ui::SetScreenMousePointer(0);
     Refresca();
-    m_.bBalanceIngresado = true;
+    m_.bHayBalance = true;
     MuestraTotalesBalance();
     if (importo) m_.MarcaCambio();
 }
@@ -121,7 +121,7 @@ void PestanaBalance::CmdEliminar_Click() {
     }
     m_.MuestraSumasBalance(SumasEnCero());
     Refresca();
-    m_.bBalanceIngresado = false;
+    m_.bHayBalance = false;
     m_.MarcaCambio();
 }
 

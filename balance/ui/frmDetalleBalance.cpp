@@ -125,13 +125,13 @@ void frmDetalleBalance::Form_Load() {
         common::MuestraErrorSQL(e);
     }
     const util::Utilitarios util;
-    for (int i = 0; i < modelo_.NumCuentas(); ++i) {
+    for (int i = 0; i < modelo_.iNumCuentas(); ++i) {
         const CuentaEditor& c = modelo_.Cuenta(i);
         cboCuentas_->AddItem(util.AlineaIzquierda(c.codigo, 6) + c.descrip);
     }
     common::AjustaAnchoCombo(*this, *cboCuentas_, 90);
     const std::string& codigo = Prog().gsCodigoCuenta;
-    for (int i = 0; !codigo.empty() && i < modelo_.NumCuentas(); ++i)
+    for (int i = 0; !codigo.empty() && i < modelo_.iNumCuentas(); ++i)
         if (vb::Trim(vb::Left(modelo_.Cuenta(i).codigo, 4)) == codigo) {
             cboCuentas_->SetListIndex(i);
             break;

@@ -752,7 +752,7 @@ void Declaracion::LlenaCopiasTrabajo() {
     CargaTipoDocDistribucion();
     if (servicios.Calcular128) servicios.Calcular128(128);
     if (servicios.Calcular131) servicios.Calcular131(131);
-    m_.bBalanceIngresado = false;
+    m_.bHayBalance = false;
     m_.AlgunCambio = false;
 }
 

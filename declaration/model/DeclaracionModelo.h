@@ -329,7 +329,7 @@ public:
     bool AlgunCambio = false;   // set through MarcaCambio; cleared by the load and the save
     bool bCargando = false;
     std::string sPermiteNueva;   // "S" or "N"
-    bool bBalanceIngresado = false;
+    bool bHayBalance = false;
     int HelpContextID = 0;
     // A real edit by the user marks the declaration changed (AlgunCambio), so that leaving asks to
     // save: never while the form loads, never on a sent declaration.

@@ -31,7 +31,7 @@ struct Ctx {
     std::string ruc;
     const util::Utilitarios& util;
     std::string cola;
-    std::optional<std::vector<vb::Currency>> totales;
+    std::optional<std::vector<vb::Currency>> aTotalBalance;
     std::optional<std::pair<bool, std::string>> det553;   // the stored row of box 553, once read
 
     const std::string& t(int n) const { return m.TxtValor(n).Texto(); }
@@ -66,8 +66,8 @@ struct Ctx {
     common::ClaveDeclaracion Clave() const { return m.Clave(ruc).Actual(); }
     long Filas(std::string_view lista) const;
     const std::vector<vb::Currency>& T() {
-        if (!totales) totales = balance::CalcularTotalesBalance(db);
-        return *totales;
+        if (!aTotalBalance) aTotalBalance = balance::CalcularTotalesBalance(db);
+        return *aTotalBalance;
     }
 };
 

@@ -263,13 +263,13 @@ void ImprimePaginaActivos(ImpRep& r, const Pagina& p) {
 
 }  // namespace
 
-void ImprimeAsistenteCasilla(ImpRep& r, const std::string& casilla) {
+void ImprimeAsistenteCasilla(ImpRep& r, const std::string& sNumCasilla) {
     TomaHistorico(r);
-    if (casilla == "317")
+    if (sNumCasilla == "317")
         ImprimePaginaActivos(r, PaginaActivos());
-    else if (casilla == "328")
+    else if (sNumCasilla == "328")
         ImprimePaginaActivos(r, PaginaDepreciacion());
-    else if (casilla == "128")
+    else if (sNumCasilla == "128")
         ImprimePagosMensuales(r);
 }
 

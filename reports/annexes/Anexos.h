@@ -25,7 +25,7 @@ void ImprimeAsistente103y105(ImpRep& r);
 
 // One page for "317" (fixed assets), "328" (their depreciation) or "128" (monthly payments,
 // retentions and the previous year's balance); any other text writes nothing.
-void ImprimeAsistenteCasilla(ImpRep& r, const std::string& casilla);
+void ImprimeAsistenteCasilla(ImpRep& r, const std::string& sNumCasilla);
 
 // The counterparty rows of a balance-sheet box (301, 303, 304, 335, 337), 50 a page.
 void ImprimeAnexoCasilla(ImpRep& r, int casilla);

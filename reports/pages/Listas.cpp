@@ -22,7 +22,9 @@ void EscribeColumnas(ImpRep& r, const jet::Recordset& rs, const std::vector<Colu
 }
 
 // The title (or the framed section title), the frames and the column headings at the top of a
-// page; returns the second heading line, below which the rows start.
+// page; returns the second heading line, below which the rows start. The one heading of every
+// list: the box-detail annexes' (EncabezadoAnexoCasilla), the detail lists' (EncabezadoDetalleRubro)
+// and the complementary information's.
 int Cabecera(ImpRep& r, const DescripcionLista& l) {
     const int h = r.giHojaRep;
     int t = 300;

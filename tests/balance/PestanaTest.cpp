@@ -44,7 +44,7 @@ TEST_F(Pestana, TheClearAsksAndOnNoChangesNothingOnYesRefillsTheChart) {
     // An import request on data raises the confirmation flag.
     cajas->Answer(ui::vbYes);
     tab->CmdImportar_Click();
-    ASSERT_TRUE(m->bBalanceIngresado);
+    ASSERT_TRUE(m->bHayBalance);
     cajas->Clear();
 
     cajas->Answer(ui::vbNo);
@@ -58,7 +58,7 @@ TEST_F(Pestana, TheClearAsksAndOnNoChangesNothingOnYesRefillsTheChart) {
     EXPECT_EQ(r.defaultButton, 2);
     EXPECT_EQ(Filas(), filas);
     EXPECT_EQ(Pies(), pies);
-    EXPECT_TRUE(m->bBalanceIngresado);
+    EXPECT_TRUE(m->bHayBalance);
     EXPECT_FALSE(m->AlgunCambio);
 
     cajas->Answer(ui::vbYes);
@@ -68,7 +68,7 @@ TEST_F(Pestana, TheClearAsksAndOnNoChangesNothingOnYesRefillsTheChart) {
     EXPECT_EQ(Filas().size(), filas.size());
     EXPECT_EQ(Pies(), kCeros);
     EXPECT_EQ(Casillas(), (std::array<std::string, 4>{"0", "0", "0", "0"}));
-    EXPECT_FALSE(m->bBalanceIngresado);
+    EXPECT_FALSE(m->bHayBalance);
     EXPECT_TRUE(m->AlgunCambio);   // leaving the form asks to save
     EXPECT_EQ(tab->RecordCount(), static_cast<long>(filas.size()));
     // The clear of a sent declaration, which marks nothing, is in VentanaTest.cpp: a sent
@@ -91,7 +91,7 @@ TEST_F(Pestana, TheImportAsksOnlyWhenTheBalanceHasDataOrAnImportClosedBefore) {
     // No data, no import before: no question; the import closes and the sums are shown again.
     tab->CmdImportar_Click();
     EXPECT_TRUE(cajas->Records().empty());
-    EXPECT_TRUE(m->bBalanceIngresado);
+    EXPECT_TRUE(m->bHayBalance);
     // An import has closed before: the next one asks, even on a table without data.
     cajas->Answer(ui::vbNo);
     Datos();   // written meanwhile; a No changes nothing shown
@@ -113,11 +113,11 @@ TEST_F(Pestana, TheImportAsksOnlyWhenTheBalanceHasDataOrAnImportClosedBefore) {
 TEST_F(Pestana, TheImportOfATableWithDataAsksTheFirstTime) {
     Pon("46", {{"tran_cance_h", "0"}});
     Abre();
-    EXPECT_FALSE(m->bBalanceIngresado);
+    EXPECT_FALSE(m->bHayBalance);
     tab->CmdImportar_Click();   // the default answer, No
     ASSERT_EQ(cajas->Records().size(), 1u);
     EXPECT_EQ(cajas->Last().prompt, kPreguntaImportar);
-    EXPECT_TRUE(m->bBalanceIngresado);
+    EXPECT_TRUE(m->bHayBalance);
 }
 
 TEST_F(Pestana, TheDetailOfARowWithoutCodeIsRefused) {
