@@ -137,7 +137,9 @@ bool ListaDetalle::BorraFila() {
     jet::Params p = clave.Parametros();
     std::string sql = "Delete * from " + Def().tabla + clave.Donde();
     CondicionesFila(Def().condiciones, sql, p);
-    return Ejecuta(sql, p);
+    if (!Ejecuta(sql, p)) return false;
+    FilasBorradas();
+    return true;
 }
 
 bool ListaDetalle::HayFilaActual() const {

@@ -150,6 +150,9 @@ protected:
     virtual void Mensaje(const std::string& texto, const std::string& titulo) const = 0;
     // Runs an action statement with its values; false when it failed (after the SQL error box).
     virtual bool Ejecuta(const std::string& sql, const jet::Params& valores);
+    // The list has deleted rows of its declaration's working table: the deriving class marks the
+    // declaration changed, so that leaving it asks to save. Not called when the delete failed.
+    virtual void FilasBorradas() {}
 
     // ---- the shared steps -------------------------------------------------------------------------
     // The router call with the declaration's taxpayer (unless given), history flag and
@@ -166,7 +169,7 @@ protected:
     // A refusal through the utility object, titled "Error".
     void Error(const std::string& texto) const;
     // The delete of the current row from the list's table by the declaration key and the detail
-    // key; false when the statement failed (after the SQL error box).
+    // key, then FilasBorradas; false when the statement failed (after the SQL error box).
     bool BorraFila();
     // Appends the conditions of the current row to sql and p.
     void CondicionesFila(const std::vector<CondicionClave>& condiciones, std::string& sql, jet::Params& p) const;

@@ -222,6 +222,10 @@ void AbrirDeclaracion(int iAccion, const std::vector<vb::Variant>& aParametros) 
 
 DeclaracionAbierta* DeclaracionEnCurso() { return gDeclaracion; }
 
+void MarcaCambioDeclaracion() {
+    if (gDeclaracion && !gDeclaracion->Clave().Historico()) gDeclaracion->MarcaCambio();
+}
+
 void AbrirImpresion(bool bHistorico) {
     if (!Reg().impresion) return;
     std::unique_ptr<FormularioHijo> form = Reg().impresion();

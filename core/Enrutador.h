@@ -117,6 +117,11 @@ void AbrirDeclaracion(int iAccion, const std::vector<vb::Variant>& aParametros);
 // The open declaration while AbrirDeclaracion shows the declaration form, else null (also when
 // the window bound to the opener is not one).
 DeclaracionAbierta* DeclaracionEnCurso();
+// A window or an importer has written the open declaration's working rows: the declaration is
+// marked changed (its MarcaCambio), so that leaving it asks to save and the rows reach the stored
+// tables. Called by the engines that write (record entry, lists, importers) once the write has
+// succeeded; nothing when no declaration is open, and never for a sent one, which nothing marks.
+void MarcaCambioDeclaracion();
 
 // The print chooser over current (false) or sent (true) declarations.
 void AbrirImpresion(bool bHistorico);

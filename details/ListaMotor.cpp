@@ -61,6 +61,8 @@ void MotorLista::Enruta(const std::string& ruc, int accion, const std::string& c
                           parametros);
 }
 
+void MotorLista::FilasBorradas() { core::MarcaCambioDeclaracion(); }
+
 void MotorLista::Mensaje(const std::string& texto, const std::string& titulo) const {
     util_.MuestraMensaje(texto, titulo, 1, 1, 1);
 }

@@ -15,7 +15,8 @@
 // (4 "&Importar"). After every button the first row is current (after "&Modificar" the same row
 // when the description keeps it) and the total is computed again. A sent declaration (bHistorico)
 // opens no record form and deletes nothing: every button but "&Salir" is locked and a double
-// click does nothing.
+// click does nothing. A row deleted marks the open declaration changed, as the record forms do
+// for the rows they write.
 //
 // Statements: every value is bound (the declaration key, the box, the row's key values). The
 // rows, the total and a delete each cost one pass over the declaration's rows of the table.
@@ -93,6 +94,8 @@ protected:
                 const std::vector<vb::Variant>& parametros) override;
     void Mensaje(const std::string& texto, const std::string& titulo) const override;
     std::vector<vb::Variant> ParametrosFila() const override;
+    // A row deleted marks the open declaration changed (core::MarcaCambioDeclaracion).
+    void FilasBorradas() override;
 
 private:
     // The declaration's condition with the box's, and its values.

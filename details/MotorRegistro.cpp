@@ -5,6 +5,7 @@
 
 #include "common/Parametros.h"
 #include "common/Sentencias.h"
+#include "core/Enrutador.h"
 #include "ui/MsgBox.h"
 #include "util/Utilitarios.h"
 #include "vb/vb.h"
@@ -293,14 +294,14 @@ bool MotorRegistro::ExisteRegistro() {
     return existe;
 }
 
-void MotorRegistro::GrabaRegistro() {
+bool MotorRegistro::GrabaRegistro() {
     jet::Params valores;
     const std::string sql = SqlRegistro(false, valores);
     jet::Recordset rs = db_.OpenRecordset(sql, jet::dbOpenDynaset, valores);
     const bool nuevo = rs.Eof();
     if (nuevo && d_.soloEdita && d_.soloEdita(*this)) {
         rs.Close();
-        return;
+        return false;
     }
     if (nuevo) {
         rs.AddNew();
@@ -333,6 +334,7 @@ void MotorRegistro::GrabaRegistro() {
     rs.SetField("cNumero", vb::Variant(d_.cNumero ? d_.cNumero(rs) : std::string("000000")));
     rs.Update();
     rs.Close();
+    return true;
 }
 
 // ---- checks ----------------------------------------------------------------------------------------
@@ -373,7 +375,7 @@ bool MotorRegistro::Valida() {
 void MotorRegistro::Guarda() {
     const bool numerado = iAccion == AccionRegistro::Nuevo && !d_.correlativo.empty();
     if (!numerado && !d_.previo) {
-        GrabaRegistro();
+        if (GrabaRegistro()) core::MarcaCambioDeclaracion();
         if (d_.alGrabar) d_.alGrabar(*this);
         return;
     }
@@ -384,6 +386,7 @@ void MotorRegistro::Guarda() {
         if (!numerada) throw std::logic_error("correlativo sin columna clave: " + d_.correlativo);
     }
     const std::string anterior = numerada ? Propiedad(numerada->propiedad) : std::string();
+    bool escrito = false;
     try {
         jet::Transaction t(db_);
         if (d_.previo) d_.previo(*this);
@@ -401,12 +404,13 @@ void MotorRegistro::Guarda() {
             rs.Close();
             SetPropiedad(numerada->propiedad, std::to_string(sig + 1));
         }
-        GrabaRegistro();
+        escrito = GrabaRegistro();
         t.Commit();
     } catch (...) {
         if (numerada) SetPropiedad(numerada->propiedad, anterior);
         throw;
     }
+    if (escrito) core::MarcaCambioDeclaracion();
     if (d_.alGrabar) d_.alGrabar(*this);
 }
 

@@ -20,7 +20,9 @@
 // nothing marked the form modified, else asks the save question; its Yes runs the same checks as
 // Grabar (the duplicate checks too, for a new record) before writing and closing. A numbered form
 // (its description's correlativo) gives each new record the next number of the declaration when
-// it is saved, taken and written in one transaction, and has no duplicate to refuse.
+// it is saved, taken and written in one transaction, and has no duplicate to refuse. Every row
+// written marks the open declaration changed, so that leaving it asks to save; a refused or failed
+// save, a load and Salir without saving mark nothing.
 //
 // Statements: every value is bound; the row is selected by the declaration key (document type 6,
 // the taxpayer number, period, form number) and one condition per key column (a number bound as
@@ -77,11 +79,13 @@ public:
     // Operations.
     bool Valida();
     bool ExisteRegistro();      // jet::Error reaches the caller
-    void GrabaRegistro();       // jet::Error reaches the caller
+    // Writes the row; false when it wrote nothing (a record gone that the form only edits).
+    bool GrabaRegistro();       // jet::Error reaches the caller
     void LimpiaCampos();
     void CargaRegistro();       // jet::Error reaches the caller
     // The save of Grabar and of Salir's Yes: GrabaRegistro, for a new numbered record with its
-    // number taken in the same transaction (jet::Error reaches the caller, nothing written).
+    // number taken in the same transaction (jet::Error reaches the caller, nothing written). A row
+    // written marks the open declaration changed (core::MarcaCambioDeclaracion).
     void Guarda();
     // The kind list's choice (or its loss): the number's length and the kind's name.
     void EligeTipo();

@@ -175,6 +175,7 @@ bool ImportadorTexto::ImportaArchivo(const std::filesystem::path& archivo) {
     nRechazados = 0;
     bool transaccion = false;
     bool correcta = false;
+    bool escrita = false;   // the run changed the working table: rows deleted, added or updated
     try {
         // The structure pass, before anything is registered or changed.
         std::vector<std::string> lineas = LeeLineas(archivo);
@@ -207,6 +208,7 @@ bool ImportadorTexto::ImportaArchivo(const std::filesystem::path& archivo) {
                 ui::SetScreenMousePointer(0);
                 return false;
             }
+            escrita = true;
         }
 
         // The import pass.
@@ -245,6 +247,7 @@ bool ImportadorTexto::ImportaArchivo(const std::filesystem::path& archivo) {
                     ++nAgregados;
                 }
                 d_.graba(corrida_, linea, bAgregar);
+                escrita = true;
             } else {
                 ++nRechazados;
             }
@@ -252,6 +255,8 @@ bool ImportadorTexto::ImportaArchivo(const std::filesystem::path& archivo) {
         }
         db_.CommitTrans();
         transaccion = false;
+        // What the run stored is the open declaration's change, to be saved with it.
+        if (escrita) core::MarcaCambioDeclaracion();
         reporte_.Cierra();
         correcta = true;
     } catch (const std::exception& err) {

@@ -13,7 +13,9 @@
 //
 // A run either completes, committing its changes, or ends with the failure box and rolls every
 // change to the working table back (the deletion of the retentions too). The report registry's
-// row, committed before the run's transaction, and the report file stay in both cases.
+// row, committed before the run's transaction, and the report file stay in both cases. A run that
+// committed a change to the working table marks the open declaration changed
+// (core::MarcaCambioDeclaracion); one that changed nothing or was rolled back marks nothing.
 //
 // Costs: per line, a handful of cached catalogue look-ups, one key look-up and one insert or
 // update through prepared statements; the report grows by one line per failed check.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/ArchivoTexto.h"
+#include "core/Enrutador.h"
 #include "vb/vb.h"
 
 namespace importers {
@@ -102,6 +103,8 @@ ResultadoCarga CargaPagos(jet::Database& db, const GemeloPagos& gemelo, const st
         }
         t.Commit();
         r.completa = true;
+        // The kind's rows were replaced: the open declaration's change, to be saved with it.
+        core::MarcaCambioDeclaracion();
     } catch (const jet::Error& e) {
         r = ResultadoCarga{};
         r.error = e;

@@ -45,6 +45,8 @@ struct ResultadoCarga {
 // with an empty field, or whose row the table refuses (duplicate period, field longer than its
 // column), is left out and its line number kept; any other database failure rolls everything back. `porLinea` runs before each line (the
 // dialog keeps its window painted there). Every value is bound; `factor` is left without a value.
+// A committed transfer marks the open declaration changed (core::MarcaCambioDeclaracion); one
+// rolled back marks nothing.
 ResultadoCarga CargaPagos(jet::Database& db, const GemeloPagos& gemelo, const std::vector<std::string>& lineas,
                           const std::function<void()>& porLinea = {});
 

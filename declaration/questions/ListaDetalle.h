@@ -59,6 +59,8 @@ protected:
                 const std::vector<vb::Variant>& parametros) override;
     void Mensaje(const std::string& texto, const std::string& titulo) const override;
     bool Ejecuta(const std::string& sql, const jet::Params& valores) override;
+    // A delete of the list's rows marks the declaration changed (none for a sent one).
+    void FilasBorradas() override { m_.MarcaCambio(); }
 
     // Runs the statements, each with its values and its text first in gsSQL, in one transaction
     // that stops at the first failure: a failure undoes them all, shows the SQL error box and

@@ -193,12 +193,14 @@ void ListaNoDomic::Eliminar() {
     const std::string numero = TextoColumna(4);
     const common::ClaveDeclaracion clave = m_.Clave(g.gsNoDomRuc).Actual();
     const jet::Params p = clave.Parametros({tipo, numero});
-    // The beneficiary and its expense rows go together or not at all.
-    EjecutaEnTransaccion({
+    // The beneficiary and its expense rows go together or not at all; the expense rows of the
+    // working table that went mark the declaration changed.
+    const bool borrado = EjecutaEnTransaccion({
         {"DELETE * FROM F945NODOMIC" + clave.Donde() + " AND SEMANA=0 AND TIPO_DOC=? AND NRO_DOC=?", p},
         {"Delete * from TMPF945GNDOMRRTA " + clave.Donde() + " AND tipo_doc=? AND nro_doc=?", p},
         {"Delete * from F945GNDOMRRTA " + clave.Donde() + " AND tipo_doc=? AND nro_doc=?", p},
     });
+    if (borrado) FilasBorradas();
     Rellena();
 }
 

@@ -177,7 +177,7 @@ void ListaAnexos::Eliminar() {
     // Without a current row there is no number to delete by (rather than matching empty ones).
     const vb::Variant numero = Valor(ColumnaNumero());
     // A deleted annex is a change of the declaration that leaving should not lose.
-    if (!numero.isNull() && Borra(numero.toText())) m_.MarcaCambio();
+    if (!numero.isNull() && Borra(numero.toText())) FilasBorradas();
     Refresca();
     Recalcula();
 }

@@ -2,8 +2,8 @@
 // share TMPF945OPERFIN (kind 1 administered for the declarant, kind 2 administered for third
 // parties), the hundred principal partners with their cap and import, the vehicles of categories
 // A2 to A4 (bound to the declaration key) and the dividend-distribution retentions with their
-// import. The vehicle and retention lists keep the edited row current after Modificar and mark the
-// declaration changed when the user moves their current row.
+// import. The vehicle and retention lists keep the edited row current after Modificar; moving their
+// current row is browsing and marks nothing. A row deleted marks the declaration changed.
 
 #include "Cuestionario.h"
 #include "Listas.h"
