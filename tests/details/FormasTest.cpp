@@ -599,7 +599,9 @@ TEST_F(Socios, TheSaveThatBringsTheListTo49PartnersClosesTheForm) {
         g.filas = 48;
         EXPECT_EQ(Graba({}), "");
         EXPECT_FALSE(c->descargado);
-        EXPECT_EQ(g.llamadas, (std::vector<std::string>{"RefrescaLista dtaSocios", "FilasLista dtaSocios"}));
+        // The row written marks the declaration, then the list is read again.
+        EXPECT_EQ(g.llamadas,
+                  (std::vector<std::string>{"MarcaCambio", "RefrescaLista dtaSocios", "FilasLista dtaSocios"}));
         g.filas = 49;
         Hace({{"cboTipoSocio240", "01"}, {"CmbTipDoc245", "01"}, {"txtNumDoc", "87654321"},
               {"TxtAccion(10)", "ANA"}, {"MaskEdBox1", "01/01/1980"}, {"TxtValor(265)", "5"},
@@ -608,13 +610,14 @@ TEST_F(Socios, TheSaveThatBringsTheListTo49PartnersClosesTheForm) {
         EXPECT_TRUE(cajas->Records().empty()) << cajas->Last().prompt;
         EXPECT_TRUE(c->descargado);
         EXPECT_FALSE(c->ocupadoAlFinal);
-        EXPECT_EQ(g.llamadas.size(), 4u);
-        // Modified partners ask nothing of the list.
+        EXPECT_EQ(g.llamadas.size(), 6u);
+        // Modified partners ask nothing of the list; the row written marks the declaration.
         Abre(details::Socios(), AccionRegistro::Modificar,
              {{"sTipoSocio", "01"}, {"sTipoDoc", "1"}, {"sNumDoc", "87654321"}});
         m->CmdGrabar_Click();
         EXPECT_TRUE(c->descargado);
-        EXPECT_EQ(g.llamadas.size(), 4u);
+        EXPECT_EQ(g.llamadas.size(), 7u);
+        EXPECT_EQ(g.llamadas.back(), "MarcaCambio");
     });
     EXPECT_EQ(Filas("TMPF945SOCIOS"), 2);
 }
@@ -795,19 +798,24 @@ TEST_F(Operaciones, TheTermIsStoredAndBothListsOfTheDeclarationGetItsValueItem) 
     EXPECT_EQ(Operacion(2, 1).at("plazo_durac"), "5");
     EXPECT_EQ(Operacion(2, 2).at("plazo_durac"), "0");
     EXPECT_EQ(Operacion(1, 2).at("plazo_durac"), "12");
+    // Each row written marks the declaration, then gives both lists its item.
     EXPECT_EQ(g.llamadas, (std::vector<std::string>{
+                              "MarcaCambio",
                               "AgregaItemValor grdOperAdministradas 10 9999 SI",
                               "AgregaItemValor grdAdmistOperaciones 10 9999 SI",
+                              "MarcaCambio",
                               "AgregaItemValor grdOperAdministradas 10 5 NO",
                               "AgregaItemValor grdAdmistOperaciones 10 5 NO",
+                              "MarcaCambio",
                               "AgregaItemValor grdOperAdministradas 10 0 NO",
                               "AgregaItemValor grdAdmistOperaciones 10 0 NO",
+                              "MarcaCambio",
                               "AgregaItemValor grdOperAdministradas 10 12 NO",
                               "AgregaItemValor grdAdmistOperaciones 10 12 NO",
                           }));
     // With no declaration open the save asks nothing of it.
     Graba("1");
-    EXPECT_EQ(g.llamadas.size(), 8u);
+    EXPECT_EQ(g.llamadas.size(), 12u);
 }
 
 TEST_F(Operaciones, TheTermAnswerOpensOrClosesTheYears) {
@@ -914,20 +922,22 @@ TEST_F(Vehiculos, EachAcceptedVehicleShowsInTheDeclarationsList) {
         Abre(details::Vehiculos());
         Hace(Cambia(Valido(details::Vehiculos()), {{"MkeAnho", ""}, {"txtSaldo", ""}}));
         m->CmdGrabar_Click();
-        EXPECT_EQ(g.llamadas, (std::vector<std::string>{"RefrescaLista dtaVehiculos"}));
+        EXPECT_EQ(g.llamadas, (std::vector<std::string>{"MarcaCambio", "RefrescaLista dtaVehiculos"}));
         EXPECT_FALSE(c->descargado);
         EXPECT_EQ(c->Texto("MkeAnho"), "____");
         // The same plate under another category is another vehicle.
         Hace(Cambia(Valido(details::Vehiculos()), {{"optCategVeh", "A3"}}));
         m->CmdGrabar_Click();
         EXPECT_TRUE(cajas->Records().empty()) << cajas->Last().prompt;
-        EXPECT_EQ(g.llamadas.size(), 2u);
-        // Salir's Yes saves without refreshing: the list refreshes when the form closes.
+        EXPECT_EQ(g.llamadas.size(), 4u);
+        // Salir's Yes saves (and marks) without refreshing: the list refreshes when the form
+        // closes.
         Hace(Cambia(Valido(details::Vehiculos()), {{"optCategVeh", "A4"}}));
         cajas->Answer(ui::vbYes);
         m->CmdCancelar_Click();
         EXPECT_TRUE(c->descargado);
-        EXPECT_EQ(g.llamadas.size(), 2u);
+        EXPECT_EQ(g.llamadas, (std::vector<std::string>{"MarcaCambio", "RefrescaLista dtaVehiculos", "MarcaCambio",
+                                                        "RefrescaLista dtaVehiculos", "MarcaCambio"}));
         // Modified: accepted, refreshed, closed.
         Abre(details::Vehiculos(), AccionRegistro::Modificar, {{"sCategoria", "A3"}, {"sPlaca", "ABC-123"}});
         EXPECT_EQ(c->Opcion("optCategVeh"), 1);
@@ -938,7 +948,7 @@ TEST_F(Vehiculos, EachAcceptedVehicleShowsInTheDeclarationsList) {
         Hace({{"txtMarca", "X"}});
         m->CmdGrabar_Click();
         EXPECT_TRUE(c->descargado);
-        EXPECT_EQ(g.llamadas.size(), 3u);
+        EXPECT_EQ(g.llamadas.size(), 7u);
     });
     const auto a2 = Fila("TMPF945VEHIC", " WHERE cod_categ='A2'");
     EXPECT_EQ(a2.at("anho_adquisic"), "");

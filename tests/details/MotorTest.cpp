@@ -275,6 +275,40 @@ TEST_P(Motor, ModifyModeLoadsLocksTheKeySavesAndCloses) {
     EXPECT_EQ(despues, fila);
 }
 
+// The open declaration is marked changed by every row the form writes (new and modified), and by
+// nothing else: opening, leaving, a refused save, a refused duplicate, loading a record.
+TEST_P(Motor, OnlyARowWrittenMarksTheOpenDeclaration) {
+    Grabacion g;
+    const auto marcas = [&g] { return std::count(g.llamadas.begin(), g.llamadas.end(), "MarcaCambio"); };
+    EnDeclaracion(g, [&] {
+        Abre(D());
+        m->CmdCancelar_Click();
+        Abre(D());
+        Hace({{Marcadora(), Tecla()}});
+        m->CmdGrabar_Click();
+        EXPECT_FALSE(cajas->Records().empty());   // refused by a check
+        cajas->Answer(ui::vbNo);
+        m->CmdCancelar_Click();
+        EXPECT_EQ(marcas(), 0);
+        Abre(D());
+        Hace(Valido(D()));
+        m->CmdGrabar_Click();
+        ASSERT_EQ(Filas(D().tabla), 1);
+        EXPECT_EQ(marcas(), 1);
+        if (D().correlativo.empty()) {
+            Hace(Cambia(Valido(D()), {Cambio()}));
+            m->CmdGrabar_Click();
+            EsperaCaja(Duplicado());
+            EXPECT_EQ(marcas(), 1);
+        }
+        Abre(D(), AccionRegistro::Modificar, Propiedades(Fila(D().tabla)));
+        EXPECT_EQ(marcas(), 1);
+        m->CmdGrabar_Click();
+        EXPECT_TRUE(c->descargado) << cajas->Last().prompt;
+        EXPECT_EQ(marcas(), 2);
+    });
+}
+
 TEST_P(Motor, ChoosingAKindEmptiesTheNumberAndSetsItsLength) {
     if (D().tipoDoc.empty()) GTEST_SKIP() << "the form has no document kind";
     Abre(D());

@@ -6,6 +6,11 @@ namespace fixtura {
 
 void ConListas::SetUp() {
     ConInstalacion::SetUp();
+    NuevoModelo();
+}
+
+void ConListas::NuevoModelo() {
+    listas.reset();
     m = std::make_unique<model::DeclaracionModelo>();
     m->sRuc = kRuc;
     m->sPeriodo = "2007";

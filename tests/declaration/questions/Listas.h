@@ -25,6 +25,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
     void Enlaza(const std::string& dataControl, const std::string& fuente, std::vector<std::string> valores = {});
+    // A fresh form model with its lists over the same database, unmarked as an opening leaves it.
+    void NuevoModelo();
     std::unique_ptr<model::DeclaracionModelo> m;
     std::unique_ptr<questions::Listas> listas;
 };

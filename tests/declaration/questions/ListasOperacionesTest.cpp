@@ -215,6 +215,7 @@ TEST_F(ListasOperaciones, LoadedOperationsShowTheirTerm) {
 TEST_F(ListasOperaciones, DeleteRemovesTheCurrentRowOnlyEvenWithAQuoteInItsKey) {
     for (const CasoLista& c : Casos()) {
         SCOPED_TRACE(c.dataControl);
+        NuevoModelo();
         db().Execute(std::string("DELETE FROM ") + c.tabla, 0);
         Llena(c);
         questions::ListaDetalle& l = L(c.dataControl);
@@ -234,8 +235,8 @@ TEST_F(ListasOperaciones, DeleteRemovesTheCurrentRowOnlyEvenWithAQuoteInItsKey) 
         ASSERT_EQ(l.RecordCount(), 1);
         EXPECT_EQ(l.Fila(), 0);
         EXPECT_EQ(l.Texto(c.campoDistinto), c.fila.at(c.campoDistinto).toText());
-        // The buttons never mark the declaration as changed.
-        EXPECT_FALSE(m->AlgunCambio);
+        // The row deleted is a change of the declaration, which leaving asks to save.
+        EXPECT_TRUE(m->AlgunCambio);
     }
 }
 
