@@ -53,13 +53,33 @@ bool OnceDigitos(const std::string& ruc) {
     return ruc.size() == 11 && std::all_of(ruc.begin(), ruc.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// The lines of the import file; a file that cannot be opened or read stops the run.
-std::vector<std::string> LeeLineas(const fs::path& ruta) {
+// The import file opened for its passes; a file that cannot be opened or read stops the run.
+common::ArchivoLineas AbreArchivo(const fs::path& ruta) {
     std::error_code ec;
     if (!fs::is_regular_file(ruta, ec)) throw FallaArchivo{ruta.string()};
-    std::string bytes;
-    if (common::LeeArchivo(ruta, bytes) != common::Lectura::Leido) throw FallaArchivo{ruta.string()};
-    return common::LineasDeTexto(bytes);
+    common::ArchivoLineas archivo;
+    if (archivo.Abre(ruta) != common::Lectura::Leido) throw FallaArchivo{ruta.string()};
+    return archivo;
+}
+
+// The next line of a pass; false past the last one. A read that fails stops the run.
+bool LeeLinea(common::ArchivoLineas& archivo, const fs::path& ruta, std::string& linea) {
+    if (archivo.Lee(linea)) return true;
+    if (archivo.Estado() != common::Lectura::Leido) throw FallaArchivo{ruta.string()};
+    return false;
+}
+
+// The structure of the whole file, one line at a time: a line with the wrong number of fields
+// anywhere outweighs a line without its final separator.
+Estructura RevisaEstructura(common::ArchivoLineas& archivo, const fs::path& ruta) {
+    Estructura peor = Estructura::Correcta;
+    std::vector<std::string> una(1);
+    while (LeeLinea(archivo, ruta, una[0])) {
+        const Estructura e = balance::RevisaEstructura(una);
+        if (e == Estructura::CamposIncorrectos) return e;
+        if (e != Estructura::Correcta) peor = e;
+    }
+    return peor;
 }
 
 // An account of the chart: its code as stored and its kind.
@@ -158,9 +178,9 @@ FinImportacion ImportacionBalance::corre(Corrida& c, const std::string& carpeta,
     const fs::path entrada = vb::EntryWithoutCase(carpeta, nombre);
     std::error_code ec;
     if (!fs::exists(entrada, ec)) return detenida(std::string(kMensajeNoEncontrado), ui::vbCritical, "Error");
-    const std::vector<std::string> lineas = LeeLineas(entrada);
+    common::ArchivoLineas lineas = AbreArchivo(entrada);
 
-    const Estructura estructura = RevisaEstructura(lineas);
+    const Estructura estructura = RevisaEstructura(lineas, entrada);
     if (estructura == Estructura::CamposIncorrectos)
         return detenida(std::string(kMensajeCampos), ui::vbCritical, std::string(kTituloImportacion));
     if (!files::ReplacePrivateFile(archivoErrores_, "")) throw FallaArchivo{archivoErrores_};
@@ -201,7 +221,8 @@ FinImportacion ImportacionBalance::corre(Corrida& c, const std::string& carpeta,
 
     bool primera = true;
     std::chrono::steady_clock::time_point ultima{};
-    for (const std::string& texto : lineas) {
+    lineas.Rebobina();
+    for (std::string texto; LeeLinea(lineas, entrada, texto);) {
         if (ProcesaEventos) {
             const auto ahora = Reloj();
             if (primera || ahora - ultima >= kIntervaloEventos) {

@@ -144,7 +144,14 @@ void ImprimeInconsistencias(print::Printer& printer, const std::string& archivo)
         }
     }
     ui::SetScreenMousePointer(0);
+    if (!fallo) AvisaArchivoSinImpresora(printer);
     ui::DoEvents();
+}
+
+void AvisaArchivoSinImpresora(const print::Printer& printer) {
+    const std::string archivo = printer.NoPrinterFile();
+    if (archivo.empty()) return;
+    ui::MsgBox(kArchivoSinImpresoraAntes + archivo + ".", ui::vbInformation, std::string_view(kTituloImpresion));
 }
 
 }  // namespace common

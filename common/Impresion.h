@@ -47,8 +47,16 @@ std::optional<FalloImpresion> ImprimirInconsistencias(print::Printer& printer,
 
 // The routine of the inconsistency window's print button: hourglass pointer, the printout, on a
 // failure its message (title "Impresión", critical icon) through the message-box hook, then the
-// normal pointer and the pending events.
+// normal pointer and the pending events; a printout that went to a file for lack of a printer
+// then tells where the file is (AvisaArchivoSinImpresora).
 void ImprimeInconsistencias(print::Printer& printer, const std::string& archivo);
+
+// After a printout that went to a PDF file because there is no printer (the printer's
+// NoPrinterFile): the message that tells where the file is, "El reporte se guardó en el archivo
+// <path>." (title "Impresión", information icon), through the message-box hook. Nothing otherwise.
+// Every path that prints shows it, after its own messages.
+void AvisaArchivoSinImpresora(const print::Printer& printer);
+inline constexpr const char* kArchivoSinImpresoraAntes = "El reporte se guardó en el archivo ";
 
 // The lines of a text file as the system writes them (Windows-1252 or UTF-8; CR LF, LF or CR).
 std::vector<std::string> LeerLineas(const std::string& contenido);

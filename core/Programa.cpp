@@ -1,16 +1,24 @@
 #include "Programa.h"
 
+#include "ui/MsgBox.h"
+
 namespace core {
 
 void Programa::Reiniciar() {
     if (goBaseDatos.IsOpen()) goBaseDatos.Close();
     goUsoBase.reset();
+    goUnicaCopia.reset();
     *this = Programa{};
 }
 
 Programa& Prog() {
     static Programa programa;
     return programa;
+}
+
+void CreaUtilitarios() {
+    Prog().goUtil = std::make_unique<util::Utilitarios>(
+        [](const std::string& texto, const std::string& titulo) { ui::MsgBox(texto, ui::vbOKOnly, titulo); });
 }
 
 }  // namespace core

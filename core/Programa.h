@@ -21,6 +21,9 @@ namespace core {
 
 struct Programa {
     // ---- the run ------------------------------------------------------------------------------
+    // taxdesk's own lock of the shared database, held exclusive for the run, so that no other
+    // taxdesk, of this session or another, works on the same database meanwhile.
+    std::unique_ptr<windows::DatabaseLock> goUnicaCopia;
     // The use lock of the shared database, held shared while goBaseDatos is open, so that taxdbup
     // does not rewrite the tables under the open program. Declared first: released last.
     std::unique_ptr<windows::DatabaseLock> goUsoBase;
@@ -78,12 +81,16 @@ struct Programa {
     std::string gsNoDomDireccion;
     std::string gsNoDomSinRetencion;
 
-    // Back to the first state: the database closed and its use lock released, the utility object released, every text
+    // Back to the first state: the database closed and its locks released, the utility object released, every text
     // empty and every number zero.
     void Reiniciar();
 };
 
 // The one state object of the program.
 Programa& Prog();
+
+// Makes Prog().goUtil as taxdesk makes it at its start: the utility object whose messages go
+// through the message-box hook (OK only, with the title it gives).
+void CreaUtilitarios();
 
 }  // namespace core

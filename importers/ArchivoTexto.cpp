@@ -2,29 +2,47 @@
 
 #include <algorithm>
 
-#include "common/ArchivoTexto.h"
 #include "vb/vb.h"
 
 namespace importers {
 
-std::vector<std::string> LeeLineas(const std::filesystem::path& ruta) {
-    std::string bytes;
-    switch (common::LeeArchivo(ruta, bytes)) {
+namespace {
+[[noreturn]] void FallaLectura() { throw vb::Error(57, "Error de E/S en el dispositivo."); }
+}  // namespace
+
+common::ArchivoLineas AbreArchivo(const std::filesystem::path& ruta) {
+    common::ArchivoLineas archivo;
+    switch (archivo.Abre(ruta)) {
     case common::Lectura::NoSeAbre: throw vb::Error(53, "No se ha encontrado el archivo.");
-    case common::Lectura::FallaAlLeer: throw vb::Error(57, "Error de E/S en el dispositivo.");
+    case common::Lectura::FallaAlLeer: FallaLectura();
     case common::Lectura::Leido: break;
     }
-    std::vector<std::string> lineas = common::LineasDeTexto(bytes);
-    if (lineas.empty()) throw vb::Error(62, "La entrada ha sobrepasado el final del archivo.");
-    return lineas;
+    if (archivo.Lineas() == 0) throw vb::Error(62, "La entrada ha sobrepasado el final del archivo.");
+    return archivo;
+}
+
+bool LeeLinea(common::ArchivoLineas& archivo, std::string& linea) {
+    if (archivo.Lee(linea)) return true;
+    if (archivo.Estado() != common::Lectura::Leido) FallaLectura();
+    return false;
+}
+
+Estructura EstructuraDeLinea(std::string_view linea, int campos) {
+    const std::string recortada = vb::Trim(linea);
+    if (recortada.empty() || recortada.back() != kSeparador) return Estructura::SinSeparadorFinal;
+    if (std::count(linea.begin(), linea.end(), kSeparador) != campos) return Estructura::NumeroCampos;
+    return Estructura::Correcta;
 }
 
 Estructura RevisaEstructura(const std::vector<std::string>& lineas, int campos) {
-    for (const std::string& l : lineas) {
-        const std::string recortada = vb::Trim(l);
-        if (recortada.empty() || recortada.back() != kSeparador) return Estructura::SinSeparadorFinal;
-        if (std::count(l.begin(), l.end(), kSeparador) != campos) return Estructura::NumeroCampos;
-    }
+    for (const std::string& l : lineas)
+        if (const Estructura e = EstructuraDeLinea(l, campos); e != Estructura::Correcta) return e;
+    return Estructura::Correcta;
+}
+
+Estructura RevisaEstructura(common::ArchivoLineas& archivo, int campos) {
+    for (std::string l; LeeLinea(archivo, l);)
+        if (const Estructura e = EstructuraDeLinea(l, campos); e != Estructura::Correcta) return e;
     return Estructura::Correcta;
 }
 

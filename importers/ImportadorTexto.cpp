@@ -178,7 +178,7 @@ bool ImportadorTexto::ImportaArchivo(const std::filesystem::path& archivo) {
     bool escrita = false;   // the run changed the working table: rows deleted, added or updated
     try {
         // The structure pass, before anything is registered or changed.
-        std::vector<std::string> lineas = LeeLineas(archivo);
+        common::ArchivoLineas lineas = AbreArchivo(archivo);
         const Estructura e = RevisaEstructura(lineas, d_.campos);
         if (e != Estructura::Correcta) {
             ui::MsgBox(MensajeEstructura(e), ui::vbCritical, Caption());
@@ -214,7 +214,8 @@ bool ImportadorTexto::ImportaArchivo(const std::filesystem::path& archivo) {
         // The import pass.
         corrida_.ultimoCorrelativo.reset();
         Linea linea;
-        for (const std::string& texto : lineas) {
+        lineas.Rebobina();
+        for (std::string texto; LeeLinea(lineas, texto);) {
             linea.c = Campos(texto, d_.campos);
             linea.t.clear();
             for (const std::string& c : linea.c) linea.t.push_back(vb::Trim(c));

@@ -42,9 +42,12 @@ std::string SentenciaFila(const GemeloPagos& g) {
 }  // namespace
 
 std::optional<std::vector<std::string>> LeeLineasPagos(const std::filesystem::path& archivo) {
-    std::string bytes;
-    if (common::LeeArchivo(archivo, bytes) != common::Lectura::Leido) return std::nullopt;
-    return common::LineasDeTexto(bytes);
+    common::ArchivoLineas lector;
+    if (lector.Abre(archivo) != common::Lectura::Leido) return std::nullopt;
+    std::vector<std::string> lineas;
+    for (std::string linea; lector.Lee(linea);) lineas.push_back(std::move(linea));
+    if (lector.Estado() != common::Lectura::Leido) return std::nullopt;
+    return lineas;
 }
 
 bool CuentaPye(const std::vector<std::string>& lineas, int separadores) {

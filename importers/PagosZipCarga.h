@@ -20,8 +20,9 @@
 
 namespace importers {
 
-// The lines of the file, decoded, without their line ends (common::LineasDeTexto); nullopt when it
-// cannot be opened or read. A last line without a line end is a line; a file that ends with a line
+// The lines of the file, decoded, without their line ends (common::ArchivoLineas); nullopt when it
+// cannot be opened or read. The file is a member extracted within its size limit (unzip::Limites),
+// so its lines are held at once. A last line without a line end is a line; a file that ends with a line
 // end has no empty line after it.
 std::optional<std::vector<std::string>> LeeLineasPagos(const std::filesystem::path& archivo);
 

@@ -33,6 +33,8 @@ struct PaginaPrevia {
 // in order from picture 0 (records of other pages skipped). Always at least one picture. The
 // items must outlive the result.
 std::vector<PaginaPrevia> ArmaPrevia(const std::vector<Item>& items, const std::optional<RangoPaginas>& rango);
+// The pictures point into the items: items that die with the call (a temporary) are refused.
+std::vector<PaginaPrevia> ArmaPrevia(std::vector<Item>&& items, const std::optional<RangoPaginas>& rango) = delete;
 
 // The picture of one page, at 15 twips a pixel.
 QImage DibujaPagina(const PaginaPrevia& pagina);

@@ -1,7 +1,9 @@
 #include "Arranque.h"
 
+#include "common/Sentencias.h"
 #include "core/Programa.h"
 #include "ui/MsgBox.h"
+#include "windows/DatabaseLock.h"
 #include "windows/InstanceLock.h"
 #include "windows/WindowList.h"
 
@@ -17,8 +19,7 @@ std::string MensajeSinCarpetaBloqueo() {
 }
 
 bool Main(windows::WindowListProvider& ventanas, std::unique_ptr<windows::InstanceLock>& bloqueo) {
-    core::Prog().goUtil = std::make_unique<util::Utilitarios>(
-        [](const std::string& texto, const std::string& titulo) { ui::MsgBox(texto, ui::vbOKOnly, titulo); });
+    core::CreaUtilitarios();
     if (!CorreApp(kTituloLanzador, ventanas)) {
         ui::MsgBox(kMensajeLanzador, ui::vbCritical, kTituloLanzadorError);
         return false;
@@ -33,6 +34,17 @@ bool Main(windows::WindowListProvider& ventanas, std::unique_ptr<windows::Instan
         return false;
     }
     return true;
+}
+
+bool UnaCopiaPorBase() {
+    core::Programa& g = core::Prog();
+    bool ocupado = false;
+    g.goUnicaCopia = windows::DatabaseLock::TakeProgram(g.gsRutaBase, kNombreBloqueoBase, &ocupado);
+    if (g.goUnicaCopia) return true;
+    if (ocupado) ui::MsgBox(kMensajeInstancia, ui::vbInformation, kTituloInstancia);
+    else ui::MsgBox(common::MensajeConexion(jet::Error(jet::errCannotOpen, g.gsRutaBase)), ui::vbOKOnly,
+                    common::kTituloConexion);
+    return false;
 }
 
 }  // namespace shell

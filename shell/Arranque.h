@@ -27,6 +27,14 @@ inline constexpr std::string_view kMensajeSinCarpetaDespues =
     " no pertenece al usuario o otros usuarios pueden escribir en ella.";
 std::string MensajeSinCarpetaBloqueo();
 
+// The name of taxdesk's own lock beside the shared database (windows::DatabaseLock::TakeProgram).
+inline constexpr const char* kNombreBloqueoBase = "taxdesk";
+
+// Takes taxdesk's own lock of the open database for the run (core::Prog().goUnicaCopia): one
+// taxdesk per database, whatever the session it runs in. False after a message: the instance
+// message while another taxdesk holds it, the connection message when it cannot be made.
+bool UnaCopiaPorBase();
+
 // True when a visible top-level window bears exactly the title.
 bool CorreApp(std::string_view titulo, windows::WindowListProvider& ventanas);
 

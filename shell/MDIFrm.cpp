@@ -15,6 +15,7 @@
 #include "core/Ayuda.h"
 #include "core/BarraEstado.h"
 #include "core/Configuracion.h"
+#include "shell/Arranque.h"
 #include "Dibujos.h"
 #include "core/Enrutador.h"
 #include "FrmConsultas.h"
@@ -189,7 +190,7 @@ bool MDIFrm::Form_Load() {
     common::UbicaVentana(*this, 0, 0, 7320, 9720);
     show();
     ui::SetScreenMousePointer(11);
-    if (!core::LeerConfiguracion() || !core::AbrirBaseDatos()) {
+    if (!core::LeerConfiguracion() || !core::AbrirBaseDatos() || !UnaCopiaPorBase()) {
         ui::SetScreenMousePointer(0);
         fin();
         return false;
@@ -330,6 +331,7 @@ void MDIFrm::fin() {
     core::Programa& g = core::Prog();
     if (g.goBaseDatos.IsOpen()) g.goBaseDatos.Close();
     g.goUsoBase.reset();
+    g.goUnicaCopia.reset();
     g.goUtil.reset();
     terminado_ = true;
 }

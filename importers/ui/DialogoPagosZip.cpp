@@ -41,6 +41,8 @@ constexpr const char* kIntente = "Intente nuevamente por favor.";
 
 // The name the payment file is written under in the run's private folder, without its last "1".
 constexpr const char* kBasePagos = "pagos.00";
+// The private folder of a run, in the temporary location.
+constexpr const char* kCarpetaPagos = "taxdesk-pagos";
 
 const std::vector<ui::LayoutRow>& Controles() {
     // The file frame's lists are the folder picker's, placed where the design has them. The
@@ -169,8 +171,10 @@ void DialogoPagosZip::CmdGrabar_Click() {
 
     std::string carpeta = picker_->Folder();
     if (carpeta.empty() || carpeta.back() != '/') carpeta += '/';
-    // The payment file goes into a folder of this run alone, gone when the command ends.
-    const files::PrivateTempFolder privada("taxdesk-pagos");
+    // The payment file goes into a folder of this run alone, gone when the command ends; the
+    // folders of earlier runs that were killed before theirs went are removed first.
+    files::PrivateTempFolder::RemoveAbandoned(kCarpetaPagos);
+    const files::PrivateTempFolder privada(kCarpetaPagos);
     const std::string base = privada.Path().empty() ? std::string() : (privada.Path() / kBasePagos).string();
     const unzip::Extraccion e = base.empty()
         ? unzip::Extraccion{unzip::Resultado::Rechazado, "no private folder"}

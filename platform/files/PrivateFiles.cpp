@@ -1,6 +1,7 @@
 #include "files/PrivateFiles.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -79,6 +80,41 @@ bool ReplacePrivateFile(const fs::path& path, std::string_view content) {
     return true;
 }
 
+PrivateDraft::PrivateDraft(const fs::path& target) : target_(target) {
+    std::string tmpl = (target.parent_path() / (target.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(tmpl.data());
+    if (fd < 0) return;
+    fd_ = PrivateFd(fd);
+    draft_ = tmpl;
+    if (::fchmod(fd, kFileMode) != 0) {
+        ::unlink(draft_.c_str());
+        fd_ = PrivateFd();
+        draft_.clear();
+    }
+}
+
+PrivateDraft::~PrivateDraft() {
+    if (fd_.IsOpen()) ::unlink(draft_.c_str());
+}
+
+bool PrivateDraft::Commit() {
+    if (!fd_.IsOpen()) return false;
+    struct stat made {}, there {};
+    bool ok = ::fstat(fd_.Get(), &made) == 0 && ::lstat(draft_.c_str(), &there) == 0 &&
+              made.st_dev == there.st_dev && made.st_ino == there.st_ino;
+    // A writer that opened the draft by its name truncated it and kept its mode; it stays 0600.
+    ok = ok && ::fchmod(fd_.Get(), kFileMode) == 0 && ::fsync(fd_.Get()) == 0;
+    ok = ok && ::rename(draft_.c_str(), target_.c_str()) == 0;
+    if (!ok) {
+        ::unlink(draft_.c_str());
+        fd_ = PrivateFd();
+        return false;
+    }
+    fd_ = PrivateFd();
+    syncFolder(target_.parent_path());
+    return true;
+}
+
 PrivateFd OpenPrivateAppend(const fs::path& path) {
     PrivateFd fd(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kFileMode));
     if (!fd.IsOpen()) return fd;
@@ -104,18 +140,57 @@ void MakePrivate(const fs::path& path) {
     if ((st.st_mode & 077) != 0) ::fchmod(fd, st.st_mode & 0700);
 }
 
+namespace {
+constexpr const char* kMarkInUse = "in-use";
+constexpr std::size_t kTempSuffix = 6;   // the XXXXXX of mkdtemp
+}  // namespace
+
 PrivateTempFolder::PrivateTempFolder(std::string_view prefix) {
     std::error_code ec;
     const fs::path base = fs::temp_directory_path(ec);
     if (ec) return;
     std::string pattern = (base / (std::string(prefix) + "-XXXXXX")).string();
-    if (::mkdtemp(pattern.data())) path_ = pattern;   // mkdtemp makes it 0700
+    if (!::mkdtemp(pattern.data())) return;   // mkdtemp makes it 0700
+    // Locked before it is marked: a folder with its mark and without its lock is one no run uses.
+    PrivateFd folder(::open(pattern.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    bool ok = folder.IsOpen();
+    while (ok && ::flock(folder.Get(), LOCK_EX) != 0)
+        if (errno != EINTR) ok = false;
+    ok = ok && PrivateFd(::openat(folder.Get(), kMarkInUse, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                                  kFileMode)).IsOpen();
+    if (!ok) {
+        fs::remove_all(pattern, ec);
+        return;
+    }
+    path_ = pattern;
+    lock_ = std::move(folder);
 }
 
 PrivateTempFolder::~PrivateTempFolder() {
     if (path_.empty()) return;
     std::error_code ec;
-    fs::remove_all(path_, ec);   // a link inside is removed, never followed
+    fs::remove_all(path_, ec);   // a link inside is removed, never followed; the lock goes last
+}
+
+int PrivateTempFolder::RemoveAbandoned(std::string_view prefix) {
+    std::error_code ec;
+    const fs::path base = fs::temp_directory_path(ec);
+    if (ec) return 0;
+    const std::string start = std::string(prefix) + "-";
+    int removed = 0;
+    for (fs::directory_iterator it(base, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path folder = it->path();
+        const std::string name = folder.filename().string();
+        if (name.size() != start.size() + kTempSuffix || name.compare(0, start.size(), start) != 0) continue;
+        PrivateFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        struct stat st {}, mark {};
+        if (!fd.IsOpen() || ::fstat(fd.Get(), &st) != 0 || st.st_uid != ::geteuid()) continue;
+        if (::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0) continue;   // a run uses it
+        if (::fstatat(fd.Get(), kMarkInUse, &mark, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(mark.st_mode)) continue;
+        std::error_code gone;
+        if (fs::remove_all(folder, gone) > 0 && !gone) ++removed;
+    }
+    return removed;
 }
 
 }  // namespace files

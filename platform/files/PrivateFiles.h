@@ -8,6 +8,7 @@
 //   files::MakePrivateFolders(sysPath + "RPT");                 // missing folders made 0700
 //   files::ReplacePrivateFile(sysPath + "Mens.txt", bytes);     // whole file, mkstemp + rename
 //   files::PrivateFd fd = files::OpenPrivateAppend(logPath);    // a log, appended to
+//   files::PrivateDraft draft(pdfPath);                         // filled by name, then renamed
 //   files::PrivateTempFolder run("taxdesk-pagos");              // $TMPDIR/taxdesk-pagos-XXXXXX
 #include <filesystem>
 #include <string_view>
@@ -43,6 +44,37 @@ bool MakePrivateFolders(const std::filesystem::path& dir);
 // folder included); `path` then keeps what it had.
 bool ReplacePrivateFile(const std::filesystem::path& path, std::string_view content);
 
+// A file made whole before it takes its name: a new file in the target's folder under an
+// unpredictable name ("<name>.XXXXXX", mkstemp: never an existing file or link), mode 0600, which
+// a writer fills through DraftPath(); Commit() then renames it over the target, so the target is
+// never seen half written, and a link at the target is replaced, never followed. A draft not
+// committed is removed when the object goes.
+//
+//   files::PrivateDraft draft(pdf);
+//   if (!draft.IsOpen()) ...;            // the folder is missing or not writable
+//   writer.SetFile(draft.DraftPath());   // the writer opens the draft by its name and fills it
+//   if (!draft.Commit()) ...;            // `pdf` keeps what it had
+class PrivateDraft {
+public:
+    explicit PrivateDraft(const std::filesystem::path& target);
+    ~PrivateDraft();
+    PrivateDraft(const PrivateDraft&) = delete;
+    PrivateDraft& operator=(const PrivateDraft&) = delete;
+
+    bool IsOpen() const { return fd_.IsOpen(); }
+    const std::filesystem::path& DraftPath() const { return draft_; }
+    const std::filesystem::path& Target() const { return target_; }
+    // Flushes the draft to disk and renames it over the target. False, with the draft removed and
+    // the target as it was, when a step fails or when the file at the draft's name is no longer
+    // the one made for it.
+    bool Commit();
+
+private:
+    std::filesystem::path target_;
+    std::filesystem::path draft_;
+    PrivateFd fd_;   // the draft as made, to know it again at the commit
+};
+
 // Opens `path` for appending, creating it when missing; mode 0600 set on the descriptor when this
 // account owns the file. A symbolic link at `path` is refused. Not open on failure.
 PrivateFd OpenPrivateAppend(const std::filesystem::path& path);
@@ -57,8 +89,13 @@ bool CreatePrivateFile(const std::filesystem::path& path);
 void MakePrivate(const std::filesystem::path& path);
 
 // A folder made fresh for one run in the system's temporary location (TMPDIR, else /tmp), mode
-// 0700 under an unpredictable name, and removed with everything it holds when the object goes,
-// whatever happened in between. Path() is empty when it could not be made.
+// 0700 under an unpredictable name ("<prefix>-XXXXXX"), and removed with everything it holds when
+// the object goes, whatever happened in between. Path() is empty when it could not be made.
+//
+// While the object lives its process holds a lock on the folder (flock on the folder itself, taken
+// before the mark "in-use" is made in it); the system releases the lock when the process ends,
+// also when it is killed. A run killed before its folder went leaves the folder unlocked with its
+// mark: RemoveAbandoned, called by the next run, removes such folders of this account.
 class PrivateTempFolder {
 public:
     explicit PrivateTempFolder(std::string_view prefix);
@@ -68,8 +105,16 @@ public:
 
     const std::filesystem::path& Path() const { return path_; }
 
+    // Removes, in the temporary location, every folder "<prefix>-XXXXXX" that this account owns,
+    // that holds the mark and whose lock no process holds: those of runs that ended without
+    // removing them. Anything else is left alone: a folder in use, one being made (no mark yet),
+    // another account's, a link, a file. Returns how many it removed. Cost: one look at each entry
+    // of the temporary location whose name starts with the prefix.
+    static int RemoveAbandoned(std::string_view prefix);
+
 private:
     std::filesystem::path path_;
+    PrivateFd lock_;   // the folder, opened and locked while in use
 };
 
 }  // namespace files

@@ -112,6 +112,11 @@ public:
     // Height of a line of the current font, in twips.
     virtual int textHeight() const = 0;
 
+    // The file the last job went to because no printer was there (a PDF file), once that job
+    // ended well; empty when it went to a printer or to the file a setting names, and while a
+    // job is open or after one failed or was cancelled.
+    virtual std::string NoPrinterFile() const { return {}; }
+
     // What was drawn, job by job (the last one may still be open).
     const std::vector<JobRecord>& jobs() const { return jobs_; }
     // Pages of the last job (0 when nothing was drawn yet).
@@ -180,7 +185,10 @@ private:
 // The default printer through Qt PrintSupport. When the environment variable TAXDESK_PRINT_PDF
 // names a file, each job is written to that PDF file instead (A4 pages). Without that setting
 // and without a default printer, each job goes to a new PDF file "taxdesk-<date>-<time>.pdf" in
-// the user's documents folder (LastOutputFile names it). Needs a Qt GUI application.
+// the user's documents folder (LastOutputFile and NoPrinterFile name it). A PDF is written into a
+// new file of its owner's alone (mode 0600) in the target's folder and takes the target's name
+// only once it is whole: a link at the name is replaced, never followed, and a failed or
+// cancelled job leaves the name as it was. Needs a Qt GUI application.
 class QtPrinter : public Printer {
 public:
     QtPrinter();
@@ -194,6 +202,7 @@ public:
     static std::string PdfTarget();
     // The PDF file of the last job started, or empty when it went to a printer.
     const std::string& LastOutputFile() const { return lastOutputFile_; }
+    std::string NoPrinterFile() const override { return noPrinterFile_; }
 
 protected:
     void deviceBeginJob(Orientation firstPage) override;
@@ -207,6 +216,7 @@ private:
     struct Device;
     std::unique_ptr<Device> d_;
     std::string lastOutputFile_;
+    std::string noPrinterFile_;
     static std::string FallbackPdfFile();
 };
 

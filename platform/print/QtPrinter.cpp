@@ -41,7 +41,9 @@ QFont MakeFont(const std::string& name, double size, bool bold, bool italic, boo
 struct QtPrinter::Device {
     std::unique_ptr<QPrinter> printer;
     QPainter painter;
-    std::string pdfPath;
+    std::string pdfPath;                          // the PDF file of the job, or empty for a printer
+    bool forLackOfPrinter = false;                // the job goes to a file since there is no printer
+    std::unique_ptr<files::PrivateDraft> draft;   // the PDF being written, until it takes its name
 
     double dpi() const { return printer ? printer->resolution() : 1200.0; }
     double toDevice(int twips) const { return twips * dpi() / kTwipsPerInch; }
@@ -64,8 +66,8 @@ QtPrinter::~QtPrinter() {
         // A job still open when the printer goes away is cancelled, not half printed.
         d_->printer->abort();
         d_->painter.end();
-        if (!d_->pdfPath.empty()) QFile::remove(QString::fromStdString(d_->pdfPath));
     }
+    d_->draft.reset();   // a PDF not finished is removed; its name keeps what it had
 }
 
 std::string QtPrinter::PdfTarget() {
@@ -109,16 +111,24 @@ int QtPrinter::textHeight() const {
 void QtPrinter::deviceBeginJob(Orientation firstPage) {
     if (!QGuiApplication::instance())
         throw PrintError(kErrNoPrinter, "No existe una impresora disponible");
+    noPrinterFile_.clear();
+    d_->draft.reset();
     d_->pdfPath = PdfTarget();
     const QPrinterInfo info = d_->pdfPath.empty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo();
-    if (d_->pdfPath.empty() && info.isNull()) d_->pdfPath = FallbackPdfFile();
+    d_->forLackOfPrinter = d_->pdfPath.empty() && info.isNull();
+    if (d_->forLackOfPrinter) d_->pdfPath = FallbackPdfFile();
     if (!d_->pdfPath.empty()) {
-        // The printout holds the declaration's data: the file is its owner's alone before the
-        // engine writes into it (the engine keeps the mode of the file it finds).
-        if (!files::CreatePrivateFile(d_->pdfPath)) files::MakePrivate(d_->pdfPath);
+        // The printout holds the declaration's data: the engine writes a new file of its owner's
+        // alone, which takes the PDF's name once it is whole (whatever stood at the name, a link
+        // included, is replaced, never written through).
+        d_->draft = std::make_unique<files::PrivateDraft>(d_->pdfPath);
+        if (!d_->draft->IsOpen()) {
+            d_->draft.reset();
+            throw PrintError(kErrNoPrinter, "La impresora no pudo iniciar la impresión");
+        }
         d_->printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         d_->printer->setOutputFormat(QPrinter::PdfFormat);
-        d_->printer->setOutputFileName(QString::fromStdString(d_->pdfPath));
+        d_->printer->setOutputFileName(QString::fromStdString(d_->draft->DraftPath().string()));
         d_->printer->setPageSize(QPageSize(QPageSize::A4));
     } else {
         d_->printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
@@ -130,6 +140,7 @@ void QtPrinter::deviceBeginJob(Orientation firstPage) {
     d_->printer->setPageOrientation(ToQt(firstPage));
     if (!d_->painter.begin(d_->printer.get())) {
         d_->printer.reset();
+        d_->draft.reset();
         throw PrintError(kErrNoPrinter, "La impresora no pudo iniciar la impresión");
     }
 }
@@ -170,14 +181,17 @@ void QtPrinter::deviceEndJob() {
     const bool aborted = d_->printer->printerState() == QPrinter::Aborted;
     const bool ok = d_->painter.end();
     const bool error = d_->printer->printerState() == QPrinter::Error;
+    std::unique_ptr<files::PrivateDraft> draft = std::move(d_->draft);
     if (aborted) throw PrintError(kErrCancelled, "La impresión fue cancelada");
-    if (!ok || error) throw PrintError(kErrNoPrinter, "La impresora no pudo terminar la impresión");
+    if (!ok || error || (draft && !draft->Commit()))
+        throw PrintError(kErrNoPrinter, "La impresora no pudo terminar la impresión");
+    if (d_->forLackOfPrinter) noPrinterFile_ = d_->pdfPath;
 }
 
 void QtPrinter::deviceCancel() {
     d_->printer->abort();
     d_->painter.end();
-    if (!d_->pdfPath.empty()) QFile::remove(QString::fromStdString(d_->pdfPath));
+    d_->draft.reset();
 }
 
 }  // namespace print

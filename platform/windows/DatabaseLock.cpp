@@ -11,17 +11,35 @@
 
 namespace windows {
 
-std::string DatabaseLock::PathFor(const std::string& database) {
+namespace {
+// The database's real path (links followed).
+std::string RealPath(const std::string& database) {
     std::error_code ec;
     std::filesystem::path real = std::filesystem::weakly_canonical(database, ec);
     if (ec) real = std::filesystem::absolute(database, ec);
-    return real.string() + "-lock";
+    return real.string();
+}
+}  // namespace
+
+std::string DatabaseLock::PathFor(const std::string& database) { return RealPath(database) + "-lock"; }
+
+std::string DatabaseLock::ProgramPathFor(const std::string& database, const std::string& program) {
+    return RealPath(database) + "-" + program + ".lock";
 }
 
 std::unique_ptr<DatabaseLock> DatabaseLock::Take(const std::string& database, Mode mode,
                                                  std::chrono::milliseconds wait, bool* busy) {
+    return TakeFile(PathFor(database), mode, wait, busy);
+}
+
+std::unique_ptr<DatabaseLock> DatabaseLock::TakeProgram(const std::string& database, const std::string& program,
+                                                        bool* busy) {
+    return TakeFile(ProgramPathFor(database, program), Mode::Exclusive, std::chrono::milliseconds(0), busy);
+}
+
+std::unique_ptr<DatabaseLock> DatabaseLock::TakeFile(const std::string& path, Mode mode,
+                                                     std::chrono::milliseconds wait, bool* busy) {
     if (busy) *busy = false;
-    const std::string path = PathFor(database);
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) return nullptr;
     struct stat st {};

@@ -10,6 +10,13 @@
 //
 // The lock is a file of its own, not the database file: closing any other descriptor of the
 // database file would drop the engine's own locks on it.
+//
+// A program that runs once per database, whatever the session, holds a lock of its own beside it
+// ("<database>-<program>.lock"), exclusive for its whole run (TakeProgram):
+//
+//   bool busy = false;
+//   auto unico = windows::DatabaseLock::TakeProgram(path, "taxdesk", &busy);
+//   if (!unico && busy) ...   // another taxdesk works on this database
 #include <chrono>
 #include <memory>
 #include <string>
@@ -34,10 +41,20 @@ public:
     // The lock file of a database: its real path (links followed) followed by "-lock".
     static std::string PathFor(const std::string& database);
 
+    // The program's own lock of the database file `database`, held exclusive, taken at once or
+    // not at all: null, with *busy set, while another process (or another lock of this process)
+    // holds it; null with *busy false when the lock file cannot be made or opened.
+    static std::unique_ptr<DatabaseLock> TakeProgram(const std::string& database, const std::string& program,
+                                                     bool* busy = nullptr);
+    // Its file: the database's real path followed by "-<program>.lock".
+    static std::string ProgramPathFor(const std::string& database, const std::string& program);
+
     const std::string& path() const { return path_; }
 
 private:
     DatabaseLock(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+    static std::unique_ptr<DatabaseLock> TakeFile(const std::string& path, Mode mode, std::chrono::milliseconds wait,
+                                                  bool* busy);
     int fd_;
     std::string path_;
 };

@@ -12,6 +12,7 @@
 #include <QWheelEvent>
 #include <filesystem>
 
+#include "common/Impresion.h"
 #include "core/Programa.h"
 #include "print/Printer.h"
 #include "reports/ImpRep.h"
@@ -141,8 +142,9 @@ bool frmPreview::pDesencripta(const std::string& sNombreArchivo, const std::stri
         imagenDe_ = -1;
         return true;
     }
+    print::Printer& impresora = impresora_ ? *impresora_ : print::DefaultPrinter();
     try {
-        ImprimeItems(items, impresora_ ? *impresora_ : print::DefaultPrinter(), rango_);
+        ImprimeItems(items, impresora, rango_);
     } catch (const print::PrintError& e) {
         ui::SetScreenMousePointer(0);
         std::string texto = MensajeFalla(e.number(), e.what());
@@ -150,6 +152,9 @@ bool frmPreview::pDesencripta(const std::string& sNombreArchivo, const std::stri
         ui::MsgBox(texto, ui::vbCritical, "Error al Imprimir");
         return false;
     }
+    // The toolbar's button says where a file went after its own message; a print asked for from
+    // outside the viewer says it at once.
+    if (modo != "IMPRIMIR") common::AvisaArchivoSinImpresora(impresora);
     return true;
 }
 
@@ -226,6 +231,7 @@ void frmPreview::tlbPrevia_ButtonClick(int index) {
         sObject = "IMPRIMIR";
         if (pDesencripta(sRut, "IMPRIMIR")) {
             ui::MsgBox("Reporte se imprimió satisfactoriamente.", ui::vbInformation, Caption());
+            common::AvisaArchivoSinImpresora(impresora_ ? *impresora_ : print::DefaultPrinter());
             if (rango_) Unload();
         }
         break;

@@ -40,7 +40,9 @@ public:
     std::int16_t iNroHoja = 0;               // the picture shown
 
     // Reads the file: pictures with "PresPrevia", else prints it. False when the file is missing
-    // or the printing failed (the message has been shown).
+    // or the printing failed (the message has been shown). A printout that went to a file for lack
+    // of a printer says where the file is: at once, unless the mode is the toolbar's "IMPRIMIR",
+    // whose button says it after its own message.
     bool pDesencripta(const std::string& sNombreArchivo, const std::string& modo);
     // 0 the first page, -2 the previous one, -1 the next one.
     void pMostrar(int n);

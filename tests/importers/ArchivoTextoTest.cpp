@@ -20,14 +20,14 @@ TEST(ArchivoTexto, FileThatCannotBeReadOrHoldsNoLine) {
     const fs::path dir = fs::temp_directory_path() / ("importa_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     try {
-        importers::LeeLineas(dir / "falta.txt");
+        importers::AbreArchivo(dir / "falta.txt");
         ADD_FAILURE() << "a missing file was read";
     } catch (const vb::Error& e) {
         EXPECT_EQ(e.Number(), 53);
     }
     fs::create_directories(dir / "carpeta.txt");   // named as the file, but no file: its read fails
     try {
-        importers::LeeLineas(dir / "carpeta.txt");
+        importers::AbreArchivo(dir / "carpeta.txt");
         ADD_FAILURE() << "a folder was read";
     } catch (const vb::Error& e) {
         EXPECT_EQ(e.Number(), 57);
@@ -35,7 +35,7 @@ TEST(ArchivoTexto, FileThatCannotBeReadOrHoldsNoLine) {
     }
     std::ofstream(dir / "vacio.txt").close();
     try {
-        importers::LeeLineas(dir / "vacio.txt");
+        importers::AbreArchivo(dir / "vacio.txt");
         ADD_FAILURE() << "an empty file gave lines";
     } catch (const vb::Error& e) {
         EXPECT_EQ(e.Number(), 62);

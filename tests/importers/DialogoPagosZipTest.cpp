@@ -18,6 +18,7 @@
 #include "../assistants/Fixtura.h"
 #include "ArchivoZip.h"
 #include "SqliteFaults.h"
+#include "support/Corrida.h"
 #include "assistants/Importadores.h"
 #include "core/Programa.h"
 #include "importers/ui/DialogoPagosZip.h"
@@ -263,6 +264,28 @@ TEST_F(Dialogo, PagosACuentaImportadosDesdeSuArchivo) {
     EXPECT_EQ(core::Prog().giOpcion, opcion);
     EXPECT_EQ(Programa(), antesPrograma);
     SoloLaCarpetaPrivada(vigia, 1);
+}
+
+// An import killed while it transferred left its private folder, payment file and all: the next
+// import removes it; a folder another import in use holds stays.
+TEST_F(Dialogo, LaCarpetaQueDejoUnaImportacionMatadaSeBorraEnLaSiguiente) {
+    testsupport::CreaZip(volumen_ / kZipPC, {{.nombre = kMiembroPC, .datos = kLineasPC}});
+    const fs::path resto = testsupport::Corrida("taxdesk-pagos", "pagos.001").Mata();
+    ASSERT_FALSE(resto.empty());
+    ASSERT_EQ(resto.parent_path(), temporal_);
+    ASSERT_TRUE(fs::exists(resto / "pagos.001"));
+    testsupport::Corrida enUso("taxdesk-pagos", "pagos.001");
+    ASSERT_FALSE(enUso.Carpeta().empty());
+    const bool importado = Importa("4", [&](DialogoPagosZip& d) {
+        ImportaDelVolumen(d);
+        EXPECT_EQ(cajas_->Last().prompt, kExito);
+    });
+    EXPECT_TRUE(importado);
+    EXPECT_EQ(Acta(), kActaPC);
+    EXPECT_FALSE(fs::exists(resto));
+    const std::string usada = enUso.Carpeta().filename().string();
+    EXPECT_EQ(testsupport::Contenido(temporal_),
+              (std::vector<std::string>{usada, usada + "/in-use", usada + "/pagos.001"}));
 }
 
 TEST_F(Dialogo, PagosDelItanImportadosYElArchivoEnMinusculas) {

@@ -15,6 +15,7 @@
 #include "core/Programa.h"
 #include "Instalacion.h"
 #include "importers/ArchivoTexto.h"
+#include "support/Memoria.h"
 
 namespace fs = std::filesystem;
 using importers::DisenoCasilla;
@@ -125,6 +126,27 @@ TEST_F(Importador, StructurePassRefusesAFileBeforeAnythingIsRegisteredWrittenOrD
         EXPECT_EQ(ArchivosReporte(), archivos) << c.nombre;
         EXPECT_EQ(Filas("TMPF943REDUIT"), antes) << c.nombre;
     }
+}
+
+// The structure pass reads the file a line at a time: a file of 64 MB, refused at its last line,
+// takes the memory of a line, not of the file.
+TEST_F(Importador, StructurePassOverAFileOfAnySizeHoldsOneLineAtATime) {
+    const importers::Destino destino = Destino();
+    const fs::path ruta = carpeta / DisenoRetenciones().archivo(destino);
+    {
+        std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
+        const std::string bueno = "6|20456123784|0||||EMPRESA \xD1" "AND\xDA|20070315|100||\r\n";
+        for (long escrito = 0; escrito < 64L << 20; escrito += static_cast<long>(bueno.size())) f << bueno;
+        f << "6|20456123784|0||||EMPRESA|20070315|100||x\r\n";
+    }
+    auto m = Motor(DisenoRetenciones(), destino);
+    if (!testsupport::MarcaPicoMemoria()) GTEST_SKIP() << "the process's peak memory cannot be measured here";
+    const long antes = testsupport::PicoMemoriaKb();
+    EXPECT_FALSE(m->ImportaArchivo(ruta));
+    const long pico = testsupport::PicoMemoriaKb() - antes;
+    ASSERT_EQ(cajas->Records().size(), 1u);
+    EXPECT_EQ(cajas->Last().prompt, "Cada línea del archivo debe terminar con el separardor |");
+    EXPECT_LT(pico, 8 * 1024) << "kB beyond what the process held before the import";
 }
 
 // ---- the line checks ----------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QToolButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
@@ -16,6 +17,7 @@
 
 #include "Ayuda.h"
 #include "print/Printer.h"
+#include "support/SinImpresora.h"
 #include "reports/Dibujo.h"
 #include "reports/Rango.h"
 #include "reports/viewer/frmPreview.h"
@@ -181,8 +183,8 @@ TEST_P(RangoVisor, PicturesHoldThePagesOfTheRange) {
     const auto v = Abre(Reporte(c.paginas));
     EXPECT_EQ(Hojas(*v), c.hojas);
     // Each picture holds only its own page's records.
-    const auto paginas = reports::ArmaPrevia(reports::LeeArchivo(carpeta / "00000001.PRN"),
-                                             reports::RangoActual());
+    const std::vector<reports::Item> items = reports::LeeArchivo(carpeta / "00000001.PRN");
+    const auto paginas = reports::ArmaPrevia(items, reports::RangoActual());
     for (std::size_t i = 0; i < paginas.size(); ++i)
         for (const reports::Item* item : paginas[i].items) EXPECT_EQ(item->hoja, c.hojas[i]);
     if (c.desde > c.paginas) {
@@ -225,6 +227,32 @@ TEST_F(Visor, ToolbarPrintsTheRangeThenClosesAndSaysSo) {
     EXPECT_EQ(cajas.Last().prompt, "Reporte se imprimió satisfactoriamente.");
     EXPECT_EQ(cajas.Last().title, "Presentación Preliminar");
     EXPECT_EQ(cajas.Last().icon, ui::vbInformation);
+}
+
+// Without a printer the job goes to a PDF file: after its own message the toolbar's "Imprimir"
+// says where the file is.
+TEST_F(Visor, WithoutAPrinterTheToolbarSaysWhereTheFileIs) {
+    testsupport::SinImpresora sin;
+    if (sin.HayImpresora()) GTEST_SKIP() << "a default printer exists on this machine";
+    const auto v = Abre(Reporte(3));
+    ui::MsgBoxScript cajas;
+    v->Boton(4).click();
+    const auto archivos = sin.Archivos();
+    ASSERT_EQ(archivos.size(), 1u);
+    EXPECT_EQ(archivos[0].extension(), ".pdf");
+    EXPECT_GT(std::filesystem::file_size(archivos[0]), 0u);
+    ASSERT_EQ(cajas.Records().size(), 2u);
+    EXPECT_EQ(cajas.Records()[0].prompt, "Reporte se imprimió satisfactoriamente.");
+    EXPECT_EQ(cajas.Records()[1].prompt, testsupport::SinImpresora::Mensaje(archivos[0]));
+    EXPECT_EQ(cajas.Records()[1].icon, ui::vbInformation);
+    EXPECT_EQ(cajas.Records()[1].title, "Impresión");
+    EXPECT_EQ(cajas.Records()[1].buttons, ui::vbOKOnly);
+    // With a printer (here one that records) nothing more is said.
+    print::SetDefaultPrinter(impresora);
+    cajas.Clear();
+    v->Boton(4).click();
+    ASSERT_EQ(cajas.Records().size(), 1u);
+    EXPECT_EQ(cajas.Last().prompt, "Reporte se imprimió satisfactoriamente.");
 }
 
 TEST_F(Visor, PrintingWithoutRangeKeepsThePageShownAndTheViewerOpen) {

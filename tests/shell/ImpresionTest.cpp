@@ -9,6 +9,7 @@
 
 #include "Entorno.h"
 #include "print/Printer.h"
+#include "support/SinImpresora.h"
 #include "reports/Rango.h"
 #include "reports/viewer/frmImpxPag.h"
 #include "reports/viewer/frmPreview.h"
@@ -163,6 +164,23 @@ TEST_F(Impresion, PrintWithAnnexesPrintsEveryPageAtOnce) {
     bool orden = false;
     for (const auto& t : impresora->texts()) orden = orden || t.item.text.find("760012345") != std::string::npos;
     EXPECT_TRUE(orden) << "the order number of the submission is printed";
+}
+
+// Without a printer the chooser's "&Imprimir" writes a PDF file and says where it is.
+TEST_F(Impresion, WithoutAPrinterPrintSaysWhereTheFileIs) {
+    testsupport::SinImpresora sin;
+    if (sin.HayImpresora()) GTEST_SKIP() << "a default printer exists on this machine";
+    prueba::InsertaDeclaracion(db(), "20100458714");
+    ui::MsgBoxScript cajas;
+    Abre(false, [&](shell::FrmTipPrnR& f) { f.CmdImprimir(1).click(); });
+    const auto archivos = sin.Archivos();
+    ASSERT_EQ(archivos.size(), 1u);
+    EXPECT_EQ(archivos[0].extension(), ".pdf");
+    EXPECT_GT(std::filesystem::file_size(archivos[0]), 0u);
+    ASSERT_EQ(cajas.Records().size(), 1u);
+    EXPECT_EQ(cajas.Last().prompt, testsupport::SinImpresora::Mensaje(archivos[0]));
+    EXPECT_EQ(cajas.Last().icon, ui::vbInformation);
+    EXPECT_EQ(cajas.Last().title, "Impresión");
 }
 
 TEST_F(Impresion, AfterAPreviewAPrintPrintsEveryPage) {

@@ -1,12 +1,15 @@
 // The real programs side by side: taxdbup run while a taxdesk process has the shared database open
-// changes nothing and ends with status 1; once taxdesk has ended it does its work. taxdesk starts
-// as a user starts it, from the launcher's window, here on a virtual screen (Xvfb) of its own.
+// changes nothing and ends with status 1; once taxdesk has ended it does its work. A second
+// taxdesk on the same database, started in another session (another runtime folder), is refused.
+// taxdesk starts as a user starts it, from the launcher's window, here on a virtual screen (Xvfb)
+// of its own.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -216,6 +219,97 @@ TEST(TaxdbupJuntoATaxdesk, TaxdbupChangesNothingWhileARunningTaxdeskHasTheDataba
     ASSERT_TRUE(taxdbup.Inicio());
     EXPECT_EQ(taxdbup.Espera(), 0) << Leer(registros / "taxdbup2.err");
     EXPECT_EQ(Pagos(base), std::vector<std::string>(antes.begin(), antes.begin() + 2));
+}
+
+// True when a process holds a lock on the file (/proc/locks, read without taking the lock: taking
+// it, even for a moment, could make a taxdesk that starts then find it busy).
+bool Retenido(const fs::path& archivo) {
+    struct stat st {};
+    if (::stat(archivo.c_str(), &st) != 0) return false;
+    std::ifstream locks("/proc/locks");
+    const std::string inodo = ":" + std::to_string(st.st_ino);
+    for (std::string linea; std::getline(locks, linea);) {
+        std::istringstream campos(linea);
+        std::string campo;
+        for (int i = 0; i < 6 && campos >> campo; ++i) {
+        }
+        if (campo.size() > inodo.size() && campo.compare(campo.size() - inodo.size(), inodo.size(), inodo) == 0)
+            return true;
+    }
+    return false;
+}
+
+// Waits up to 30 seconds for taxdesk's own lock of the database to be held; false when the
+// program ended first or the time ran out.
+bool EsperaBloqueo(Proceso& taxdesk, const std::string& base) {
+    const fs::path bloqueo = windows::DatabaseLock::ProgramPathFor(base, "taxdesk");
+    for (auto hasta = std::chrono::steady_clock::now() + 30s; std::chrono::steady_clock::now() < hasta;) {
+        if (Retenido(bloqueo)) return true;
+        if (!taxdesk.Vive()) return false;
+        std::this_thread::sleep_for(100ms);
+    }
+    return false;
+}
+
+// Two sessions of one user, each with its own runtime folder, on one database: the second taxdesk
+// says the program is already running and ends; the first keeps its working rows.
+TEST(TaxdbupJuntoATaxdesk, ASecondTaxdeskOnTheSameDatabaseIsRefusedWhateverItsSession) {
+    testsupport::TempInstallation inst({.taxdbup = true});
+    const std::string base = inst.DatabasePath().string();
+    {
+        jet::Database db = inst.OpenDatabase();
+        for (const char* periodo : {"200701", "200702", "200703"})
+            testsupport::InsertaFila(db, "TMPACTA", {{"tip_doc_d", 6}, {"doc_id_d", "20100070970"}, {"periodo", "2007"},
+                                                    {"formulario", "0941"}, {"per_pag", periodo}, {"saluti", "150"}});
+    }
+    const std::vector<std::string> antes = Pagos(base);
+    ASSERT_EQ(antes.size(), 3u);
+
+    const fs::path registros = inst.Root();
+    PantallaVirtual pantalla(registros / "xvfb.err");
+    ASSERT_FALSE(pantalla.Nombre().empty()) << "Xvfb did not start: " << Leer(registros / "xvfb.err");
+    VentanaLanzador lanzador(pantalla.Nombre());
+    ASSERT_TRUE(lanzador.Abierta());
+    const std::string windir = inst.WindowsFolder().string();
+    auto taxdesk = [&](const char* sesion) {
+        const fs::path runtime = inst.Root() / sesion;
+        fs::create_directory(runtime);
+        fs::permissions(runtime, fs::perms::owner_all);
+        return std::make_unique<Proceso>(TAXDESK_PATH, std::vector<std::string>{},
+                                         std::vector<std::pair<std::string, std::string>>{
+                                             {"DISPLAY", pantalla.Nombre()},
+                                             {"WINDIR", windir},
+                                             {"XDG_RUNTIME_DIR", runtime.string()},
+                                             {"QT_QPA_PLATFORM", "offscreen"}},
+                                         registros / (std::string(sesion) + ".err"));
+    };
+
+    auto primero = taxdesk("sesion1");
+    ASSERT_TRUE(primero->Inicio());
+    // The first one has the database open once it holds taxdesk's lock beside it.
+    ASSERT_TRUE(EsperaBloqueo(*primero, base)) << "taxdesk did not open the database: " << Leer(registros / "sesion1.err");
+
+    auto segundo = taxdesk("sesion2");
+    ASSERT_TRUE(segundo->Inicio());
+    bool termino = false;
+    for (auto hasta = std::chrono::steady_clock::now() + 30s; !termino && std::chrono::steady_clock::now() < hasta;) {
+        termino = !segundo->Vive();
+        if (!termino) std::this_thread::sleep_for(100ms);
+    }
+    ASSERT_TRUE(termino) << "the second taxdesk runs on the same database: " << Leer(registros / "sesion2.err");
+    // Its message box, with no one to answer it, goes to the error output.
+    EXPECT_NE(Leer(registros / "sesion2.err")
+                  .find("Declaración Pago Anual Impuesto a la Renta: La Aplicación ya se encuentra en ejecución\n"),
+              std::string::npos)
+        << Leer(registros / "sesion2.err");
+    EXPECT_TRUE(primero->Vive());
+    EXPECT_EQ(Pagos(base), antes);
+
+    // Once the first one has ended, a taxdesk of the other session runs.
+    primero->Termina();
+    auto tercero = taxdesk("sesion3");
+    ASSERT_TRUE(tercero->Inicio());
+    EXPECT_TRUE(EsperaBloqueo(*tercero, base)) << "taxdesk ended: " << Leer(registros / "sesion3.err");
 }
 
 }  // namespace

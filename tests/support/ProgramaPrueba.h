@@ -15,11 +15,13 @@
 
 namespace testsupport {
 
-// The Qt application made, every program-wide state cleared (core::ReiniciaEstado); then a
-// fresh installation in `inst`, KZ000.INI read, the database open, form "0941" and period "2007".
+// The Qt application made, every program-wide state cleared (core::ReiniciaEstado), the utility
+// object made as taxdesk makes it at its start; then a fresh installation in `inst`, KZ000.INI
+// read, the database open, form "0941" and period "2007".
 inline void AbreInstalacion(std::unique_ptr<TempInstallation>& inst, InstallationOptions opciones) {
     AplicacionPrueba();
     core::ReiniciaEstado();
+    core::CreaUtilitarios();
     inst = std::make_unique<TempInstallation>(opciones);
     ASSERT_TRUE(core::LeerConfiguracion());
     ASSERT_TRUE(core::AbrirBaseDatos());

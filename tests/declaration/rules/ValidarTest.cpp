@@ -7,6 +7,7 @@
 
 #include "Base.h"
 #include "print/Printer.h"
+#include "support/SinImpresora.h"
 #include "questions/Cuestionario.h"
 #include "form/FrmConsist.h"
 #include "rules/Validar.h"
@@ -234,6 +235,31 @@ TEST_F(Validar, TheListWindowShowsPrintsAndAccepts) {
             t.item.text.find("Ingrese su número de teléfono") != std::string::npos)
             ++encontradas;
     EXPECT_EQ(encontradas, 2);
+}
+
+// Without a printer the list's "&Imprimir" writes a PDF file and says where it is.
+TEST_F(Validar, WithoutAPrinterTheListSaysWhereItsFileIs) {
+    testsupport::SinImpresora sin;
+    if (sin.HayImpresora()) GTEST_SKIP() << "a default printer exists on this machine";
+    m.Campo("TxtTelefono").SetTexto("1");
+    m.TxtValor(300).SetTexto("");
+    ui::MsgBoxScript script;
+    ui::ModalHook hook;
+    std::vector<ui::MsgBoxRecord> alImprimir;
+    hook.ThenAs<form::FrmConsist>([&](form::FrmConsist& f) {
+        f.cmdImprimir().click();
+        alImprimir = script.Records();
+        f.CmdGrabar().click();
+    });
+    form::Validar(m, db());
+    EXPECT_TRUE(hook.Errors().empty());
+    const auto archivos = sin.Archivos();
+    ASSERT_EQ(archivos.size(), 1u);
+    EXPECT_EQ(archivos[0].extension(), ".pdf");
+    ASSERT_EQ(alImprimir.size(), 1u);
+    EXPECT_EQ(alImprimir[0].prompt, testsupport::SinImpresora::Mensaje(archivos[0]));
+    EXPECT_EQ(alImprimir[0].icon, ui::vbInformation);
+    EXPECT_EQ(alImprimir[0].title, "Impresión");
 }
 
 TEST_F(Validar, TheListIsPrintedThroughThePdfPrinter) {

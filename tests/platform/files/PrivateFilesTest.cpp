@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Corrida.h"
 #include "support/Permisos.h"
 
 namespace fs = std::filesystem;
@@ -184,6 +185,52 @@ TEST_F(PrivateFiles, TemporaryFolderOfARun) {
     std::vector<std::string> left;
     for (const auto& e : fs::directory_iterator(dir_)) left.push_back(e.path().filename().string());
     EXPECT_EQ(left, std::vector<std::string>{"fuera"});
+}
+
+// A run killed while its temporary folder was in use leaves the folder behind: the next run removes
+// it, and only it: not a folder a live run uses, not one being made (no mark yet), not another
+// account's, not a link, a file or a folder of another name.
+TEST_F(PrivateFiles, AFolderLeftByAKilledRunIsRemovedByTheNextOne) {
+    const char* old = std::getenv("TMPDIR");
+    const std::string oldTmp = old ? old : "";
+    ::setenv("TMPDIR", dir_.c_str(), 1);
+    const fs::path muerta = testsupport::Corrida("taxdesk-pagos").Mata();
+    ASSERT_FALSE(muerta.empty());
+    ASSERT_TRUE(fs::exists(muerta / "pagos1"));
+    testsupport::Corrida viva("taxdesk-pagos");
+    ASSERT_FALSE(viva.Carpeta().empty());
+    const fs::path otra = testsupport::Corrida("taxdesk-otros").Mata();
+    const auto marcada = [&](const std::string& nombre) {
+        fs::create_directory(dir_ / nombre);
+        Write(dir_ / nombre / "in-use", "", fs::perms::owner_read | fs::perms::owner_write);
+        return dir_ / nombre;
+    };
+    fs::create_directory(dir_ / "taxdesk-pagos-nueva1");                  // being made: no mark yet
+    const fs::path ajena = marcada("taxdesk-pagos-ajena1");
+    ASSERT_EQ(::chown(ajena.c_str(), 4242, static_cast<gid_t>(-1)), 0);   // another account's
+    fs::create_directory_symlink(marcada("destino"), dir_ / "taxdesk-pagos-enlace");
+    marcada("taxdesk-pagos-larga12");                                     // not a name it makes
+    Write(dir_ / "taxdesk-pagos-archiv", "x", fs::perms::owner_read | fs::perms::owner_write);
+    const auto contenido = [&] {
+        std::vector<std::string> v;
+        for (const auto& e : fs::directory_iterator(dir_)) v.push_back(e.path().filename().string());
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    std::vector<std::string> quedan = contenido();
+    quedan.erase(std::find(quedan.begin(), quedan.end(), muerta.filename().string()));
+
+    EXPECT_EQ(files::PrivateTempFolder::RemoveAbandoned("taxdesk-pagos"), 1);
+    EXPECT_EQ(contenido(), quedan);
+    EXPECT_TRUE(fs::exists(viva.Carpeta() / "pagos1"));
+    EXPECT_TRUE(fs::exists(otra / "pagos1"));
+    EXPECT_TRUE(fs::exists(dir_ / "destino" / "in-use"));
+    // Once the live run is killed too, its folder goes as well.
+    viva.Mata();
+    EXPECT_EQ(files::PrivateTempFolder::RemoveAbandoned("taxdesk-pagos"), 1);
+    EXPECT_FALSE(fs::exists(viva.Carpeta()));
+    if (old) ::setenv("TMPDIR", oldTmp.c_str(), 1);
+    else ::unsetenv("TMPDIR");
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QDateTime>
 #include <QPrinterInfo>
 #include <unistd.h>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -261,6 +263,61 @@ TEST_F(QtPrinterPdf, KilledJobLeavesNoFile) {
     EXPECT_FALSE(std::filesystem::exists(pdf_));
 }
 
+// The report goes into a new file of its owner's alone, which takes the name once whole: a link
+// planted at the name is replaced, and what it named is never written, under the common umask.
+TEST_F(QtPrinterPdf, ALinkAtTheNamedPdfIsReplacedNeverFollowed) {
+    testsupport::ScopedUmask umask(022);
+    const std::filesystem::path ajeno = dir_ / "ajeno";
+    std::filesystem::create_directories(ajeno);
+    std::ofstream(ajeno / "existente.pdf", std::ios::binary) << "de otro";
+    struct Caso {
+        const char* que;
+        std::filesystem::path destino;   // what the link names
+    };
+    const Caso casos[] = {{"a dangling link", ajeno / "nuevo.pdf"}, {"a link to a file", ajeno / "existente.pdf"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        std::filesystem::remove(pdf_);
+        std::filesystem::create_symlink(c.destino, pdf_);
+        {
+            print::QtPrinter p;
+            p.print("declaración");
+            p.endDoc();
+            EXPECT_EQ(p.NoPrinterFile(), "");   // the setting named the file: no printer was missing
+        }
+        EXPECT_FALSE(std::filesystem::is_symlink(pdf_));
+        EXPECT_TRUE(std::filesystem::is_regular_file(pdf_));
+        EXPECT_EQ(testsupport::ModeOf(pdf_), 0600);
+        EXPECT_EQ(PdfPageCount(pdf_), 1);
+        EXPECT_FALSE(std::filesystem::exists(ajeno / "nuevo.pdf"));
+        EXPECT_EQ(ReadAll(ajeno / "existente.pdf"), "de otro");
+        std::vector<std::string> carpeta;
+        for (const auto& e : std::filesystem::directory_iterator(dir_)) carpeta.push_back(e.path().filename().string());
+        std::sort(carpeta.begin(), carpeta.end());
+        EXPECT_EQ(carpeta, (std::vector<std::string>{"ajeno", "salida.pdf"}));   // no draft left
+    }
+}
+
+// A cancelled job leaves the file of an earlier one whole.
+TEST_F(QtPrinterPdf, ACancelledJobLeavesTheEarlierFileWhole) {
+    {
+        print::QtPrinter p;
+        p.print("primera");
+        p.endDoc();
+    }
+    const std::string antes = ReadAll(pdf_);
+    ASSERT_FALSE(antes.empty());
+    {
+        print::QtPrinter p;
+        p.print("se cancela");
+        p.newPage();
+        p.print("otra hoja");
+        p.killDoc();
+    }
+    EXPECT_EQ(ReadAll(pdf_), antes);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), std::filesystem::directory_iterator()), 1);
+}
+
 TEST(QtPrinterNoTarget, WithoutPrinterOrPdfSettingTheJobGoesToANewPdfInTheDocumentsFolder) {
     App();
     ::unsetenv("TAXDESK_PRINT_PDF");
@@ -281,6 +338,49 @@ TEST(QtPrinterNoTarget, WithoutPrinterOrPdfSettingTheJobGoesToANewPdfInTheDocume
         EXPECT_EQ(out.extension(), ".pdf");
         EXPECT_GT(std::filesystem::file_size(out), 0u);
     }
+    ::setenv("HOME", oldHome.c_str(), 1);
+    ::unsetenv("XDG_CONFIG_HOME");
+    std::filesystem::remove_all(home);
+}
+
+// Without a printer the job's file is named by the date and time: a link planted at that name is
+// replaced, never followed, and the file is its owner's alone under the common umask.
+TEST(QtPrinterNoTarget, ALinkAtTheDocumentsFolderNameIsReplacedNeverFollowed) {
+    App();
+    ::unsetenv("TAXDESK_PRINT_PDF");
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "a default printer exists on this machine";
+    testsupport::ScopedUmask umask(022);
+    const std::filesystem::path home =
+        std::filesystem::temp_directory_path() / ("printer-link-home-" + std::to_string(::getpid()));
+    const std::filesystem::path documentos = home / "Documents", ajeno = home / "ajeno";
+    std::filesystem::create_directories(documentos);
+    std::filesystem::create_directories(ajeno);
+    const std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    ::setenv("HOME", home.c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
+    // The names of the next seconds, each a link to a file that does not exist yet.
+    std::vector<std::filesystem::path> enlaces;
+    const QDateTime ahora = QDateTime::currentDateTime();
+    for (int s = 0; s < 10; ++s) {
+        const std::string sello = ahora.addSecs(s).toString(QStringLiteral("yyyyMMdd-HHmmss")).toStdString();
+        enlaces.push_back(documentos / ("taxdesk-" + sello + ".pdf"));
+        std::filesystem::create_symlink(ajeno / (sello + ".pdf"), enlaces.back());
+    }
+    std::filesystem::path out;
+    {
+        print::QtPrinter p;
+        p.print("sin impresora");
+        p.endDoc();
+        out = p.LastOutputFile();
+        EXPECT_EQ(p.NoPrinterFile(), out.string());
+    }
+    EXPECT_NE(std::find(enlaces.begin(), enlaces.end(), out), enlaces.end()) << out;
+    EXPECT_FALSE(std::filesystem::is_symlink(out));
+    EXPECT_TRUE(std::filesystem::is_regular_file(out));
+    EXPECT_EQ(testsupport::ModeOf(out), 0600);
+    EXPECT_GT(std::filesystem::file_size(out), 0u);
+    EXPECT_TRUE(std::filesystem::is_empty(ajeno));
     ::setenv("HOME", oldHome.c_str(), 1);
     ::unsetenv("XDG_CONFIG_HOME");
     std::filesystem::remove_all(home);

@@ -1,0 +1,58 @@
+// The memory an import file takes while it is read: a generated file of 1,000,000 lines (about
+// 60 MB, Windows-1252) read as the text importers read it, the structure pass over every line,
+// then the import pass splitting every line into its fields. The counter peak_rss_mb is the
+// process's peak resident memory (getrusage ru_maxrss) once both passes are over: a few MB over
+// what the program holds before, whatever the file's size.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "importers/ArchivoTexto.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr long kLineas = 1000000;
+
+// The file, written a line at a time (so that writing it takes no memory either).
+fs::path Archivo() {
+    const fs::path carpeta = fs::temp_directory_path() / ("import_memory_bench_" + std::to_string(::getpid()));
+    fs::create_directories(carpeta);
+    const fs::path r = carpeta / "0941201004587142007301.TXT";
+    std::ofstream f(r, std::ios::binary);
+    for (long i = 0; i < kLineas; ++i)
+        f << "7|P" << i << "|1|P\xC9REZ|G\xD3MEZ|ANA MAR\xCD" "A||" << 15000 + i % 1000 << "|\r\n";
+    return r;
+}
+
+void BM_LeeArchivoDeImportacion(benchmark::State& state) {
+    const fs::path ruta = Archivo();
+    long campos = 0;
+    for (auto _ : state) {
+        common::ArchivoLineas archivo = importers::AbreArchivo(ruta);
+        if (importers::RevisaEstructura(archivo, 8) != importers::Estructura::Correcta) state.SkipWithError("bad file");
+        archivo.Rebobina();
+        long lineas = 0;
+        for (std::string linea; importers::LeeLinea(archivo, linea); ++lineas)
+            campos += static_cast<long>(importers::Campos(linea, 8).size());
+        if (lineas != kLineas) state.SkipWithError("lines missing");
+    }
+    benchmark::DoNotOptimize(campos);
+    rusage uso {};
+    ::getrusage(RUSAGE_SELF, &uso);
+    state.counters["peak_rss_mb"] = static_cast<double>(uso.ru_maxrss) / 1024.0;
+    state.counters["lines_per_s"] =
+        benchmark::Counter(static_cast<double>(kLineas) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    std::error_code ec;
+    fs::remove_all(ruta.parent_path(), ec);
+}
+BENCHMARK(BM_LeeArchivoDeImportacion)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
