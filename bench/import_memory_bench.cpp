@@ -11,13 +11,15 @@
 #include <fstream>
 #include <string>
 
+#include "Corrida.h"
 #include "importers/ArchivoTexto.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr long kLineas = 1000000;
+// The file's lines: a million, or a thousand in the smoke pass.
+long Lineas() { return benchsupport::Humo() ? 1000 : 1000000; }
 
 // The file, written a line at a time (so that writing it takes no memory either).
 fs::path Archivo() {
@@ -25,7 +27,7 @@ fs::path Archivo() {
     fs::create_directories(carpeta);
     const fs::path r = carpeta / "0941201004587142007301.TXT";
     std::ofstream f(r, std::ios::binary);
-    for (long i = 0; i < kLineas; ++i)
+    for (long i = 0, n = Lineas(); i < n; ++i)
         f << "7|P" << i << "|1|P\xC9REZ|G\xD3MEZ|ANA MAR\xCD" "A||" << 15000 + i % 1000 << "|\r\n";
     return r;
 }
@@ -40,14 +42,14 @@ void BM_LeeArchivoDeImportacion(benchmark::State& state) {
         long lineas = 0;
         for (std::string linea; importers::LeeLinea(archivo, linea); ++lineas)
             campos += static_cast<long>(importers::Campos(linea, 8).size());
-        if (lineas != kLineas) state.SkipWithError("lines missing");
+        if (lineas != Lineas()) state.SkipWithError("lines missing");
     }
     benchmark::DoNotOptimize(campos);
     rusage uso {};
     ::getrusage(RUSAGE_SELF, &uso);
     state.counters["peak_rss_mb"] = static_cast<double>(uso.ru_maxrss) / 1024.0;
     state.counters["lines_per_s"] =
-        benchmark::Counter(static_cast<double>(kLineas) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+        benchmark::Counter(static_cast<double>(Lineas()) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     std::error_code ec;
     fs::remove_all(ruta.parent_path(), ec);
 }
@@ -55,4 +57,4 @@ BENCHMARK(BM_LeeArchivoDeImportacion)->Unit(benchmark::kMillisecond)->UseRealTim
 
 }  // namespace
 
-BENCHMARK_MAIN();
+TAXDESK_BENCHMARK_MAIN();
