@@ -22,7 +22,6 @@ std::string FormaImporte::Muestra(std::string_view texto) const {
 
 void CajaImporte(ui::TextBox& caja, const util::Utilitarios& util, const FormaImporte& forma) {
     caja.SetAlignment(1);
-    caja.SetMaxLengthCutsText(false);
     caja.SetMaxLength(forma.largoMuestra);
     caja.SetBlockPaste(true);
     ui::TextBox* c = &caja;

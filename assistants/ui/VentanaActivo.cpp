@@ -116,8 +116,7 @@ VentanaActivo::VentanaActivo(const DescripcionActivo& descripcion, QWidget* pare
     for (int c = 1; c <= kClases; ++c)
         for (int k = 1; k <= motor_->Columnas(); ++k) {
             ui::TextBox& caja = Celda(c, k);
-            if (motor_->Columna(k).papel == PapelColumna::SaldoFinal) caja.SetMaxLengthCutsText(false);
-            else CajaDeEntrada(c, k);
+            if (motor_->Columna(k).papel != PapelColumna::SaldoFinal) CajaDeEntrada(c, k);
             caja.OnChange = [this, &caja, c, k] {
                 if (!escribiendo_) motor_->Cambia(c, k, caja.Text());
             };

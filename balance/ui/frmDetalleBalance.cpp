@@ -90,8 +90,6 @@ frmDetalleBalance::frmDetalleBalance(QWidget* parent)
             const int n = p * 2 + lado;
             ui::TextBox* caja = &controles_->Get<ui::TextBox>(kPares[p].arreglo, lado);
             cajas_[static_cast<std::size_t>(n)] = caja;
-            // A text the window writes stays whole; the limit bounds typing only.
-            caja->SetMaxLengthCutsText(false);
             caja->OnChange = [this, caja, n] { modelo_.Escribe(n, caja->Text()); };
             caja->OnKeyPress = [](int& tecla) {
                 if (tecla == 13) common::EnviaTab("TAB");

@@ -254,9 +254,6 @@ void EnlazaCasillas(const std::map<int, ui::TextBox*>& cajas,
     for (const auto& [n, t] : cajas) {
         const int casilla = n;
         ui::TextBox* caja = t;
-        // The limit bounds typing only: the edit and display forms, and every amount the
-        // calculations write, stay whole.
-        t->SetMaxLengthCutsText(false);
         t->OnKeyPress = [casilla, caja, m](int& k) { KeyPress(casilla, k, caja, *m); };
         t->setMouseTracking(true);   // the help line follows the mouse without a button down
         t->OnMouseMove = [casilla, m, linea](int, int, float, float) { AyudaSobre(casilla, *m, *linea); };

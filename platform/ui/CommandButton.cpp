@@ -1,6 +1,7 @@
 #include "CommandButton.h"
 
 #include <QKeyEvent>
+#include <QShortcutEvent>
 
 #include "Ui.h"
 
@@ -21,6 +22,19 @@ void CommandButton::SetDefault(bool isDefault) {
 
 void CommandButton::SetValue(bool value) {
     if (value && OnClick) OnClick();
+}
+
+bool CommandButton::event(QEvent* e) {
+    if (e->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(e)->isAmbiguous()) {
+        // The access key: the focus moves here first (the box left runs its leaving step), then
+        // the click runs, as after a click of the mouse; without the delayed press Qt animates.
+        e->accept();
+        if (!isEnabled() || !isVisible()) return true;
+        if (focusPolicy() != Qt::NoFocus) setFocus(Qt::ShortcutFocusReason);
+        click();
+        return true;
+    }
+    return QPushButton::event(e);
 }
 
 void CommandButton::keyPressEvent(QKeyEvent* e) {

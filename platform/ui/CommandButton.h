@@ -1,6 +1,10 @@
 #pragma once
 // The command button: caption with "&" access keys, Default (Enter anywhere on the window
 // clicks it) and Cancel (Escape clicks it), Enabled, and the click handler.
+//
+// Its access key (Alt and the letter after "&") acts as a click of the mouse on it: the button
+// takes the focus first, so the control being left runs its LostFocus, then Click runs, at once.
+// Two buttons of the window with the same access key take the focus in turn and click none.
 #include <QPushButton>
 #include <functional>
 #include <string>
@@ -27,6 +31,7 @@ public:
     std::function<void()> OnClick;
 
 protected:
+    bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <stdexcept>
@@ -134,11 +135,14 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent), Control(this), model_(
     // Long captions wrap over several lines instead of being cut.
     horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap));
     horizontalHeader()->setTextElideMode(Qt::ElideNone);
+    // On a row the view reports the double click before it starts an edit; the empty space of
+    // the data area is left to mouseDoubleClickEvent.
+    connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex&) {
+        dblClickRaised_ = true;
+        if (OnDblClick) OnDblClick();
+    });
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& now) {
         if (!moving_) currentMoved(now.isValid() ? now.row() : -1, now.isValid() ? now.column() : -1);
-    });
-    connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex&) {
-        if (OnDblClick) OnDblClick();
     });
 }
 
@@ -377,6 +381,14 @@ bool DataGrid::DeleteRow() {
         return false;
     }
     return true;
+}
+
+void DataGrid::mouseDoubleClickEvent(QMouseEvent* e) {
+    dblClickRaised_ = false;
+    QTableView::mouseDoubleClickEvent(e);
+    // Beside or below the rows, or on an empty grid, the double click is the grid's all the same.
+    if (!dblClickRaised_ && e->button() == Qt::LeftButton && OnDblClick) OnDblClick();
+    dblClickRaised_ = false;
 }
 
 void DataGrid::keyPressEvent(QKeyEvent* e) {

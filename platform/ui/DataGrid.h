@@ -5,7 +5,9 @@
 // place and written back; AllowAddNew shows an empty last row that adds a row; AllowDelete lets
 // the Delete key remove the current row. Row is the current row (-1 when there is none; after
 // the source is read again the first row is current). RowColChange runs when the current row or
-// column changes, by the user or by code, with the previous row and column; DblClick on a cell.
+// column changes, by the user or by code, with the previous row and column; DblClick on a double
+// click of the left button anywhere in the data area, on a row or on the empty space beside and
+// below the rows (an empty grid too), never on the header or the footer.
 // A footer line, once shown, stands under the rows with each column's FooterText, scrolling
 // sideways with the columns; the rows scroll up from under it. The header is as tall as its
 // longest wrapped caption needs (up to four lines), or a fixed number of lines.
@@ -76,6 +78,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void updateGeometries() override;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
@@ -100,6 +103,7 @@ private:
     bool allowAdd_ = false, allowUpdate_ = false, allowDelete_ = false;
     int row_ = -1, col_ = -1;
     bool moving_ = false;
+    bool dblClickRaised_ = false;   // the view has reported the double click being handled
     bool headerDirty_ = true;
     int headerLines_ = 0;
     Footer* footer_ = nullptr;

@@ -12,6 +12,7 @@
 #include "CommandButton.h"
 #include "KeyCodes.h"
 #include "Ui.h"
+#include "WindowHints.h"
 
 namespace ui {
 
@@ -190,6 +191,12 @@ void Form::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QWidget::keyPressEvent(e);
+}
+
+void Form::showEvent(QShowEvent* e) {
+    // The window exists now and is not mapped yet: the manager reads the hints when it maps it.
+    if (!controlBox_) SetTitleAndBorderOnly(*this);
+    QDialog::showEvent(e);
 }
 
 void Form::closeEvent(QCloseEvent* e) {

@@ -38,8 +38,9 @@ public:
     int ScaleWidth() const;
     int ScaleHeight() const;
 
-    // Fixed dialog border; without control box the window has no close button and ignores the
-    // window system's request to close. With it, the close box asks Form_QueryUnload with
+    // Fixed dialog border; without control box the window has a title bar and border only (no
+    // menu, minimise, maximise or close box, in the window manager's hints as well) and ignores
+    // the window system's request to close. With it, the close box asks Form_QueryUnload with
     // vbFormControlMenu. No window has minimise or maximise boxes.
     void SetFixedDialog(bool controlBox);
     bool ControlBox() const { return controlBox_; }
@@ -71,6 +72,7 @@ protected:
     virtual void Form_Unload(int& /*cancel*/) {}
 
     void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void reject() override;
 

@@ -13,11 +13,7 @@ static QString FirstChars(const QString& t, int n) {
 }
 static int CharCount(const QString& t) { return static_cast<int>(U32(t).size()); }
 
-void TextBox::SetText(std::string_view text) {
-    QString t = Q(text);
-    if (cuts_ && maxLength_ > 0) t = FirstChars(t, maxLength_);
-    WriteText(t);
-}
+void TextBox::SetText(std::string_view text) { WriteText(Q(text)); }
 
 int TextBox::room() const {
     if (maxLength_ <= 0) return -1;

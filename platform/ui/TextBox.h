@@ -1,9 +1,9 @@
 #pragma once
 // The text box. Its change handler runs synchronously on every write that changes the text, by
 // the user or by the program, re-entrantly (a handler may write other boxes), and never when the
-// same text is written again. MaxLength (0: no limit) always bounds typing and pasting; whether
-// it also cuts a longer text that the program writes is the box's own setting
-// (SetMaxLengthCutsText, on by default).
+// same text is written again. MaxLength (0: no limit) bounds what the user types and pastes,
+// never what the program writes: a longer text written by the program stands whole, and setting
+// the limit never shortens the text already there.
 #include <string_view>
 
 #include "EditBase.h"
@@ -18,8 +18,6 @@ public:
 
     int MaxLength() const { return maxLength_; }
     void SetMaxLength(int length) { maxLength_ = length < 0 ? 0 : length; }
-    bool MaxLengthCutsText() const { return cuts_; }
-    void SetMaxLengthCutsText(bool cuts) { cuts_ = cuts; }
 
     // Replaces the selection by the text, as typing would (bounded by MaxLength).
     void SetSelText(std::string_view text);
@@ -34,7 +32,6 @@ protected:
 private:
     int room() const;   // characters the user may still add (-1: unlimited)
     int maxLength_ = 0;
-    bool cuts_ = true;
 };
 
 }  // namespace ui

@@ -122,8 +122,6 @@ VentanaAnexo::~VentanaAnexo() = default;
 void VentanaAnexo::enlaza() {
     for (const Caja& c : d_.cajas) {
         ui::TextBox& t = layout_.Get<ui::TextBox>(Nombre(c.numero));
-        // A text the window writes stays whole: the limit bounds typing only.
-        t.SetMaxLengthCutsText(false);
         EnlazaTexto(t, modelo_.TxtValor(c.numero), true);
         t.SetBlockPaste(true);
         const int n = c.numero;

@@ -25,7 +25,6 @@ std::string Nombre(const char* base, int i) { return std::string(base) + "(" + s
 void EnlazaMontos(const ui::Layout& l, MontosAsistente& m, ui::Form& ventana) {
     for (int i = 0; i < m.Filas(); ++i) {
         ui::TextBox& t = l.Get<ui::TextBox>("TxtMonto", i);
-        t.SetMaxLengthCutsText(false);
         t.SetBlockPaste(true);
         EnlazaTexto(t, m.TxtMonto(i), true);
         t.OnGotFocus = [&m, i] { m.TxtMonto_GotFocus(i); };
@@ -33,7 +32,6 @@ void EnlazaMontos(const ui::Layout& l, MontosAsistente& m, ui::Form& ventana) {
         t.OnKeyPress = [&m, i](int& tecla) { m.TxtMonto_KeyPress(i, tecla); };
     }
     ui::TextBox& total = l.Get<ui::TextBox>("TxtTotal");
-    total.SetMaxLengthCutsText(false);
     EnlazaTexto(total, m.TxtTotal, false);
     total.SetEnabled(false);
     total.SetBackColor(ui::ButtonFace());

@@ -14,6 +14,7 @@
 #include "core/Enrutador.h"
 #include "core/Programa.h"
 #include "support/RotuloEntero.h"
+#include "support/TeclaDeAcceso.h"
 #include "ui/CommandButton.h"
 #include "ui/Frame.h"
 #include "ui/Label.h"
@@ -136,6 +137,23 @@ TEST_F(VentanaActivoTest, TheMovementsExampleTypedAndAccepted) {
     });
     EXPECT_EQ(cancelado, vb::Variant(std::string("1,080,005")));
     EXPECT_EQ(fixtura::Volcado(db(), true), antes);
+}
+
+// "&Aceptar" by its access key with the focus still in a sales retirement acts as a click on it:
+// the cell is left first, so the retirement is stored as the negative number its display form
+// reads as.
+TEST_F(VentanaActivoTest, AltAWithTheFocusInARetirementStoresItAsTheMouseDoes) {
+    const vb::Variant r = Abre("frmanexo317A", [](VentanaActivo& v) {
+        Teclea(v.Celda(1, 1), "1000");
+        Teclea(v.Celda(1, 8), "300");
+        ASSERT_EQ(QApplication::focusWidget(), &v.Celda(1, 8));
+        EXPECT_EQ(v.Celda(1, 8).Text(), "300");
+        testsupport::TeclaDeAcceso(&v.Celda(1, 8), Qt::Key_A);
+        EXPECT_EQ(v.Celda(1, 8).Text(), "(300)");
+        EXPECT_FALSE(v.Loaded());
+    });
+    EXPECT_EQ(r, vb::Variant(std::string("700")));
+    EXPECT_EQ(activos::Clases(db(), assistants::Anexo317A())[0], "1: 1000|~|~|~|~|~|~|-300|~|700");
 }
 
 TEST_F(VentanaActivoTest, TheDepreciationExampleTypedAndAccepted) {

@@ -183,6 +183,27 @@ TEST_F(VentanasListas, ADoubleClickOnARowOpensItsRecordForm) {
     EXPECT_EQ(hook.Shown().size(), 2u);
 }
 
+// A double click on the empty grid is the grid's double click all the same: the list answers as
+// "&Modificar" does on an empty list.
+TEST_F(VentanasListas, ADoubleClickOnTheEmptyGridSaysThereIsNothingToModify) {
+    ui::ModalHook hook;
+    hook.ThenAs<assistants::frmListDetInverAmazonia>([&](assistants::frmListDetInverAmazonia& f) {
+        ui::DataGrid& g = f.grdDetalleCasilla;
+        ASSERT_EQ(g.RowCount(), 0);
+        testsupport::FormulariosGrabados abiertas({"frmDetInverAmazoniaIng"});
+        const QPoint centro = g.viewport()->rect().center();
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, centro);
+        QTest::mouseDClick(g.viewport(), Qt::LeftButton, {}, centro);
+        ASSERT_EQ(cajas->Records().size(), 1u);
+        EXPECT_EQ(cajas->Last().prompt, "No existen datos para modificar.");
+        EXPECT_EQ(cajas->Last().title, "Error");
+        EXPECT_TRUE(abiertas.aperturas.empty());
+        QTest::mouseClick(&Boton(f, 3), Qt::LeftButton);
+    });
+    EXPECT_EQ(AbreVentana("frmAnexo150", {}).toText(), "");
+    EXPECT_TRUE(hook.Errors().empty());
+}
+
 TEST_F(VentanasListas, PicturesOfEachRecordFormInNewAndModifyMode) {
     struct Forma {
         const details::DescripcionRegistro* d;

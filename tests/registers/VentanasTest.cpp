@@ -14,6 +14,7 @@
 #include "form/Frm943.h"
 #include "registers/Formas.h"
 #include "registers/ui/Formularios.h"
+#include "support/TeclaDeAcceso.h"
 #include "ui/ComboBox.h"
 #include "ui/CommandButton.h"
 #include "ui/DataGrid.h"
@@ -202,6 +203,26 @@ TEST_F(VentanasRegistros, TheDividendListEntersTwoDistributionsAndModifiesOne) {
     EXPECT_EQ(Filas("TMPF943REDUIT"), 2);
 }
 
+// A double click on the empty grid of one of the declaration's lists is the grid's double click:
+// the list answers as "&Modificar" does when it has no rows.
+TEST_F(VentanasRegistros, ADoubleClickOnTheEmptyDividendGridSaysThereIsNothingToModify) {
+    EnLaDeclaracion(1, [&](Frm943& f) {
+        auto& m = f.Modelo();
+        m.Tab("SSTab1").SetTab(5);
+        m.Tab("SSTab4").SetTab(1);
+        ui::DataGrid* g = f.Grid("dtaDistribucionUtilidades");
+        ASSERT_NE(g, nullptr);
+        ASSERT_EQ(g->RowCount(), 0);
+        const std::size_t antes = cajas->Records().size();
+        const QPoint centro = g->viewport()->rect().center();
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centro);
+        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, centro);
+        ASSERT_EQ(cajas->Records().size(), antes + 1);
+        EXPECT_EQ(cajas->Last().prompt, "No existen datos para modificar.");
+    });
+    EXPECT_EQ(Filas("TMPF943REDUIT"), 0);
+}
+
 TEST_F(VentanasRegistros, TheBox301ListEntersARowAndShowsTheNewTotal) {
     ui::ModalHook hook;
     hook.Then([&](ui::Form& f) {
@@ -364,6 +385,32 @@ TEST_F(VentanasRegistros, ANewNumberKeepsItsChecksAndAStoredBox303RowOfTheDeclar
         Boton(v, 1);
     });
     AbreConRouter("frasiscasillasefing", 2, {"303", "6", RucDeclarante()});
+    EXPECT_TRUE(hook.Errors().empty()) << hook.Errors().front();
+    EXPECT_EQ(Fila("TMPF945CASEF")["saldo"], "20000");
+}
+
+// "&Grabar" by its access key with the focus still in the balance acts as a click on it: the
+// balance is left first ("0" becomes empty), so the check asks for the balance instead of the
+// database refusing an empty text.
+TEST_F(VentanasRegistros, AltGLeavesTheBalanceFirstAsAClickDoes) {
+    ui::ModalHook hook;
+    hook.ThenAs<registers::frmAsisCasillasEFIng>([&](registers::frmAsisCasillasEFIng& v) {
+        HaceEnVentana(v, Cambia(Valido(registers::AsisCasillasEFIng()), {{"txtSaldo", "0"}}));
+        ASSERT_EQ(QApplication::focusWidget(), &v.txtSaldo);
+        EXPECT_EQ(v.txtSaldo.Text(), "0");
+        testsupport::TeclaDeAcceso(&v.txtSaldo, Qt::Key_G);
+        ASSERT_EQ(cajas->Records().size(), 1u);
+        EXPECT_EQ(cajas->Last().prompt, "Debe ingresar el Saldo al 31/12/2007");
+        EXPECT_EQ(cajas->Last().title, "Detalle de Asistente Casilla 301");
+        EXPECT_EQ(QApplication::focusWidget(), &v.txtSaldo);
+        EXPECT_TRUE(v.Loaded());
+        // The balance typed again, Alt+G stores the row as the mouse does.
+        Reescribe(v.txtSaldo, "20000");
+        testsupport::TeclaDeAcceso(&v.txtSaldo, Qt::Key_G);
+        EXPECT_EQ(cajas->Records().size(), 1u) << cajas->Last().prompt;
+        Boton(v, 1);
+    });
+    AbreConRouter("frasiscasillasefing", 1, {"301", "", ""});
     EXPECT_TRUE(hook.Errors().empty()) << hook.Errors().front();
     EXPECT_EQ(Fila("TMPF945CASEF")["saldo"], "20000");
 }

@@ -184,24 +184,28 @@ TEST_F(EditTest, EachWayOfPastingCanBeBlockedOnItsOwn) {
     EXPECT_EQ(box.BlockedPasteWays(), 0u);
 }
 
-TEST_F(EditTest, MaxLengthBoundsTypingAndCutsProgramTextOnlyWhereTheBoxSaysSo) {
-    struct Case { bool cuts; const char* written; const char* afterWrite; const char* afterTyping; };
+TEST_F(EditTest, MaxLengthBoundsTypingButNeverTheTextTheProgramWrites) {
+    struct Case { int limit; const char* written; const char* afterWrite; const char* afterTyping; };
     const std::vector<Case> cases = {
-        {true, "1234567", "12345", "12345"},
-        {false, "1234567", "1234567", "1234567"},
-        {true, "12", "12", "12999"},
-        {false, "12", "12", "12999"},
+        {5, "1234567", "1234567", "1234567"},   // written whole; nothing more can be typed
+        {3, "100.00", "100.00", "100.00"},
+        {5, "12", "12", "12999"},               // typing stops at the limit
+        {0, "12", "12", "129999"},              // no limit
     };
     for (const Case& c : cases) {
         ui::TextBox box(&window);
-        box.SetMaxLength(5);
-        box.SetMaxLengthCutsText(c.cuts);
+        box.SetMaxLength(c.limit);
         box.SetText(c.written);
         EXPECT_EQ(box.Text(), c.afterWrite);
         box.SetSelStart(static_cast<int>(box.Text().size()));
         Type(&box, "9999");
-        EXPECT_EQ(box.Text(), c.afterTyping) << "cuts " << c.cuts << " written " << c.written;
+        EXPECT_EQ(box.Text(), c.afterTyping) << "limit " << c.limit << " written " << c.written;
     }
+    // Setting a smaller limit leaves the text there as it is.
+    ui::TextBox box(&window);
+    box.SetText("123456");
+    box.SetMaxLength(2);
+    EXPECT_EQ(box.Text(), "123456");
 }
 
 TEST_F(EditTest, PasteIsBoundedByMaxLength) {

@@ -2,6 +2,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QHeaderView>
+#include <QTest>
 #include <QTemporaryDir>
 #include <vector>
 
@@ -125,6 +126,43 @@ TEST_F(GridTest, TheFooterKeepsItsTextsAndTheRowsScrollUpFromUnderIt) {
     QApplication::processEvents();
     EXPECT_EQ(grid->findChild<QWidget*>("footer"), nullptr);
     EXPECT_LT(grid->horizontalHeader()->height(), 3 * fm.lineSpacing() + 8);
+}
+
+// A double click of the left button anywhere in the data area is the grid's double click: on a
+// row, on the space beside or below the rows, on an empty grid; the header and the footer are not
+// the data area, and another button's double click is none.
+TEST_F(GridTest, ADoubleClickAnywhereInTheDataAreaIsTheGridsDoubleClick) {
+    int dobles = 0;
+    grid->OnDblClick = [&] { ++dobles; };
+    grid->SetDataSource(&rows);
+    window.resize(500, 300);
+    grid->setGeometry(0, 0, 480, 260);
+    window.show();
+    QApplication::processEvents();
+    const auto doble = [&](QWidget* w, QPoint p, Qt::MouseButton b = Qt::LeftButton) {
+        const int antes = dobles;
+        QTest::mouseClick(w, b, {}, p);
+        QTest::mouseDClick(w, b, {}, p);
+        return dobles - antes;
+    };
+    QWidget* datos = grid->viewport();
+    const QPoint fila = grid->visualRect(grid->model()->index(1, 0)).center();
+    const QPoint debajo(fila.x(), datos->height() - 5);
+    const QPoint alLado(datos->width() - 5, fila.y());
+    EXPECT_EQ(doble(datos, fila), 1);
+    EXPECT_EQ(grid->Row(), 1);
+    EXPECT_EQ(doble(datos, debajo), 1);
+    EXPECT_EQ(doble(datos, alLado), 1);
+    EXPECT_EQ(doble(datos, debajo, Qt::RightButton), 0);
+    EXPECT_EQ(doble(grid->horizontalHeader(), QPoint(20, 5)), 0);
+    rows.SetRows({});
+    EXPECT_EQ(grid->RowCount(), 0);
+    EXPECT_EQ(doble(datos, datos->rect().center()), 1);
+    grid->SetFooterVisible(true);
+    QApplication::processEvents();
+    QWidget* footer = grid->findChild<QWidget*>("footer");
+    ASSERT_NE(footer, nullptr);
+    EXPECT_EQ(doble(footer, footer->rect().center()), 0);
 }
 
 class DataControlTest : public GridTest {

@@ -1,0 +1,110 @@
+#pragma once
+// Programs a test starts beside itself: a program with the test's environment (some variables
+// replaced, its error output in a file), and a virtual screen of its own (Xvfb) to run windows on.
+// Each ends (SIGTERM, then waited for) when its object goes.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+extern char** environ;
+
+namespace testsupport {
+
+// A program started with the environment of the test, some variables replaced, its error output
+// sent to a file.
+class Proceso {
+public:
+    Proceso(const std::string& programa, std::vector<std::string> argumentos,
+            const std::vector<std::pair<std::string, std::string>>& variables, const std::filesystem::path& salida) {
+        std::vector<std::string> entorno;
+        for (char** e = environ; *e; ++e) {
+            const std::string par = *e;
+            bool reemplazada = false;
+            for (const auto& [nombre, valor] : variables) reemplazada = reemplazada || par.rfind(nombre + "=", 0) == 0;
+            if (!reemplazada) entorno.push_back(par);
+        }
+        for (const auto& [nombre, valor] : variables)
+            if (!valor.empty()) entorno.push_back(nombre + "=" + valor);
+        std::vector<char*> envp, argv;
+        for (auto& e : entorno) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        std::string nombre = programa;
+        argv.push_back(nombre.data());
+        for (auto& a : argumentos) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t acciones;
+        posix_spawn_file_actions_init(&acciones);
+        posix_spawn_file_actions_addopen(&acciones, 2, salida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&acciones, 1, "/dev/null", O_WRONLY, 0);
+        if (posix_spawn(&pid_, nombre.c_str(), &acciones, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
+        posix_spawn_file_actions_destroy(&acciones);
+    }
+    ~Proceso() { Termina(); }
+
+    bool Inicio() const { return pid_ > 0; }
+    bool Vive() {
+        if (pid_ <= 0) return false;
+        int estado = 0;
+        if (::waitpid(pid_, &estado, WNOHANG) == pid_) {
+            estado_ = estado;
+            pid_ = -1;
+            return false;
+        }
+        return true;
+    }
+    // The exit status, waited for; -1 when it did not exit by itself.
+    int Espera() {
+        if (pid_ > 0) {
+            int estado = 0;
+            ::waitpid(pid_, &estado, 0);
+            estado_ = estado;
+            pid_ = -1;
+        }
+        return WIFEXITED(estado_) ? WEXITSTATUS(estado_) : -1;
+    }
+    void Termina() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGTERM);
+        Espera();
+    }
+
+private:
+    pid_t pid_ = -1;
+    int estado_ = 0;
+};
+
+// A virtual screen of its own (Xvfb picks a free display number and writes it to a pipe).
+class PantallaVirtual {
+public:
+    explicit PantallaVirtual(const std::filesystem::path& salida) {
+        int tubo[2];
+        if (::pipe(tubo) != 0) return;
+        xvfb_ = std::make_unique<Proceso>("/usr/bin/Xvfb",
+                                          std::vector<std::string>{"-displayfd", std::to_string(tubo[1]), "-nolisten",
+                                                                   "tcp", "-screen", "0", "800x600x24"},
+                                          std::vector<std::pair<std::string, std::string>>{}, salida);
+        ::close(tubo[1]);
+        std::string numero;
+        pollfd p{tubo[0], POLLIN, 0};
+        char c = 0;
+        while (::poll(&p, 1, 20000) > 0 && ::read(tubo[0], &c, 1) == 1 && c != '\n') numero += c;
+        ::close(tubo[0]);
+        if (!numero.empty()) display_ = ":" + numero;
+    }
+    const std::string& Nombre() const { return display_; }
+
+private:
+    std::unique_ptr<Proceso> xvfb_;
+    std::string display_;
+};
+
+}  // namespace testsupport
