@@ -10,6 +10,7 @@ using C = details::Chequeo;
 using details::ClaseCaja;
 using details::DescripcionRegistro;
 using details::Lectura;
+using details::Lugar;
 using details::TipoClave;
 
 }  // namespace
@@ -20,6 +21,7 @@ const DescripcionRegistro& FuenteExterior() {
         d.clave = "frmDetalleFuenteExt";
         d.caption = "Registro Inversiones en el Extranjero";
         d.ayuda = 1032;
+        d.lugar = Lugar::DelSistema;
         d.tabla = "TMPF945RTAFTEEXT";
         d.claves = {
             {"Casilla", TipoClave::Texto, "", Lectura::Texto, "", "123"},
@@ -55,6 +57,7 @@ const DescripcionRegistro& InversionAmazonia() {
         d.clave = "frmDetInverAmazoniaIng";
         d.caption = "Registro de Inversiones en la Amazonía";
         d.ayuda = 1045;
+        d.lugar = Lugar::DelSistema;
         d.tabla = "TMPF945DETVAR";
         // The form always works on box 150, whatever box its opener names (sCasilla).
         d.claves = {

@@ -173,6 +173,12 @@ struct Duplicado {
     std::function<bool(MotorRegistro&)> existe;
 };
 
+// Where the form's window opens.
+enum class Lugar {
+    CentradaEnPrincipal,   // centred over the main window (the main window's own place not added)
+    DelSistema,            // where the window system places a new window: the form sets no place
+};
+
 // The whole form.
 struct DescripcionRegistro {
     std::string clave;          // router key and form name ("frmDetalleMermas")
@@ -181,6 +187,7 @@ struct DescripcionRegistro {
     // writes), in place of `caption`. Empty: always `caption`.
     std::function<std::string(const MotorRegistro&)> captionDe = {};
     int ayuda = 0;              // help context id (0 none)
+    Lugar lugar = Lugar::CentradaEnPrincipal;
     std::string tabla;          // working table ("TMPF945MERMAS")
     std::vector<ColumnaClave> claves;
     std::vector<ColumnaValor> valores;

@@ -105,6 +105,7 @@ const DescripcionRegistro& Regalias() {
         d.clave = "frmDetalleRegalias";
         d.caption = "Registro de Detalle de Regalías a Beneficiarios Domiciliados";
         d.ayuda = 1053;
+        d.lugar = Lugar::DelSistema;
         d.tabla = "TMPF945REGALIAS";
         d.claves = {
             {"tip_documento", TipoClave::Numero, "cboTipoDoc", Lectura::CodigoInicial, "sTipDocumento"},
@@ -970,6 +971,7 @@ const DescripcionRegistro& Alquileres() {
         d.clave = "frmDetalleAlquileres";
         d.caption = "Registro de Detalle de Alquileres";
         d.ayuda = 1031;
+        d.lugar = Lugar::DelSistema;
         d.tabla = "TMPF945ALQUILER";
         d.claves = {
             {"tipo_doc", TipoClave::Numero, "CmbTipDoc245", Lectura::CodigoInicial, "sTipoDoc"},

@@ -133,7 +133,8 @@ void CreceNombreTipo(ui::Form& ventana, const ui::Layout& l, const DescripcionRe
 }  // namespace
 
 void VentanaRegistro::Form_Load() {
-    if (QWidget* principal = core::Prog().goPrincipal) common::CentraFormEnMDI(*principal, *this);
+    if (QWidget* principal = core::Prog().goPrincipal; principal && d_.lugar == Lugar::CentradaEnPrincipal)
+        common::CentraFormEnMDI(*principal, *this);
     SetCaption(motor_->Caption());
     motor_->Load();
     CreceNombreTipo(*this, layout_, d_);

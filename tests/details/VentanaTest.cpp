@@ -11,9 +11,11 @@
 #include "PasosVentana.h"
 #include "common/Parametros.h"
 #include "core/Enrutador.h"
+#include "core/Programa.h"
 #include "details/Formas.h"
 #include "details/ui/Formularios.h"
 #include "shell/Formularios.h"
+#include "support/TeclaDeAcceso.h"
 #include "ui/ComboBox.h"
 #include "ui/CommandButton.h"
 #include "ui/Form.h"
@@ -183,6 +185,73 @@ TEST_F(Ventana, AStoredVehicleShowsItsPercentageAsStoredUntilTheBoxIsEntered) {
     EXPECT_TRUE(hook.Errors().empty());
     EXPECT_EQ(hook.Shown().size(), 1u);
     EXPECT_EQ(Fila("TMPF945VEHIC", " WHERE des_placa=?", {"ABC-123"}).at("por_deprec"), "25");
+}
+
+// Typing 150 in the percentage box turns its text into "100.00", which stands whole although the
+// box takes three characters before a point; "&Aceptar" by its access key, with the focus still
+// in the box, leaves it first and stores what it shows.
+TEST_F(Ventana, AVehiclePercentageOver100ShowsAndStores100Point00) {
+    ui::ModalHook hook;
+    hook.ThenAs<details::frmDetVehiculos>([&](details::frmDetVehiculos& f) {
+        HaceEnVentana(f, Cambia(Valido(details::Vehiculos()), {{"txtSaldo", "150"}}));
+        ASSERT_EQ(QApplication::focusWidget(), &f.txtSaldo);
+        EXPECT_EQ(f.txtSaldo.Text(), "100.00");
+        testsupport::TeclaDeAcceso(&f.txtSaldo, Qt::Key_A);
+        EXPECT_TRUE(cajas->Records().empty()) << cajas->Last().prompt;
+        EXPECT_EQ(f.txtPlaca.Text(), "");   // stored, and the form cleared for the next vehicle
+        QTest::mouseClick(&f.cmdAccion(1), Qt::LeftButton);
+    });
+    AbreConRouter("frmDetVehiculos", 1, {"", ""});
+    EXPECT_TRUE(hook.Errors().empty());
+    EXPECT_EQ(Fila("TMPF945VEHIC", " WHERE des_placa=?", {"ABC-123"}).at("por_deprec"), "100.00");
+}
+
+// Where a record form opens: centred over the main window (the main window's own place not
+// added), or, for the royalty, rental, foreign-investment and Amazon-investment forms, where the
+// window system places a new window: the form sets no place of its own (Qt's explicit-place flag
+// stays down) and does not stand centred over the main window.
+TEST_F(Ventana, EachFormOpensWhereItsDesignPlacesIt) {
+    ui::Form principal;
+    principal.SetSize(9000, 7200);
+    principal.Move(1500, 900);
+    core::Prog().goPrincipal = &principal;
+    struct Suelta {
+        ~Suelta() { core::Prog().goPrincipal = nullptr; }
+    } suelta;
+    struct Caso {
+        const char* clave;
+        std::vector<vb::Variant> nuevo;
+        bool centrada;
+    };
+    const std::vector<Caso> casos = {
+        {"frmDetalleMermas", {"", "", "", ""}, true},
+        {"frmDetVehiculos", {"", ""}, true},
+        {"frmDetalleRegalias", {"", "", ""}, false},
+        {"frmDetalleAlquileres", {"", ""}, false},
+        {"frmDetalleFuenteExt", {"", ""}, false},
+        {"frmDetInverAmazoniaIng", {"", ""}, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.clave);
+        int left = -1, top = -1, ancho = 0, alto = 0;
+        bool puesta = false;
+        ui::ModalHook hook;
+        hook.Then([&](ui::Form& f) {
+            left = f.Left();
+            top = f.Top();
+            ancho = f.Width();
+            alto = f.Height();
+            puesta = f.testAttribute(Qt::WA_Moved);
+        });
+        AbreConRouter(c.clave, 1, c.nuevo);
+        ASSERT_EQ(hook.Shown().size(), 1u);
+        const std::pair<int, int> centrada{(9000 - ancho) / 2, (7200 - alto) / 2};
+        EXPECT_EQ(puesta, c.centrada);
+        if (c.centrada)
+            EXPECT_EQ(std::make_pair(left, top), centrada);
+        else
+            EXPECT_NE(std::make_pair(left, top), centrada);
+    }
 }
 
 // The loss form's judicial part answered and open.
