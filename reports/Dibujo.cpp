@@ -56,6 +56,11 @@ std::vector<PaginaPrevia> ArmaPrevia(const std::vector<Item>& items, const std::
     return paginas;
 }
 
+std::vector<Lado> LadosDeCuadro(const Item& c) {
+    if (c.x == c.x2 || c.y == c.y2) return {{c.x, c.y, c.x2, c.y2}};
+    return {{c.x, c.y, c.x, c.y2}, {c.x2, c.y, c.x2, c.y2}, {c.x, c.y, c.x2, c.y}, {c.x, c.y2, c.x2, c.y2}};
+}
+
 namespace {
 
 QFont Fuente(bool negrita, int tamano) {
@@ -84,10 +89,8 @@ QImage DibujaPagina(const PaginaPrevia& pagina) {
     for (const Item* item : pagina.items) {
         if (item->clase == Clase::Cuadro) {
             p.setPen(QPen(Qt::black, 1));
-            p.drawLine(QPointF(Px(item->x), Px(item->y)), QPointF(Px(item->x), Px(item->y2)));
-            p.drawLine(QPointF(Px(item->x2), Px(item->y)), QPointF(Px(item->x2), Px(item->y2)));
-            p.drawLine(QPointF(Px(item->x), Px(item->y)), QPointF(Px(item->x2), Px(item->y)));
-            p.drawLine(QPointF(Px(item->x), Px(item->y2)), QPointF(Px(item->x2), Px(item->y2)));
+            for (const Lado& l : LadosDeCuadro(*item))
+                p.drawLine(QPointF(Px(l.x1), Px(l.y1)), QPointF(Px(l.x2), Px(l.y2)));
             continue;
         }
         const QFont f = Fuente(item->negrita, item->tamano);
@@ -158,10 +161,7 @@ void ImprimeItems(const std::vector<Item>& items, print::Printer& imp, const std
                 ultimaHoja = item.hoja;
                 if (!rango || rango->Incluye(item.hoja)) {
                     Paso([&] { imp.setDrawWidth(1); });
-                    imp.line(item.x, item.y, item.x, item.y2);
-                    imp.line(item.x2, item.y, item.x2, item.y2);
-                    imp.line(item.x, item.y, item.x2, item.y);
-                    imp.line(item.x, item.y2, item.x2, item.y2);
+                    for (const Lado& l : LadosDeCuadro(item)) imp.line(l.x1, l.y1, l.x2, l.y2);
                 }
                 break;
             case Clase::NuevaHoja:

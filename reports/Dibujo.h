@@ -36,6 +36,13 @@ std::vector<PaginaPrevia> ArmaPrevia(const std::vector<Item>& items, const std::
 // The pictures point into the items: items that die with the call (a temporary) are refused.
 std::vector<PaginaPrevia> ArmaPrevia(std::vector<Item>&& items, const std::optional<RangoPaginas>& rango) = delete;
 
+// The lines that draw a box record, in twips: its four sides, or one line when the box has no
+// height or no width (the rule under a title is such a box), so that no side of no length is drawn.
+struct Lado {
+    int x1, y1, x2, y2;
+};
+std::vector<Lado> LadosDeCuadro(const Item& cuadro);
+
 // The picture of one page, at 15 twips a pixel.
 QImage DibujaPagina(const PaginaPrevia& pagina);
 

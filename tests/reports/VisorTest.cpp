@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QToolButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -473,6 +475,44 @@ TEST_F(DeclaracionPdf, VehiclePagesLandscapeAnnexPagesPortrait) {
     std::vector<bool> esperado(15, false);
     esperado[6] = esperado[7] = true;
     EXPECT_EQ(PaginasPdf(salida.Archivo()), esperado);
+}
+
+// What a PDF reader says of the file: `qpdf --check` must find it sound, and poppler must draw
+// every page without a complaint (a path closed with no current point, left by a box of no height
+// drawn as four sides, is one). Empty when both are content.
+std::string QuejasPdf(const std::string& pdf, const fs::path& carpeta) {
+    std::string quejas;
+    QProcess qpdf;
+    qpdf.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), QString::fromStdString(pdf)});
+    if (!qpdf.waitForFinished(60000) || qpdf.exitCode() != 0)
+        quejas += "qpdf --check: " + qpdf.readAllStandardOutput().toStdString() + qpdf.readAllStandardError().toStdString();
+    QProcess poppler;
+    poppler.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("20"), QString::fromStdString(pdf),
+                                               QString::fromStdString((carpeta / "pagina").string())});
+    if (!poppler.waitForFinished(60000) || poppler.exitCode() != 0) quejas += "pdftoppm failed. ";
+    quejas += poppler.readAllStandardError().toStdString();
+    return quejas;
+}
+
+// The declaration with its annexes in a PDF file that readers take without a complaint: the rules
+// under the titles of the additions, deductions and loss-compensation pages are boxes of no height,
+// each drawn as one line.
+TEST_F(DeclaracionPdf, TheAnnexPagesAreSoundForPdfReaders) {
+    if (QStandardPaths::findExecutable(QStringLiteral("qpdf")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        GTEST_SKIP() << "qpdf or pdftoppm is not installed (scripts/deps installs them)";
+    SalidaPdf salida(CarpetaRpt() + "-anexos.pdf");
+    const reports::DeclaracionReporte d = Declaracion(true);
+    ASSERT_TRUE(reports::ImprimeDeclaracion(db, d).completo);
+    reports::frmPreview v(CarpetaRpt());
+    ui::MsgBoxScript cajas;
+    ASSERT_TRUE(v.pDesencripta(d.nombreArchivo, "xx"));
+    EXPECT_TRUE(cajas.Records().empty());
+    ASSERT_GE(PaginasPdf(salida.Archivo()).size(), 10u);
+    const fs::path imagenes = CarpetaRpt() + "-imagenes";
+    fs::create_directories(imagenes);
+    EXPECT_EQ(QuejasPdf(salida.Archivo(), imagenes), "");
+    fs::remove_all(imagenes);
 }
 
 }  // namespace
