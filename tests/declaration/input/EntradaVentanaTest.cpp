@@ -465,9 +465,14 @@ TEST_F(EntradaVentana, SecondPartOfTheOrderNumber) {
         EXPECT_EQ(t->MaxLength(), 2);
         EXPECT_EQ(t0->MaxLength(), 10);
         EXPECT_EQ(m.Campo("TxtNumOrdenE(1)").MaxLength(), 2);
-        // The program's longer text is cut to the limit.
+        // The limit bounds typing only: a longer text the program writes stands whole, and no
+        // key adds to it.
         m.Campo("TxtNumOrdenE(1)").SetTexto("12345");
-        EXPECT_EQ(t->Text(), "12");
+        EXPECT_EQ(t->Text(), "12345");
+        t->setFocus();
+        t->SetSelStart(5);
+        Tecla(t, '6', Qt::NoModifier, "6");
+        EXPECT_EQ(t->Text(), "12345");
     });
     EnLaEnviada([](form::Frm943& f) {
         auto& m = f.Modelo();
