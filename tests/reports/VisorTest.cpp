@@ -389,6 +389,39 @@ TEST_F(Visor, DemoDeclarationPictures) {
 }
 #endif
 
+// A box record is drawn as its four sides, or as one line when it has no height or no width (the
+// rule under a title), on the printer and on the page picture alike.
+TEST(Cuadros, ABoxOfNoHeightOrWidthIsOneLine) {
+    struct Caso {
+        int x, y, x2, y2;
+        std::vector<reports::Lado> lados;
+    };
+    const std::vector<Caso> casos = {
+        {150, 570, 11000, 570, {{150, 570, 11000, 570}}},
+        {8900, 300, 8900, 840, {{8900, 300, 8900, 840}}},
+        {500, 500, 500, 500, {{500, 500, 500, 500}}},
+        {150, 300, 11000, 570, {{150, 300, 150, 570}, {11000, 300, 11000, 570}, {150, 300, 11000, 300}, {150, 570, 11000, 570}}},
+    };
+    for (const Caso& c : casos) {
+        reports::Item cuadro;
+        cuadro.clase = reports::Clase::Cuadro;
+        cuadro.x = c.x, cuadro.y = c.y, cuadro.x2 = c.x2, cuadro.y2 = c.y2;
+        const auto lados = reports::LadosDeCuadro(cuadro);
+        ASSERT_EQ(lados.size(), c.lados.size()) << c.x << "," << c.y << "-" << c.x2 << "," << c.y2;
+        for (std::size_t i = 0; i < lados.size(); ++i) {
+            EXPECT_EQ(lados[i].x1, c.lados[i].x1);
+            EXPECT_EQ(lados[i].y1, c.lados[i].y1);
+            EXPECT_EQ(lados[i].x2, c.lados[i].x2);
+            EXPECT_EQ(lados[i].y2, c.lados[i].y2);
+        }
+        print::RecordingPrinter impresora;
+        reports::ImprimeItems({cuadro}, impresora, std::nullopt);
+        ASSERT_EQ(impresora.jobs().size(), 1u);
+        ASSERT_EQ(impresora.jobs()[0].pages.size(), 1u);
+        EXPECT_EQ(impresora.jobs()[0].pages[0].lines.size(), c.lados.size());
+    }
+}
+
 // ---- into a PDF file, through the default printer ------------------------------------------------
 
 // The pages of a PDF file: true for a landscape page.
