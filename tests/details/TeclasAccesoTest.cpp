@@ -46,11 +46,13 @@ TEST_F(TeclasAcceso, AltAInAnAmountBoxLeavesItFirstAndAccepts) {
         SCOPED_TRACE(c.clave);
         ui::ModalHook hook;
         hook.Then([&](ui::Form& f) {
-            auto* caja = f.findChild<ui::TextBox*>(QString::fromLatin1(c.caja));
+            // The controls by class through dynamic_cast: they declare no meta object of their own.
+            auto* caja = dynamic_cast<ui::TextBox*>(f.findChild<QWidget*>(QString::fromLatin1(c.caja)));
             ASSERT_NE(caja, nullptr);
             bool conAceptar = false;
-            for (ui::CommandButton* b : f.findChildren<ui::CommandButton*>())
-                conAceptar = conAceptar || (b->Caption() == "&Aceptar" && b->isVisible());
+            for (QWidget* w : f.findChildren<QWidget*>())
+                if (auto* b = dynamic_cast<ui::CommandButton*>(w))
+                    conAceptar = conAceptar || (b->Caption() == "&Aceptar" && b->isVisible());
             ASSERT_TRUE(conAceptar);
             caja->setFocus();
             QApplication::processEvents();
