@@ -133,11 +133,12 @@ void CreceNombreTipo(ui::Form& ventana, const ui::Layout& l, const DescripcionRe
 }  // namespace
 
 void VentanaRegistro::Form_Load() {
-    if (QWidget* principal = core::Prog().goPrincipal; principal && d_.lugar == Lugar::CentradaEnPrincipal)
-        common::CentraFormEnMDI(*principal, *this);
     SetCaption(motor_->Caption());
     motor_->Load();
     CreceNombreTipo(*this, layout_, d_);
+    // Centred once the window has its final size (the kind's name box may have made it taller).
+    if (QWidget* principal = core::Prog().goPrincipal; principal && d_.lugar == Lugar::CentradaEnPrincipal)
+        common::CentraFormEnMDI(*principal, *this);
 }
 
 void VentanaRegistro::keyPressEvent(QKeyEvent* e) {
