@@ -22,6 +22,7 @@
 #include "assistants/Importadores.h"
 #include "core/Programa.h"
 #include "importers/ui/DialogoPagosZip.h"
+#include "support/Volumenes.h"
 #include "ui/CommandButton.h"
 #include "ui/FolderPicker.h"
 #include "ui/Frame.h"
@@ -104,12 +105,6 @@ protected:
         const char* tmp = std::getenv("TMPDIR");
         tmpAnterior_ = tmp ? std::optional<std::string>(tmp) : std::nullopt;
         ::setenv("TMPDIR", temporal_.c_str(), 1);
-        fuente_ = ui::FolderPicker::VolumeSource();
-        listo_ = ui::FolderPicker::VolumeReady();
-        ui::FolderPicker::VolumeReady() = [](const std::string&) { return true; };
-        ui::FolderPicker::VolumeSource() = [this] {
-            return std::vector<ui::Volume>{{volumen_.string(), "Pagos"}, {(raiz_ / "Falta").string(), "Falta"}};
-        };
         programa_ = ui::S(QCoreApplication::applicationDirPath());
         assistants::RegistraImportador("4", [] { importers::FrmImportar f; f.ShowModal(); });
         assistants::RegistraImportador("9", [] { importers::frmImportAnticipo f; f.ShowModal(); });
@@ -121,8 +116,6 @@ protected:
     void TearDown() override {
         cajas_.reset();
         faults::Disarm();
-        ui::FolderPicker::VolumeSource() = fuente_;
-        ui::FolderPicker::VolumeReady() = listo_;
         if (tmpAnterior_) ::setenv("TMPDIR", tmpAnterior_->c_str(), 1);
         else ::unsetenv("TMPDIR");
         std::error_code ec;
@@ -191,8 +184,8 @@ protected:
     fs::path raiz_, volumen_, temporal_;
     std::string programa_;
     std::optional<std::string> tmpAnterior_;
-    std::function<std::vector<ui::Volume>()> fuente_;
-    std::function<bool(const std::string&)> listo_;
+    testsupport::Volumenes volumenes_{
+        [this] { return std::vector<ui::Volume>{{volumen_.string(), "Pagos"}, {(raiz_ / "Falta").string(), "Falta"}}; }};
     std::unique_ptr<ui::MsgBoxScript> cajas_;
 };
 

@@ -13,6 +13,7 @@
 #include "core/Enrutador.h"
 #include "core/Programa.h"
 #include "importers/ui/VentanasImportarTexto.h"
+#include "support/Volumenes.h"
 #include "ui/CommandButton.h"
 #include "ui/FolderPicker.h"
 #include "ui/Form.h"
@@ -28,12 +29,6 @@ class Dialogo : public ConImportador {
 protected:
     void SetUp() override {
         ConImportador::SetUp();
-        fuente_ = ui::FolderPicker::VolumeSource();
-        listo_ = ui::FolderPicker::VolumeReady();
-        ui::FolderPicker::VolumeSource() = [this] {
-            return std::vector<ui::Volume>{{"/", "/"}, {(inst->Root() / "Falta").string(), "Falta"}};
-        };
-        ui::FolderPicker::VolumeReady() = [](const std::string&) { return true; };
         // the report viewer: the previews are noted
         struct Visor : core::VisorReporte {
             explicit Visor(std::vector<std::string>& v) : v_(v) {}
@@ -47,8 +42,6 @@ protected:
     }
     void TearDown() override {
         if (auto* h = windows::HelpViewer::Current()) delete h;
-        ui::FolderPicker::VolumeSource() = fuente_;
-        ui::FolderPicker::VolumeReady() = listo_;
         ConImportador::TearDown();
     }
 
@@ -73,8 +66,8 @@ protected:
         EXPECT_TRUE(w.grab().save(QString::fromStdString(std::string(TAXDESK_CAPTURAS) + "/" + nombre + ".png")));
     }
 
-    std::function<std::vector<ui::Volume>()> fuente_;
-    std::function<bool(const std::string&)> listo_;
+    testsupport::Volumenes volumenes_{
+        [this] { return std::vector<ui::Volume>{{"/", "/"}, {(inst->Root() / "Falta").string(), "Falta"}}; }};
 };
 
 std::string Texto(const ui::Label& l) { return l.text().toStdString(); }

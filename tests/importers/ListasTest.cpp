@@ -14,6 +14,7 @@
 #include "../declaration/questions/Listas.h"
 #include "importers/ui/VentanasImportarTexto.h"
 #include "shell/Formularios.h"
+#include "support/Volumenes.h"
 #include "ui/CommandButton.h"
 #include "ui/FolderPicker.h"
 #include "ui/Form.h"
@@ -27,15 +28,9 @@ class ImportarDesdeLista : public fixtura::ConListas {
 protected:
     void SetUp() override {
         fixtura::ConListas::SetUp();
-        fuente_ = ui::FolderPicker::VolumeSource();
-        ui::FolderPicker::VolumeSource() = [] { return std::vector<ui::Volume>{{"/", "/"}}; };
         shell::RegistraFormularios();
         carpeta_ = inst->Root() / "importa";
         fs::create_directories(carpeta_);
-    }
-    void TearDown() override {
-        ui::FolderPicker::VolumeSource() = fuente_;
-        fixtura::ConListas::TearDown();
     }
     void Escribe(const std::string& nombre, const std::vector<std::string>& lineas) {
         std::ofstream f(carpeta_ / nombre, std::ios::binary);
@@ -60,7 +55,7 @@ protected:
     }
 
     fs::path carpeta_;
-    std::function<std::vector<ui::Volume>()> fuente_;
+    testsupport::Volumenes volumenes_{[] { return std::vector<ui::Volume>{{"/", "/"}}; }};
 };
 
 TEST_F(ImportarDesdeLista, PartnersListShowsTheImportedRows) {

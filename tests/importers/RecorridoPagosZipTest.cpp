@@ -15,6 +15,7 @@
 #include "importers/ui/DialogoPagosZip.h"
 #include "shell/Formularios.h"
 #include "shell/FrmContAbrir.h"
+#include "support/Volumenes.h"
 #include "ui/CommandButton.h"
 #include "ui/DataGrid.h"
 #include "ui/FolderPicker.h"
@@ -33,20 +34,10 @@ protected:
         prueba::InsertaDeclaracion(db(), family::kRucPagosDemo);
         carpeta_ = inst->Root() / "importar";
         archivos_ = family::CreaArchivosPagosDemo(carpeta_);
-        fuente_ = ui::FolderPicker::VolumeSource();
-        listo_ = ui::FolderPicker::VolumeReady();
-        ui::FolderPicker::VolumeReady() = [](const std::string&) { return true; };
-        ui::FolderPicker::VolumeSource() = [this] { return std::vector<ui::Volume>{{carpeta_.string(), "Importar"}}; };
-    }
-    void TearDown() override {
-        ui::FolderPicker::VolumeSource() = fuente_;
-        ui::FolderPicker::VolumeReady() = listo_;
-        prueba::ConPrincipal::TearDown();
     }
     fs::path carpeta_;
     std::vector<fs::path> archivos_;
-    std::function<std::vector<ui::Volume>()> fuente_;
-    std::function<bool(const std::string&)> listo_;
+    testsupport::Volumenes volumenes_{[this] { return std::vector<ui::Volume>{{carpeta_.string(), "Importar"}}; }};
 };
 
 TEST_F(Recorrido, ImportarEnElAsistenteDeLaCasilla128) {

@@ -494,17 +494,24 @@ TEST_F(VisorPdf, RangePrintWritesOnlyTheRange) {
 
 // A declaration with 30 vehicles and its annexes, printed at once into a PDF file: 15 pages, the
 // two vehicle pages landscape, the annex pages after them portrait again.
-class DeclaracionPdf : public prueba::ConBase {};
+class DeclaracionPdf : public prueba::ConBase {
+protected:
+    // The declaration with its annexes printed through the viewer at once, as the print chooser
+    // does, into the PDF file the setting names; nothing is said on the way.
+    void Imprime() {
+        const reports::DeclaracionReporte d = Declaracion(true);
+        ASSERT_TRUE(reports::ImprimeDeclaracion(db, d).completo);
+        reports::frmPreview v(CarpetaRpt());
+        ui::MsgBoxScript cajas;
+        ASSERT_TRUE(v.pDesencripta(d.nombreArchivo, "xx"));
+        EXPECT_TRUE(cajas.Records().empty());
+    }
+};
 
 TEST_F(DeclaracionPdf, VehiclePagesLandscapeAnnexPagesPortrait) {
     SalidaPdf salida(CarpetaRpt() + "-declaracion.pdf");
     prueba::Filas(db, "F945VEHIC", 30);
-    const reports::DeclaracionReporte d = Declaracion(true);
-    ASSERT_TRUE(reports::ImprimeDeclaracion(db, d).completo);
-    reports::frmPreview v(CarpetaRpt());
-    ui::MsgBoxScript cajas;
-    ASSERT_TRUE(v.pDesencripta(d.nombreArchivo, "xx"));
-    EXPECT_TRUE(cajas.Records().empty());
+    ASSERT_NO_FATAL_FAILURE(Imprime());
     std::vector<bool> esperado(15, false);
     esperado[6] = esperado[7] = true;
     EXPECT_EQ(PaginasPdf(salida.Archivo()), esperado);
@@ -535,12 +542,7 @@ TEST_F(DeclaracionPdf, TheAnnexPagesAreSoundForPdfReaders) {
         QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
         GTEST_SKIP() << "qpdf or pdftoppm is not installed (scripts/deps installs them)";
     SalidaPdf salida(CarpetaRpt() + "-anexos.pdf");
-    const reports::DeclaracionReporte d = Declaracion(true);
-    ASSERT_TRUE(reports::ImprimeDeclaracion(db, d).completo);
-    reports::frmPreview v(CarpetaRpt());
-    ui::MsgBoxScript cajas;
-    ASSERT_TRUE(v.pDesencripta(d.nombreArchivo, "xx"));
-    EXPECT_TRUE(cajas.Records().empty());
+    ASSERT_NO_FATAL_FAILURE(Imprime());
     ASSERT_GE(PaginasPdf(salida.Archivo()).size(), 10u);
     const fs::path imagenes = CarpetaRpt() + "-imagenes";
     fs::create_directories(imagenes);

@@ -29,6 +29,7 @@
 #include "importers/ui/VentanasImportarTexto.h"
 #include "registers/Formas.h"
 #include "support/Filas.h"
+#include "support/Volumenes.h"
 #include "ui/CommandButton.h"
 #include "ui/DataGrid.h"
 #include "ui/FolderPicker.h"
@@ -97,15 +98,6 @@ protected:
         socios << "1|1|12345678|QUISPE MAMANI ROSA|15/06/1970||60|01/01/2000|\r\n"
                << "3|7|AB123456|SMITH JOHN||9249|30|02/02/2001|\r\n";
         socios.close();
-        fuente_ = ui::FolderPicker::VolumeSource();
-        listo_ = ui::FolderPicker::VolumeReady();
-        ui::FolderPicker::VolumeReady() = [](const std::string&) { return true; };
-        ui::FolderPicker::VolumeSource() = [this] { return std::vector<ui::Volume>{{carpeta_.string(), "Importar"}}; };
-    }
-    void TearDown() override {
-        ui::FolderPicker::VolumeSource() = fuente_;
-        ui::FolderPicker::VolumeReady() = listo_;
-        ConFormularios::TearDown();
     }
 
     // The stored declaration of the demo taxpayer as the program stores it: its header and a box,
@@ -217,8 +209,7 @@ protected:
     std::string ruc_;
     fs::path carpeta_;
     std::vector<fs::path> archivos_;
-    std::function<std::vector<ui::Volume>()> fuente_;
-    std::function<bool(const std::string&)> listo_;
+    testsupport::Volumenes volumenes_{[this] { return std::vector<ui::Volume>{{carpeta_.string(), "Importar"}}; }};
 };
 
 std::vector<Escritor> Cambios::Escritores() {

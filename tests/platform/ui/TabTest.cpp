@@ -15,6 +15,17 @@ using namespace uitest;
 
 namespace {
 
+// Notes in `log` the tab control's focus and click events as they come, with the tab in front at
+// each, and once more after the events that the focus lets run.
+void AnotaFocoYClic(ui::TabControl* tabs, std::vector<std::string>& log) {
+    tabs->OnGotFocus = [tabs, &log] {
+        log.push_back("focus on " + std::to_string(tabs->Tab()));
+        ui::DoEvents();
+        log.push_back("after events on " + std::to_string(tabs->Tab()));
+    };
+    tabs->OnClick = [&log](int previous) { log.push_back("click from " + std::to_string(previous)); };
+}
+
 class TabTest : public UiTest {
 protected:
     void SetUp() override {
@@ -95,12 +106,7 @@ TEST_F(TabTest, ClickOnACaptionGivesTheFocusFirstThenChangesTheTab) {
     ui::DoEvents();
     ASSERT_TRUE(other.hasFocus());
     std::vector<std::string> log;
-    tabs->OnGotFocus = [&] {
-        log.push_back("focus on " + std::to_string(tabs->Tab()));
-        ui::DoEvents();
-        log.push_back("after events on " + std::to_string(tabs->Tab()));
-    };
-    tabs->OnClick = [&](int previous) { log.push_back("click from " + std::to_string(previous)); };
+    AnotaFocoYClic(tabs, log);
     auto* strip = tabs->findChild<QTabBar*>();
     Click(strip, Qt::LeftButton, strip->tabRect(2).center());
     ui::DoEvents();
@@ -192,12 +198,7 @@ TEST_F(TabRowsTest, AClickOnACaptionOfEitherRowRunsWhatItRunsInOneRow) {
         ui::DoEvents();
         ASSERT_TRUE(other.hasFocus());
         std::vector<std::string> log;
-        tabs->OnGotFocus = [&] {
-            log.push_back("focus on " + std::to_string(tabs->Tab()));
-            ui::DoEvents();
-            log.push_back("after events on " + std::to_string(tabs->Tab()));
-        };
-        tabs->OnClick = [&](int previous) { log.push_back("click from " + std::to_string(previous)); };
+        AnotaFocoYClic(tabs, log);
         ClicEn(7);   // the second row when in rows
         EXPECT_EQ(log, (std::vector<std::string>{"focus on 0", "click from 0", "after events on 7"}));
         log.clear();
