@@ -37,17 +37,41 @@ struct Contribuyente {
     std::string_view nombre;
 };
 
-// A stored declaration of the demo: its header row's payment and rectification, and the four
-// amounts its submission summary prints (boxes 146, 180, 165 and 181).
+// A box row of a stored declaration of the demo (DET): the box number and its stored text.
+struct CasillaDemo {
+    std::string_view casilla;   // three digits, "146"
+    std::string_view valor;     // i_valor
+};
+
+// The partner row of a stored declaration of the demo (F945SOCIOS); an empty date or country
+// is stored as Null.
+struct SocioDemo {
+    std::string_view tipoSocio;    // partner kind of catalogue "841", "01"
+    int tipoDoc;                   // kind of document, 1 the identity card, 6 the taxpayer number
+    std::string_view nroDoc;
+    std::string_view nombre;
+    std::string_view nacimiento;   // "dd/mm/yyyy" or empty
+    std::string_view pais;         // country code or empty
+    std::string_view porcentaje;   // share of the capital
+    std::string_view desde;        // "dd/mm/yyyy": date the partner joined
+};
+
+// A stored declaration of the demo, as the declaration form stores it when its questions are
+// answered and it is saved consistent: its header row (CAB) with the payment and the
+// rectification, every box row the save writes (the typed boxes, the boxes the calculations
+// fill and the answers and system boxes), and its partner row. The submission summary prints
+// boxes 146, 180, 165 and 181.
 struct DeclaracionDemo {
     std::string_view docId;       // a demo taxpayer (document type 6)
     std::string_view periodo;     // "2007"
-    std::string_view efectivo;    // CAB.Efectivo
-    std::string_view cheque;      // CAB.Cheque
+    std::string_view fecha;       // CAB.fec_pro, "dd/mm/yyyy"
+    std::string_view efectivo;    // CAB.Efectivo (" " when paid by cheque)
+    std::string_view cheque;      // CAB.Cheque (" " when paid in cash)
     std::string_view banco;       // CAB.bcolibrad
     std::string_view nroCheque;   // CAB.nrocheque
     std::string_view rectifica;   // CAB.Rectifica
-    std::string_view casilla146, casilla180, casilla165, casilla181;
+    std::span<const CasillaDemo> casillas;
+    SocioDemo socio;
 };
 
 // The user the demo installation signs on as (KZ000.INI SysUser).
@@ -61,7 +85,7 @@ const std::vector<Parametro>& ParametrosBase();
 std::span<const Mensaje> MensajesBase();
 std::span<const Usuario> UsuariosBase();
 std::span<const Contribuyente> ContribuyentesDemo();
-// Two stored declarations: one paid in cash, one rectifying and paid by cheque.
+// Two stored declarations, consistent: one paid in cash, one rectifying and paid by cheque.
 std::span<const DeclaracionDemo> DeclaracionesDemo();
 
 // The plain-text stand-in of the help file "taxdesk.hlp": topics begun by "[topic N]".

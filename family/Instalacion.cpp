@@ -15,6 +15,7 @@
 #include "jet/Jet.h"
 #include "schema/ControlValue.h"
 #include "schema/Tables.h"
+#include "vb/vb.h"
 
 extern char** environ;
 
@@ -132,40 +133,71 @@ void CargaDatosBase(jet::Database& db, bool conContribuyentes) {
 void CargaDeclaracionesDemo(jet::Database& db) {
     const int controlCab = schema::Find("CAB")->controlCount.value_or(0);
     const int controlDet = schema::Find("DET")->controlCount.value_or(0);
+    const int controlSocios = schema::Find("F945SOCIOS")->controlCount.value_or(0);
+    // The partners' table is taxdbup's: before taxdbup has run, the partner rows wait.
+    const bool conSocios = db.TableExists("F945SOCIOS");
     jet::Transaction t(db);
     for (const DeclaracionDemo& d : DeclaracionesDemo()) {
         const jet::Params clave = {6, d.docId, d.periodo, "0941"};
-        if (Existe(db, "SELECT Estado FROM CAB WHERE Tip_doc_d=? AND Doc_id_d=? AND Periodo=? AND Formulario=?", clave))
-            continue;
-        jet::Recordset cab = db.OpenRecordset("SELECT * FROM CAB WHERE 1=0", jet::dbOpenDynaset);
-        cab.AddNew();
-        const std::pair<const char*, vb::Variant> campos[] = {
-            {"tip_doc_d", 6},           {"doc_id_d", std::string(d.docId)}, {"periodo", std::string(d.periodo)},
-            {"formulario", "0941"},     {"Estado", 0},                      {"fec_pro", "31/03/2008"},
-            {"Efectivo", std::string(d.efectivo)}, {"Cheque", std::string(d.cheque)},
-            {"bcolibrad", std::string(d.banco)},   {"nrocheque", std::string(d.nroCheque)},
-            {"Rectifica", std::string(d.rectifica)}};
-        for (const auto& [campo, valor] : campos) cab.SetField(campo, valor);
-        cab.SetField("cNumero", schema::CalculaCNumero(cab, controlCab));
-        cab.Update();
-        cab.Close();
-        const std::pair<const char*, std::string_view> casillas[] = {
-            {"146", d.casilla146}, {"180", d.casilla180}, {"165", d.casilla165}, {"181", d.casilla181}};
-        jet::Recordset det = db.OpenRecordset("SELECT * FROM DET WHERE 1=0", jet::dbOpenDynaset);
-        for (const auto& [casilla, valor] : casillas) {
-            det.AddNew();
-            det.SetField("tip_doc_d", 6);
-            det.SetField("doc_id_d", std::string(d.docId));
-            det.SetField("periodo", std::string(d.periodo));
-            det.SetField("formulario", "0941");
-            det.SetField("casilla", casilla);
-            det.SetField("i_valor", std::string(valor));
-            // The two boxes of amounts paid are marked "05".
-            det.SetField("idcasilla", std::string_view(casilla) == "180" || std::string_view(casilla) == "181" ? "05" : "01");
-            det.SetField("cNumero", schema::CalculaCNumero(det, controlDet));
-            det.Update();
+        auto fijaClave = [&](jet::Recordset& rs) {
+            rs.SetField("tip_doc_d", 6);
+            rs.SetField("doc_id_d", std::string(d.docId));
+            rs.SetField("periodo", std::string(d.periodo));
+            rs.SetField("formulario", "0941");
+        };
+        if (!Existe(db, "SELECT Estado FROM CAB WHERE Tip_doc_d=? AND Doc_id_d=? AND Periodo=? AND Formulario=?", clave)) {
+            jet::Recordset cab = db.OpenRecordset("SELECT * FROM CAB WHERE 1=0", jet::dbOpenDynaset);
+            cab.AddNew();
+            fijaClave(cab);
+            const std::pair<const char*, vb::Variant> campos[] = {
+                {"Estado", 0},
+                {"fec_pro", std::string(d.fecha)},
+                {"Efectivo", std::string(d.efectivo)},
+                {"Cheque", std::string(d.cheque)},
+                {"bcolibrad", std::string(d.banco)},
+                {"nrocheque", std::string(d.nroCheque)},
+                {"Rectifica", std::string(d.rectifica)}};
+            for (const auto& [campo, valor] : campos) cab.SetField(campo, valor);
+            cab.SetField("cNumero", schema::CalculaCNumero(cab, controlCab));
+            cab.Update();
+            cab.Close();
+            jet::Recordset det = db.OpenRecordset("SELECT * FROM DET WHERE 1=0", jet::dbOpenDynaset);
+            for (const CasillaDemo& c : d.casillas) {
+                det.AddNew();
+                fijaClave(det);
+                det.SetField("casilla", std::string(c.casilla));
+                det.SetField("i_valor", std::string(c.valor));
+                // The two boxes of amounts paid are marked "05".
+                det.SetField("idcasilla", c.casilla == "180" || c.casilla == "181" ? "05" : "01");
+                det.SetField("cNumero", schema::CalculaCNumero(det, controlDet));
+                det.Update();
+            }
+            det.Close();
         }
-        det.Close();
+        if (conSocios &&
+            !Existe(db, "SELECT tipo_socio FROM F945SOCIOS WHERE Tip_doc_d=? AND Doc_id_d=? AND Periodo=? AND Formulario=?",
+                    clave)) {
+            const SocioDemo& s = d.socio;
+            auto fechaONulo = [](std::string_view f) {
+                return f.empty() ? vb::Variant(vb::Null{}) : vb::Variant(vb::Variant(std::string(f)).toDate());
+            };
+            jet::Recordset socio = db.OpenRecordset("SELECT * FROM F945SOCIOS WHERE 1=0", jet::dbOpenDynaset);
+            socio.AddNew();
+            fijaClave(socio);
+            const std::pair<const char*, vb::Variant> campos[] = {
+                {"tipo_socio", std::string(s.tipoSocio)},
+                {"tipo_doc_socio", s.tipoDoc},
+                {"nro_doc_socio", std::string(s.nroDoc)},
+                {"des_nom_razon", std::string(s.nombre)},
+                {"fec_nac_socio", fechaONulo(s.nacimiento)},
+                {"cod_pais", s.pais.empty() ? vb::Variant(vb::Null{}) : vb::Variant(std::string(s.pais))},
+                {"porcentaje", std::string(s.porcentaje)},
+                {"fec_cosnt_socio", fechaONulo(s.desde)}};
+            for (const auto& [campo, valor] : campos) socio.SetField(campo, valor);
+            socio.SetField("cNumero", schema::CalculaCNumero(socio, controlSocios));
+            socio.Update();
+            socio.Close();
+        }
     }
     t.Commit();
 }

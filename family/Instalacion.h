@@ -61,8 +61,9 @@ void CreaTablasBase(jet::Database& db);
 // the demo taxpayers. Rows that exist are not touched. Every value is bound.
 void CargaDatosBase(jet::Database& db, bool conContribuyentes = true);
 
-// Adds the demo's stored declarations (header rows in CAB and their box rows 146, 180, 165 and
-// 181 in DET) that the database lacks, each row with its control value.
+// Adds the demo's stored declarations that the database lacks (header rows in CAB with their box
+// rows in DET, and, once taxdbup has made the partners' table, their partner rows in
+// F945SOCIOS), each row with its control value. Rows that exist are not touched.
 void CargaDeclaracionesDemo(jet::Database& db);
 
 // The whole installation without taxdbup: configuration, folders, files, database with its

@@ -1,4 +1,5 @@
-// vxqsetup DIR: makes a demo installation of the family under DIR, then runs taxdbup on it.
+// vxqsetup DIR: makes a demo installation of the family under DIR, then runs taxdbup on it and
+// gives the demo's stored declarations their rows in taxdbup's tables.
 //
 // KZ000.INI goes to the Windows folder: $WINDIR when set, else DIR/windows (the programs then
 // need WINDIR=DIR/windows to find it). Running it again adds only what is missing.
@@ -58,6 +59,15 @@ int main(int argc, char** argv) {
             return 1;
         }
         std::cout << "taxdbup aplicado.\n";
+        // The demo's stored declarations get what lies in taxdbup's tables (their partner rows).
+        try {
+            jet::Database db = jet::Database::Open(inst.baseDatos.string());
+            family::CargaDeclaracionesDemo(db);
+            db.Close();
+        } catch (const jet::Error& e) {
+            std::cerr << "vxqsetup: error " << e.Number() << " de la base de datos: " << e.what() << "\n";
+            return 1;
+        }
     }
     if (!windirDado)
         std::cout << "Los programas buscan KZ000.INI en la carpeta de Windows; antes de ejecutarlos:\n"

@@ -92,13 +92,19 @@ TEST(PreparaInstalacion, HoldsTwoStoredDeclarationsForTheSubmissionSummaryOnce) 
         EXPECT_NE(cab[5].toText(), "000000");   // stored rows carry their control value
     }
     cab.Close();
-    EXPECT_EQ(filas, (std::vector<std::string>{"20100458714|12500|||0", "20456123784||98750|02|1"}));
+    // Unused payment columns hold one blank, as the declaration form stores them.
+    EXPECT_EQ(filas, (std::vector<std::string>{"20100458714|12840| | |0", "20456123784| |98750|02|1"}));
+    // The four boxes of the summary, the two amounts paid marked "05"; every box row once.
     jet::Recordset det = db.OpenRecordset(
-        "SELECT Casilla, idcasilla FROM DET WHERE Doc_id_d='20456123784' ORDER BY Casilla", jet::dbOpenSnapshot);
+        "SELECT Casilla, idcasilla, i_valor FROM DET WHERE Doc_id_d='20456123784' AND Casilla IN ('146', '165', '180', '181') "
+        "ORDER BY Casilla", jet::dbOpenSnapshot);
     std::vector<std::string> casillas;
-    for (; !det.Eof(); det.MoveNext()) casillas.push_back(det[0].toText() + ":" + det[1].toText());
+    for (; !det.Eof(); det.MoveNext()) casillas.push_back(det[0].toText() + ":" + det[1].toText() + ":" + det[2].toText());
     det.Close();
-    EXPECT_EQ(casillas, (std::vector<std::string>{"146:01", "165:01", "180:05", "181:05"}));
+    EXPECT_EQ(casillas, (std::vector<std::string>{"146:01:98750", "165:01:1250", "180:05:98000", "181:05:750"}));
+    long todas = 0;
+    for (const family::DeclaracionDemo& d : family::DeclaracionesDemo()) todas += static_cast<long>(d.casillas.size());
+    EXPECT_EQ(Cuenta(db, "DET"), todas);
     db.Close();
 }
 
@@ -262,7 +268,8 @@ TEST_F(Instalado, PlaceCodesNestDistrictInProvinceInDepartment) {
 std::map<std::string, long> Cuentas(const fs::path& base) {
     jet::Database db = jet::Database::Open(base.string());
     std::map<std::string, long> n;
-    for (const char* t : {"PARAM", "CONT", "CLAVES", "ERROR", "CAB", "Reportes", "envio_t"}) n[t] = Cuenta(db, t);
+    for (const char* t : {"PARAM", "CONT", "CLAVES", "ERROR", "CAB", "DET", "F945SOCIOS", "Reportes", "envio_t"})
+        n[t] = Cuenta(db, t);
     return n;
 }
 
@@ -280,6 +287,12 @@ TEST(Vxqsetup, MakesTheInstallationAndASecondRunAddsNothing) {
     EXPECT_EQ(primera.at("CLAVES"), static_cast<long>(family::UsuariosBase().size()));
     EXPECT_EQ(primera.at("ERROR"), static_cast<long>(family::MensajesBase().size()));
     EXPECT_GE(primera.at("PARAM"), static_cast<long>(family::ParametrosBase().size()) - 2);
+    // The demo's stored declarations whole: their box rows, and their partner rows in taxdbup's table.
+    long casillas = 0;
+    for (const family::DeclaracionDemo& d : family::DeclaracionesDemo()) casillas += static_cast<long>(d.casillas.size());
+    EXPECT_EQ(primera.at("CAB"), 2);
+    EXPECT_EQ(primera.at("DET"), casillas);
+    EXPECT_EQ(primera.at("F945SOCIOS"), 2);
 
     ASSERT_EQ(family::EjecutaPrograma(VXQSETUP_PATH, {dir.string()}, windows, &error), 0) << error;
     EXPECT_EQ(Cuentas(base), primera);
