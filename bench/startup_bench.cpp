@@ -142,6 +142,7 @@ BENCHMARK(BM_Arranque)->UseManualTime()->Unit(benchmark::kMillisecond)->Apply(be
 void BM_ListaDeclaraciones(benchmark::State& state) {
     Instalacion();
     core::Prog().Reiniciar();
+    core::CreaUtilitarios();
     shell::MDIFrm principal;
     if (!principal.Form_Load()) {
         state.SkipWithError("the main window did not load");

@@ -1,10 +1,11 @@
 #pragma once
-// The main window loaded over a fresh installation, as the program starts: the fixture of the
-// tests that drive the shell's windows from its menus. Header only: the programs that use it
-// link the shell's windows.
+// The main window loaded over a fresh installation, as the program starts (its utility object
+// first): the fixture of the tests that drive the shell's windows from its menus. Header only:
+// the programs that use it link the shell's windows.
 #include <memory>
 
 #include "Entorno.h"
+#include "core/Programa.h"
 #include "shell/MDIFrm.h"
 #include "ui/StatusBar.h"
 
@@ -16,6 +17,7 @@ protected:
         ConInstalacion::SetUp();
         // The main window's load reads the configuration and opens the database itself.
         core::Prog().Reiniciar();
+        core::CreaUtilitarios();
         principal = std::make_unique<shell::MDIFrm>();
         ASSERT_TRUE(principal->Form_Load());
     }

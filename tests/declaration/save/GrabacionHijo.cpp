@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
     testsupport::AplicacionPrueba();
     ui::MsgBoxScript cajas;
     core::Prog().Reiniciar();
+    core::CreaUtilitarios();
     if (!core::LeerConfiguracion() || !core::AbrirBaseDatos()) return 2;
     core::Prog().gsFormulario = "0941";
     core::Prog().gsPeriodo = "2007";

@@ -11,6 +11,10 @@
 #include "ui/Aplicacion.h"
 #include "ui/CommandButton.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 using namespace uitest;
 
 namespace {
@@ -18,6 +22,14 @@ namespace {
 class AplicacionTest : public UiTest {
 protected:
     void TearDown() override { ui::Aplicacion::SetAlFallar({}); }
+
+#if defined(__SANITIZE_ADDRESS__)
+    // These tests send an exception through Qt's own frames on purpose. Qt is built without
+    // unwinding clean-ups there, so what those frames hold (the event Qt made for the widget, its
+    // accessibility entry) is never freed: Qt's memory, lost on this path by design, and left out
+    // of the leak check for these tests alone.
+    __lsan::ScopedDisabler sinFugasDeQt_;
+#endif
 };
 
 // Qt's modal loop cannot carry an exception: a dialog whose loop one crossed ends the program when

@@ -33,10 +33,11 @@ std::string Xprop(const std::string& display, const QStringList& argumentos) {
     return p.readAllStandardOutput().toStdString();
 }
 
-// Waits (up to ten seconds) until xprop's answer holds the text; the last answer.
+// Waits (up to thirty seconds: a program built with the sanitizers starts slowly on a busy
+// machine) until xprop's answer holds the text; the last answer.
 std::string Espera(const std::string& display, const QStringList& argumentos, const std::string& texto) {
     std::string r;
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < 300; ++i) {
         r = Xprop(display, argumentos);
         if (r.find(texto) != std::string::npos) break;
         std::this_thread::sleep_for(100ms);
