@@ -4,7 +4,6 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
-#include <new>
 
 #include "Internal.h"
 
@@ -37,14 +36,30 @@ struct Recordset::Impl {
     vb::Variant* row(long r) const {
         return blocks[static_cast<std::size_t>(r / rowsPerBlock)].get() + (r % rowsPerBlock) * ncols;
     }
-    // The current row's cells, found once per move rather than at every field read.
+    // The current row's cells, found once per move rather than at every field read: cachedPos is
+    // set only once the row at that position was found current (there, and not deleted), and is
+    // forgotten when that row is deleted or the rows are read again.
     mutable long cachedPos = -1;
     mutable const vb::Variant* cachedRow = nullptr;
-    const vb::Variant* currentRow() const {
-        if (cachedPos != pos) { cachedRow = row(pos); cachedPos = pos; }
+    [[gnu::noinline]] const vb::Variant* findCurrent() const {
+        needCurrent();
+        cachedRow = row(pos);
+        cachedPos = pos;
         return cachedRow;
     }
-    vb::Variant* newRow();   // room for row number `rows`
+    // Room for row number `rows`: after the last row given while its block has room, else in a
+    // new block.
+    vb::Variant* newRow() {
+        if (rows == tailRow && tailRoom > 0) {
+            vb::Variant* cells = tail;
+            tail += ncols;
+            --tailRoom;
+            ++tailRow;
+            return cells;
+        }
+        return newBlockRow();
+    }
+    vb::Variant* newBlockRow();
     // Where the row after the last one given by newRow goes, while its block has room.
     long tailRow = -1;
     vb::Variant* tail = nullptr;
@@ -81,8 +96,13 @@ struct Recordset::Impl {
     // query's order, so the column after the last one found is tried first; else the columns'
     // keys (length, first and last letter) are scanned, and only a column whose key matches is
     // compared.
-    std::vector<std::uint32_t> nameKeys;
-    std::vector<std::uint8_t> firstOfName;   // no earlier column has the same name
+    struct Name {
+        const char* text;         // in `names`
+        std::uint32_t size;
+        std::uint32_t key;
+        bool first;               // no earlier column has the same name
+    };
+    std::vector<Name> nameTable;
     mutable int nextGuess = 0;
     static unsigned char fold(char c) {
         const auto u = static_cast<unsigned char>(c);
@@ -101,7 +121,9 @@ struct Recordset::Impl {
     }
     // The same bytes; short names compared a word at a time.
     static bool sameBytes(const char* a, const char* b, std::size_t size) {
-        if (size > 16) return std::memcmp(a, b, size) == 0;
+        return size > 16 ? std::memcmp(a, b, size) == 0 : sameShort(a, b, size);
+    }
+    static bool sameShort(const char* a, const char* b, std::size_t size) {   // size <= 16
         if (size >= 8)
             return load<std::uint64_t>(a) == load<std::uint64_t>(b) &&
                    load<std::uint64_t>(a + size - 8) == load<std::uint64_t>(b + size - 8);
@@ -121,15 +143,14 @@ struct Recordset::Impl {
         return true;
     }
     bool isNamed(int i, std::uint32_t key, std::string_view name) const {
-        if (nameKeys[static_cast<std::size_t>(i)] != key) return false;
-        const std::string& n = names[static_cast<std::size_t>(i)];
-        return n.size() == name.size() && sameName(n.data(), name.data(), n.size());
+        const Name& n = nameTable[static_cast<std::size_t>(i)];
+        return n.key == key && n.size == name.size() && sameName(n.text, name.data(), n.size);
     }
     int index(std::string_view name) const {
         const int guess = nextGuess < ncols ? nextGuess : 0;
-        if (guess < ncols && firstOfName[static_cast<std::size_t>(guess)]) {
-            const std::string& n = names[static_cast<std::size_t>(guess)];
-            if (n.size() == name.size() && sameName(n.data(), name.data(), n.size())) {
+        if (guess < ncols) {
+            const Name& n = nameTable[static_cast<std::size_t>(guess)];
+            if (n.first && n.size == name.size() && sameName(n.text, name.data(), n.size)) {
                 nextGuess = guess + 1;
                 return guess;
             }
@@ -148,12 +169,28 @@ struct Recordset::Impl {
     // Field `i` (a valid index) of the current row, or the edited value.
     const vb::Variant& value(int i) const {
         if (editMode) return buffer[static_cast<std::size_t>(i)];
-        needCurrent();
-        return currentRow()[i];
+        return (cachedPos == pos ? cachedRow : findCurrent())[i];
     }
+    // Moves to the next row not deleted in one direction; a row reached there becomes the
+    // cached current row.
     void step(int dir) {
         do pos += dir;
         while (pos >= 0 && pos < rows && deleted[static_cast<std::size_t>(pos)]);
+        if (pos >= 0 && pos < rows) {
+            cachedRow = row(pos);
+            cachedPos = pos;
+        }
+    }
+    // A field by name read the common way: the column after the last one read, by a name of at
+    // most 16 letters written as the query writes it, of the current row while nothing is edited.
+    // Its index, or -1 for any other read (which then takes the whole way).
+    int quickField(std::string_view name) const {
+        const int guess = nextGuess < ncols ? nextGuess : 0;
+        if (guess >= ncols || editMode || cachedPos != pos) return -1;
+        const Name& n = nameTable[static_cast<std::size_t>(guess)];
+        if (!n.first || n.size != name.size() || n.size > 16 || !sameShort(n.text, name.data(), n.size)) return -1;
+        nextGuess = guess + 1;
+        return guess;
     }
 };
 
@@ -184,14 +221,7 @@ void giveBlock(std::unique_ptr<vb::Variant[]> block, std::size_t cells) {
 }
 }  // namespace
 
-vb::Variant* Recordset::Impl::newRow() {
-    if (rows == tailRow && tailRoom > 0) {
-        vb::Variant* cells = tail;
-        tail += ncols;
-        --tailRoom;
-        ++tailRow;
-        return cells;
-    }
+vb::Variant* Recordset::Impl::newBlockRow() {
     if (cellsPerBlock == 0) {
         const auto n = static_cast<std::size_t>(ncols > 0 ? ncols : 1);
         cellsPerBlock = n <= kPoolCells ? kPoolCells : n;
@@ -217,28 +247,33 @@ void Recordset::Impl::releaseRows() {
 }
 
 namespace {
-// Writes the value of result column `col` over a cell, in one pass over the cell's memory and
-// with no value in between to move: a text over a text goes into the cell's own string, any
-// other value is made in the cell's place. A failure leaves the cell holding a value (its old
-// text, or Empty) in a row not counted.
-[[gnu::flatten]] void readInto(vb::Variant& cell, sqlite3_stmt* st, int col, ReadKind kind) {
+// Writes the value of result column `col` over a cell, in place: a text, a whole number or a
+// Double over one of its own kind goes into the cell's own room (a text into its string), Null
+// over anything is made there; values that read through their column's kind (a date, an amount,
+// True or False) are made and moved into the cell. A failure leaves the cell holding a value (its
+// old one) in a row not counted.
+[[gnu::always_inline]] inline void readInto(vb::Variant& cell, sqlite3_stmt* st, int col, ReadKind kind) {
     sqlite3_value* v = sqlite3_column_value(st, col);
-    if (cell.kind() == vb::Variant::Kind::Text) {
-        const int type = sqlite3_value_type(v);
-        if (kind != ReadKind::Date && (type == SQLITE_TEXT || type == SQLITE_BLOB)) {
-            const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
-            cell.AssignText(std::string_view(p ? p : "", static_cast<std::size_t>(sqlite3_value_bytes(v))));
-            return;
-        }
-        std::destroy_at(&cell);
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER:
+        if (kind != ReadKind::Plain) break;
+        cell.AssignLong(sqlite3_value_int64(v));
+        return;
+    case SQLITE_FLOAT:
+        if (kind != ReadKind::Plain) break;
+        cell.AssignDouble(sqlite3_value_double(v));
+        return;
+    case SQLITE_NULL:
+        cell.AssignNull();
+        return;
+    default: {
+        if (kind == ReadKind::Date) break;
+        const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        cell.AssignText(std::string_view(p ? p : "", static_cast<std::size_t>(sqlite3_value_bytes(v))));
+        return;
     }
-    // the value of any other kind owns nothing: it is simply made over
-    try {
-        new (&cell) vb::Variant(ReadValue(v, kind));
-    } catch (...) {
-        new (&cell) vb::Variant();
-        throw;
     }
+    cell = ReadValue(v, kind);
 }
 }  // namespace
 
@@ -281,13 +316,14 @@ void Recordset::Impl::load() {
     sqlite3_stmt* st = cs->stmt;
     ncols = n;
     names.assign(cs->names.begin(), cs->names.begin() + n);
-    nameKeys.clear();
-    for (const std::string& name : names) nameKeys.push_back(nameKey(name));
-    firstOfName.assign(static_cast<std::size_t>(n), 1);
-    for (int i = 0; i < n; ++i)
-        for (int j = 0; j < i && firstOfName[static_cast<std::size_t>(i)]; ++j)
-            if (isNamed(j, nameKeys[static_cast<std::size_t>(i)], names[static_cast<std::size_t>(i)]))
-                firstOfName[static_cast<std::size_t>(i)] = 0;
+    nameTable.clear();
+    for (int i = 0; i < n; ++i) {
+        const std::string& name = names[static_cast<std::size_t>(i)];
+        const std::uint32_t key = nameKey(name);
+        bool first = true;
+        for (int j = 0; j < i && first; ++j) first = !isNamed(j, key, name);
+        nameTable.push_back({name.data(), static_cast<std::uint32_t>(name.size()), key, first});
+    }
     nextGuess = 0;
     fields.assign(cs->fields.begin(), cs->fields.begin() + n);
     columns.assign(cs->originColumn.begin(), cs->originColumn.begin() + n);
@@ -297,7 +333,7 @@ void Recordset::Impl::load() {
             writable[static_cast<std::size_t>(i)] = !cs->originColumn[static_cast<std::size_t>(i)].empty() &&
                 vb::EqualsNoCase(cs->originTable[static_cast<std::size_t>(i)], baseTable);
     }
-    const std::vector<ReadKind>& kinds = cs->kinds;   // no statement is prepared while reading
+    const ReadKind* kinds = cs->kinds.data();   // no statement is prepared while reading
 
     releaseRows();
     rowids.clear();
@@ -306,7 +342,7 @@ void Recordset::Impl::load() {
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         vb::Variant* cells = newRow();
-        for (int i = 0; i < n; ++i) readInto(cells[i], st, i, kinds[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < n; ++i) readInto(cells[i], st, i, kinds[i]);
         if (updatable) rowids.push_back(sqlite3_column_int64(st, n));
         ++rows;
     }
@@ -316,6 +352,10 @@ void Recordset::Impl::load() {
     live = rows;
     deleted.assign(static_cast<std::size_t>(rows), 0);
     pos = 0;
+    if (rows > 0) {
+        cachedRow = row(0);
+        cachedPos = 0;
+    }
     editMode = 0;
 }
 
@@ -421,11 +461,21 @@ const vb::Variant& Recordset::Field(int index) const {
     return d.value(index);
 }
 
-const vb::Variant& Recordset::Field(std::string_view name) const {
-    const Impl& d = need(d_);
+namespace {
+[[gnu::noinline]] const vb::Variant& fieldByName(const std::unique_ptr<Recordset::Impl>& p, std::string_view name) {
+    const Recordset::Impl& d = need(p);
     const int i = d.index(name);
     if (i < 0) Raise(errItemNotFound, name);
     return d.value(i);
+}
+}  // namespace
+
+const vb::Variant& Recordset::Field(std::string_view name) const {
+    if (d_) {
+        const int i = d_->quickField(name);
+        if (i >= 0) return d_->cachedRow[i];
+    }
+    return fieldByName(d_, name);
 }
 
 void Recordset::AddNew() {
@@ -557,6 +607,7 @@ void Recordset::Delete() {
     sqlite3_reset(cs.stmt);
     if (rc != SQLITE_DONE) raiseFromStep(c, rc, Stmt::Delete);
     d.deleted[static_cast<std::size_t>(d.pos)] = 1;
+    d.cachedPos = -1;
     --d.live;
 }
 

@@ -68,10 +68,27 @@ public:
     bool isEmpty() const { return kind() == Kind::Empty; }
     bool isNumeric() const;          // Boolean, Long, Double or Currency
     const Storage& storage() const { return v_; }
-    // Writes a text over the value, reusing the room of a text it already holds.
+    // Writes a text over the value, reusing the room of a text it already holds (a text of the
+    // same length is simply written over).
     void AssignText(std::string_view s) {
-        if (auto* t = std::get_if<std::string>(&v_)) t->assign(s);
-        else v_.emplace<std::string>(s);
+        if (auto* t = std::get_if<std::string>(&v_)) {
+            if (t->size() == s.size()) std::char_traits<char>::move(t->data(), s.data(), s.size());
+            else t->assign(s);
+        } else {
+            v_.emplace<std::string>(s);
+        }
+    }
+    // Writes a whole number, a Double or Null over the value: in place when it holds one already.
+    void AssignLong(std::int64_t i) {
+        if (auto* p = std::get_if<std::int64_t>(&v_)) *p = i;
+        else v_.emplace<std::int64_t>(i);
+    }
+    void AssignDouble(double d) {
+        if (auto* p = std::get_if<double>(&v_)) *p = d;
+        else v_.emplace<double>(d);
+    }
+    void AssignNull() {
+        if (!isNull()) v_.emplace<Null>();
     }
 
     // Conversions with the original's rules: Null and Empty read as "" and 0; a text converts
