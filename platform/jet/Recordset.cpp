@@ -348,7 +348,16 @@ void Recordset::Impl::load() {
     }
     sqlite3_reset(st);
     sqlite3_clear_bindings(st);
-    if (rc != SQLITE_DONE) raiseFromStep(c, rc, Stmt::Select);
+    if (rc != SQLITE_DONE) {
+        // a query that fails part way through its rows leaves the set without rows, never with
+        // the rows read so far under the old set's positions, count and deletions
+        releaseRows();
+        rowids.clear();
+        deleted.clear();
+        rows = live = pos = 0;
+        editMode = 0;
+        raiseFromStep(c, rc, Stmt::Select);
+    }
     live = rows;
     deleted.assign(static_cast<std::size_t>(rows), 0);
     pos = 0;

@@ -1,5 +1,6 @@
 // Record sets: moving, counting, reading fields, and dynaset writes.
 #include "JetTestSupport.h"
+#include "vb/vb.h"
 
 using jettest::DbTest;
 using jettest::ErrorOf;
@@ -208,6 +209,34 @@ TEST_F(RecordsetTest, ManyRowsAddedAfterReading) {
     EXPECT_EQ(rs.RecordCount(), read + added);
     rs.Requery();
     walk();
+}
+
+// A record set read again by a query that fails part way through its rows (a function refusing
+// a later row) raises the failure and is left without rows: no current row, nothing to edit, and
+// none of the rows read before the failure under the old set's count and positions. Read again
+// once the query succeeds, it holds every row.
+TEST_F(RecordsetTest, RequeryThatFailsPartWayLeavesNoRows) {
+    db.Execute("CREATE TABLE ESP ([k] Long)");
+    for (int k : {1, 2}) db.Execute("INSERT INTO ESP VALUES (?)", jet::dbFailOnError, {k});
+    auto rs = db.OpenRecordset("SELECT k, Space(k) AS s FROM ESP", jet::dbOpenDynaset);
+    rs.MoveLast();
+    EXPECT_EQ(rs["s"], Variant("  "));
+    for (int k : {3, 4, -1}) db.Execute("INSERT INTO ESP VALUES (?)", jet::dbFailOnError, {k});
+    EXPECT_EQ(ErrorOf([&] { rs.Requery(); }), vb::errInvalidCall);
+    EXPECT_TRUE(rs.Eof());
+    EXPECT_TRUE(rs.Bof());
+    EXPECT_EQ(rs.RecordCount(), 0);
+    EXPECT_EQ(rs.AbsolutePosition(), -1);
+    EXPECT_EQ(ErrorOf([&] { rs.MoveNext(); }), jet::errNoCurrentRecord);
+    EXPECT_EQ(ErrorOf([&] { rs.MovePrevious(); }), jet::errNoCurrentRecord);
+    EXPECT_EQ(ErrorOf([&] { (void)rs["k"]; }), jet::errNoCurrentRecord);
+    EXPECT_EQ(ErrorOf([&] { rs.Edit(); }), jet::errNoCurrentRecord);
+    EXPECT_EQ(ErrorOf([&] { rs.Delete(); }), jet::errNoCurrentRecord);
+    db.Execute("DELETE * FROM ESP WHERE k < 0");
+    rs.Requery();
+    EXPECT_EQ(rs.RecordCount(), 4);
+    rs.MoveLast();
+    EXPECT_EQ(rs["s"], Variant("    "));
 }
 
 }  // namespace
