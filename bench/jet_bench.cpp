@@ -1,6 +1,6 @@
 // The database layer beside raw SQLite: 100,000 rows added in one transaction and read back,
-// on the same table definition and the same SQL. Goals: reading through a record set within 1.3
-// times raw SQLite's time, adding through a record set within 1.2 times. BM_ReadRatio and
+// on the same table definition and the same SQL. Goals: reading through a record set within 1.25
+// times raw SQLite's time, adding through a record set within 1.15 times. BM_ReadRatio and
 // BM_AddRatio time both sides in each iteration, in turn first, so both meet the same machine
 // load; their counters and the summary printed at the end give the two ratios of one run.
 #include <benchmark/benchmark.h>
@@ -224,7 +224,7 @@ struct Pair {
         cpuRatio.push_back(cpuR > 0 ? cpuL / cpuR : 0);
     }
 };
-Pair readPair{"Reading", 1.3, {}, {}, {}, {}}, addPair{"Adding", 1.2, {}, {}, {}, {}};
+Pair readPair{"Reading", 1.25, {}, {}, {}, {}}, addPair{"Adding", 1.15, {}, {}, {}, {}};
 
 // Processor time of this thread: apart from the time the machine gives other programs and from
 // waits for the disk.
@@ -326,7 +326,7 @@ BENCHMARK(BM_AddRatio)->Unit(benchmark::kMillisecond)->UseManualTime()->Apply(be
 
 void printSummary(const Pair& p) {
     if (p.ratio.empty()) return;
-    std::printf("%-8s %d rows: layer %.1f ms, raw SQLite %.1f ms, ratio %.2f (goal %.1f), processor time ratio %.2f; "
+    std::printf("%-8s %d rows: layer %.1f ms, raw SQLite %.1f ms, ratio %.2f (goal %.2f), processor time ratio %.2f; "
                 "medians of %zu paired iterations\n",
                 p.what, kRows, median(p.layer) * 1e3, median(p.raw) * 1e3, median(p.ratio), p.goal, median(p.cpuRatio),
                 p.ratio.size());
