@@ -28,6 +28,7 @@
 #include "importers/ui/DialogoPagosZip.h"
 #include "importers/ui/VentanasImportarTexto.h"
 #include "registers/Formas.h"
+#include "support/Clics.h"
 #include "support/Filas.h"
 #include "support/Volumenes.h"
 #include "ui/CommandButton.h"
@@ -52,11 +53,7 @@ constexpr const char* kPreguntaSalir = "¿La declaración ha sido modificada, de
 // The stored partner the list's "&Eliminar" removes.
 constexpr const char* kSocioGuardado = "20100070971";
 
-// A click as the user gives it.
-void Clic(QWidget* w) {
-    ASSERT_NE(w, nullptr);
-    QTest::mouseClick(w, Qt::LeftButton);
-}
+using testsupport::Clic;
 
 // Enter in a box, as the user presses it.
 void Enter(QWidget* caja) {
@@ -222,16 +219,21 @@ std::vector<Escritor> Cambios::Escritores() {
     const auto router = [this](const char* clave, std::vector<vb::Variant> parametros) {
         core::AbrirFormulario(ruc_, 1, clave, "", "", true, kCorrel, parametros);
     };
+    // A record form opened by a button of the declaration form: a valid row written and the form
+    // closed.
+    const auto porBoton = [](const details::DescripcionRegistro& forma, const char* boton) {
+        return [&forma, boton](Frm943& f, bool& marcada) {
+            ui::ModalHook hook;
+            GrabaRegistro(hook, forma);
+            Clic(f.Widget(boton));
+            marcada = f.Modelo().AlgunCambio;
+            EXPECT_EQ(hook.Shown().size(), 1u);
+            EXPECT_TRUE(hook.Errors().empty());
+        };
+    };
     return {
         {"a record form of a list not tied to a box (rentals)",
-         [](Frm943& f, bool& marcada) {
-             ui::ModalHook hook;
-             GrabaRegistro(hook, details::Alquileres());
-             Clic(f.Widget("cmdAlquileres(0)"));
-             marcada = f.Modelo().AlgunCambio;
-             EXPECT_EQ(hook.Shown().size(), 1u);
-             EXPECT_TRUE(hook.Errors().empty());
-         },
+         porBoton(details::Alquileres(), "cmdAlquileres(0)"),
          [router](Frm943& f) {
              EXPECT_FALSE(f.Widget("cmdAlquileres(0)")->isEnabled());
              ui::ModalHook hook;
@@ -285,14 +287,7 @@ std::vector<Escritor> Cambios::Escritores() {
          std::string("SELECT count(*) FROM F945SOCIOS WHERE doc_id_d=? AND nro_doc_socio='") + kSocioGuardado + "'", 0,
          filasGrid("dtaSocios"), "SELECT count(*) FROM TMPF945SOCIOS WHERE doc_id_d=?", 0},
         {"a counterparty register (a dividend distribution)",
-         [](Frm943& f, bool& marcada) {
-             ui::ModalHook hook;
-             GrabaRegistro(hook, registers::RetDistribucionUtil());
-             Clic(f.Widget("cmdDistribucion(0)"));
-             marcada = f.Modelo().AlgunCambio;
-             EXPECT_EQ(hook.Shown().size(), 1u);
-             EXPECT_TRUE(hook.Errors().empty());
-         },
+         porBoton(registers::RetDistribucionUtil(), "cmdDistribucion(0)"),
          [router](Frm943&) {
              ui::ModalHook hook;
              GrabaRegistro(hook, registers::RetDistribucionUtil());

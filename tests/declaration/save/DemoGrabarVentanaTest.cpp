@@ -1,6 +1,6 @@
-// The demo installation's stored declarations, opened as a newcomer opens them and saved with a
-// click on "&Grabar" without a change: nothing is refused, each is stored consistent, and its rows
-// come out of the save as the demo stored them.
+// The demo installation's stored declarations, opened as a newcomer opens them and saved with
+// "&Grabar" (a click, or its access key) without a change: nothing is refused, each is stored
+// consistent, and its rows come out of the save as the demo stored them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../ConVentana.h"
+#include "support/TeclaDeAcceso.h"
 #include "DatosBase.h"
 #include "Instalacion.h"
 #include "form/Frm943.h"
@@ -21,8 +22,17 @@ using form::Frm943;
 
 namespace {
 
-class DemoGuardada : public fixtura::ConVentana {
+// The parameter: the buttons pressed by their access keys (true) or clicked.
+class DemoGuardada : public fixtura::ConVentana, public ::testing::WithParamInterface<bool> {
 protected:
+    // A button of the declaration form pressed as the user does: clicked, or Alt and its letter
+    // where the focus stands.
+    void Pulsa(Frm943& f, ui::CommandButton* boton, Qt::Key letra) {
+        if (!GetParam()) return fixtura::Clic(boton);
+        QWidget* foco = QApplication::focusWidget();
+        testsupport::TeclaDeAcceso(foco ? foco : &f, letra);
+    }
+
     void SetUp() override {
         ConVentana::SetUp();
         family::CargaDeclaracionesDemo(db());
@@ -62,7 +72,7 @@ std::string NombreDe(std::string_view ruc) {
     return {};
 }
 
-TEST_F(DemoGuardada, EachStoredDeclarationSavesAsItIsConsistentAndUnchanged) {
+TEST_P(DemoGuardada, EachStoredDeclarationSavesAsItIsConsistentAndUnchanged) {
     const std::string hoy = vb::FormatDate(vb::Today(), "dd/mm/yyyy");
     ASSERT_EQ(family::DeclaracionesDemo().size(), 2u);
     for (const family::DeclaracionDemo& d : family::DeclaracionesDemo()) {
@@ -78,7 +88,7 @@ TEST_F(DemoGuardada, EachStoredDeclarationSavesAsItIsConsistentAndUnchanged) {
         ui::ModalHook hook;
         hook.ThenAs<Frm943>([&](Frm943& f) {
             ui::MsgBoxScript guion;
-            fixtura::Clic(f.CmdGrabar());
+            Pulsa(f, f.CmdGrabar(), Qt::Key_G);
             ASSERT_FALSE(guion.Records().empty());
             for (const ui::MsgBoxRecord& r : guion.Records()) {
                 EXPECT_NE(r.icon, ui::vbCritical) << r.prompt;
@@ -89,7 +99,7 @@ TEST_F(DemoGuardada, EachStoredDeclarationSavesAsItIsConsistentAndUnchanged) {
             EXPECT_FALSE(f.Modelo().AlgunCambio);
             EXPECT_TRUE(f.isVisible());
             ui::MsgBoxScript salida;
-            fixtura::Clic(f.CmdCancelar());
+            Pulsa(f, f.CmdCancelar(), Qt::Key_S);
             EXPECT_TRUE(salida.Records().empty()) << salida.Last().prompt;
         });
         core::AbrirDeclaracion(1, {ruc, NombreDe(ruc), false});
@@ -108,5 +118,8 @@ TEST_F(DemoGuardada, EachStoredDeclarationSavesAsItIsConsistentAndUnchanged) {
         EXPECT_EQ(Filas("F945SOCIOS", ruc), socios);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(PorRatonYTeclado, DemoGuardada, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Teclado" : "Raton"; });
 
 }  // namespace

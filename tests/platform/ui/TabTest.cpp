@@ -26,6 +26,16 @@ void AnotaFocoYClic(ui::TabControl* tabs, std::vector<std::string>& log) {
     tabs->OnClick = [&log](int previous) { log.push_back("click from " + std::to_string(previous)); };
 }
 
+// Shows the window, active, with the focus in `box` (outside the tab control).
+void MuestraConFocoEn(QWidget& window, ui::TextBox& box) {
+    window.show();
+    window.activateWindow();
+    ui::DoEvents();
+    box.SetFocus();
+    ui::DoEvents();
+    ASSERT_TRUE(box.hasFocus());
+}
+
 class TabTest : public UiTest {
 protected:
     void SetUp() override {
@@ -99,12 +109,7 @@ TEST_F(TabTest, ControlsOnAPageUseTheTabControlsCoordinates) {
 TEST_F(TabTest, ClickOnACaptionGivesTheFocusFirstThenChangesTheTab) {
     ui::TextBox other(&window);
     other.Move(0, 3100, 1000, 285);
-    window.show();
-    window.activateWindow();
-    ui::DoEvents();
-    other.SetFocus();
-    ui::DoEvents();
-    ASSERT_TRUE(other.hasFocus());
+    ASSERT_NO_FATAL_FAILURE(MuestraConFocoEn(window, other));
     std::vector<std::string> log;
     AnotaFocoYClic(tabs, log);
     auto* strip = tabs->findChild<QTabBar*>();
@@ -191,12 +196,7 @@ TEST_F(TabRowsTest, AClickOnACaptionOfEitherRowRunsWhatItRunsInOneRow) {
         ui::TextBox other(&ventana);
         other.Move(0, 9000, 1000, 285);
         ventana.resize(ui::PxFromTwips(ancho), 700);
-        ventana.show();
-        ventana.activateWindow();
-        ui::DoEvents();
-        other.SetFocus();
-        ui::DoEvents();
-        ASSERT_TRUE(other.hasFocus());
+        ASSERT_NO_FATAL_FAILURE(MuestraConFocoEn(ventana, other));
         std::vector<std::string> log;
         AnotaFocoYClic(tabs, log);
         ClicEn(7);   // the second row when in rows
