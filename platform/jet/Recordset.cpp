@@ -4,6 +4,8 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <new>
+#include <stdexcept>
 
 #include "Internal.h"
 
@@ -338,24 +340,42 @@ void Recordset::Impl::load() {
     releaseRows();
     rowids.clear();
     rows = 0;
-    BindAll(c.db, st, params);
-    int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        vb::Variant* cells = newRow();
-        for (int i = 0; i < n; ++i) readInto(cells[i], st, i, kinds[i]);
-        if (updatable) rowids.push_back(sqlite3_column_int64(st, n));
-        ++rows;
-    }
-    sqlite3_reset(st);
-    sqlite3_clear_bindings(st);
-    if (rc != SQLITE_DONE) {
-        // a query that fails part way through its rows leaves the set without rows, never with
-        // the rows read so far under the old set's positions, count and deletions
+    // A query that fails part way through its rows (the engine refusing a row, or a value its
+    // column's kind cannot hold) leaves the set without rows, never with the rows read so far
+    // under the old set's positions, count and deletions; its statement is reset before anything
+    // else runs it, so that the next run reads from the first row.
+    const auto empty = [&] {
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
         releaseRows();
         rowids.clear();
         deleted.clear();
         rows = live = pos = 0;
         editMode = 0;
+    };
+    BindAll(c.db, st, params);
+    int rc;
+    try {
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            vb::Variant* cells = newRow();
+            for (int i = 0; i < n; ++i) readInto(cells[i], st, i, kinds[i]);
+            if (updatable) rowids.push_back(sqlite3_column_int64(st, n));
+            ++rows;
+        }
+    } catch (const std::overflow_error&) {
+        empty();
+        Raise(errOverflow);
+    } catch (const std::bad_alloc&) {
+        empty();
+        Raise(errResources);
+    } catch (...) {
+        empty();
+        Raise(errTypeConversion);
+    }
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    if (rc != SQLITE_DONE) {
+        empty();
         raiseFromStep(c, rc, Stmt::Select);
     }
     live = rows;
@@ -561,10 +581,15 @@ void Recordset::Update() {
             CachedStmt& cs = c.Prepare("SELECT " + cols + " FROM " + table() + " WHERE rowid=?", Stmt::Select);
             sqlite3_bind_int64(cs.stmt, 1, rowid);
             const int reread = sqlite3_step(cs.stmt);
-            if (reread == SQLITE_ROW)
-                for (int i = 0; i < d.ncols; ++i)
-                    if (d.writable[static_cast<std::size_t>(i)])
-                        d.buffer[static_cast<std::size_t>(i)] = ColumnValue(cs.stmt, i, ReadKindOf(DeclType(d.fields[static_cast<std::size_t>(i)]).c_str()));
+            try {
+                if (reread == SQLITE_ROW)
+                    for (int i = 0; i < d.ncols; ++i)
+                        if (d.writable[static_cast<std::size_t>(i)])
+                            d.buffer[static_cast<std::size_t>(i)] = ColumnValue(cs.stmt, i, ReadKindOf(DeclType(d.fields[static_cast<std::size_t>(i)]).c_str()));
+            } catch (...) {
+                sqlite3_reset(cs.stmt);
+                throw;
+            }
             sqlite3_reset(cs.stmt);
             if (reread != SQLITE_ROW && reread != SQLITE_DONE) RaiseSqlite(c.db, reread, Stmt::Select);
         }

@@ -239,4 +239,29 @@ TEST_F(RecordsetTest, RequeryThatFailsPartWayLeavesNoRows) {
     EXPECT_EQ(rs["s"], Variant("    "));
 }
 
+// A value that fails to convert while the rows are read (an amount stored beyond the Currency
+// range) raises the layer's overflow error and leaves the set without rows, on opening and on
+// reading again alike; once the row is mended the same query reads every row from the first.
+TEST_F(RecordsetTest, ValueThatFailsToConvertLeavesNoRowsAndReadsAgainFromTheStart) {
+    db.Execute("CREATE TABLE CUR ([k] Long, [c] Currency)");
+    for (int k = 1; k <= 5; ++k) db.Execute("INSERT INTO CUR VALUES (?, 1)", jet::dbFailOnError, {k});
+    const char* sql = "SELECT k, c FROM CUR ORDER BY k";
+    auto rs = db.OpenRecordset(sql, jet::dbOpenDynaset);
+    EXPECT_EQ(rs.RecordCount(), 5);
+    db.Execute("UPDATE CUR SET c = 1E+16 WHERE k = 3");
+    EXPECT_EQ(ErrorOf([&] { rs.Requery(); }), jet::errOverflow);
+    EXPECT_EQ(rs.RecordCount(), 0);
+    EXPECT_TRUE(rs.Eof());
+    EXPECT_EQ(ErrorOf([&] { (void)db.OpenRecordset(sql, jet::dbOpenSnapshot); }), jet::errOverflow);
+    db.Execute("UPDATE CUR SET c = 2 WHERE k = 3");
+    for (int type : {jet::dbOpenSnapshot, jet::dbOpenDynaset}) {
+        auto again = db.OpenRecordset(sql, type);
+        std::vector<std::int64_t> ks;
+        for (; !again.Eof(); again.MoveNext()) ks.push_back(again["k"].toLong());
+        EXPECT_EQ(ks, (std::vector<std::int64_t>{1, 2, 3, 4, 5})) << type;
+    }
+    rs.Requery();
+    EXPECT_EQ(rs.RecordCount(), 5);
+}
+
 }  // namespace
