@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 #include <stdexcept>
@@ -46,6 +47,38 @@ bool Existe(jet::Database& db, std::string_view sql, const jet::Params& clave) {
     const bool hay = !rs.Eof();
     rs.Close();
     return hay;
+}
+
+// The key columns of a row of the demo declaration `d`.
+void FijaClaveDemo(jet::Recordset& rs, const DeclaracionDemo& d) {
+    rs.SetField("tip_doc_d", 6);
+    rs.SetField("doc_id_d", std::string(d.docId));
+    rs.SetField("periodo", std::string(d.periodo));
+    rs.SetField("formulario", "0941");
+}
+
+// Adds the partner row of the demo declaration `d` to taxdbup's partners' table.
+void AgregaSocioDemo(jet::Database& db, const DeclaracionDemo& d) {
+    const SocioDemo& s = d.socio;
+    auto fechaONulo = [](std::string_view f) {
+        return f.empty() ? vb::Variant(vb::Null{}) : vb::Variant(vb::Variant(std::string(f)).toDate());
+    };
+    jet::Recordset socio = db.OpenRecordset("SELECT * FROM F945SOCIOS WHERE 1=0", jet::dbOpenDynaset);
+    socio.AddNew();
+    FijaClaveDemo(socio, d);
+    const std::pair<const char*, vb::Variant> campos[] = {
+        {"tipo_socio", std::string(s.tipoSocio)},
+        {"tipo_doc_socio", s.tipoDoc},
+        {"nro_doc_socio", std::string(s.nroDoc)},
+        {"des_nom_razon", std::string(s.nombre)},
+        {"fec_nac_socio", fechaONulo(s.nacimiento)},
+        {"cod_pais", s.pais.empty() ? vb::Variant(vb::Null{}) : vb::Variant(std::string(s.pais))},
+        {"porcentaje", std::string(s.porcentaje)},
+        {"fec_cosnt_socio", fechaONulo(s.desde)}};
+    for (const auto& [campo, valor] : campos) socio.SetField(campo, valor);
+    socio.SetField("cNumero", schema::CalculaCNumero(socio, schema::Find("F945SOCIOS")->controlCount.value_or(0)));
+    socio.Update();
+    socio.Close();
 }
 
 }  // namespace
@@ -130,25 +163,19 @@ void CargaDatosBase(jet::Database& db, bool conContribuyentes) {
     t.Commit();
 }
 
-void CargaDeclaracionesDemo(jet::Database& db) {
+std::vector<std::string> CargaDeclaracionesDemo(jet::Database& db) {
     const int controlCab = schema::Find("CAB")->controlCount.value_or(0);
     const int controlDet = schema::Find("DET")->controlCount.value_or(0);
-    const int controlSocios = schema::Find("F945SOCIOS")->controlCount.value_or(0);
     // The partners' table is taxdbup's: before taxdbup has run, the partner rows wait.
     const bool conSocios = db.TableExists("F945SOCIOS");
+    std::vector<std::string> esperanSocios;
     jet::Transaction t(db);
     for (const DeclaracionDemo& d : DeclaracionesDemo()) {
         const jet::Params clave = {6, d.docId, d.periodo, "0941"};
-        auto fijaClave = [&](jet::Recordset& rs) {
-            rs.SetField("tip_doc_d", 6);
-            rs.SetField("doc_id_d", std::string(d.docId));
-            rs.SetField("periodo", std::string(d.periodo));
-            rs.SetField("formulario", "0941");
-        };
         if (!Existe(db, "SELECT Estado FROM CAB WHERE Tip_doc_d=? AND Doc_id_d=? AND Periodo=? AND Formulario=?", clave)) {
             jet::Recordset cab = db.OpenRecordset("SELECT * FROM CAB WHERE 1=0", jet::dbOpenDynaset);
             cab.AddNew();
-            fijaClave(cab);
+            FijaClaveDemo(cab, d);
             const std::pair<const char*, vb::Variant> campos[] = {
                 {"Estado", 0},
                 {"fec_pro", std::string(d.fecha)},
@@ -164,7 +191,7 @@ void CargaDeclaracionesDemo(jet::Database& db) {
             jet::Recordset det = db.OpenRecordset("SELECT * FROM DET WHERE 1=0", jet::dbOpenDynaset);
             for (const CasillaDemo& c : d.casillas) {
                 det.AddNew();
-                fijaClave(det);
+                FijaClaveDemo(det, d);
                 det.SetField("casilla", std::string(c.casilla));
                 det.SetField("i_valor", std::string(c.valor));
                 // The two boxes of amounts paid are marked "05".
@@ -173,32 +200,22 @@ void CargaDeclaracionesDemo(jet::Database& db) {
                 det.Update();
             }
             det.Close();
-        }
-        if (conSocios &&
-            !Existe(db, "SELECT tipo_socio FROM F945SOCIOS WHERE Tip_doc_d=? AND Doc_id_d=? AND Periodo=? AND Formulario=?",
-                    clave)) {
-            const SocioDemo& s = d.socio;
-            auto fechaONulo = [](std::string_view f) {
-                return f.empty() ? vb::Variant(vb::Null{}) : vb::Variant(vb::Variant(std::string(f)).toDate());
-            };
-            jet::Recordset socio = db.OpenRecordset("SELECT * FROM F945SOCIOS WHERE 1=0", jet::dbOpenDynaset);
-            socio.AddNew();
-            fijaClave(socio);
-            const std::pair<const char*, vb::Variant> campos[] = {
-                {"tipo_socio", std::string(s.tipoSocio)},
-                {"tipo_doc_socio", s.tipoDoc},
-                {"nro_doc_socio", std::string(s.nroDoc)},
-                {"des_nom_razon", std::string(s.nombre)},
-                {"fec_nac_socio", fechaONulo(s.nacimiento)},
-                {"cod_pais", s.pais.empty() ? vb::Variant(vb::Null{}) : vb::Variant(std::string(s.pais))},
-                {"porcentaje", std::string(s.porcentaje)},
-                {"fec_cosnt_socio", fechaONulo(s.desde)}};
-            for (const auto& [campo, valor] : campos) socio.SetField(campo, valor);
-            socio.SetField("cNumero", schema::CalculaCNumero(socio, controlSocios));
-            socio.Update();
-            socio.Close();
+            if (conSocios) AgregaSocioDemo(db, d);
+            else esperanSocios.emplace_back(d.docId);
         }
     }
+    t.Commit();
+    return esperanSocios;
+}
+
+void CargaSociosDemo(jet::Database& db, const std::vector<std::string>& declaraciones) {
+    if (declaraciones.empty() || !db.TableExists("F945SOCIOS")) return;
+    jet::Transaction t(db);
+    for (const DeclaracionDemo& d : DeclaracionesDemo())
+        if (std::find(declaraciones.begin(), declaraciones.end(), d.docId) != declaraciones.end() &&
+            !Existe(db, "SELECT tipo_socio FROM F945SOCIOS WHERE Tip_doc_d=? AND Doc_id_d=? AND Periodo=? AND Formulario=?",
+                    {6, d.docId, d.periodo, "0941"}))
+            AgregaSocioDemo(db, d);
     t.Commit();
 }
 
@@ -237,9 +254,10 @@ Instalacion PreparaInstalacion(const fs::path& carpeta, const fs::path& carpetaW
                                                   : jet::Database::Create(inst.baseDatos.string());
     CreaTablasBase(db);
     CargaDatosBase(db);
-    CargaDeclaracionesDemo(db);
+    Instalacion hecha = inst;
+    hecha.sociosPendientes = CargaDeclaracionesDemo(db);
     db.Close();
-    return inst;
+    return hecha;
 }
 
 namespace {

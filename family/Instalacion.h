@@ -31,6 +31,9 @@ struct Instalacion {
     std::filesystem::path carpetaWindows;   // the folder of KZ000.INI
     std::filesystem::path carpetaSistema;   // SysPath
     std::filesystem::path baseDatos;        // DBPath followed by DBName
+    // The demo declarations this run made before taxdbup had made the partners' table: their
+    // partner rows wait for it (CargaSociosDemo).
+    std::vector<std::string> sociosPendientes;
 
     std::filesystem::path Configuracion() const { return carpetaWindows / "KZ000.INI"; }
     // SysPath and DBPath as KZ000.INI holds them: the folder followed by "/".
@@ -62,9 +65,15 @@ void CreaTablasBase(jet::Database& db);
 void CargaDatosBase(jet::Database& db, bool conContribuyentes = true);
 
 // Adds the demo's stored declarations that the database lacks (header rows in CAB with their box
-// rows in DET, and, once taxdbup has made the partners' table, their partner rows in
-// F945SOCIOS), each row with its control value. Rows that exist are not touched.
-void CargaDeclaracionesDemo(jet::Database& db);
+// rows in DET, and, when taxdbup has made the partners' table, their partner rows in
+// F945SOCIOS), each row with its control value. A declaration that exists is left as it is, its
+// rows in every table included (a partner its user deleted stays deleted). Returns the taxpayers
+// of the declarations it made whose partner rows wait for taxdbup's table.
+std::vector<std::string> CargaDeclaracionesDemo(jet::Database& db);
+
+// Adds, once taxdbup has made the partners' table, the partner rows of the demo declarations of
+// `declaraciones` (as CargaDeclaracionesDemo returned them) that have none.
+void CargaSociosDemo(jet::Database& db, const std::vector<std::string>& declaraciones);
 
 // The whole installation without taxdbup: configuration, folders, files, database with its
 // tables and rows, and the demo's stored declarations. Throws std::runtime_error (or jet::Error) with the reason on failure.

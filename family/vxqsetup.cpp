@@ -59,10 +59,11 @@ int main(int argc, char** argv) {
             return 1;
         }
         std::cout << "taxdbup aplicado.\n";
-        // The demo's stored declarations get what lies in taxdbup's tables (their partner rows).
+        // The demo declarations made by this run get what lies in taxdbup's tables (their partner
+        // rows); those that were there before are left as their user left them.
         try {
             jet::Database db = jet::Database::Open(inst.baseDatos.string());
-            family::CargaDeclaracionesDemo(db);
+            family::CargaSociosDemo(db, inst.sociosPendientes);
             db.Close();
         } catch (const jet::Error& e) {
             std::cerr << "vxqsetup: error " << e.Number() << " de la base de datos: " << e.what() << "\n";

@@ -297,6 +297,17 @@ TEST(Vxqsetup, MakesTheInstallationAndASecondRunAddsNothing) {
     ASSERT_EQ(family::EjecutaPrograma(VXQSETUP_PATH, {dir.string()}, windows, &error), 0) << error;
     EXPECT_EQ(Cuentas(base), primera);
     EXPECT_EQ(Clave(ini, "SysPath"), fs::absolute(dir).lexically_normal().string() + "/vxq/");
+
+    // A partner its user deleted from a stored demo declaration stays deleted by a third run.
+    {
+        jet::Database db = jet::Database::Open(base.string());
+        db.Execute("DELETE FROM F945SOCIOS WHERE Doc_id_d=?", jet::dbFailOnError,
+                   {std::string(family::DeclaracionesDemo()[0].docId)});
+    }
+    auto sinSocio = primera;
+    sinSocio["F945SOCIOS"] = 1;
+    ASSERT_EQ(family::EjecutaPrograma(VXQSETUP_PATH, {dir.string()}, windows, &error), 0) << error;
+    EXPECT_EQ(Cuentas(base), sinSocio);
 }
 
 // The environment of this process with some variables set or removed (nullptr), until it ends.
