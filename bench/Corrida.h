@@ -11,11 +11,15 @@
 //
 // In either mode the program ends with status 1 when a benchmark called SkipWithError, gave no
 // time, gave a counter that is not a number, or gave no figure at all; in the smoke pass also when
-// one ran more than one iteration.
+// one ran more than one iteration. A benchmark that reports only the aggregates of its repetitions
+// (ReportAggregatesOnly) gives its figure through them. The console's colours follow
+// --benchmark_color (or BENCHMARK_COLOR): "auto", the default, colours a terminal only.
 #pragma once
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -64,7 +68,14 @@ struct Revision {
             faltas.push_back(nombre + ": " + run.error_message);
             return;
         }
-        if (run.run_type != benchmark::BenchmarkReporter::Run::RT_Iteration) return;
+        if (run.run_type != benchmark::BenchmarkReporter::Run::RT_Iteration) {
+            // an aggregate of repetitions (mean, median, deviation...): the benchmark's figure
+            // when its runs were reported through their aggregates alone; a deviation may be 0
+            // and a relative deviation not a number, so only its time is looked at
+            if (std::isfinite(run.real_accumulated_time))
+                conFigura.insert({run.family_index, run.per_family_instance_index});
+            return;
+        }
         bool completa = run.iterations > 0 && std::isfinite(run.real_accumulated_time) && run.real_accumulated_time > 0;
         if (!completa) faltas.push_back(nombre + ": no time");
         for (const auto& [contador, valor] : run.counters)
@@ -81,11 +92,21 @@ struct Revision {
     }
 };
 
+// Whether the console is painted, for the value of --benchmark_color: "auto" (or no value) when
+// `terminal`, else as the flag says ("true", "yes", "1", "on" paint; "false", "no", "0", "off" do not).
+inline bool Colores(std::string_view valor, bool terminal) {
+    std::string v(valor);
+    for (char& c : v) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (v.empty() || v == "auto") return terminal;
+    return !(v == "false" || v == "no" || v == "0" || v == "off");
+}
+
 // A reporter of the format asked for that checks every run before it prints it.
 template <class Formato>
 class Revisor : public Formato {
 public:
-    explicit Revisor(Revision& revision) : revision_(revision) {}
+    template <class... Opciones>
+    explicit Revisor(Revision& revision, Opciones... opciones) : Formato(opciones...), revision_(revision) {}
     void ReportRuns(const std::vector<benchmark::BenchmarkReporter::Run>& runs) override {
         for (const auto& run : runs) revision_.Revisa(run);
         Formato::ReportRuns(runs);
@@ -105,9 +126,12 @@ inline int Corre(int argc, char** argv) {
     int n = static_cast<int>(args.size());
     args.push_back(nullptr);
     std::string formato = "console";
+    const char* colorEntorno = std::getenv("BENCHMARK_COLOR");
+    std::string color = colorEntorno ? colorEntorno : "auto";
     for (int i = 1; i < n; ++i) {
         const std::string_view a = args[static_cast<std::size_t>(i)];
         if (a.starts_with("--benchmark_format=")) formato = a.substr(a.find('=') + 1);
+        if (a.starts_with("--benchmark_color=")) color = a.substr(a.find('=') + 1);
     }
     benchmark::Initialize(&n, args.data());
     if (benchmark::ReportUnrecognizedArguments(n, args.data())) return 1;
@@ -116,7 +140,9 @@ inline int Corre(int argc, char** argv) {
     if (formato == "json")
         reporter = std::make_unique<Revisor<benchmark::JSONReporter>>(revision);
     else
-        reporter = std::make_unique<Revisor<benchmark::ConsoleReporter>>(revision);
+        reporter = std::make_unique<Revisor<benchmark::ConsoleReporter>>(
+            revision, Colores(color, ::isatty(STDOUT_FILENO) != 0) ? benchmark::ConsoleReporter::OO_ColorTabular
+                                                                  : benchmark::ConsoleReporter::OO_Tabular);
     const std::size_t corridos = benchmark::RunSpecifiedBenchmarks(reporter.get());
     benchmark::Shutdown();
     if (corridos == 0) revision.faltas.emplace_back("no benchmark ran");
