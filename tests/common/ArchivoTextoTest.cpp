@@ -227,7 +227,9 @@ TEST_F(ArchivoLineas, UnArchivoQueCambiaEntreLasPasadasSeNota) {
         if (c.trasLineas >= 0) reescribe();
         while (archivo.Lee(l)) lineas.push_back(l);
         EXPECT_EQ(archivo.Estado(), c.lectura) << c.nombre;
-        if (c.lectura == common::Lectura::Leido) EXPECT_EQ(lineas, common::LineasDeTexto(original)) << c.nombre;
+        if (c.lectura == common::Lectura::Leido) {
+            EXPECT_EQ(lineas, common::LineasDeTexto(original)) << c.nombre;
+        }
         // a pass left before its end is read to its end by Termina, and compared the same way
         archivo.Rebobina();
         if (c.lectura == common::Lectura::Leido) {
