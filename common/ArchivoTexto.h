@@ -39,8 +39,7 @@ bool EscribeArchivoTexto(const std::filesystem::path& archivo, const std::vector
 // payments' lines are as short), and small beside the memory of a run.
 inline constexpr std::size_t kLargoMaximoLinea = 256 * 1024;
 
-// What every importer says, and the only thing it does, when its file changed while it was
-// imported: the run is rolled back.
+// The message of every importer whose file changed while it was imported; the run is rolled back.
 inline constexpr std::string_view kMensajeArchivoCambiado =
     "El archivo de importación cambió mientras se importaba. No se importó nada.";
 
@@ -132,8 +131,9 @@ private:
 };
 
 // The lines of a text file's bytes (UTF-8 when they are valid UTF-8, else Windows-1252), without
-// their line ends (LF or CR LF). No lines for no bytes; a last line without its end counts, and an
-// empty line after the last line end counts as a line only when something follows that end.
+// their line ends (LF or CR LF). No lines for no bytes, nor for a UTF-8 byte-order mark alone; a
+// last line without its end counts, and an empty line after the last line end counts as a line
+// only when something follows that end.
 std::vector<std::string> LineasDeTexto(std::string_view bytes);
 // The same lines of a text whose encoding is already known, left as they are.
 std::vector<std::string> PartirLineas(std::string_view texto);
