@@ -53,33 +53,42 @@ bool OnceDigitos(const std::string& ruc) {
     return ruc.size() == 11 && std::all_of(ruc.begin(), ruc.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// The import file opened for its passes; a file that cannot be opened or read stops the run.
-common::ArchivoLineas AbreArchivo(const fs::path& ruta) {
+// The file changed since the structure pass: the run stops with common::kMensajeArchivoCambiado.
+struct ArchivoCambiado {};
+
+// The import file opened and its structure pass made (the first pass over it), its outcome in
+// `estructura`: a line with the wrong number of fields anywhere outweighs a line without its final
+// separator, and ends the pass; so does a line longer than any this import takes. A file that
+// cannot be opened or read stops the run.
+common::ArchivoLineas AbreArchivo(const fs::path& ruta, Estructura& estructura) {
     std::error_code ec;
     if (!fs::is_regular_file(ruta, ec)) throw FallaArchivo{ruta.string()};
+    estructura = Estructura::Correcta;
     common::ArchivoLineas archivo;
-    if (archivo.Abre(ruta) != common::Lectura::Leido) throw FallaArchivo{ruta.string()};
-    return archivo;
+    // The checks look at "|" and blanks alone, which read alike in either encoding.
+    const common::Lectura lectura = archivo.Abre(ruta, [&estructura](std::string_view bytes) {
+        const Estructura e = EstructuraDeLinea(bytes);
+        if (e != Estructura::Correcta) estructura = e;
+        return e != Estructura::CamposIncorrectos;
+    });
+    switch (lectura) {
+    case common::Lectura::Leido:
+    case common::Lectura::Detenida: return archivo;
+    case common::Lectura::LineaLarga: estructura = Estructura::CamposIncorrectos; return archivo;
+    case common::Lectura::Cambiado: throw ArchivoCambiado{};
+    case common::Lectura::NoSeAbre:
+    case common::Lectura::FallaAlLeer: break;
+    }
+    throw FallaArchivo{ruta.string()};
 }
 
-// The next line of a pass; false past the last one. A read that fails stops the run.
+// The next line of the load pass; false past the last one. A read that fails stops the run, and
+// so does a pass that did not read what the structure pass read.
 bool LeeLinea(common::ArchivoLineas& archivo, const fs::path& ruta, std::string& linea) {
     if (archivo.Lee(linea)) return true;
+    if (archivo.Estado() == common::Lectura::Cambiado) throw ArchivoCambiado{};
     if (archivo.Estado() != common::Lectura::Leido) throw FallaArchivo{ruta.string()};
     return false;
-}
-
-// The structure of the whole file, one line at a time: a line with the wrong number of fields
-// anywhere outweighs a line without its final separator.
-Estructura RevisaEstructura(common::ArchivoLineas& archivo, const fs::path& ruta) {
-    Estructura peor = Estructura::Correcta;
-    std::vector<std::string> una(1);
-    while (LeeLinea(archivo, ruta, una[0])) {
-        const Estructura e = balance::RevisaEstructura(una);
-        if (e == Estructura::CamposIncorrectos) return e;
-        if (e != Estructura::Correcta) peor = e;
-    }
-    return peor;
 }
 
 // An account of the chart: its code as stored and its kind.
@@ -145,6 +154,9 @@ FinImportacion ImportacionBalance::Acepta(const std::string& carpeta, const std:
         } catch (const FallaArchivo& e) {
             fin = FinImportacion::Detenida;
             c.aviso = Errores_Transferencia(kErrorArchivo, DescripcionFallaArchivo(e.ruta));
+        } catch (const ArchivoCambiado&) {
+            fin = FinImportacion::Detenida;
+            c.aviso = Aviso{std::string(common::kMensajeArchivoCambiado), ui::vbCritical, std::string(kTituloImportacion)};
         }
         corrida_ = nullptr;
         aviso = std::move(c.aviso);
@@ -178,9 +190,8 @@ FinImportacion ImportacionBalance::corre(Corrida& c, const std::string& carpeta,
     const fs::path entrada = vb::EntryWithoutCase(carpeta, nombre);
     std::error_code ec;
     if (!fs::exists(entrada, ec)) return detenida(std::string(kMensajeNoEncontrado), ui::vbCritical, "Error");
-    common::ArchivoLineas lineas = AbreArchivo(entrada);
-
-    const Estructura estructura = RevisaEstructura(lineas, entrada);
+    Estructura estructura = Estructura::Correcta;
+    common::ArchivoLineas lineas = AbreArchivo(entrada, estructura);
     if (estructura == Estructura::CamposIncorrectos)
         return detenida(std::string(kMensajeCampos), ui::vbCritical, std::string(kTituloImportacion));
     if (!files::ReplacePrivateFile(archivoErrores_, "")) throw FallaArchivo{archivoErrores_};
@@ -262,6 +273,7 @@ FinImportacion ImportacionBalance::corre(Corrida& c, const std::string& carpeta,
         contando_ = true;
     }
 
+    // The load pass ended at the end of the file, and read what the structure pass checked.
     c.transaccion->Commit();
     c.transaccion.reset();
     c.filas.Close();

@@ -14,10 +14,12 @@
 // A run either completes or changes nothing: the rebuild and every row it loads are one
 // transaction, committed when the run reaches the end of the file (rejected lines are part of a
 // completed run) and rolled back at every stop (a message box says why) and at Cancela. The error
-// file keeps what a stopped or cancelled run wrote.
+// file keeps what a stopped or cancelled run wrote. A run loads only what its structure pass
+// checked: a file that changed between or during the passes stops it at the end of the load pass,
+// before the commit, with common::kMensajeArchivoCambiado.
 //
-// Costs: the file is read once into memory and its lines passed over three times; the chart is
-// read once; one row update per accepted line (through one record set of the working table, by the
+// Costs: the file is read twice, a line at a time (the structure pass, then the load pass), a
+// line at most common::kLargoMaximoLinea bytes; the chart is read once; one row update per accepted line (through one record set of the working table, by the
 // row's identity); the pending events at most every 50 ms.
 #include <chrono>
 #include <functional>

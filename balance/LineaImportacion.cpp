@@ -114,14 +114,22 @@ std::array<std::optional<std::string>, 14> CalculaFila(const LineaImportada& lin
     return fila;
 }
 
-Estructura RevisaEstructura(const std::vector<std::string>& lineas) {
-    for (const std::string& l : lineas)
-        if (std::count(l.begin(), l.end(), '|') != 7) return Estructura::CamposIncorrectos;
-    for (const std::string& l : lineas) {
-        const std::string recortada = vb::RTrim(l);
-        if (!recortada.empty() && recortada.back() != '|') return Estructura::SinSeparadorFinal;
-    }
+Estructura EstructuraDeLinea(std::string_view linea) {
+    if (std::count(linea.begin(), linea.end(), '|') != 7) return Estructura::CamposIncorrectos;
+    // the last character other than a blank, of a line that is not blank
+    const std::size_t ultimo = linea.find_last_not_of(' ');
+    if (ultimo != std::string_view::npos && linea[ultimo] != '|') return Estructura::SinSeparadorFinal;
     return Estructura::Correcta;
+}
+
+Estructura RevisaEstructura(const std::vector<std::string>& lineas) {
+    Estructura peor = Estructura::Correcta;
+    for (const std::string& l : lineas) {
+        const Estructura e = EstructuraDeLinea(l);
+        if (e == Estructura::CamposIncorrectos) return e;
+        if (e != Estructura::Correcta) peor = e;
+    }
+    return peor;
 }
 
 }  // namespace balance

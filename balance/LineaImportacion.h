@@ -44,6 +44,8 @@ std::array<std::optional<std::string>, 14> CalculaFila(const LineaImportada& lin
 // non-blank line is "|".
 enum class Estructura { Correcta, CamposIncorrectos, SinSeparadorFinal };
 Estructura RevisaEstructura(const std::vector<std::string>& lineas);
+// The two checks of one line: CamposIncorrectos before SinSeparadorFinal.
+Estructura EstructuraDeLinea(std::string_view linea);
 
 inline constexpr std::string_view kMensajeCampos = "El archivo de importación no tiene el número de campos correctos";
 inline constexpr std::string_view kMensajeSeparador = "Cada línea del archivo debe terminar con el separador |";

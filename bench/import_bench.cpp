@@ -1,11 +1,18 @@
 // The box-detail import of a generated file of 100,000 lines (one in ten rejected by its checks, one
 // in ten an update of an earlier line) through the text importers' engine: structure pass, checks,
-// key look-up, insert or update, error report, one transaction. Beside it, raw SQLite doing per
-// line the split, the same key look-up and the insert or update with prepared statements in one
-// transaction. Both give lines a second.
+// key look-up, insert or update, error report, one transaction, and the comparison of the import
+// pass with the structure pass. Beside it, raw SQLite doing per line the split, the same key
+// look-up and the insert or update with prepared statements in one transaction. Both give lines a
+// second. Goal: the engine within 2 times raw SQLite's time. BM_CasillaRatio times both sides in
+// each iteration, in turn first, so both meet the same machine load; its counters and the summary
+// printed at the end give the ratio of one run.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -51,52 +58,53 @@ fs::path Archivo() {
 
 void Vacia() { core::Prog().goBaseDatos.Execute("DELETE * FROM TMPF945CASEF"); }
 
-void BM_MotorCasilla(benchmark::State& state) {
-    benchsupport::AbrePrograma("import_bench");
-    const fs::path archivo = Archivo();
+// The engine's import of the file into an emptied table; false when it did not count as expected.
+bool Motor() {
     core::Programa& p = core::Prog();
-    for (auto _ : state) {
-        state.PauseTiming();
-        Vacia();
-        importers::ImportadorTexto m(importers::DisenoCasilla(), p.goBaseDatos, *p.goUtil, {kRuc, "2007", "0941", "301", ""});
-        m.carpetaReportes = p.gsRutaRpt;
-        m.usuario = p.gsUsuario;
-        m.muestraReporte = [](const std::string&) {};
-        m.Carga();
-        state.ResumeTiming();
-        const bool ok = m.ImportaArchivo(archivo);
-        if (!ok || m.nAgregados != kLineas * 8 / 10 || m.nModificados != kLineas / 10 || m.nRechazados != kLineas / 10)
-            state.SkipWithError("the run did not count as expected");
-    }
-    state.counters["lines_per_s"] = benchmark::Counter(static_cast<double>(kLineas) * state.iterations(),
-                                                       benchmark::Counter::kIsRate);
+    importers::ImportadorTexto m(importers::DisenoCasilla(), p.goBaseDatos, *p.goUtil, {kRuc, "2007", "0941", "301", ""});
+    m.carpetaReportes = p.gsRutaRpt;
+    m.usuario = p.gsUsuario;
+    m.muestraReporte = [](const std::string&) {};
+    m.Carga();
+    const bool ok = m.ImportaArchivo(Archivo());
+    return ok && m.nAgregados == kLineas * 8 / 10 && m.nModificados == kLineas / 10 && m.nRechazados == kLineas / 10;
 }
-BENCHMARK(BM_MotorCasilla)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_SqliteCasilla(benchmark::State& state) {
-    benchsupport::AbrePrograma("import_bench");
-    const fs::path archivo = Archivo();
-    sqlite3* db = benchsupport::AbreSqlite(core::Prog().gsRutaBase);
-    if (!db) state.SkipWithError("the database did not open");
-    const char* clave = " WHERE tip_doc_d=6 AND doc_id_d=?1 AND periodo='2007' AND formulario='0941' AND semana=0 AND casilla='301' "
-                        "AND tipo_doc=?2 AND nro_doc=?3";
-    sqlite3_stmt *busca = nullptr, *inserta = nullptr, *actualiza = nullptr;
-    sqlite3_prepare_v2(db, (std::string("SELECT count(*) FROM TMPF945CASEF") + clave).c_str(), -1, &busca, nullptr);
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO TMPF945CASEF (tip_doc_d, doc_id_d, periodo, formulario, semana, casilla, tipo_doc, "
-                       "nro_doc, tipo_des, des_nom_razon, des_apellido_p, des_apellido_m, des_nombres, saldo, cnumero) "
-                       "VALUES (6, ?1, '2007', '0941', 0, '301', ?2, ?3, '1', ?4, ?5, ?6, ?7, ?8, '000000')",
-                       -1, &inserta, nullptr);
-    sqlite3_prepare_v2(db,
-                       (std::string("UPDATE TMPF945CASEF SET tipo_des='1', des_nom_razon=?4, des_apellido_p=?5, "
-                                    "des_apellido_m=?6, des_nombres=?7, saldo=?8, cnumero='000000'") + clave).c_str(),
-                       -1, &actualiza, nullptr);
-    for (auto _ : state) {
-        state.PauseTiming();
-        Vacia();
-        state.ResumeTiming();
-        std::ifstream f(archivo, std::ios::binary);
-        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+// Raw SQLite over the same file: its statements, prepared once.
+class Crudo {
+public:
+    Crudo() {
+        db_ = benchsupport::AbreSqlite(core::Prog().gsRutaBase);
+        if (!db_) return;
+        const char* clave = " WHERE tip_doc_d=6 AND doc_id_d=?1 AND periodo='2007' AND formulario='0941' AND semana=0 AND casilla='301' "
+                            "AND tipo_doc=?2 AND nro_doc=?3";
+        sqlite3_prepare_v2(db_, (std::string("SELECT count(*) FROM TMPF945CASEF") + clave).c_str(), -1, &busca_, nullptr);
+        sqlite3_prepare_v2(db_,
+                           "INSERT INTO TMPF945CASEF (tip_doc_d, doc_id_d, periodo, formulario, semana, casilla, tipo_doc, "
+                           "nro_doc, tipo_des, des_nom_razon, des_apellido_p, des_apellido_m, des_nombres, saldo, cnumero) "
+                           "VALUES (6, ?1, '2007', '0941', 0, '301', ?2, ?3, '1', ?4, ?5, ?6, ?7, ?8, '000000')",
+                           -1, &inserta_, nullptr);
+        sqlite3_prepare_v2(db_,
+                           (std::string("UPDATE TMPF945CASEF SET tipo_des='1', des_nom_razon=?4, des_apellido_p=?5, "
+                                        "des_apellido_m=?6, des_nombres=?7, saldo=?8, cnumero='000000'") + clave).c_str(),
+                           -1, &actualiza_, nullptr);
+    }
+    ~Crudo() {
+        sqlite3_finalize(busca_);
+        sqlite3_finalize(inserta_);
+        sqlite3_finalize(actualiza_);
+        sqlite3_close(db_);
+    }
+    Crudo(const Crudo&) = delete;
+    Crudo& operator=(const Crudo&) = delete;
+
+    bool Abierto() const { return db_ && busca_ && inserta_ && actualiza_; }
+
+    // The file into an emptied table; the failure's message, or "" when it went through.
+    std::string Importa() {
+        std::string falla;
+        std::ifstream f(Archivo(), std::ios::binary);
+        sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         for (std::string linea; std::getline(f, linea);) {
             if (!linea.empty() && linea.back() == '\r') linea.pop_back();
             std::vector<std::string> c;
@@ -104,13 +112,13 @@ void BM_SqliteCasilla(benchmark::State& state) {
             for (std::size_t fin; (fin = linea.find('|', inicio)) != std::string::npos; inicio = fin + 1)
                 c.push_back(linea.substr(inicio, fin - inicio));
             if (c.size() != 8 || c[0] == "8") continue;   // the rejected lines write nothing
-            sqlite3_bind_text(busca, 1, kRuc.c_str(), -1, SQLITE_STATIC);
-            sqlite3_bind_int(busca, 2, std::stoi(c[0]));
-            sqlite3_bind_text(busca, 3, c[1].c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_step(busca);
-            const bool existe = sqlite3_column_int(busca, 0) > 0;
-            sqlite3_reset(busca);
-            sqlite3_stmt* s = existe ? actualiza : inserta;
+            sqlite3_bind_text(busca_, 1, kRuc.c_str(), -1, SQLITE_STATIC);
+            sqlite3_bind_int(busca_, 2, std::stoi(c[0]));
+            sqlite3_bind_text(busca_, 3, c[1].c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_step(busca_);
+            const bool existe = sqlite3_column_int(busca_, 0) > 0;
+            sqlite3_reset(busca_);
+            sqlite3_stmt* s = existe ? actualiza_ : inserta_;
             const std::string nombre = c[3] + " " + c[4] + ", " + c[5];
             sqlite3_bind_text(s, 1, kRuc.c_str(), -1, SQLITE_STATIC);
             sqlite3_bind_int(s, 2, std::stoi(c[0]));
@@ -120,20 +128,135 @@ void BM_SqliteCasilla(benchmark::State& state) {
             sqlite3_bind_text(s, 6, c[4].c_str(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_text(s, 7, c[5].c_str(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_text(s, 8, c[7].c_str(), -1, SQLITE_TRANSIENT);
-            if (sqlite3_step(s) != SQLITE_DONE) state.SkipWithError(sqlite3_errmsg(db));
+            if (sqlite3_step(s) != SQLITE_DONE && falla.empty()) falla = sqlite3_errmsg(db_);
             sqlite3_reset(s);
         }
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+        return falla;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt *busca_ = nullptr, *inserta_ = nullptr, *actualiza_ = nullptr;
+};
+
+void BM_MotorCasilla(benchmark::State& state) {
+    benchsupport::AbrePrograma("import_bench");
+    Archivo();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Vacia();
+        state.ResumeTiming();
+        if (!Motor()) state.SkipWithError("the run did not count as expected");
     }
     state.counters["lines_per_s"] = benchmark::Counter(static_cast<double>(kLineas) * state.iterations(),
                                                        benchmark::Counter::kIsRate);
-    sqlite3_finalize(busca);
-    sqlite3_finalize(inserta);
-    sqlite3_finalize(actualiza);
-    sqlite3_close(db);
+}
+BENCHMARK(BM_MotorCasilla)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SqliteCasilla(benchmark::State& state) {
+    benchsupport::AbrePrograma("import_bench");
+    Archivo();
+    Crudo crudo;
+    if (!crudo.Abierto()) state.SkipWithError("the database did not open");
+    for (auto _ : state) {
+        state.PauseTiming();
+        Vacia();
+        state.ResumeTiming();
+        if (const std::string falla = crudo.Importa(); !falla.empty()) state.SkipWithError(falla.c_str());
+    }
+    state.counters["lines_per_s"] = benchmark::Counter(static_cast<double>(kLineas) * state.iterations(),
+                                                       benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SqliteCasilla)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// ---- the goal, measured side by side ----------------------------------------------------------
+
+using Reloj = std::chrono::steady_clock;
+
+// The times of each side, iteration by iteration. Medians are reported: a moment of load on a
+// shared machine lands on one side of one iteration and moves a median little.
+struct Pareja {
+    std::vector<double> crudo, motor, razon;   // elapsed seconds; engine over raw
+    std::vector<double> razonCpu;              // the same ratio of the thread's processor time
+};
+Pareja pareja;
+constexpr double kMeta = 2.0;
+
+// Processor time of this thread: apart from the time the machine gives other programs and from
+// waits for the disk.
+double SegundosCpu() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+double Mediana(std::vector<double> v, std::size_t desde = 0) {
+    if (desde >= v.size()) return 0;
+    auto medio = v.begin() + static_cast<long>(desde + (v.size() - desde) / 2);
+    std::nth_element(v.begin() + static_cast<long>(desde), medio, v.end());
+    return *medio;
+}
+
+// One side of an iteration on an emptied table: its elapsed and processor seconds.
+template <class Trabajo>
+void Mide(Trabajo trabajo, double& transcurrido, double& cpu) {
+    Vacia();
+    const double c = SegundosCpu();
+    const auto t = Reloj::now();
+    trabajo();
+    transcurrido = std::chrono::duration<double>(Reloj::now() - t).count();
+    cpu = SegundosCpu() - c;
+}
+
+void BM_CasillaRatio(benchmark::State& state) {
+    benchsupport::AbrePrograma("import_bench");
+    Archivo();
+    Crudo crudo;
+    if (!crudo.Abierto()) state.SkipWithError("the database did not open");
+    const std::size_t desde = pareja.razon.size();
+    long i = 0;
+    for (auto _ : state) {
+        double c = 0, m = 0, cpuC = 0, cpuM = 0;
+        bool ok = true;
+        std::string falla;
+        const auto ladoCrudo = [&] { Mide([&] { falla = crudo.Importa(); }, c, cpuC); };
+        const auto ladoMotor = [&] { Mide([&] { ok = Motor(); }, m, cpuM); };
+        // the raw side first on even iterations
+        if (i++ % 2 == 0) {
+            ladoCrudo();
+            ladoMotor();
+        } else {
+            ladoMotor();
+            ladoCrudo();
+        }
+        if (!ok) state.SkipWithError("the run did not count as expected");
+        if (!falla.empty()) state.SkipWithError(falla.c_str());
+        pareja.crudo.push_back(c);
+        pareja.motor.push_back(m);
+        pareja.razon.push_back(m / c);
+        pareja.razonCpu.push_back(cpuC > 0 ? cpuM / cpuC : 0);
+        state.SetIterationTime(c + m);
+    }
+    state.counters["raw_ms"] = Mediana(pareja.crudo, desde) * 1e3;
+    state.counters["engine_ms"] = Mediana(pareja.motor, desde) * 1e3;
+    state.counters["ratio"] = Mediana(pareja.razon, desde);
+    state.counters["cpu_ratio"] = Mediana(pareja.razonCpu, desde);
+}
+BENCHMARK(BM_CasillaRatio)->Unit(benchmark::kMillisecond)->UseManualTime()->Apply(benchsupport::TiempoMinimo<10.0>);
+
+void ImprimeResumen() {
+    if (pareja.razon.empty()) return;
+    std::printf("Box detail %d lines: engine %.1f ms, raw SQLite %.1f ms, ratio %.2f (goal %.2f), processor time "
+                "ratio %.2f; medians of %zu paired iterations\n",
+                kLineas, Mediana(pareja.motor) * 1e3, Mediana(pareja.crudo) * 1e3, Mediana(pareja.razon), kMeta,
+                Mediana(pareja.razonCpu), pareja.razon.size());
+}
+
 }  // namespace
 
-TAXDESK_BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    const int estado = benchsupport::Corre(argc, argv);
+    ImprimeResumen();
+    return estado;
+}

@@ -1,8 +1,11 @@
 #include "common/ArchivoTexto.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -24,7 +27,62 @@ bool EscribeArchivoTexto(const std::filesystem::path& archivo, const std::vector
 namespace {
 constexpr std::size_t kBloque = 65536;
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
+// True when every byte is ASCII, eight at a time: most lines of an import file are, and they are
+// UTF-8 without a closer look.
+bool Ascii(std::string_view s) {
+    std::uint64_t o = 0;
+    const char* p = s.data();
+    std::size_t n = s.size();
+    for (; n >= 8; p += 8, n -= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        o |= w;
+    }
+    for (; n > 0; ++p, --n) o |= static_cast<unsigned char>(*p);
+    return (o & 0x8080808080808080ULL) == 0;
+}
+
+std::uint64_t Palabra(const void* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    return w;
+}
+
+std::uint64_t Mezcla(std::uint64_t h, std::uint64_t w) { return (std::rotl(h, 5) ^ w) * 0x517CC1B727220A95ULL; }
+
+std::string_view SinCr(std::string_view bytes) {
+    if (!bytes.empty() && bytes.back() == '\r') bytes.remove_suffix(1);
+    return bytes;
+}
 }  // namespace
+
+void ArchivoLineas::Huella::Suma(const char* p, std::size_t n) {
+    bytes += n;
+    if (enEspera > 0) {
+        const std::size_t toma = std::min(n, sizeof espera - enEspera);
+        std::memcpy(espera + enEspera, p, toma);
+        enEspera += toma;
+        p += toma;
+        n -= toma;
+        if (enEspera < sizeof espera) return;
+        h = Mezcla(h, Palabra(espera));
+        enEspera = 0;
+    }
+    for (; n >= 8; p += 8, n -= 8) h = Mezcla(h, Palabra(p));
+    std::memcpy(espera, p, n);
+    enEspera = n;
+}
+
+std::uint64_t ArchivoLineas::Huella::Valor() const {
+    std::uint64_t v = h;
+    if (enEspera > 0) {
+        unsigned char resto[8] = {};
+        std::memcpy(resto, espera, enEspera);
+        v = Mezcla(v, Palabra(resto));
+    }
+    return Mezcla(v, bytes);
+}
 
 ArchivoLineas::ArchivoLineas() = default;
 
@@ -42,30 +100,48 @@ ArchivoLineas& ArchivoLineas::operator=(ArchivoLineas&& otro) noexcept {
     posicion_ = otro.posicion_;
     llenos_ = otro.llenos_;
     agotado_ = otro.agotado_;
-    primera_ = otro.primera_;
+    primeraPasada_ = otro.primeraPasada_;
+    lineasPasada_ = otro.lineasPasada_;
     utf8_ = otro.utf8_;
     lineas_ = otro.lineas_;
     estado_ = otro.estado_;
     cruda_ = std::move(otro.cruda_);
+    huella_ = otro.huella_;
+    selloInicial_ = otro.selloInicial_;
+    huellaPrimera_ = otro.huellaPrimera_;
+    bytesPrimera_ = otro.bytesPrimera_;
     return *this;
 }
 
-Lectura ArchivoLineas::Abre(const std::filesystem::path& ruta) {
+ArchivoLineas::Sello ArchivoLineas::sello() const {
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0) return {};
+    return {static_cast<long long>(st.st_size), static_cast<long long>(st.st_mtim.tv_sec),
+            static_cast<long long>(st.st_mtim.tv_nsec)};
+}
+
+Lectura ArchivoLineas::Abre(const std::filesystem::path& ruta, const Revision& revisa) {
     *this = ArchivoLineas();
     fd_ = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd_ < 0) return estado_ = Lectura::NoSeAbre;
     estado_ = Lectura::Leido;
+    selloInicial_ = sello();
     bloque_.resize(kBloque);
     // A LF is never part of a character of several bytes: the file is valid UTF-8 exactly when
     // each of its lines is.
     while (leeCruda(cruda_)) {
         ++lineas_;
-        if (utf8_ && !vb::IsUtf8(cruda_)) utf8_ = false;
+        if (utf8_ && !Ascii(cruda_) && !vb::IsUtf8(cruda_)) utf8_ = false;
+        if (revisa && !revisa(SinCr(cruda_))) {
+            estado_ = Lectura::Detenida;
+            break;
+        }
     }
     if (estado_ != Lectura::Leido) {
-        lineas_ = 0;
+        if (estado_ != Lectura::Detenida) lineas_ = 0;
         return estado_;
     }
+    primeraPasada_ = false;
     Rebobina();
     return estado_;
 }
@@ -78,7 +154,20 @@ void ArchivoLineas::Rebobina() {
     }
     posicion_ = llenos_ = 0;
     agotado_ = false;
-    primera_ = true;
+    lineasPasada_ = 0;
+    huella_ = Huella();
+}
+
+void ArchivoLineas::finDePasada() {
+    const bool igual = primeraPasada_
+        // the first pass read what the file held when it was opened, and the file held still
+        ? static_cast<long long>(huella_.bytes) == selloInicial_.tamano && sello() == selloInicial_
+        : huella_.bytes == bytesPrimera_ && huella_.Valor() == huellaPrimera_ && sello() == selloInicial_;
+    if (primeraPasada_) {
+        huellaPrimera_ = huella_.Valor();
+        bytesPrimera_ = huella_.bytes;
+    }
+    if (!igual) estado_ = Lectura::Cambiado;
 }
 
 bool ArchivoLineas::leeCruda(std::string& linea) {
@@ -86,7 +175,7 @@ bool ArchivoLineas::leeCruda(std::string& linea) {
     if (fd_ < 0 || estado_ != Lectura::Leido) return false;
     for (;;) {
         if (posicion_ == llenos_) {
-            if (agotado_) return !linea.empty();
+            if (agotado_) return false;
             const ssize_t leidos = ::read(fd_, bloque_.data(), bloque_.size());
             if (leidos < 0) {
                 if (errno == EINTR) continue;
@@ -96,21 +185,36 @@ bool ArchivoLineas::leeCruda(std::string& linea) {
             }
             posicion_ = 0;
             llenos_ = static_cast<std::size_t>(leidos);
-            // A last line without its end counts; nothing after the last line end adds a line.
+            huella_.Suma(bloque_.data(), llenos_);
             if (leidos == 0) {
                 agotado_ = true;
-                return !linea.empty();
+                finDePasada();
+                // A last line without its end counts; nothing after the last line end adds a line,
+                // and neither does a byte-order mark alone.
+                const bool hayLinea = !linea.empty() && !(lineasPasada_ == 0 && linea == kBom);
+                if (estado_ != Lectura::Leido || !hayLinea) {
+                    linea.clear();
+                    return false;
+                }
+                ++lineasPasada_;
+                return true;
             }
         }
         const char* inicio = bloque_.data() + posicion_;
         const auto* fin = static_cast<const char*>(std::memchr(inicio, '\n', llenos_ - posicion_));
+        const std::size_t trozo = fin ? static_cast<std::size_t>(fin - inicio) : llenos_ - posicion_;
+        if (linea.size() + trozo > kLargoMaximoLinea) {
+            // Every line of the first pass was within the bound: a longer one now is a change.
+            estado_ = primeraPasada_ ? Lectura::LineaLarga : Lectura::Cambiado;
+            linea.clear();
+            return false;
+        }
+        linea.append(inicio, trozo);
+        posicion_ += trozo + (fin ? 1 : 0);
         if (fin) {
-            linea.append(inicio, static_cast<std::size_t>(fin - inicio));
-            posicion_ += static_cast<std::size_t>(fin - inicio) + 1;
+            ++lineasPasada_;
             return true;
         }
-        linea.append(inicio, llenos_ - posicion_);
-        posicion_ = llenos_;
     }
 }
 
@@ -120,11 +224,17 @@ bool ArchivoLineas::Lee(std::string& linea) {
         return false;
     }
     std::string_view bytes = cruda_;
-    if (primera_ && utf8_ && bytes.starts_with(kBom)) bytes.remove_prefix(kBom.size());
-    primera_ = false;
-    linea = utf8_ ? std::string(bytes) : vb::FromWindows1252(bytes);
-    if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+    if (lineasPasada_ == 1 && utf8_ && bytes.starts_with(kBom)) bytes.remove_prefix(kBom.size());
+    bytes = SinCr(bytes);
+    if (utf8_) linea.assign(bytes);
+    else linea = vb::FromWindows1252(bytes);
     return true;
+}
+
+Lectura ArchivoLineas::Termina() {
+    while (leeCruda(cruda_)) {
+    }
+    return estado_;
 }
 
 std::vector<std::string> LineasDeTexto(std::string_view bytes) { return PartirLineas(vb::DecodeExternal(bytes)); }

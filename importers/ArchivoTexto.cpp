@@ -6,42 +6,73 @@
 
 namespace importers {
 
+ArchivoCambiado::ArchivoCambiado() : std::runtime_error(std::string(common::kMensajeArchivoCambiado)) {}
+
 namespace {
 [[noreturn]] void FallaLectura() { throw vb::Error(57, "Error de E/S en el dispositivo."); }
-}  // namespace
 
-common::ArchivoLineas AbreArchivo(const std::filesystem::path& ruta) {
+// A pass that ended before its end: why.
+[[noreturn]] void FallaPasada(common::Lectura lectura) {
+    if (lectura == common::Lectura::Cambiado) throw ArchivoCambiado();
+    FallaLectura();
+}
+
+// The file opened, its first pass made with the check when given.
+common::ArchivoLineas Abre(const std::filesystem::path& ruta, const common::ArchivoLineas::Revision& revisa,
+                           Estructura& estructura) {
+    estructura = Estructura::Correcta;
     common::ArchivoLineas archivo;
-    switch (archivo.Abre(ruta)) {
+    const common::Lectura lectura = archivo.Abre(ruta, revisa);
+    switch (lectura) {
     case common::Lectura::NoSeAbre: throw vb::Error(53, "No se ha encontrado el archivo.");
-    case common::Lectura::FallaAlLeer: FallaLectura();
     case common::Lectura::Leido: break;
+    case common::Lectura::Detenida: return archivo;
+    case common::Lectura::LineaLarga: estructura = Estructura::SinSeparadorFinal; return archivo;
+    case common::Lectura::FallaAlLeer:
+    case common::Lectura::Cambiado: FallaPasada(lectura);
     }
     if (archivo.Lineas() == 0) throw vb::Error(62, "La entrada ha sobrepasado el final del archivo.");
     return archivo;
 }
 
+}  // namespace
+
+common::ArchivoLineas AbreArchivo(const std::filesystem::path& ruta, int campos, Estructura& estructura) {
+    return Abre(
+        ruta,
+        [&estructura, campos](std::string_view bytes) {
+            // The checks look at "|" and blanks alone, which read alike in either encoding.
+            estructura = EstructuraDeLinea(bytes, campos);
+            return estructura == Estructura::Correcta;
+        },
+        estructura);
+}
+
+common::ArchivoLineas AbreArchivo(const std::filesystem::path& ruta) {
+    Estructura e;
+    return Abre(ruta, {}, e);
+}
+
 bool LeeLinea(common::ArchivoLineas& archivo, std::string& linea) {
     if (archivo.Lee(linea)) return true;
-    if (archivo.Estado() != common::Lectura::Leido) FallaLectura();
+    if (archivo.Estado() != common::Lectura::Leido) FallaPasada(archivo.Estado());
     return false;
 }
 
+void TerminaPasada(common::ArchivoLineas& archivo) {
+    if (archivo.Termina() != common::Lectura::Leido) FallaPasada(archivo.Estado());
+}
+
 Estructura EstructuraDeLinea(std::string_view linea, int campos) {
-    const std::string recortada = vb::Trim(linea);
-    if (recortada.empty() || recortada.back() != kSeparador) return Estructura::SinSeparadorFinal;
+    // the last character other than a blank
+    const std::size_t ultimo = linea.find_last_not_of(' ');
+    if (ultimo == std::string_view::npos || linea[ultimo] != kSeparador) return Estructura::SinSeparadorFinal;
     if (std::count(linea.begin(), linea.end(), kSeparador) != campos) return Estructura::NumeroCampos;
     return Estructura::Correcta;
 }
 
 Estructura RevisaEstructura(const std::vector<std::string>& lineas, int campos) {
     for (const std::string& l : lineas)
-        if (const Estructura e = EstructuraDeLinea(l, campos); e != Estructura::Correcta) return e;
-    return Estructura::Correcta;
-}
-
-Estructura RevisaEstructura(common::ArchivoLineas& archivo, int campos) {
-    for (std::string l; LeeLinea(archivo, l);)
         if (const Estructura e = EstructuraDeLinea(l, campos); e != Estructura::Correcta) return e;
     return Estructura::Correcta;
 }

@@ -1,20 +1,25 @@
 #pragma once
 // The import files of the text importers: lines of fields in which every field, the last one too,
 // is followed by "|". The bytes are read as UTF-8 when the file is valid UTF-8, else as
-// Windows-1252; lines end with CR LF or LF (common::ArchivoLineas). The structure pass checks the
-// whole file before anything is registered or changed; a line is then split into its fields,
-// wherever its separators lie (no column limit).
+// Windows-1252; lines end with CR LF or LF (common::ArchivoLineas). The structure pass, the first
+// pass over the file, checks the whole file before anything is registered or changed; a line is
+// then split into its fields, wherever its separators lie (no column limit), up to the reader's
+// bound on a line's length. The import pass loads only what the structure pass checked: a file
+// that changed since then ends it with ArchivoCambiado.
 //
-//   common::ArchivoLineas archivo = importers::AbreArchivo(ruta);   // vb::Error 53, 57 or 62
-//   if (importers::RevisaEstructura(archivo, 8) == importers::Estructura::Correcta) {
+//   importers::Estructura e;
+//   common::ArchivoLineas archivo = importers::AbreArchivo(ruta, 8, e);   // vb::Error 53, 57 or 62
+//   if (e == importers::Estructura::Correcta) {
 //       archivo.Rebobina();
-//       for (std::string linea; importers::LeeLinea(archivo, linea);)   // vb::Error 57
+//       for (std::string linea; importers::LeeLinea(archivo, linea);)   // vb::Error 57, ArchivoCambiado
 //           std::vector<std::string> campos = importers::Campos(linea, 8);
+//       importers::TerminaPasada(archivo);                             // ArchivoCambiado
 //   }
 //
-// Costs: the memory of one line whatever the file's size; the file is read once when it is
-// opened and once per pass; splitting a line is linear in its length.
+// Costs: the memory of one line whatever the file's size; the file is read once by the structure
+// pass and once by the import pass; splitting a line is linear in its length.
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,24 +34,38 @@ inline constexpr char kSeparador = '|';
 inline constexpr std::string_view kMensajeSeparador = "Cada línea del archivo debe terminar con el separardor |";
 inline constexpr std::string_view kMensajeCampos = "El archivo de Importación no tiene el número de campos correctos";
 
-// The file opened for its passes, at its first line; its lines are those of
-// common::LineasDeTexto. vb::Error 53 when the file cannot be opened, 57 when a read fails, 62
-// when it holds no line at all (an empty file).
-common::ArchivoLineas AbreArchivo(const std::filesystem::path& ruta);
-// The next line of the pass; false past the last one. vb::Error 57 when a read fails.
-bool LeeLinea(common::ArchivoLineas& archivo, std::string& linea);
-
 enum class Estructura {
     Correcta,
-    SinSeparadorFinal,   // a line, trimmed of its blanks, does not end with "|" (an empty line too)
+    SinSeparadorFinal,   // a line, trimmed of its blanks, does not end with "|" (an empty line too,
+                         // and a line longer than common::kLargoMaximoLinea)
     NumeroCampos,        // a line does not hold exactly `campos` separators
 };
+
+// The failure of an import pass over a file that changed since its structure pass; its text is
+// common::kMensajeArchivoCambiado.
+class ArchivoCambiado : public std::runtime_error {
+public:
+    ArchivoCambiado();
+};
+
+// The file opened and its structure pass made (RevisaEstructura's checks, in file order, up to
+// the first line that fails them), its outcome in `estructura`; when Correcta, Rebobina starts the
+// import pass. Its lines are those of common::LineasDeTexto. vb::Error 53 when the file cannot be
+// opened, 57 when a read fails, 62 when it holds no line at all (an empty file, or a byte-order
+// mark alone); ArchivoCambiado when it changed while the pass read it.
+common::ArchivoLineas AbreArchivo(const std::filesystem::path& ruta, int campos, Estructura& estructura);
+// The file opened and read through once, with no structure pass (the same failures).
+common::ArchivoLineas AbreArchivo(const std::filesystem::path& ruta);
+// The next line of the pass; false past the last one. vb::Error 57 when a read fails;
+// ArchivoCambiado at the end of a pass that did not read what the structure pass read.
+bool LeeLinea(common::ArchivoLineas& archivo, std::string& linea);
+// The end of an import pass, also one left before the last line: the rest of the file is read
+// and compared. ArchivoCambiado when the file changed since the structure pass.
+void TerminaPasada(common::ArchivoLineas& archivo);
 // The checks of one line.
 Estructura EstructuraDeLinea(std::string_view linea, int campos);
-// The checks of every line in file order, both on each line before the next one; the file's
-// version reads from its current line to its end (vb::Error 57 when a read fails).
+// The checks of every line in file order, both on each line before the next one.
 Estructura RevisaEstructura(const std::vector<std::string>& lineas, int campos);
-Estructura RevisaEstructura(common::ArchivoLineas& archivo, int campos);
 // The message of a failed structure ("" for Correcta).
 std::string_view MensajeEstructura(Estructura e);
 

@@ -178,8 +178,8 @@ bool ImportadorTexto::ImportaArchivo(const std::filesystem::path& archivo) {
     bool escrita = false;   // the run changed the working table: rows deleted, added or updated
     try {
         // The structure pass, before anything is registered or changed.
-        common::ArchivoLineas lineas = AbreArchivo(archivo);
-        const Estructura e = RevisaEstructura(lineas, d_.campos);
+        Estructura e;
+        common::ArchivoLineas lineas = AbreArchivo(archivo, d_.campos, e);
         if (e != Estructura::Correcta) {
             ui::MsgBox(MensajeEstructura(e), ui::vbCritical, Caption());
             ui::SetScreenMousePointer(0);
@@ -254,6 +254,9 @@ bool ImportadorTexto::ImportaArchivo(const std::filesystem::path& archivo) {
             }
             if (muestraContadores) muestraContadores();
         }
+        // Only what the structure pass checked is committed: the file read to its end (after the
+        // partners' limit too) and compared with that pass.
+        TerminaPasada(lineas);
         db_.CommitTrans();
         transaccion = false;
         // What the run stored is the open declaration's change, to be saved with it.
@@ -269,7 +272,8 @@ bool ImportadorTexto::ImportaArchivo(const std::filesystem::path& archivo) {
             } catch (const std::exception&) {
             }
         }
-        Falla(numero, descripcion);
+        if (dynamic_cast<const ArchivoCambiado*>(&err)) ui::MsgBox(err.what(), ui::vbCritical, Caption());
+        else Falla(numero, descripcion);
         ui::SetScreenMousePointer(0);
         return false;
     }

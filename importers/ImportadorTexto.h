@@ -12,7 +12,9 @@
 //   imp.nAgregados, imp.nRechazados, imp.nModificados, imp.sNombreReporte
 //
 // A run either completes, committing its changes, or ends with the failure box and rolls every
-// change to the working table back (the deletion of the retentions too). The report registry's
+// change to the working table back (the deletion of the retentions too). It loads only what its
+// structure pass checked: a file that changed between or during the passes ends the run, before
+// the commit, with common::kMensajeArchivoCambiado and the rollback. The report registry's
 // row, committed before the run's transaction, and the report file stay in both cases. A run that
 // committed a change to the working table marks the open declaration changed
 // (core::MarcaCambioDeclaracion); one that changed nothing or was rolled back marks nothing.

@@ -41,12 +41,18 @@ std::string SentenciaFila(const GemeloPagos& g) {
 
 }  // namespace
 
-std::optional<std::vector<std::string>> LeeLineasPagos(const std::filesystem::path& archivo) {
+std::optional<std::vector<std::string>> LeeLineasPagos(const std::filesystem::path& archivo,
+                                                       common::Lectura* lectura) {
     common::ArchivoLineas lector;
-    if (lector.Abre(archivo) != common::Lectura::Leido) return std::nullopt;
+    const auto fin = [&lector, lectura] {
+        if (lectura) *lectura = lector.Estado();
+        return lector.Estado() == common::Lectura::Leido;
+    };
+    lector.Abre(archivo);
+    if (!fin()) return std::nullopt;
     std::vector<std::string> lineas;
     for (std::string linea; lector.Lee(linea);) lineas.push_back(std::move(linea));
-    if (lector.Estado() != common::Lectura::Leido) return std::nullopt;
+    if (!fin()) return std::nullopt;
     return lineas;
 }
 

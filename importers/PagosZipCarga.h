@@ -15,16 +15,20 @@
 #include <string>
 #include <vector>
 
+#include "common/ArchivoTexto.h"
 #include "importers/PagosZip.h"
 #include "jet/Jet.h"
 
 namespace importers {
 
 // The lines of the file, decoded, without their line ends (common::ArchivoLineas); nullopt when it
-// cannot be opened or read. The file is a member extracted within its size limit (unzip::Limites),
-// so its lines are held at once. A last line without a line end is a line; a file that ends with a line
-// end has no empty line after it.
-std::optional<std::vector<std::string>> LeeLineasPagos(const std::filesystem::path& archivo);
+// cannot be opened or read, holds a line longer than common::kLargoMaximoLinea, or changed while
+// it was read (`lectura`, when given, tells which). The file is a member extracted within its size
+// limit (unzip::Limites), so its lines are held at once; the check and the transfer work on these
+// lines, read once. A last line without a line end is a line; a file that ends with a line end has
+// no empty line after it.
+std::optional<std::vector<std::string>> LeeLineasPagos(const std::filesystem::path& archivo,
+                                                       common::Lectura* lectura = nullptr);
 
 // The structure check: up to the first blank line, every line trimmed of blanks ends in "|" and
 // holds exactly `separadores` separators as read. An empty file passes.

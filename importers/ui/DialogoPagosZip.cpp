@@ -210,21 +210,27 @@ void DialogoPagosZip::FinComando() {
 
 bool DialogoPagosZip::Transferencia(const std::string& base) {
     const std::string path = base + "1";
-    const auto lineas = LeeLineasPagos(path);
-    if (lineas && !importers::CuentaPye(*lineas, static_cast<std::int16_t>(gemelo_.separadores))) {
+    // One read: the transfer loads the very lines the check passed.
+    common::Lectura lectura = common::Lectura::Leido;
+    const auto lineas = LeeLineasPagos(path, &lectura);
+    if (lectura == common::Lectura::Cambiado) {
+        ui::MsgBox(common::kMensajeArchivoCambiado, ui::vbCritical, Caption());
+        return false;
+    }
+    if (lectura == common::Lectura::LineaLarga ||
+        (lineas && !importers::CuentaPye(*lineas, static_cast<std::int16_t>(gemelo_.separadores)))) {
         ui::MsgBox(kDanado, ui::vbCritical);
         return false;
     }
     pbar1_->SetValue(8);
-    TraDatos(path);
+    TraDatos(lineas);
     return carga_.completa;
 }
 
-void DialogoPagosZip::TraDatos(const std::string& path) {
+void DialogoPagosZip::TraDatos(const std::optional<std::vector<std::string>>& lineas) {
     cmdGrabar_->SetEnabled(false);
     cmdCancelar_->SetEnabled(false);
     carga_ = ResultadoCarga{};
-    const auto lineas = LeeLineasPagos(path);
     if (!lineas) carga_.error = jet::Error(jet::errDisk, "Error de disco o de red.");
     else carga_ = CargaPagos(Prog().goBaseDatos, gemelo_, *lineas, [] { ui::DoEvents(); });
     if (carga_.error) common::MuestraErrorSQL(*carga_.error);

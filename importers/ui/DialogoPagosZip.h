@@ -13,7 +13,9 @@
 //   f.ShowModal();
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "importers/PagosZip.h"
 #include "importers/PagosZipCarga.h"
@@ -47,9 +49,10 @@ public:
     // Checks the payment file `base` + "1" and, when it passes, transfers it (progress 8).
     // "El Archivo esta dañado" when the check fails. True when the kind's rows were replaced.
     bool Transferencia(const std::string& base);
-    // Replaces the kind's TMPACTA rows by the file's lines; a database or read failure shows
-    // the statement's error box and leaves TMPACTA as it was. The outcome is UltimaCarga().
-    void TraDatos(const std::string& path);
+    // Replaces the kind's TMPACTA rows by the file's lines, those the check passed (none: the
+    // file could not be read); a database or read failure shows the statement's error box and
+    // leaves TMPACTA as it was. The outcome is UltimaCarga().
+    void TraDatos(const std::optional<std::vector<std::string>>& lineas);
     const ResultadoCarga& UltimaCarga() const { return carga_; }
 
     // The controls, by the names of the design.

@@ -137,6 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
                "El archivo de importación no tiene el número de campos correctos", ui::vbCritical, "Importar", false},
         Parada{"EightSeparators", {"101|1||||||", "60|||5|||||"}, true, kRuc,
                "El archivo de importación no tiene el número de campos correctos", ui::vbCritical, "Importar", false},
+        Parada{"ALineLongerThanAnyOfTheFile", {"101|1||||||", "60|" + std::string(300000, '5') + "||||||"}, true, kRuc,
+               "El archivo de importación no tiene el número de campos correctos", ui::vbCritical, "Importar", false},
         Parada{"NoFinalSeparator", {"101|1||||||", "60|||5|||| 7 "}, true, kRuc,
                "Cada línea del archivo debe terminar con el separador |", ui::vbCritical, "Error en archivo a cargar",
                true}),
@@ -203,6 +205,40 @@ TEST_F(Importa, AnErrorFileThatCannotBeWrittenStopsWithATechnicalError) {
               "Error Tecnico: 75 Error de acceso a la ruta o al archivo " + falta + "/0941" + kRuc + "2007.Err");
     EXPECT_EQ(cajas->Last().title, "Error");
     EXPECT_EQ(Filas(), antes);
+}
+
+// A run loads only the lines its structure pass checked: the file rewritten in place while the run
+// loads it (from the pending events before its first line, the file longer than what the reader
+// holds at once) stops the run before the commit, and the table is as it was.
+TEST_F(Importa, AFileRewrittenWhileItIsImportedLoadsNothing) {
+    std::vector<std::string> lineas(6000, "101|1||||||");   // 78 kB
+    lineas.push_back("60|||5||||");
+    std::vector<std::string> otroMonto = lineas;
+    otroMonto.back() = "60|||9||||";
+    struct Caso { const char* nombre; std::vector<std::string> nuevas; };
+    const Caso casos[] = {
+        {"an amount changed", otroMonto},
+        {"a line added with eight separators", [&] { auto v = lineas; v.push_back("70|1||||||||"); return v; }()},
+        {"emptied", {}},
+    };
+    for (const Caso& c : casos) {
+        Archivo(lineas);
+        bool reescrito = false;
+        imp->ProcesaEventos = [&] {
+            if (!reescrito) Archivo(c.nuevas);   // in place, the file open
+            reescrito = true;
+        };
+        cajas->Clear();
+        EXPECT_EQ(Corre(), FinImportacion::Detenida) << c.nombre;
+        EXPECT_TRUE(reescrito) << c.nombre;
+        ASSERT_EQ(cajas->Records().size(), 1u) << c.nombre;
+        EXPECT_EQ(cajas->Last().prompt, "El archivo de importación cambió mientras se importaba. No se importó nada.")
+            << c.nombre;
+        EXPECT_EQ(cajas->Last().icon, ui::vbCritical) << c.nombre;
+        EXPECT_EQ(cajas->Last().title, "Importar") << c.nombre;
+        ExpectLabelsInitial();
+        EXPECT_EQ(Filas(), antes) << c.nombre;
+    }
 }
 
 // ---- cancel ------------------------------------------------------------------------------------
@@ -285,15 +321,19 @@ TEST_F(Importa, AFileNamedInLowerCaseIsImported) {
     EXPECT_EQ(Valor("101", "saldos_ini_d").toText(), "100");
 }
 
+// Empty: no byte at all, or the byte-order mark alone that an editor writes for UTF-8.
 TEST_F(Importa, AnEmptyFileLoadsNothingSaysNothingAndLeavesNoErrorFile) {
-    Archivo({});
-    std::ofstream(errores, std::ios::binary) << "an older one";
-    EXPECT_EQ(Corre(), FinImportacion::Completa);
-    EXPECT_TRUE(cajas->Records().empty());
-    EXPECT_FALSE(fs::exists(errores));
-    EXPECT_EQ(Filas().size(), prueba::CatalogoPequeno().size());
-    for (const auto& c : prueba::CatalogoPequeno()) EXPECT_EQ(Montos(c.codigo), "~|~|~|~|~|~|~|~|~|~|~|~|~|~");
-    ExpectLabelsInitial();
+    for (const std::string bytes : {"", "\xEF\xBB\xBF"}) {
+        std::ofstream(carpeta / kNombre, std::ios::binary) << bytes;
+        std::ofstream(errores, std::ios::binary) << "an older one";
+        cajas->Clear();
+        EXPECT_EQ(Corre(), FinImportacion::Completa) << bytes.size();
+        EXPECT_TRUE(cajas->Records().empty()) << bytes.size() << ": " << cajas->Last().prompt;
+        EXPECT_FALSE(fs::exists(errores)) << bytes.size();
+        EXPECT_EQ(Filas().size(), prueba::CatalogoPequeno().size());
+        for (const auto& c : prueba::CatalogoPequeno()) EXPECT_EQ(Montos(c.codigo), "~|~|~|~|~|~|~|~|~|~|~|~|~|~");
+        ExpectLabelsInitial();
+    }
 }
 
 TEST_F(Importa, RejectedLinesGoToTheErrorFileAndTheOthersAreLoaded) {

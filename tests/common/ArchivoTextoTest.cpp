@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,7 @@ TEST(ArchivoTexto, LineasEnCualquierCodificacionYFinDeLinea) {
         {"a|\r\n\r\n", {"a|", ""}},                        // an empty line after the last one counts
         {"a|\r\n   \r\n", {"a|", "   "}},
         {"\n", {""}},
+        {"\xEF\xBB\xBF", {}},                              // a byte-order mark alone is no line
         {"a|\r", {"a|"}},
         {"a|\n\r", {"a|", ""}},
         {"\xC3\x91" "and\xC3\xBA|\r\n", {"Ñandú|"}},       // UTF-8
@@ -73,6 +76,8 @@ TEST_F(ArchivoLineas, LasLineasSonLasDelArchivoEntero) {
         "a|\r",
         "a|\n\r",
         "\xEF\xBB\xBF" "a|\r\n\xEF\xBB\xBF" "b|\r\n",                   // a BOM only at the start is dropped
+        "\xEF\xBB\xBF",                                                    // a BOM alone is no line
+        "\xEF\xBB\xBF\r\n",                                              // but a BOM and a line end are one
         "\xC3\x91" "and\xC3\xBA|\r\n",                                     // UTF-8
         "\xD1" "and\xFA|\r\n",                                              // Windows-1252
         "\xEF\xBB\xBF" "\xC3\x91|\r\n" + bloque + "\r\n\xD1|",             // Windows-1252 decided by the last line
@@ -131,6 +136,121 @@ TEST_F(ArchivoLineas, LeerUnArchivoGrandeNoLoGuardaEntero) {
         for (std::string l; archivo.Lee(l);) largo += static_cast<long long>(l.size());
     EXPECT_GT(largo, (kMegas << 20) / 2);
     EXPECT_LT(testsupport::PicoMemoriaKb() - antes, 8 * 1024) << "kB beyond what the process held before reading";
+}
+
+// A line longer than the bound ends the first pass; a line of the bound's length is read whole.
+TEST_F(ArchivoLineas, UnaLineaMasLargaQueElLimiteTerminaLaPrimeraPasada) {
+    const std::string limite(common::kLargoMaximoLinea, 'x');
+    struct Caso { const char* nombre; std::string bytes; common::Lectura lectura; long long lineas; };
+    const Caso casos[] = {
+        {"a line of the bound", "a|\r\n" + limite + "\nb|", common::Lectura::Leido, 3},
+        {"a line of the bound and its CR", "a|\r\n" + limite.substr(1) + "\r\nb|", common::Lectura::Leido, 3},
+        {"a byte more", "a|\r\n" + limite + "x\nb|", common::Lectura::LineaLarga, 0},
+        {"a byte more, the last line", "a|\r\n" + limite + "x", common::Lectura::LineaLarga, 0},
+    };
+    for (const Caso& c : casos) {
+        common::ArchivoLineas archivo;
+        std::vector<std::string> vistas;
+        EXPECT_EQ(archivo.Abre(Escribe("caso", c.bytes), [&vistas](std::string_view l) {
+            vistas.emplace_back(l.substr(0, 2));
+            return true;
+        }), c.lectura) << c.nombre;
+        EXPECT_EQ(archivo.Lineas(), c.lineas) << c.nombre;
+        // the check saw the lines before the long one
+        EXPECT_EQ(vistas.front(), "a|") << c.nombre;
+        EXPECT_EQ(vistas.size(), c.lectura == common::Lectura::Leido ? 3u : 1u) << c.nombre;
+        std::string l;
+        if (c.lectura != common::Lectura::Leido) {
+            EXPECT_FALSE(archivo.Lee(l)) << c.nombre;   // no other pass
+            continue;
+        }
+        std::vector<std::string> lineas;
+        while (archivo.Lee(l)) lineas.push_back(l);
+        EXPECT_EQ(lineas, common::LineasDeTexto(c.bytes)) << c.nombre;
+        EXPECT_EQ(archivo.Estado(), common::Lectura::Leido) << c.nombre;
+    }
+}
+
+// A file without a line break, of any size, is refused holding no more than the bound.
+TEST_F(ArchivoLineas, UnArchivoSinSaltosDeLineaNoSeGuardaEntero) {
+    {
+        std::ofstream f(dir / "sin-saltos", std::ios::binary);
+        const std::string trozo(1 << 20, 'x');
+        for (int i = 0; i < 64; ++i) f << trozo;
+    }
+    if (!testsupport::MarcaPicoMemoria()) GTEST_SKIP() << "the process's peak memory cannot be measured here";
+    const long antes = testsupport::PicoMemoriaKb();
+    common::ArchivoLineas archivo;
+    EXPECT_EQ(archivo.Abre(dir / "sin-saltos"), common::Lectura::LineaLarga);
+    EXPECT_LT(testsupport::PicoMemoriaKb() - antes, 8 * 1024) << "kB beyond what the process held before reading";
+}
+
+// A later pass is compared with the first at its end: the bytes it read, their digest, and the
+// file's size and modification time. A file rewritten between or during the passes is told.
+TEST_F(ArchivoLineas, UnArchivoQueCambiaEntreLasPasadasSeNota) {
+    const std::string bloque(70000, 'b');   // more than one block of the reader
+    const std::string original = "a|\r\n" + bloque.substr(0, 60000) + "\r\n" + bloque.substr(0, 60000) + "\r\nz|\r\n";
+    struct Caso {
+        const char* nombre;
+        int trasLineas;            // the second pass's lines read before the rewrite (-1: before the pass)
+        std::optional<std::string> nuevos;   // the bytes written in place
+        bool otraHora;             // the modification time moved on a second
+        common::Lectura lectura;   // the end of the second pass
+    };
+    std::string mismoLargo = original;
+    mismoLargo[mismoLargo.size() - 3] = 'y';
+    const Caso casos[] = {
+        {"unchanged", -1, std::nullopt, false, common::Lectura::Leido},
+        {"the same size, a byte changed", -1, mismoLargo, false, common::Lectura::Cambiado},
+        {"emptied", -1, "", false, common::Lectura::Cambiado},
+        {"a line added", -1, original + "c|\r\n", false, common::Lectura::Cambiado},
+        {"Windows-1252 in a file read as UTF-8", -1, "a|\r\n\xD1|\r\n", false, common::Lectura::Cambiado},
+        {"cut during the pass", 1, original.substr(0, 70000), false, common::Lectura::Cambiado},
+        {"a byte already read changed during the pass", 2, "A" + original.substr(1), true, common::Lectura::Cambiado},
+        {"only touched", -1, original, true, common::Lectura::Cambiado},
+    };
+    for (const Caso& c : casos) {
+        const fs::path ruta = Escribe("caso", original);
+        common::ArchivoLineas archivo;
+        ASSERT_EQ(archivo.Abre(ruta), common::Lectura::Leido) << c.nombre;
+        const auto reescribe = [&] {
+            if (!c.nuevos) return;
+            const auto hora = fs::last_write_time(ruta);
+            // in place: the open file reads the new bytes
+            std::ofstream(ruta, std::ios::binary | std::ios::trunc) << *c.nuevos;
+            fs::last_write_time(ruta, c.otraHora ? hora + std::chrono::seconds(1) : hora);
+        };
+        if (c.trasLineas < 0) reescribe();
+        std::vector<std::string> lineas;
+        std::string l;
+        for (int i = 0; i < c.trasLineas && archivo.Lee(l); ++i) lineas.push_back(l);
+        if (c.trasLineas >= 0) reescribe();
+        while (archivo.Lee(l)) lineas.push_back(l);
+        EXPECT_EQ(archivo.Estado(), c.lectura) << c.nombre;
+        if (c.lectura == common::Lectura::Leido) {
+            EXPECT_EQ(lineas, common::LineasDeTexto(original)) << c.nombre;
+        }
+        // a pass left before its end is read to its end by Termina, and compared the same way
+        archivo.Rebobina();
+        if (c.lectura == common::Lectura::Leido) {
+            ASSERT_TRUE(archivo.Lee(l));
+            EXPECT_EQ(archivo.Termina(), common::Lectura::Leido) << c.nombre;
+            EXPECT_FALSE(archivo.Lee(l));
+        }
+    }
+    // Termina notices a change in what it reads
+    const fs::path ruta = Escribe("caso", original);
+    common::ArchivoLineas archivo;
+    ASSERT_EQ(archivo.Abre(ruta), common::Lectura::Leido);
+    archivo.Rebobina();
+    std::string l;
+    ASSERT_TRUE(archivo.Lee(l));
+    {
+        const auto hora = fs::last_write_time(ruta);
+        std::ofstream(ruta, std::ios::binary | std::ios::trunc) << mismoLargo;
+        fs::last_write_time(ruta, hora);
+    }
+    EXPECT_EQ(archivo.Termina(), common::Lectura::Cambiado);
 }
 
 }  // namespace

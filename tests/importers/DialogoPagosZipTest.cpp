@@ -396,6 +396,7 @@ TEST_F(Dialogo, LaEstructuraDelArchivoDePagos) {
         {"a malformed line after the blank one", "200701|1|  \r\n\r\n200702||||\r\n", true,
          {"200612 4: 99|1|2|3|4|5|1", "200701 9: 1|~|~|~|~|~|~", "200703 8: 30|~|~|~|~|~|1"}},
         {"an empty file", "", true, {"200612 4: 99|1|2|3|4|5|1", "200703 8: 30|~|~|~|~|~|1"}},
+        {"a line longer than any payment's", "200701|" + std::string(300000, '1') + "|\r\n", false, {}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -508,6 +509,29 @@ TEST_F(Dialogo, UnArchivoDePagosQueNoSePuedeLeer) {
     EXPECT_FALSE(core::Prog().gbImportado);
     EXPECT_EQ(Filas(), antes);
     SoloLaCarpetaPrivada(vigia, 1);
+}
+
+// The transfer loads the lines the check passed: the payment file rewritten in place once it was
+// checked (step 8) leaves the transfer as it was.
+TEST_F(Dialogo, LaTransferenciaCargaLasLineasQueSeRevisaron) {
+    testsupport::CreaZip(volumen_ / kZipPC, {{.nombre = kMiembroPC, .datos = kLineasPC}});
+    bool reescrito = false;
+    const bool importado = Importa("4", [&](DialogoPagosZip& d) {
+        EligeVolumen(d, 'P');
+        QObject::connect(&d.pbar1(), &QProgressBar::valueChanged, [&](int v) {
+            if (v != 8) return;
+            for (const auto& privada : fs::directory_iterator(temporal_)) {
+                std::ofstream(privada.path() / "pagos.001", std::ios::binary | std::ios::trunc) << "200701|1|2|3|4|5|6|7|8|\r\n";
+                reescrito = true;
+            }
+        });
+        Aceptar(d);
+        ASSERT_EQ(cajas_->Records().size(), 1u);
+        EXPECT_EQ(cajas_->Last().prompt, kExito);
+    });
+    EXPECT_TRUE(reescrito);
+    EXPECT_TRUE(importado);
+    EXPECT_EQ(Acta(), kActaPC);
 }
 
 // Numbers of 10 and 12 characters give no name: nothing is listed and "&Aceptar" says so.

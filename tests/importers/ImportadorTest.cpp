@@ -99,6 +99,8 @@ TEST_F(Importador, StructurePassRefusesAFileBeforeAnythingIsRegisteredWrittenOrD
         {"one separator too many", bueno + "|\r\n", campos},
         {"an empty last line", bueno + "\r\n\r\n", sep},
         {"no line at all", "", "Error Número 62 - La entrada ha sobrepasado el final del archivo."},
+        {"a byte-order mark alone", "\xEF\xBB\xBF", "Error Número 62 - La entrada ha sobrepasado el final del archivo."},
+        {"a line longer than any importer takes", "6|20456123784|0||||" + std::string(300000, 'E') + "|20070315|100||\r\n", sep},
         {"blanks after the last separator", bueno + "   \r\n", ""},
         {"a line of 300 characters", largo + "\r\n", ""},
     };
@@ -129,24 +131,37 @@ TEST_F(Importador, StructurePassRefusesAFileBeforeAnythingIsRegisteredWrittenOrD
 }
 
 // The structure pass reads the file a line at a time: a file of 64 MB, refused at its last line,
-// takes the memory of a line, not of the file.
+// takes the memory of a line, not of the file; and so does a file of 64 MB without a line break,
+// refused once its line is longer than any importer takes.
 TEST_F(Importador, StructurePassOverAFileOfAnySizeHoldsOneLineAtATime) {
     const importers::Destino destino = Destino();
     const fs::path ruta = carpeta / DisenoRetenciones().archivo(destino);
-    {
-        std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
-        const std::string bueno = "6|20456123784|0||||EMPRESA \xD1" "AND\xDA|20070315|100||\r\n";
-        for (long escrito = 0; escrito < 64L << 20; escrito += static_cast<long>(bueno.size())) f << bueno;
-        f << "6|20456123784|0||||EMPRESA|20070315|100||x\r\n";
+    const std::vector<void (*)(std::ofstream&)> archivos = {
+        [](std::ofstream& f) {
+            const std::string bueno = "6|20456123784|0||||EMPRESA \xD1" "AND\xDA|20070315|100||\r\n";
+            for (long escrito = 0; escrito < 64L << 20; escrito += static_cast<long>(bueno.size())) f << bueno;
+            f << "6|20456123784|0||||EMPRESA|20070315|100||x\r\n";
+        },
+        [](std::ofstream& f) {
+            const std::string trozo = "6|20456123784|0||||EMPRESA|20070315|100||";
+            for (long escrito = 0; escrito < 64L << 20; escrito += static_cast<long>(trozo.size())) f << trozo;
+        },
+    };
+    for (const auto escribe : archivos) {
+        {
+            std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
+            escribe(f);
+        }
+        auto m = Motor(DisenoRetenciones(), destino);
+        cajas->Clear();
+        if (!testsupport::MarcaPicoMemoria()) GTEST_SKIP() << "the process's peak memory cannot be measured here";
+        const long antes = testsupport::PicoMemoriaKb();
+        EXPECT_FALSE(m->ImportaArchivo(ruta));
+        const long pico = testsupport::PicoMemoriaKb() - antes;
+        ASSERT_EQ(cajas->Records().size(), 1u);
+        EXPECT_EQ(cajas->Last().prompt, "Cada línea del archivo debe terminar con el separardor |");
+        EXPECT_LT(pico, 8 * 1024) << "kB beyond what the process held before the import";
     }
-    auto m = Motor(DisenoRetenciones(), destino);
-    if (!testsupport::MarcaPicoMemoria()) GTEST_SKIP() << "the process's peak memory cannot be measured here";
-    const long antes = testsupport::PicoMemoriaKb();
-    EXPECT_FALSE(m->ImportaArchivo(ruta));
-    const long pico = testsupport::PicoMemoriaKb() - antes;
-    ASSERT_EQ(cajas->Records().size(), 1u);
-    EXPECT_EQ(cajas->Last().prompt, "Cada línea del archivo debe terminar con el separardor |");
-    EXPECT_LT(pico, 8 * 1024) << "kB beyond what the process held before the import";
 }
 
 // ---- the line checks ----------------------------------------------------------------------------------
@@ -574,6 +589,68 @@ TEST_F(Importador, ACheckThatFailsForOneLineRejectsItAndTheRunGoesOn) {
     EXPECT_EQ(Detalles(*m), (std::vector<std::string>{D("99", "123", kTipoInvalido), D("99", "123", kSinNombres)}));
     EXPECT_EQ(Columna("TMPF943REDUIT", "des_razon", "num_correlativo"), (std::vector<std::string>{"SEGUNDA", "TERCERA"}));
     EXPECT_EQ(previas, std::vector<std::string>{m->sNombreReporte});
+}
+
+// A run loads only the lines its structure pass checked: the file rewritten in place after that
+// pass (from the clock of the first page header) or during the import pass (from the clock of a
+// later page header) stops the run before the commit, and nothing of it stays.
+TEST_F(Importador, AFileRewrittenWhileItIsImportedLoadsNothing) {
+    Retenciones({"20456123784", "20100458714"});
+    std::vector<std::string> largo;   // 4,000 lines, one in ten rejected: a page of report every 430
+    for (int i = 0; i < 4000; ++i)
+        largo.push_back(i % 10 == 0 ? "8|" + std::to_string(10000000 + i) + "|1|A|B|C||15000|"
+                                    : "7|P" + std::to_string(i) + "|1|PEREZ|GOMEZ|ANA||15000|");
+    std::vector<std::string> socios;
+    for (int i = 1; i <= 5; ++i) socios.push_back("1|7|P" + std::to_string(i) + "|SOCIO " + std::to_string(i) + "|||10|01/01/2000|");
+    std::vector<std::string> socios10 = socios;
+    socios10[0] += "||";
+    struct Caso {
+        const char* nombre;
+        const importers::Diseno& d;
+        importers::Destino destino;
+        std::vector<std::string> lineas;   // the file the structure pass checks
+        std::vector<std::string> nuevas;   // the file after the rewrite
+        int reloj;                         // the call of the clock that rewrites it
+        std::string tabla;
+        std::vector<std::string> cajas;    // the message boxes
+    };
+    const std::string cambio = "El archivo de importación cambió mientras se importaba. No se importó nada.";
+    const Caso casos[] = {
+        {"box 301, a line of ten separators", DisenoCasilla(), Destino(),
+         {"6|20456123784|0||||EMPRESA|15000|", "1|12345678|1|PEREZ|GOMEZ|ANA||16000|"},
+         {"6|20456123784|0||||EMPRESA|15000|", "1|12345678|1|PEREZ|GOMEZ|ANA||16000|||"}, 1, "TMPF945CASEF", {cambio}},
+        {"box 301, Windows-1252 in a file judged UTF-8", DisenoCasilla(), Destino(),
+         {"6|20456123784|0||||EMPRESA ÑANDÚ|15000|"}, {"6|20456123784|0||||EMPRESA \xD1" "AND\xDA|15000|"}, 1,
+         "TMPF945CASEF", {cambio}},
+        {"retentions, emptied", DisenoRetenciones(), Destino(), {"6|20456123784|0||||EMPRESA|20070315|100||"}, {}, 1,
+         "TMPF943REDUIT", {cambio}},
+        {"box 301, 4,000 lines cut to 1,000 during the import pass", DisenoCasilla(), Destino(), largo,
+         std::vector<std::string>(largo.begin(), largo.begin() + 1000), 2, "TMPF945CASEF", {cambio}},
+        {"partners, a line of ten separators before the limit", DisenoSocios(), Destino("301", "98"), socios, socios10, 1,
+         "TMPF945SOCIOS", {"Solo deben registrarse los 100 principales socios", cambio}},
+    };
+    for (const Caso& c : casos) {
+        const auto antes = Filas(c.tabla);
+        const int reportes = Reportes();
+        const fs::path ruta = Escribe(c.d, c.lineas, c.destino);
+        auto m = Motor(c.d, c.destino);
+        int llamadas = 0;
+        m->reloj = [&] {
+            if (++llamadas == c.reloj) Escribe(c.d, c.nuevas, c.destino);   // in place, the file open
+            return kAhora;
+        };
+        cajas->Clear();
+        EXPECT_FALSE(m->ImportaArchivo(ruta)) << c.nombre;
+        EXPECT_GE(llamadas, c.reloj) << c.nombre;
+        std::vector<std::string> mensajes;
+        for (const auto& r : cajas->Records()) mensajes.push_back(r.prompt);
+        EXPECT_EQ(mensajes, c.cajas) << c.nombre;
+        EXPECT_EQ(cajas->Last().title, m->Caption()) << c.nombre;
+        EXPECT_EQ(cajas->Last().icon, ui::vbCritical) << c.nombre;
+        EXPECT_EQ(Filas(c.tabla), antes) << c.nombre;   // the retentions' deletion undone too
+        EXPECT_TRUE(previas.empty()) << c.nombre;
+        EXPECT_EQ(Reportes(), reportes + 1) << c.nombre;   // the report stays, as after any failure
+    }
 }
 
 TEST_F(Importador, FailingDeletionStopsTheRunAndRestoresNothingMissing) {
