@@ -287,9 +287,10 @@ TEST(TaxdbupJuntoATaxdesk, ADatabaseFileWithASecondNameIsRefusedByTaxdeskAndTaxd
 
     auto segundo = programa(TAXDESK_PATH, otra.carpetaWindows, "taxdesk2");
     ASSERT_TRUE(segundo->Inicio());
-    ASSERT_TRUE(EsperaFin(*segundo)) << "a second taxdesk runs on the database: " << Leer(registros / "taxdesk2.err");
+    EXPECT_TRUE(EsperaFin(*segundo)) << "a second taxdesk runs on the database: " << Leer(registros / "taxdesk2.err");
     // Its message box, with no one to answer it, goes to the error output.
     EXPECT_NE(Leer(registros / "taxdesk2.err").find(mensaje), std::string::npos) << Leer(registros / "taxdesk2.err");
+    segundo->Termina();   // had it run, its use lock would keep taxdbup out: taxdbup is judged on its own
 
     auto taxdbup = programa(TAXDBUP_PATH, otra.carpetaWindows, "taxdbup");
     ASSERT_TRUE(taxdbup->Inicio());
