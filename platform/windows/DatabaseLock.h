@@ -1,9 +1,9 @@
 #pragma once
 // The use lock of the shared database: a lock file beside the database ("<database>-lock"), held
 // with flock. Every running taxdesk holds it shared from the moment it opens the database to its
-// end; taxdbup takes it exclusive for its whole run, and refuses to run while any
-// taxdesk holds it, since it drops and rewrites tables that an open declaration works on. The
-// system releases the lock when its holder ends, also after a crash.
+// end; taxdbup takes it exclusive for its whole run, and refuses to run while any taxdesk holds
+// it, since it drops and rewrites tables that an open declaration works on. The system releases
+// the lock when its holder ends, also after a crash.
 //
 //   auto uso = windows::DatabaseLock::Take(path, windows::DatabaseLock::Mode::Shared, 5s);
 //   if (!uso) ...   // taxdbup is at work on the database and did not finish in time
