@@ -25,6 +25,8 @@ std::string MensajeCarpetaSistema(const std::string& sysPath) {
            "\" indicada en KZ000.INI (SysPath).";
 }
 
+std::string RutaBaseConfigurada() { return Opcion("DBPath") + Opcion("DBName"); }
+
 bool LeerConfiguracion() {
     Programa& g = Prog();
     g.gsSysPath = Opcion("SysPath");
@@ -35,8 +37,7 @@ bool LeerConfiguracion() {
         carpetaValida = !ec;
     }
     g.gsRutaTmp = g.gsSysPath + "TMP/";
-    g.gsRutaBase = Opcion("DBPath");
-    g.gsRutaBase += Opcion("DBName");
+    g.gsRutaBase = RutaBaseConfigurada();
     g.gsRutaRpt = g.gsSysPath + "RPT";
     g.gsUsuario = Opcion("SysUser");
     g.gsArchivoAyuda = g.gsSysPath + "0941/" + "taxdesk.hlp";

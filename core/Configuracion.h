@@ -21,6 +21,10 @@ inline constexpr std::string_view kTituloConfiguracion = "Error de Configuració
 // and the result is false.
 bool LeerConfiguracion();
 
+// The shared database as KZ000.INI names it: DBPath followed by DBName (trimmed), as
+// LeerConfiguracion sets gsRutaBase.
+std::string RutaBaseConfigurada();
+
 // The message of a missing or unusable system folder.
 std::string MensajeCarpetaSistema(const std::string& sysPath);
 

@@ -52,8 +52,10 @@ std::string MotivoArranque(int error) {
     }
 }
 
-// Starts the program as a process of its own, with the launcher's environment; posix_spawn tells
-// when the program could not be run at all.
+// Starts the program as a process of its own, with the launcher's environment, in a session of its
+// own: Ctrl+C in the terminal the launcher was started from, or closing that terminal, reaches the
+// launcher alone, never a taxdesk with unsaved work. posix_spawn tells when the program could not
+// be run at all.
 long ArrancaProceso(const std::filesystem::path& programa, const std::vector<std::string>& argumentos,
                     std::string& motivo) {
     std::string nombre = programa.string();
@@ -62,8 +64,16 @@ long ArrancaProceso(const std::filesystem::path& programa, const std::vector<std
     argv.push_back(nombre.data());
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
+    posix_spawnattr_t atributos;
+    if (const int rc = ::posix_spawnattr_init(&atributos); rc != 0) {
+        motivo = MotivoArranque(rc);
+        return -1;
+    }
+    int rc = ::posix_spawnattr_setflags(&atributos, POSIX_SPAWN_SETSID);
     pid_t pid = 0;
-    if (const int rc = ::posix_spawn(&pid, nombre.c_str(), nullptr, nullptr, argv.data(), environ); rc != 0) {
+    if (rc == 0) rc = ::posix_spawn(&pid, nombre.c_str(), nullptr, &atributos, argv.data(), environ);
+    ::posix_spawnattr_destroy(&atributos);
+    if (rc != 0) {
         motivo = MotivoArranque(rc);
         return -1;
     }

@@ -52,10 +52,11 @@ public:
     using Arrancador = std::function<long(const std::filesystem::path&, const std::vector<std::string>&,
                                           std::string& motivo)>;
 
-    // Without arguments: programs beside the launcher, started as its own processes. A start that
-    // fails is reported with its reason; a program started that ends by a signal (before it could
-    // say anything, as when it cannot reach the display) is reported when the launcher sees it
-    // end. A program keeps running when the launcher closes.
+    // Without arguments: programs beside the launcher, started as its own processes, each in a
+    // session of its own. A start that fails is reported with its reason; a program started that
+    // ends by a signal (before it could say anything, as when it cannot reach the display) is
+    // reported when the launcher sees it end. A program keeps running when the launcher closes,
+    // and when the terminal the launcher runs in is closed or interrupted (Ctrl+C).
     explicit VentanaLanzador(Ubicador ubica = {}, Arrancador arranca = {}, QWidget* parent = nullptr);
 
     QPushButton* Boton(std::string_view programa) const;   // null for an unknown name

@@ -21,7 +21,20 @@ bool Escribible(const std::string& path) {
     return (st.st_mode & S_IWUSR) != 0 && ::access(path.c_str(), W_OK) == 0 && ::access(carpeta.c_str(), W_OK) == 0;
 }
 
+// How many names the file has (its hard links); 0 when it cannot be reached.
+unsigned long Nombres(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return 0;
+    return static_cast<unsigned long>(st.st_nlink);
+}
+
 }  // namespace
+
+std::string MensajeVariosNombres(const std::string& path, unsigned long nombres) {
+    return "La base de datos " + path + " tiene " + std::to_string(nombres) +
+           " nombres en el disco (enlaces duros). Dos programas que la abran por nombres distintos la "
+           "dañarían: deje al archivo un solo nombre y vuelva a ejecutar el programa.";
+}
 
 const std::vector<std::string>& TablasBase() {
     static const std::vector<std::string> tablas = [] {
@@ -34,11 +47,18 @@ const std::vector<std::string>& TablasBase() {
 }
 
 jet::Database AbreBaseSistema(const std::string& path) {
+    // The locks that keep one taxdesk per database, and taxdbup alone, go by the file's name, and
+    // the engine keeps its journal files by name too: a second name would let two programs write
+    // the file through two journals.
+    if (Nombres(path) > 1)
+        throw jet::Error(jet::errCannotOpen, "El archivo de la base de datos tiene más de un nombre.");
     return jet::Database::Open(path, jet::OpenMode::Shared, TablasBase());
 }
 
 std::string MensajeApertura(const jet::Error& error, const std::string& path) {
     if (error.Number() == jet::errBadFormat) return "El archivo " + path + " no es una base de datos del sistema.";
+    if (error.Number() == jet::errCannotOpen)
+        if (const unsigned long nombres = Nombres(path); nombres > 1) return MensajeVariosNombres(path, nombres);
     if (error.Number() == jet::errCannotOpen && !Escribible(path))
         return "No tiene permiso de escritura sobre la base de datos " + path + ".";
     return {};

@@ -20,12 +20,18 @@ namespace schema {
 const std::vector<std::string>& TablasBase();
 
 // Opens `path` shared. Raises what jet::Database::Open raises; 3343 also for a file without the
-// base tables.
+// base tables; 3051, before the engine touches it, for a file with more than one name (a hard
+// link: the programs' locks and the engine's journal files go by name, so two programs could
+// write it through two names at once).
 jet::Database AbreBaseSistema(const std::string& path);
 
-// "El archivo <path> no es una base de datos del sistema." for 3343; "No tiene permiso de escritura
-// sobre la base de datos <path>." for 3051 when this account may not write the file or its folder;
-// "" for every other error (the caller shows its usual connection message).
+// "El archivo <path> no es una base de datos del sistema." for 3343; for 3051 the message of a
+// file with more than one name (MensajeVariosNombres), else "No tiene permiso de escritura sobre la
+// base de datos <path>." when this account may not write the file or its folder; "" for every
+// other error (the caller shows its usual connection message).
 std::string MensajeApertura(const jet::Error& error, const std::string& path);
+
+// The message of a database file that has `nombres` names.
+std::string MensajeVariosNombres(const std::string& path, unsigned long nombres);
 
 }  // namespace schema

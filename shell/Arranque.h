@@ -30,17 +30,20 @@ std::string MensajeSinCarpetaBloqueo();
 // The name of taxdesk's own lock beside the shared database (windows::DatabaseLock::TakeProgram).
 inline constexpr const char* kNombreBloqueoBase = "taxdesk";
 
-// Takes taxdesk's own lock of the open database for the run (core::Prog().goUnicaCopia): one
-// taxdesk per database, whatever the session it runs in. False after a message: the instance
-// message while another taxdesk holds it, the connection message when it cannot be made.
+// Takes taxdesk's own lock of the open database for the run (core::Prog().goUnicaCopia), or keeps
+// the one Main took for it: one taxdesk per database, whatever the session it runs in. False after
+// a message: the instance message while another taxdesk holds it, the connection message when it
+// cannot be made.
 bool UnaCopiaPorBase();
 
 // True when a visible top-level window bears exactly the title.
 bool CorreApp(std::string_view titulo, windows::WindowListProvider& ventanas);
 
 // Creates goUtil; refuses to go on (after its message) without the launcher's window, then when
-// there is no folder of the user's own for the lock, then when another copy holds the lock. True when the main window may be shown; the lock is kept in
-// `bloqueo` for the run.
+// there is no folder of the user's own for the lock, then when another copy holds the lock, then
+// when another taxdesk, of any session, holds its lock of the database that KZ000.INI names. True
+// when the main window may be shown; the lock is kept in `bloqueo` for the run, the database's in
+// core::Prog().goUnicaCopia.
 bool Main(windows::WindowListProvider& ventanas, std::unique_ptr<windows::InstanceLock>& bloqueo);
 
 }  // namespace shell

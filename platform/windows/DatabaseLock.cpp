@@ -19,6 +19,16 @@ std::string RealPath(const std::string& database) {
     if (ec) real = std::filesystem::absolute(database, ec);
     return real.string();
 }
+
+// The read and write bits of the database file, which its lock files take: whoever may open the
+// database (its owner, or the group of a shared folder) may take its locks, and no one else.
+// False when the database file cannot be reached.
+bool BitsDeLaBase(const std::string& database, mode_t& bits) {
+    struct stat st {};
+    if (::stat(database.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    bits = st.st_mode & 0666;
+    return true;
+}
 }  // namespace
 
 std::string DatabaseLock::PathFor(const std::string& database) { return RealPath(database) + "-lock"; }
@@ -29,25 +39,31 @@ std::string DatabaseLock::ProgramPathFor(const std::string& database, const std:
 
 std::unique_ptr<DatabaseLock> DatabaseLock::Take(const std::string& database, Mode mode,
                                                  std::chrono::milliseconds wait, bool* busy) {
-    return TakeFile(PathFor(database), mode, wait, busy);
+    return TakeFile(database, PathFor(database), mode, wait, busy);
 }
 
 std::unique_ptr<DatabaseLock> DatabaseLock::TakeProgram(const std::string& database, const std::string& program,
                                                         bool* busy) {
-    return TakeFile(ProgramPathFor(database, program), Mode::Exclusive, std::chrono::milliseconds(0), busy);
+    return TakeFile(database, ProgramPathFor(database, program), Mode::Exclusive, std::chrono::milliseconds(0),
+                    busy);
 }
 
-std::unique_ptr<DatabaseLock> DatabaseLock::TakeFile(const std::string& path, Mode mode,
+std::unique_ptr<DatabaseLock> DatabaseLock::TakeFile(const std::string& database, const std::string& path, Mode mode,
                                                      std::chrono::milliseconds wait, bool* busy) {
     if (busy) *busy = false;
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    mode_t bits = 0;
+    if (!BitsDeLaBase(database, bits)) return nullptr;
+    // Made with the database's bits at most (the umask may take some away; they are set below).
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, bits);
     if (fd < 0) return nullptr;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return nullptr;
     }
-    if (st.st_uid == ::geteuid() && (st.st_mode & 077) != 0) ::fchmod(fd, 0600);
+    // Its owner gives it the database's bits, neither more nor fewer: a lock file made by an earlier
+    // run, or before the database's mode changed, follows the database.
+    if (st.st_uid == ::geteuid() && (st.st_mode & 07777) != bits) ::fchmod(fd, bits);
     const int operation = (mode == Mode::Shared ? LOCK_SH : LOCK_EX) | LOCK_NB;
     const auto until = std::chrono::steady_clock::now() + wait;
     while (::flock(fd, operation) != 0) {

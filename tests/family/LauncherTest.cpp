@@ -7,6 +7,8 @@
 #include <csignal>
 #include <fstream>
 #include <map>
+#include <sstream>
+#include <unistd.h>
 
 #include "Lanzador.h"
 #include "TempInstallation.h"
@@ -143,6 +145,44 @@ TEST_F(LauncherTest, AProgramEndedByASignalAsItStartsIsReported) {
     EXPECT_EQ(cajas.Last().title, "VXQ");
     QTest::qWait(700);
     EXPECT_EQ(cajas.Records().size(), 1u);
+}
+
+// A process as its /proc/<pid>/stat line gives it: its number first, then after the name in
+// parentheses its state, parent, process group and session.
+struct Proceso {
+    long pid = 0, grupo = 0, sesion = 0;
+};
+Proceso LeeStat(const std::string& stat) {
+    Proceso p;
+    p.pid = std::stol(stat);
+    std::istringstream campos(stat.substr(stat.rfind(')') + 1));
+    std::string estado;
+    long padre = 0;
+    campos >> estado >> padre >> p.grupo >> p.sesion;
+    return p;
+}
+
+// A program the launcher starts runs in a session, and so a process group, of its own: Ctrl+C in
+// the launcher's terminal, or closing it, does not reach it.
+TEST_F(LauncherTest, AProgramStartedRunsInASessionOfItsOwn) {
+    testsupport::TempInstallation temp;
+    const fs::path salida = temp.Root() / "stat";
+    const fs::path programa = Guion(temp, "taxdesk", "cat /proc/$$/stat > '" + salida.string() + ".tmp' && mv '" +
+                                                         salida.string() + ".tmp' '" + salida.string() + "'");
+    family::VentanaLanzador ventana([&](std::string_view) { return programa; });
+    ui::MsgBoxScript cajas;
+    ventana.Boton("taxdesk")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fs::exists(salida); }, 10000));
+    std::ifstream in(salida);
+    std::string stat;
+    std::getline(in, stat);
+    const Proceso hijo = LeeStat(stat);
+    EXPECT_NE(hijo.sesion, static_cast<long>(::getsid(0))) << stat;
+    EXPECT_NE(hijo.grupo, static_cast<long>(::getpgrp())) << stat;
+    EXPECT_EQ(hijo.sesion, hijo.pid) << stat;   // it leads its session
+    EXPECT_EQ(hijo.grupo, hijo.pid) << stat;
+    QTest::qWait(700);   // the launcher sees it end, by itself: nothing to report
+    EXPECT_TRUE(cajas.Records().empty());
 }
 
 class ResumenTest : public LauncherTest {

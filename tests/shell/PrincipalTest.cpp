@@ -14,6 +14,7 @@
 
 #include "Falsos.h"
 #include "Principal.h"
+#include "TempInstallation.h"
 #include "ini/Profile.h"
 #include "shell/Arranque.h"
 #include "shell/MDIFrm.h"
@@ -24,6 +25,7 @@
 #include "ui/MsgBox.h"
 #include "ui/StatusBar.h"
 #include "ui/Ui.h"
+#include "windows/DatabaseLock.h"
 #include "windows/HelpViewer.h"
 #include "windows/InstanceLock.h"
 #include "windows/WindowList.h"
@@ -305,24 +307,55 @@ TEST_F(Principal, AboutBox) {
 
 // ---- start-up ------------------------------------------------------------------------------
 
+// Shows of the main window, counted for the life of the object.
+class VigiaPrincipal : public QObject {
+public:
+    VigiaPrincipal() { qApp->installEventFilter(this); }
+    ~VigiaPrincipal() override { qApp->removeEventFilter(this); }
+    int Mostradas() const { return mostradas_; }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() == QEvent::Show && dynamic_cast<shell::MDIFrm*>(objeto)) ++mostradas_;
+        return false;
+    }
+
+private:
+    int mostradas_ = 0;
+};
+
+// The start of taxdesk over an installation of its own (KZ000.INI names its database), in a session
+// whose runtime folder is the test's.
 class Arranque : public ::testing::Test {
 protected:
     void SetUp() override {
         prueba::Aplicacion();
         core::Prog().Reiniciar();
+        inst = std::make_unique<testsupport::TempInstallation>();
         carpeta = std::filesystem::temp_directory_path() / ("taxdesk-run-" + std::to_string(::getpid()));
         std::filesystem::create_directories(carpeta);
         if (const char* v = std::getenv("XDG_RUNTIME_DIR")) anterior = v;
         ::setenv("XDG_RUNTIME_DIR", carpeta.c_str(), 1);
     }
     void TearDown() override {
+        principal.reset();
         if (anterior.empty()) ::unsetenv("XDG_RUNTIME_DIR");
         else ::setenv("XDG_RUNTIME_DIR", anterior.c_str(), 1);
         std::filesystem::remove_all(carpeta);
         core::Prog().Reiniciar();
+        inst.reset();
     }
+    // Starts as taxdesk's main() does: the start-up checks, then the main window and its load.
+    bool Arranca(windows::WindowListProvider& ventanas) {
+        if (!shell::Main(ventanas, bloqueo)) return false;
+        principal = std::make_unique<shell::MDIFrm>();
+        return principal->Form_Load();
+    }
+    std::unique_ptr<testsupport::TempInstallation> inst;
     std::filesystem::path carpeta;
     std::string anterior;
+    std::unique_ptr<windows::InstanceLock> bloqueo;
+    std::unique_ptr<shell::MDIFrm> principal;
 };
 
 TEST_F(Arranque, OnlyTheLaunchersExactVisibleTitleCounts) {
@@ -376,6 +409,36 @@ TEST_F(Arranque, TheLauncherCheckComesBeforeTheInstanceCheck) {
     windows::FixedWindowListProvider conLanzador({{"VXQ", true}});
     EXPECT_TRUE(shell::Main(conLanzador, bloqueo));
     EXPECT_NE(bloqueo, nullptr);
+}
+
+// A taxdesk of another session (its own runtime folder) works on the database: a second start says
+// the program is already running before any main window shows. Once the other one has ended, the
+// start goes on to the main window, which keeps the lock taken for it.
+TEST_F(Arranque, ASecondTaxdeskOnTheSameDatabaseIsRefusedBeforeItsMainWindowShows) {
+    const std::string base = inst->DatabasePath().string();
+    auto otro = windows::DatabaseLock::TakeProgram(base, "taxdesk");   // the other taxdesk's lock
+    ASSERT_NE(otro, nullptr);
+    windows::FixedWindowListProvider conLanzador({{"VXQ", true}});
+    VigiaPrincipal vigia;
+    {
+        ui::MsgBoxScript script;
+        EXPECT_FALSE(Arranca(conLanzador));
+        ASSERT_EQ(script.Records().size(), 1u);
+        EXPECT_EQ(script.Last().prompt, "La Aplicación ya se encuentra en ejecución");
+        EXPECT_EQ(script.Last().title, "Declaración Pago Anual Impuesto a la Renta");
+        EXPECT_EQ(script.Last().icon, ui::vbInformation);
+        EXPECT_EQ(vigia.Mostradas(), 0);
+        EXPECT_FALSE(core::Prog().goBaseDatos.IsOpen());
+    }
+    otro.reset();
+    bloqueo.reset();
+    ui::MsgBoxScript script;
+    EXPECT_TRUE(Arranca(conLanzador));
+    EXPECT_TRUE(script.Records().empty());
+    EXPECT_EQ(vigia.Mostradas(), 1);
+    bool ocupado = false;
+    EXPECT_EQ(windows::DatabaseLock::TakeProgram(base, "taxdesk", &ocupado), nullptr);
+    EXPECT_TRUE(ocupado);
 }
 
 // Another account that made the lock's folder first does not keep taxdesk from starting: the

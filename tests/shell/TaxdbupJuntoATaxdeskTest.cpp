@@ -1,8 +1,8 @@
 // The real programs side by side: taxdbup run while a taxdesk process has the shared database open
 // changes nothing and ends with status 1; once taxdesk has ended it does its work. A second
 // taxdesk on the same database, started in another session (another runtime folder), is refused.
-// taxdesk starts as a user starts it, from the launcher's window, here on a virtual screen (Xvfb)
-// of its own.
+// A second name of the database file (a hard link) is refused by both programs. taxdesk starts as
+// a user starts it, from the launcher's window, here on a virtual screen (Xvfb) of its own.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -18,6 +18,8 @@
 #include <thread>
 #include <vector>
 
+#include "DatosBase.h"
+#include "Instalacion.h"
 #include "TempInstallation.h"
 #include "support/Filas.h"
 #include "support/Procesos.h"
@@ -148,13 +150,26 @@ bool Retenido(const fs::path& archivo) {
     return false;
 }
 
-// Waits up to 30 seconds for taxdesk's own lock of the database to be held; false when the
-// program ended first or the time ran out.
-bool EsperaBloqueo(Proceso& taxdesk, const std::string& base) {
-    const fs::path bloqueo = windows::DatabaseLock::ProgramPathFor(base, "taxdesk");
+// Waits up to 30 seconds for the lock file to be held; false when the program ended first or the
+// time ran out.
+bool EsperaRetenido(Proceso& taxdesk, const fs::path& bloqueo) {
     for (auto hasta = std::chrono::steady_clock::now() + 30s; std::chrono::steady_clock::now() < hasta;) {
         if (Retenido(bloqueo)) return true;
         if (!taxdesk.Vive()) return false;
+        std::this_thread::sleep_for(100ms);
+    }
+    return false;
+}
+
+// Waits for taxdesk's own lock of the database, which it takes as it starts, before its main window.
+bool EsperaBloqueo(Proceso& taxdesk, const std::string& base) {
+    return EsperaRetenido(taxdesk, windows::DatabaseLock::ProgramPathFor(base, "taxdesk"));
+}
+
+// Waits up to 30 seconds for the program to end; false when it still runs.
+bool EsperaFin(Proceso& programa) {
+    for (auto hasta = std::chrono::steady_clock::now() + 30s; std::chrono::steady_clock::now() < hasta;) {
+        if (!programa.Vive()) return true;
         std::this_thread::sleep_for(100ms);
     }
     return false;
@@ -195,7 +210,7 @@ TEST(TaxdbupJuntoATaxdesk, ASecondTaxdeskOnTheSameDatabaseIsRefusedWhateverItsSe
 
     auto primero = taxdesk("sesion1");
     ASSERT_TRUE(primero->Inicio());
-    // The first one has the database open once it holds taxdesk's lock beside it.
+    // The first one runs once it holds taxdesk's lock beside the database.
     ASSERT_TRUE(EsperaBloqueo(*primero, base)) << "taxdesk did not open the database: " << Leer(registros / "sesion1.err");
 
     auto segundo = taxdesk("sesion2");
@@ -219,6 +234,72 @@ TEST(TaxdbupJuntoATaxdesk, ASecondTaxdeskOnTheSameDatabaseIsRefusedWhateverItsSe
     auto tercero = taxdesk("sesion3");
     ASSERT_TRUE(tercero->Inicio());
     EXPECT_TRUE(EsperaBloqueo(*tercero, base)) << "taxdesk ended: " << Leer(registros / "sesion3.err");
+}
+
+// A taxdesk runs on the database; then the file gets a second name, a hard link in another
+// installation's folder, which that installation's KZ000.INI names. The locks and the engine's
+// journal files go by name: a taxdesk and a taxdbup on the second name would write the file beside
+// the first taxdesk. Both refuse it, and say why; the running taxdesk and its rows are untouched.
+TEST(TaxdbupJuntoATaxdesk, ADatabaseFileWithASecondNameIsRefusedByTaxdeskAndTaxdbup) {
+    testsupport::TempInstallation inst({.taxdbup = true});
+    const std::string base = inst.DatabasePath().string();
+    {
+        jet::Database db = inst.OpenDatabase();
+        for (const char* periodo : {"200701", "200702"})
+            testsupport::InsertaFila(db, "TMPACTA", {{"tip_doc_d", 6}, {"doc_id_d", "20100070970"}, {"periodo", "2007"},
+                                                    {"formulario", "0941"}, {"per_pag", periodo}, {"saluti", "150"}});
+    }
+    const std::vector<std::string> antes = Pagos(base);
+    ASSERT_EQ(antes.size(), 2u);
+
+    const fs::path registros = inst.Root();
+    PantallaVirtual pantalla(registros / "xvfb.err");
+    ASSERT_FALSE(pantalla.Nombre().empty()) << "Xvfb did not start: " << Leer(registros / "xvfb.err");
+    VentanaLanzador lanzador(pantalla.Nombre());
+    ASSERT_TRUE(lanzador.Abierta());
+    auto programa = [&](const char* ruta, const fs::path& windir, const char* nombre) {
+        const fs::path runtime = inst.Root() / nombre;
+        fs::create_directory(runtime);
+        fs::permissions(runtime, fs::perms::owner_all);
+        return std::make_unique<Proceso>(ruta, std::vector<std::string>{},
+                                         std::vector<std::pair<std::string, std::string>>{
+                                             {"DISPLAY", pantalla.Nombre()},
+                                             {"WINDIR", windir.string()},
+                                             {"XDG_RUNTIME_DIR", runtime.string()},
+                                             {"QT_QPA_PLATFORM", "offscreen"}},
+                                         registros / (std::string(nombre) + ".err"));
+    };
+    auto primero = programa(TAXDESK_PATH, inst.WindowsFolder(), "taxdesk1");
+    ASSERT_TRUE(primero->Inicio());
+    // It has the database open once it holds the database's use lock.
+    ASSERT_TRUE(EsperaRetenido(*primero, windows::DatabaseLock::PathFor(base)))
+        << "taxdesk did not open the database: " << Leer(registros / "taxdesk1.err");
+
+    // The other installation: its folders and KZ000.INI, its database a second name of the first one's.
+    const family::Instalacion otra = family::RutasInstalacion(inst.Root() / "otra", inst.Root() / "otra-windows");
+    family::CreaCarpetas(otra);
+    family::EscribeConfiguracion(otra, family::kUsuarioDemo);
+    fs::create_hard_link(base, otra.baseDatos);
+    const std::string mensaje = "Error de Conección: La base de datos " + otra.baseDatos.string() +
+                                " tiene 2 nombres en el disco (enlaces duros). Dos programas que la abran por "
+                                "nombres distintos la dañarían: deje al archivo un solo nombre y vuelva a ejecutar "
+                                "el programa.\n";
+
+    auto segundo = programa(TAXDESK_PATH, otra.carpetaWindows, "taxdesk2");
+    ASSERT_TRUE(segundo->Inicio());
+    EXPECT_TRUE(EsperaFin(*segundo)) << "a second taxdesk runs on the database: " << Leer(registros / "taxdesk2.err");
+    // Its message box, with no one to answer it, goes to the error output.
+    EXPECT_NE(Leer(registros / "taxdesk2.err").find(mensaje), std::string::npos) << Leer(registros / "taxdesk2.err");
+    segundo->Termina();   // had it run, its use lock would keep taxdbup out: taxdbup is judged on its own
+
+    auto taxdbup = programa(TAXDBUP_PATH, otra.carpetaWindows, "taxdbup");
+    ASSERT_TRUE(taxdbup->Inicio());
+    EXPECT_EQ(taxdbup->Espera(), 1);
+    EXPECT_NE(Leer(registros / "taxdbup.err").find(mensaje), std::string::npos) << Leer(registros / "taxdbup.err");
+
+    EXPECT_TRUE(primero->Vive()) << Leer(registros / "taxdesk1.err");
+    EXPECT_EQ(Pagos(base), antes);
+    EXPECT_FALSE(fs::exists(otra.baseDatos.string() + "-wal"));
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ protected:
         dir_ = pattern;
         base_ = (dir_ / "vxq.db").string();
         std::ofstream(base_).flush();
+        fs::permissions(base_, fs::perms::owner_read | fs::perms::owner_write);   // as the system makes it
     }
     void TearDown() override { fs::remove_all(dir_); }
     fs::path dir_;
@@ -85,6 +86,48 @@ TEST_F(DatabaseLockTest, ALockFileThatCannotBeMadeIsNotTakenForABusyOne) {
     bool ocupada = true;
     EXPECT_EQ(DatabaseLock::Take(base_, Mode::Shared, 0ms, &ocupada), nullptr);
     EXPECT_FALSE(ocupada);
+    // Nor is the lock of a database that is not there, and no lock file is left for it.
+    ocupada = true;
+    EXPECT_EQ(DatabaseLock::TakeProgram((dir_ / "falta.db").string(), "taxdesk", &ocupada), nullptr);
+    EXPECT_FALSE(ocupada);
+    EXPECT_FALSE(fs::exists(dir_ / "falta.db-taxdesk.lock"));
+}
+
+// Each lock file takes the database file's read and write bits, whatever the umask: a database that
+// a group shares (0660) gives lock files the group may open, and a lock file of an earlier run, or
+// one left wider than the database, is set to the database's bits when its owner takes it.
+TEST_F(DatabaseLockTest, LockFilesTakeTheDatabasesReadAndWriteBits) {
+    testsupport::ScopedUmask umask(022);
+    struct Caso {
+        int base;        // the database file's mode
+        int anterior;    // the mode of the lock files already there; 0: none
+        int esperado;    // the lock files' mode once taken
+    };
+    const Caso casos[] = {
+        {0660, 0, 0660},      // shared by a group: new lock files the group may open
+        {0660, 0600, 0660},   // the lock files an earlier run made for its owner alone
+        {0640, 0, 0640},
+        {0600, 0, 0600},
+        {0600, 0666, 0600},   // never more than the database
+        {0660, 0664, 0660},
+    };
+    const std::string uso = base_ + "-lock", propio = base_ + "-taxdesk.lock";
+    for (const Caso& c : casos) {
+        for (const std::string& archivo : {uso, propio}) {
+            fs::remove(archivo);
+            if (c.anterior) {
+                std::ofstream(archivo).flush();
+                ASSERT_EQ(::chmod(archivo.c_str(), static_cast<mode_t>(c.anterior)), 0);
+            }
+        }
+        ASSERT_EQ(::chmod(base_.c_str(), static_cast<mode_t>(c.base)), 0);
+        auto compartida = DatabaseLock::Take(base_, Mode::Shared);
+        auto unica = DatabaseLock::TakeProgram(base_, "taxdesk");
+        ASSERT_NE(compartida, nullptr);
+        ASSERT_NE(unica, nullptr);
+        EXPECT_EQ(testsupport::ModeOf(uso), c.esperado) << std::oct << c.base << " " << c.anterior;
+        EXPECT_EQ(testsupport::ModeOf(propio), c.esperado) << std::oct << c.base << " " << c.anterior;
+    }
 }
 
 }  // namespace
