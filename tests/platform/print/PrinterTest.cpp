@@ -58,19 +58,24 @@ std::vector<std::string> Entries(const std::filesystem::path& dir) {
     return names;
 }
 
-// Prints `pages` pages of 40 lines and ends the job, as the report paths do: a failure cancels the
-// job and is returned.
+// Prints `pages` pages of 40 lines of amounts and ends the job, as the report paths do: a failure
+// cancels the job and is returned.
 std::optional<PrintError> PrintPages(print::Printer& p, int pages) {
     try {
         p.setFontName("Courier new");
         p.setFontSize(8);
+        unsigned amount = 12345;
         for (int page = 0; page < pages; ++page) {
             if (page > 0) p.newPage();
             for (int line = 0; line < 40; ++line) {
+                std::string text = "Casilla " + std::to_string(100 + line);
+                for (int column = 0; column < 6; ++column) {
+                    amount = amount * 1103515245u + 12345u;
+                    text += " " + std::to_string(amount % 100000000u);
+                }
                 p.setCurrentX(400);
                 p.setCurrentY(1000 + line * 270);
-                p.print("Hoja " + std::to_string(page + 1) + " casilla " + std::to_string(100 + line) +
-                        " importe " + std::to_string((page + 1) * 7919 * (line + 1)));
+                p.print(text);
             }
         }
         p.endDoc();
@@ -537,10 +542,12 @@ TEST(QtPrinterNoTarget, TwoJobsOfTheSameSecondEndAsTwoFiles) {
     b->endDoc();
     const std::string first = a->NoPrinterFile(), second = b->NoPrinterFile();
     EXPECT_EQ(second, (std::filesystem::path(first).parent_path() / (stamp(first) + "-2.pdf")).string());
-    EXPECT_EQ(sin.Archivos(), (std::vector<std::filesystem::path>{first, second}));
+    std::vector<std::filesystem::path> both{first, second};
+    std::sort(both.begin(), both.end());
+    EXPECT_EQ(sin.Archivos(), both);
     EXPECT_EQ(PdfPageCount(first), 1);
     EXPECT_EQ(PdfPageCount(second), 1);
-    EXPECT_NE(ReadAll(first), ReadAll(second));
+    EXPECT_TRUE(ReadAll(first) != ReadAll(second));
 }
 
 // Without a printer a job that cannot write its file fails naming the file and the cause, and
