@@ -38,9 +38,10 @@ enum class Lock { Held, Gone, Failed };
 
 // Locks a file just made at `path` and makes sure the name still names it: in the moment between
 // the making and the lock, a run removing abandoned files may have found it unlocked and removed it.
+// On a file system without locks the file stays unlocked: no run can lock it to remove it either.
 Lock lockAsMade(int fd, const fs::path& path) {
-    while (::flock(fd, LOCK_EX) != 0)
-        if (errno != EINTR) return Lock::Failed;
+    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
     return namesFile(fd, path) ? Lock::Held : Lock::Gone;
 }
 
