@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <string>
@@ -17,12 +18,66 @@ namespace {
 
 constexpr mode_t kFileMode = 0600;
 constexpr mode_t kFolderMode = 0700;
+constexpr std::size_t kTempSuffix = 6;   // the XXXXXX of mkstemp and mkdtemp
 
 void syncFolder(const fs::path& dir) {
     const int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd < 0) return;
     ::fsync(dfd);
     ::close(dfd);
+}
+
+// Whether `path` names the file open on `fd` (a link at `path` does not).
+bool namesFile(int fd, const fs::path& path) {
+    struct stat made {}, there {};
+    return ::fstat(fd, &made) == 0 && ::lstat(path.c_str(), &there) == 0 && made.st_dev == there.st_dev &&
+           made.st_ino == there.st_ino;
+}
+
+enum class Lock { Held, Gone, Failed };
+
+// Locks a file just made at `path` and makes sure the name still names it: in the moment between
+// the making and the lock, a run removing abandoned files may have found it unlocked and removed it.
+// On a file system without locks the file stays unlocked: no run can lock it to remove it either.
+Lock lockAsMade(int fd, const fs::path& path) {
+    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
+    return namesFile(fd, path) ? Lock::Held : Lock::Gone;
+}
+
+// Removes, in `folder`, each entry whose name `accept` takes that is a regular file of this
+// account's (of size 0 when `emptyOnly`) and whose lock no process holds. The lock is taken before
+// the last look and kept until the file is gone, and the name must still name the file looked at:
+// a file a run is making is locked by then, or its maker finds it gone and makes another.
+int removeUnheld(const fs::path& folder, const std::function<bool(std::string_view)>& accept, bool emptyOnly) {
+    std::error_code ec;
+    int removed = 0;
+    for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const fs::path path = it->path();
+        if (!accept(path.filename().string())) continue;
+        struct stat st {};
+        // Only a regular file is opened: opening a device or a pipe could do something.
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
+        PrivateFd fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        if (!fd.IsOpen()) continue;
+        if (::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0) continue;   // a run holds it
+        if (::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
+        if (emptyOnly && st.st_size != 0) continue;
+        if (!namesFile(fd.Get(), path)) continue;
+        if (::unlink(path.c_str()) == 0) ++removed;
+    }
+    return removed;
+}
+
+// Whether `entry` is "<name>.XXXXXX" with six characters of mkstemp's and a <name> `isTarget` takes.
+bool isDraftName(std::string_view entry, const std::function<bool(std::string_view)>& isTarget) {
+    if (entry.size() < kTempSuffix + 2) return false;
+    const std::size_t dot = entry.size() - kTempSuffix - 1;
+    if (entry[dot] != '.') return false;
+    for (const char c : entry.substr(dot + 1))
+        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+    return isTarget(entry.substr(0, dot));
 }
 
 }  // namespace
@@ -81,15 +136,21 @@ bool ReplacePrivateFile(const fs::path& path, std::string_view content) {
 }
 
 PrivateDraft::PrivateDraft(const fs::path& target) : target_(target) {
-    std::string tmpl = (target.parent_path() / (target.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(tmpl.data());
-    if (fd < 0) return;
-    fd_ = PrivateFd(fd);
-    draft_ = tmpl;
-    if (::fchmod(fd, kFileMode) != 0) {
-        ::unlink(draft_.c_str());
-        fd_ = PrivateFd();
-        draft_.clear();
+    // Locked before it is handed out: a draft without its lock is one no run writes. A draft
+    // removed before its lock was taken is made again.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        std::string tmpl = (target.parent_path() / (target.filename().string() + ".XXXXXX")).string();
+        PrivateFd fd(::mkostemp(tmpl.data(), O_CLOEXEC));
+        if (!fd.IsOpen()) return;
+        const Lock lock = ::fchmod(fd.Get(), kFileMode) == 0 ? lockAsMade(fd.Get(), tmpl) : Lock::Failed;
+        if (lock == Lock::Gone) continue;
+        if (lock == Lock::Failed) {
+            ::unlink(tmpl.c_str());
+            return;
+        }
+        fd_ = std::move(fd);
+        draft_ = tmpl;
+        return;
     }
 }
 
@@ -98,13 +159,15 @@ PrivateDraft::~PrivateDraft() {
 }
 
 bool PrivateDraft::Commit() {
+    error_ = 0;
     if (!fd_.IsOpen()) return false;
-    struct stat made {}, there {};
-    bool ok = ::fstat(fd_.Get(), &made) == 0 && ::lstat(draft_.c_str(), &there) == 0 &&
-              made.st_dev == there.st_dev && made.st_ino == there.st_ino;
+    bool ok = namesFile(fd_.Get(), draft_);
     // A writer that opened the draft by its name truncated it and kept its mode; it stays 0600.
-    ok = ok && ::fchmod(fd_.Get(), kFileMode) == 0 && ::fsync(fd_.Get()) == 0;
-    ok = ok && ::rename(draft_.c_str(), target_.c_str()) == 0;
+    if (ok && !(::fchmod(fd_.Get(), kFileMode) == 0 && ::fsync(fd_.Get()) == 0 &&
+                ::rename(draft_.c_str(), target_.c_str()) == 0)) {
+        error_ = errno;
+        ok = false;
+    }
     if (!ok) {
         ::unlink(draft_.c_str());
         fd_ = PrivateFd();
@@ -113,6 +176,40 @@ bool PrivateDraft::Commit() {
     fd_ = PrivateFd();
     syncFolder(target_.parent_path());
     return true;
+}
+
+int PrivateDraft::RemoveAbandoned(const fs::path& folder, const std::function<bool(std::string_view)>& isTarget) {
+    return removeUnheld(
+        folder, [&](std::string_view entry) { return isDraftName(entry, isTarget); }, false);
+}
+
+ReservedName::ReservedName(const fs::path& path) : path_(path) {
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        PrivateFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kFileMode));
+        if (!fd.IsOpen()) {
+            error_ = errno;
+            return;
+        }
+        const Lock lock = ::fchmod(fd.Get(), kFileMode) == 0 ? lockAsMade(fd.Get(), path) : Lock::Failed;
+        if (lock == Lock::Gone) continue;
+        if (lock == Lock::Failed) {
+            error_ = errno;
+            ::unlink(path.c_str());
+            return;
+        }
+        fd_ = std::move(fd);
+        return;
+    }
+}
+
+ReservedName::~ReservedName() {
+    if (!fd_.IsOpen()) return;
+    struct stat st {};
+    if (namesFile(fd_.Get(), path_) && ::fstat(fd_.Get(), &st) == 0 && st.st_size == 0) ::unlink(path_.c_str());
+}
+
+int ReservedName::RemoveAbandoned(const fs::path& folder, const std::function<bool(std::string_view)>& isName) {
+    return removeUnheld(folder, isName, true);
 }
 
 PrivateFd OpenPrivateAppend(const fs::path& path) {
@@ -142,7 +239,6 @@ void MakePrivate(const fs::path& path) {
 
 namespace {
 constexpr const char* kMarkInUse = "in-use";
-constexpr std::size_t kTempSuffix = 6;   // the XXXXXX of mkdtemp
 }  // namespace
 
 PrivateTempFolder::PrivateTempFolder(std::string_view prefix) {

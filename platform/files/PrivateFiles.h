@@ -8,9 +8,11 @@
 //   files::MakePrivateFolders(sysPath + "RPT");                 // missing folders made 0700
 //   files::ReplacePrivateFile(sysPath + "Mens.txt", bytes);     // whole file, mkstemp + rename
 //   files::PrivateFd fd = files::OpenPrivateAppend(logPath);    // a log, appended to
-//   files::PrivateDraft draft(pdfPath);                         // filled by name, then renamed
+//   files::PrivateDraft draft(pdfPath);                         // filled, then renamed
+//   files::ReservedName name(pdfPath);                          // a new name, held for a draft
 //   files::PrivateTempFolder run("taxdesk-pagos");              // $TMPDIR/taxdesk-pagos-XXXXXX
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 namespace files {
@@ -46,14 +48,18 @@ bool ReplacePrivateFile(const std::filesystem::path& path, std::string_view cont
 
 // A file made whole before it takes its name: a new file in the target's folder under an
 // unpredictable name ("<name>.XXXXXX", mkstemp: never an existing file or link), mode 0600, which
-// a writer fills through DraftPath(); Commit() then renames it over the target, so the target is
-// never seen half written, and a link at the target is replaced, never followed. A draft not
-// committed is removed when the object goes.
+// a writer fills through DraftPath() or through Descriptor(); Commit() then renames it over the
+// target, so the target is never seen half written, and a link at the target is replaced, never
+// followed. A draft not committed is removed when the object goes.
+//
+// While the object lives its process holds a lock on the draft (flock, taken before the draft is
+// handed out); the system releases it when the process ends, also when it is killed. A draft left
+// by a killed run is therefore unlocked: RemoveAbandoned, called by the next run, removes it.
 //
 //   files::PrivateDraft draft(pdf);
 //   if (!draft.IsOpen()) ...;            // the folder is missing or not writable
 //   writer.SetFile(draft.DraftPath());   // the writer opens the draft by its name and fills it
-//   if (!draft.Commit()) ...;            // `pdf` keeps what it had
+//   if (!draft.Commit()) ...;            // `pdf` keeps what it had; draft.Error() tells why
 class PrivateDraft {
 public:
     explicit PrivateDraft(const std::filesystem::path& target);
@@ -64,15 +70,63 @@ public:
     bool IsOpen() const { return fd_.IsOpen(); }
     const std::filesystem::path& DraftPath() const { return draft_; }
     const std::filesystem::path& Target() const { return target_; }
+    // The draft's descriptor, open for writing (-1 when not open); it stays the object's.
+    int Descriptor() const { return fd_.Get(); }
     // Flushes the draft to disk and renames it over the target. False, with the draft removed and
     // the target as it was, when a step fails or when the file at the draft's name is no longer
     // the one made for it.
     bool Commit();
+    // Why the last Commit failed: the errno of the step that failed (the flush to disk, the
+    // rename), or 0 when it did not fail or when the draft's name no longer named the draft.
+    int Error() const { return error_; }
+
+    // Removes, in `folder`, every draft "<name>.XXXXXX" (the six characters of mkstemp) whose
+    // <name> `isTarget` accepts, that this account owns, that is a regular file and whose lock no
+    // process holds: the drafts of runs killed while they wrote them. Anything else is left alone:
+    // a draft being written, another account's, a link, a folder, another name. Returns how many
+    // it removed. Cost: one look at each entry of the folder.
+    static int RemoveAbandoned(const std::filesystem::path& folder,
+                               const std::function<bool(std::string_view name)>& isTarget);
 
 private:
     std::filesystem::path target_;
     std::filesystem::path draft_;
-    PrivateFd fd_;   // the draft as made, to know it again at the commit
+    PrivateFd fd_;   // the draft as made, locked; to know it again at the commit
+    int error_ = 0;
+};
+
+// A name taken for a file to come, so that no other run takes it meanwhile: a new empty file made
+// at `path` only where nothing is (O_CREAT | O_EXCL: a link there, even a dangling one, counts),
+// mode 0600, locked (flock) while the object lives. A PrivateDraft of the same target then takes
+// the name by its commit. When the object goes, the name is given back (the file removed) unless
+// something else stands there by then: the committed draft, or anything the file no longer is
+// (not empty, another file).
+//
+//   files::ReservedName name(folder / "taxdesk-20071231-235959.pdf");
+//   if (!name.IsHeld()) ...;   // name.Error() == EEXIST: the name was taken
+class ReservedName {
+public:
+    explicit ReservedName(const std::filesystem::path& path);
+    ~ReservedName();
+    ReservedName(const ReservedName&) = delete;
+    ReservedName& operator=(const ReservedName&) = delete;
+
+    bool IsHeld() const { return fd_.IsOpen(); }
+    const std::filesystem::path& Path() const { return path_; }
+    // Why the name is not held: the errno of the making (EEXIST when something stands there).
+    int Error() const { return error_; }
+
+    // Removes, in `folder`, every empty regular file whose name `isName` accepts, that this
+    // account owns and whose lock no process holds: the names taken by runs killed before their
+    // file took them. Anything else is left alone (a file with content above all). Returns how
+    // many it removed. Cost: one look at each entry of the folder.
+    static int RemoveAbandoned(const std::filesystem::path& folder,
+                               const std::function<bool(std::string_view name)>& isName);
+
+private:
+    std::filesystem::path path_;
+    PrivateFd fd_;   // the empty file made, locked
+    int error_ = 0;
 };
 
 // Opens `path` for appending, creating it when missing; mode 0600 set on the descriptor when this

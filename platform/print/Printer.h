@@ -18,6 +18,10 @@ enum class Orientation { Portrait, Landscape };
 inline constexpr int kErrInvalidValue = 380;   // an invalid printer setting (font size, width)
 inline constexpr int kErrNoPrinter = 482;      // no printer, or the printer could not start the job
 inline constexpr int kErrCancelled = 20545;    // the job was cancelled
+// A PDF job whose file could not be written whole (the description names the file and the cause):
+inline constexpr int kErrDeviceIO = 57;        // a write or the flush to disk failed
+inline constexpr int kErrDiskFull = 61;        // no room: the disk is full, the quota or the size limit reached
+inline constexpr int kErrFileAccess = 75;      // the file may not be written (read-only disk, no permission)
 
 class PrintError : public std::runtime_error {
 public:
@@ -185,10 +189,17 @@ private:
 // The default printer through Qt PrintSupport. When the environment variable TAXDESK_PRINT_PDF
 // names a file, each job is written to that PDF file instead (A4 pages). Without that setting
 // and without a default printer, each job goes to a new PDF file "taxdesk-<date>-<time>.pdf" in
-// the user's documents folder (LastOutputFile and NoPrinterFile name it). A PDF is written into a
-// new file of its owner's alone (mode 0600) in the target's folder and takes the target's name
-// only once it is whole: a link at the name is replaced, never followed, and a failed or
-// cancelled job leaves the name as it was. Needs a Qt GUI application.
+// the user's documents folder, or "taxdesk-<date>-<time>-2.pdf", "-3", ... when that name is
+// taken (LastOutputFile and NoPrinterFile name it); the name is held (an empty file made where
+// nothing was) from the moment it is chosen, so that two jobs of the same second, of this program
+// or of another, never take the same one, and a job that fails gives it back.
+// A PDF is written into a new file of its owner's alone (mode 0600) in the target's folder and
+// takes the target's name only once it is whole: a link at the name is replaced, never followed,
+// and a failed or cancelled job leaves the name as it was. Every write error of the file (no room,
+// the size limit, a device error, the flush to disk) fails the job with a PrintError that names the
+// file and the cause (kErrDiskFull, kErrDeviceIO, kErrFileAccess). A job removes first, in its
+// folder, the drafts of its file's names that jobs killed while writing left behind.
+// Needs a Qt GUI application.
 class QtPrinter : public Printer {
 public:
     QtPrinter();
@@ -217,7 +228,6 @@ private:
     std::unique_ptr<Device> d_;
     std::string lastOutputFile_;
     std::string noPrinterFile_;
-    static std::string FallbackPdfFile();
 };
 
 // The printer the programs print on: a QtPrinter, unless a test installed another one.

@@ -10,6 +10,8 @@
 
 #include "Catalogo.h"
 #include "print/Printer.h"
+#include "support/LimiteArchivos.h"
+#include "support/SinImpresora.h"
 #include "ui/MsgBox.h"
 #include "ui/Ui.h"
 #include "common/Impresion.h"
@@ -279,6 +281,29 @@ TEST(ImprimeInconsistencias, ShowsTheFailureInACriticalBoxTitledImpresion) {
         EXPECT_EQ(p.pageCount(), 1);
         EXPECT_EQ(ui::ScreenMousePointer(), 0);
     }
+}
+
+// Without a printer, a list whose file cannot be written whole shows why, and not where a file
+// was saved: no file is left in the documents folder.
+TEST(ImprimeInconsistencias, WithoutAPrinterAWriteErrorIsShownAndNoFileIsSaid) {
+    prueba::Aplicacion();
+    testsupport::SinImpresora sin;
+    if (sin.HayImpresora()) GTEST_SKIP() << "a default printer exists on this machine";
+    Carpeta carpeta;
+    const std::string archivo = carpeta.Archivo("Mens.txt", Lineas(400));
+    ui::MsgBoxScript script;
+    print::QtPrinter p;
+    {
+        testsupport::LimiteArchivos limite(8 * 1024);
+        ASSERT_TRUE(limite.Puesto());
+        common::ImprimeInconsistencias(p, archivo);
+    }
+    ASSERT_EQ(script.Records().size(), 1u);
+    EXPECT_EQ(script.Last().prompt, "Error Técnico : ( 61) No se pudo grabar el archivo " + p.LastOutputFile() +
+                                        ": el archivo supera el tamaño máximo permitido.");
+    EXPECT_EQ(script.Last().title, "Impresión");
+    EXPECT_EQ(script.Last().icon, ui::vbCritical);
+    EXPECT_TRUE(sin.Archivos().empty());
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/Corrida.h"
@@ -231,6 +233,99 @@ TEST_F(PrivateFiles, AFolderLeftByAKilledRunIsRemovedByTheNextOne) {
     EXPECT_FALSE(fs::exists(viva.Carpeta()));
     if (old) ::setenv("TMPDIR", oldTmp.c_str(), 1);
     else ::unsetenv("TMPDIR");
+}
+
+// A killed print leaves its draft behind, unlocked: the next print removes it, and only it: not a
+// draft a live run writes, not another account's, not a link, a folder or a file of another shape,
+// not a draft of another name, not the file itself.
+TEST_F(PrivateFiles, TheDraftsOfKilledRunsAreRemovedAndNothingElse) {
+    const fs::path pdf = dir_ / "salida.pdf";
+    const fs::path muerto = testsupport::Corrida::Borrador(pdf).Mata();
+    ASSERT_FALSE(muerto.empty());
+    ASSERT_TRUE(fs::exists(muerto));
+    testsupport::Corrida vivo = testsupport::Corrida::Borrador(pdf);
+    ASSERT_FALSE(vivo.Carpeta().empty());
+    const fs::path otro = testsupport::Corrida::Borrador(dir_ / "otro.pdf").Mata();
+    Write(pdf, "%PDF-1.4 anterior", fs::perms::owner_read | fs::perms::owner_write);
+    Write(dir_ / "salida.pdf.ajeno1", "de otro", fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_EQ(::chown((dir_ / "salida.pdf.ajeno1").c_str(), 4242, static_cast<gid_t>(-1)), 0);
+    Write(dir_ / "destino", "x", fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink(dir_ / "destino", dir_ / "salida.pdf.enlace");
+    fs::create_directory(dir_ / "salida.pdf.carpet");
+    Write(dir_ / "salida.pdf.corto", "x", fs::perms::owner_read | fs::perms::owner_write);     // five characters
+    Write(dir_ / "salida.pdf.ab-cd_", "x", fs::perms::owner_read | fs::perms::owner_write);   // not mkstemp's
+    std::vector<std::string> quedan = Entries();
+    quedan.erase(std::find(quedan.begin(), quedan.end(), muerto.filename().string()));
+
+    const auto esSalida = [](std::string_view nombre) { return nombre == "salida.pdf"; };
+    EXPECT_EQ(files::PrivateDraft::RemoveAbandoned(dir_, esSalida), 1);
+    EXPECT_EQ(Entries(), quedan);
+    EXPECT_TRUE(fs::exists(otro));
+    EXPECT_EQ(Read(dir_ / "destino"), "x");
+    // Once the live run is killed too, its draft goes as well.
+    vivo.Mata();
+    EXPECT_EQ(files::PrivateDraft::RemoveAbandoned(dir_, esSalida), 1);
+    EXPECT_FALSE(fs::exists(vivo.Carpeta()));
+}
+
+// A name is taken only where nothing is (a dangling link counts), held while its object lives and
+// given back when the object goes, unless a draft took it by its commit meanwhile.
+TEST_F(PrivateFiles, ANameIsTakenWhereNothingIsAndGivenBackUnlessTheFileTookIt) {
+    const fs::path nombre = dir_ / "taxdesk-20071231-235959.pdf";
+    {
+        files::ReservedName primero(nombre);
+        ASSERT_TRUE(primero.IsHeld());
+        EXPECT_EQ(ModeOf(nombre), 0600);
+        EXPECT_EQ(fs::file_size(nombre), 0u);
+        files::ReservedName segundo(nombre);
+        EXPECT_FALSE(segundo.IsHeld());
+        EXPECT_EQ(segundo.Error(), EEXIST);
+    }
+    EXPECT_EQ(Entries(), std::vector<std::string>{});
+    fs::create_symlink(dir_ / "ninguno.pdf", nombre);
+    {
+        files::ReservedName enlace(nombre);
+        EXPECT_FALSE(enlace.IsHeld());
+        EXPECT_EQ(enlace.Error(), EEXIST);
+    }
+    EXPECT_TRUE(fs::is_symlink(nombre));
+    EXPECT_FALSE(fs::exists(dir_ / "ninguno.pdf"));
+    fs::remove(nombre);
+    {
+        files::ReservedName tomado(nombre);
+        ASSERT_TRUE(tomado.IsHeld());
+        files::PrivateDraft borrador(nombre);
+        ASSERT_TRUE(borrador.IsOpen());
+        ASSERT_EQ(::write(borrador.Descriptor(), "%PDF-1.4\n", 9), 9);
+        ASSERT_TRUE(borrador.Commit());
+    }
+    EXPECT_EQ(Read(nombre), "%PDF-1.4\n");
+    EXPECT_EQ(Entries(), std::vector<std::string>{nombre.filename().string()});
+}
+
+// A print killed after it took its name leaves the empty file that held it: the next print removes
+// it, and only such files: not a name a live run holds, not a file with content, not another
+// account's, not a link or a name of another shape.
+TEST_F(PrivateFiles, TheNamesKilledRunsHeldAreGivenBack) {
+    const auto nombre = [&](const char* n) { return dir_ / n; };
+    const fs::path muerto = nombre("taxdesk-20071231-235959.pdf");
+    const fs::path muertoBorrador = testsupport::Corrida::Borrador(muerto, true).Mata();
+    ASSERT_TRUE(fs::exists(muerto));
+    testsupport::Corrida vivo = testsupport::Corrida::Borrador(nombre("taxdesk-20071231-235958.pdf"), true);
+    ASSERT_FALSE(vivo.Carpeta().empty());
+    Write(nombre("taxdesk-20071231-235957.pdf"), "%PDF-1.4 impreso", fs::perms::owner_read | fs::perms::owner_write);
+    Write(nombre("taxdesk-20071231-235956.pdf"), "", fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_EQ(::chown(nombre("taxdesk-20071231-235956.pdf").c_str(), 4242, static_cast<gid_t>(-1)), 0);
+    fs::create_symlink(nombre("destino"), nombre("taxdesk-20071231-235955.pdf"));
+    Write(nombre("otro.pdf"), "", fs::perms::owner_read | fs::perms::owner_write);
+    std::vector<std::string> quedan = Entries();
+    quedan.erase(std::find(quedan.begin(), quedan.end(), muerto.filename().string()));
+    quedan.erase(std::find(quedan.begin(), quedan.end(), muertoBorrador.filename().string()));
+
+    const auto esNombre = [](std::string_view n) { return n.starts_with("taxdesk-") && n.ends_with(".pdf"); };
+    EXPECT_EQ(files::PrivateDraft::RemoveAbandoned(dir_, esNombre), 1);
+    EXPECT_EQ(files::ReservedName::RemoveAbandoned(dir_, esNombre), 1);
+    EXPECT_EQ(Entries(), quedan);
 }
 
 }  // namespace

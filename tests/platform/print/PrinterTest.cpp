@@ -3,17 +3,24 @@
 #include <QGuiApplication>
 #include <QDateTime>
 #include <QPrinterInfo>
+#include <sys/mount.h>
 #include <unistd.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
 #include <regex>
 #include <sstream>
 
 #include "print/Printer.h"
+#include "support/Corrida.h"
+#include "support/LimiteArchivos.h"
 #include "support/Permisos.h"
+#include "support/SinImpresora.h"
 
 namespace {
 
@@ -43,6 +50,62 @@ int PdfPageCount(const std::filesystem::path& file) {
     return static_cast<int>(std::distance(std::sregex_iterator(data.begin(), data.end(), page),
                                           std::sregex_iterator()));
 }
+
+std::vector<std::string> Entries(const std::filesystem::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Prints `pages` pages of 40 lines of amounts and ends the job, as the report paths do: a failure
+// cancels the job and is returned.
+std::optional<PrintError> PrintPages(print::Printer& p, int pages) {
+    try {
+        p.setFontName("Courier new");
+        p.setFontSize(8);
+        unsigned amount = 12345;
+        for (int page = 0; page < pages; ++page) {
+            if (page > 0) p.newPage();
+            for (int line = 0; line < 40; ++line) {
+                std::string text = "Casilla " + std::to_string(100 + line);
+                for (int column = 0; column < 6; ++column) {
+                    amount = amount * 1103515245u + 12345u;
+                    text += " " + std::to_string(amount % 100000000u);
+                }
+                p.setCurrentX(400);
+                p.setCurrentY(1000 + line * 270);
+                p.print(text);
+            }
+        }
+        p.endDoc();
+        return std::nullopt;
+    } catch (const PrintError& e) {
+        p.killDoc();
+        return e;
+    }
+}
+
+// A small disk of its own for the life of the object: a tmpfs of `kilobytes` mounted at `folder`.
+// Mounted() is false where this account may not mount one.
+class SmallDisk {
+public:
+    SmallDisk(const std::filesystem::path& folder, int kilobytes) : folder_(folder) {
+        std::filesystem::create_directories(folder);
+        const std::string options = "size=" + std::to_string(kilobytes) + "k,mode=0700";
+        mounted_ = ::mount("tmpfs", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) == 0;
+    }
+    ~SmallDisk() {
+        if (mounted_) ::umount2(folder_.c_str(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    bool Mounted() const { return mounted_; }
+
+private:
+    std::filesystem::path folder_;
+    bool mounted_ = false;
+};
 
 TEST(FontMap, OriginalFontsMapToMetricCompatibleFamilies) {
     EXPECT_EQ(print::MapFontFamily("Courier new"), "Liberation Mono");
@@ -318,6 +381,72 @@ TEST_F(QtPrinterPdf, ACancelledJobLeavesTheEarlierFileWhole) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), std::filesystem::directory_iterator()), 1);
 }
 
+// A job whose file cannot be written whole fails with a message that names the file and the
+// cause; the draft goes and the file of the earlier job stays byte for byte. A full disk is a small
+// tmpfs, where this account may mount one; a file-size limit stands for it anywhere.
+TEST_F(QtPrinterPdf, AWriteErrorFailsTheJobNamingItsCauseAndTheEarlierFileStays) {
+    struct Caso {
+        const char* que;
+        bool fullDisk;   // else a file-size limit
+        const char* cause;
+    };
+    for (const Caso& c : {Caso{"a file-size limit", false, "el archivo supera el tamaño máximo permitido"},
+                          Caso{"a full disk", true, "no hay suficiente espacio en el disco"}}) {
+        SCOPED_TRACE(c.que);
+        const std::filesystem::path folder = dir_ / (c.fullDisk ? "lleno" : "limite");
+        std::optional<SmallDisk> disk;
+        if (c.fullDisk) {
+            disk.emplace(folder, 200);
+            if (!disk->Mounted()) {
+                std::cout << "[  SKIPPED ] " << c.que << ": no tmpfs can be mounted here\n";
+                continue;
+            }
+        } else {
+            std::filesystem::create_directories(folder);
+        }
+        const std::filesystem::path pdf = folder / "salida.pdf";
+        ::setenv("TAXDESK_PRINT_PDF", pdf.c_str(), 1);
+        print::QtPrinter p;
+        ASSERT_FALSE(PrintPages(p, 2).has_value());
+        const std::string before = ReadAll(pdf);
+        ASSERT_EQ(PdfPageCount(pdf), 2);
+        std::optional<PrintError> failure;
+        {
+            std::optional<testsupport::LimiteArchivos> limit;
+            if (!c.fullDisk) {
+                limit.emplace(16 * 1024);
+                ASSERT_TRUE(limit->Puesto());
+            }
+            failure = PrintPages(p, 100);
+        }
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_EQ(failure->number(), print::kErrDiskFull);
+        EXPECT_EQ(std::string(failure->what()),
+                  "No se pudo grabar el archivo " + pdf.string() + ": " + c.cause + ".");
+        EXPECT_EQ(p.jobs().back().state, JobRecord::State::Killed);
+        EXPECT_EQ(p.NoPrinterFile(), "");
+        EXPECT_EQ(ReadAll(pdf), before);
+        EXPECT_EQ(Entries(folder), std::vector<std::string>{"salida.pdf"});   // no draft left
+    }
+}
+
+// A print killed while it wrote leaves its draft: the next print to that file removes it, and not
+// the draft of a print still being written, nor a draft of another file.
+TEST_F(QtPrinterPdf, TheNextPrintRemovesTheDraftOfAKilledPrint) {
+    const std::filesystem::path killed = testsupport::Corrida::Borrador(pdf_).Mata();
+    ASSERT_TRUE(std::filesystem::exists(killed));
+    testsupport::Corrida alive = testsupport::Corrida::Borrador(pdf_);
+    ASSERT_TRUE(std::filesystem::exists(alive.Carpeta()));
+    const std::filesystem::path other = testsupport::Corrida::Borrador(dir_ / "otro.pdf").Mata();
+    ASSERT_TRUE(std::filesystem::exists(other));
+    print::QtPrinter p;
+    ASSERT_FALSE(PrintPages(p, 1).has_value());
+    EXPECT_EQ(PdfPageCount(pdf_), 1);
+    EXPECT_FALSE(std::filesystem::exists(killed));
+    EXPECT_TRUE(std::filesystem::exists(alive.Carpeta()));
+    EXPECT_TRUE(std::filesystem::exists(other));
+}
+
 TEST(QtPrinterNoTarget, WithoutPrinterOrPdfSettingTheJobGoesToANewPdfInTheDocumentsFolder) {
     App();
     ::unsetenv("TAXDESK_PRINT_PDF");
@@ -343,8 +472,9 @@ TEST(QtPrinterNoTarget, WithoutPrinterOrPdfSettingTheJobGoesToANewPdfInTheDocume
     std::filesystem::remove_all(home);
 }
 
-// Without a printer the job's file is named by the date and time: a link planted at that name is
-// replaced, never followed, and the file is its owner's alone under the common umask.
+// Without a printer the job's file is named by the date and time: a link planted at that name holds
+// it, so the job takes the next name of its second ("-2"); the link is never followed nor
+// replaced, and the file is its owner's alone under the common umask.
 TEST(QtPrinterNoTarget, ALinkAtTheDocumentsFolderNameIsReplacedNeverFollowed) {
     App();
     ::unsetenv("TAXDESK_PRINT_PDF");
@@ -375,7 +505,11 @@ TEST(QtPrinterNoTarget, ALinkAtTheDocumentsFolderNameIsReplacedNeverFollowed) {
         out = p.LastOutputFile();
         EXPECT_EQ(p.NoPrinterFile(), out.string());
     }
-    EXPECT_NE(std::find(enlaces.begin(), enlaces.end(), out), enlaces.end()) << out;
+    const auto siguiente = [&](const std::filesystem::path& enlace) {
+        return out == enlace.parent_path() / (enlace.stem().string() + "-2.pdf");
+    };
+    EXPECT_NE(std::find_if(enlaces.begin(), enlaces.end(), siguiente), enlaces.end()) << out;
+    for (const auto& enlace : enlaces) EXPECT_TRUE(std::filesystem::is_symlink(enlace)) << enlace;
     EXPECT_FALSE(std::filesystem::is_symlink(out));
     EXPECT_TRUE(std::filesystem::is_regular_file(out));
     EXPECT_EQ(testsupport::ModeOf(out), 0600);
@@ -384,6 +518,62 @@ TEST(QtPrinterNoTarget, ALinkAtTheDocumentsFolderNameIsReplacedNeverFollowed) {
     ::setenv("HOME", oldHome.c_str(), 1);
     ::unsetenv("XDG_CONFIG_HOME");
     std::filesystem::remove_all(home);
+}
+
+// Two jobs begun in the same second without a printer (two programs on two databases, or two
+// printers of one) each take a name of their own: neither file replaces the other.
+TEST(QtPrinterNoTarget, TwoJobsOfTheSameSecondEndAsTwoFiles) {
+    App();
+    testsupport::SinImpresora sin;
+    if (sin.HayImpresora()) GTEST_SKIP() << "a default printer exists on this machine";
+    const auto stamp = [](const std::string& file) { return std::filesystem::path(file).filename().string().substr(0, 23); };
+    std::unique_ptr<print::QtPrinter> a, b;
+    for (int attempt = 0; attempt < 5; ++attempt) {   // again when a second ended between the two
+        a = std::make_unique<print::QtPrinter>();
+        b = std::make_unique<print::QtPrinter>();
+        a->print("primera");
+        b->print("segunda");
+        if (stamp(a->LastOutputFile()) == stamp(b->LastOutputFile())) break;
+        a->killDoc();
+        b->killDoc();
+    }
+    ASSERT_EQ(stamp(a->LastOutputFile()), stamp(b->LastOutputFile()));
+    a->endDoc();
+    b->endDoc();
+    const std::string first = a->NoPrinterFile(), second = b->NoPrinterFile();
+    EXPECT_EQ(second, (std::filesystem::path(first).parent_path() / (stamp(first) + "-2.pdf")).string());
+    std::vector<std::filesystem::path> both{first, second};
+    std::sort(both.begin(), both.end());
+    EXPECT_EQ(sin.Archivos(), both);
+    EXPECT_EQ(PdfPageCount(first), 1);
+    EXPECT_EQ(PdfPageCount(second), 1);
+    EXPECT_TRUE(ReadAll(first) != ReadAll(second));
+}
+
+// Without a printer a job that cannot write its file fails naming the file and the cause, and
+// leaves nothing in the documents folder: neither its draft nor the name it took.
+TEST(QtPrinterNoTarget, AWriteErrorLeavesOnlyTheEarlierPrintouts) {
+    App();
+    testsupport::SinImpresora sin;
+    if (sin.HayImpresora()) GTEST_SKIP() << "a default printer exists on this machine";
+    print::QtPrinter p;
+    ASSERT_FALSE(PrintPages(p, 2).has_value());
+    const auto before = sin.Archivos();
+    ASSERT_EQ(before.size(), 1u);
+    const std::string earlier = ReadAll(before[0]);
+    std::optional<PrintError> failure;
+    {
+        testsupport::LimiteArchivos limit(16 * 1024);
+        ASSERT_TRUE(limit.Puesto());
+        failure = PrintPages(p, 100);
+    }
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->number(), print::kErrDiskFull);
+    EXPECT_EQ(std::string(failure->what()), "No se pudo grabar el archivo " + p.LastOutputFile() +
+                                                ": el archivo supera el tamaño máximo permitido.");
+    EXPECT_EQ(p.NoPrinterFile(), "");
+    EXPECT_EQ(sin.Archivos(), before);
+    EXPECT_EQ(ReadAll(before[0]), earlier);
 }
 
 }  // namespace
