@@ -65,12 +65,13 @@ frmTransferencia::frmTransferencia(QWidget* parent)
     picker_->Volumes().Move(kDrive1.x, kDrive1.y, kDrive1.w, kDrive1.h);
     picker_->Files().Move(kFlFiles.x, kFlFiles.y, kFlFiles.w, kFlFiles.h);
     picker_->Folders().Move(kDirDirectorio.x, kDirDirectorio.y, kDirDirectorio.w, kDirDirectorio.h);
-    QWidget::setTabOrder(&picker_->Volumes(), &picker_->Folders());
     lblTransferidos_ = &controles_->Get<ui::Label>("lblTransferidos");
     lblRechazados_ = &controles_->Get<ui::Label>("lblRechazados");
     cmdTransferir_ = &controles_->Get<ui::CommandButton>("cmdTransferir");
     cmCancelar_ = &controles_->Get<ui::CommandButton>("cmCancelar");
-    QWidget::setTabOrder(&picker_->Folders(), cmdTransferir_);
+    // The picker's lists, made after the layout, come first in the tab order: the window opens on
+    // the drive list.
+    ui::SetTabOrder({&picker_->Volumes(), &picker_->Folders(), cmdTransferir_, cmCancelar_});
 
     // DirDirectorio_Change: the chosen folder; the file list follows it. Drive1_Change: a volume
     // that cannot be opened is swallowed, the picker leaving no volume selected.

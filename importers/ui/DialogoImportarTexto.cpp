@@ -66,8 +66,9 @@ DialogoImportarTexto::DialogoImportarTexto(const Diseno& diseno, Destino destino
     picker_->Volumes().setObjectName("Drive1");
     picker_->Folders().setObjectName("DirDirectorio");
     picker_->Files().setObjectName("flFiles");
-    setTabOrder(&picker_->Volumes(), &picker_->Folders());
-    setTabOrder(&picker_->Folders(), &cmdTransferir());
+    // The picker's lists, made after the layout, come first in the tab order: the window opens on
+    // the drive list.
+    ui::SetTabOrder({&picker_->Volumes(), &picker_->Folders(), &cmdTransferir(), &cmCancelar()});
     picker_->OnFolderChange = [this](const std::string&) {
         const std::string v = picker_->SelectedVolume();
         if (!v.empty()) sUnidad_ = v;

@@ -104,6 +104,9 @@ DialogoPagosZip::DialogoPagosZip(const GemeloPagos& gemelo, QWidget* parent) : u
     picker_->Volumes().Move(240, 720, 2055, 315);      // DrvLst
     picker_->Folders().Move(2520, 720, 3135, 1665);    // DirList
     picker_->Files().Move(240, 1320, 2055, 1065);      // flListaFiles
+    picker_->Volumes().setObjectName("DrvLst");
+    picker_->Folders().setObjectName("DirList");
+    picker_->Files().setObjectName("flListaFiles");
     ui::SetTabOrder({&picker_->Volumes(), &picker_->Folders(), cmdGrabar_, cmdCancelar_});
     picker_->OnFolderChange = [this](const std::string&) { volumen_ = picker_->SelectedVolume(); };
     picker_->OnFailure = [this](const ui::FolderError& e) { DrvLst_Falla(e); };

@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <QWidget>
 
+#include "Form.h"
 #include "Ui.h"
 
 namespace ui {
@@ -104,6 +105,12 @@ void Control::SetFont(std::string_view name, double points, bool bold) {
 
 void SetTabOrder(std::initializer_list<Control*> controls) {
     QWidget* previous = nullptr;
+    for (Control* c : controls)
+        if (c) {
+            // The first control starts the window's tab order: the window opens with the focus on it.
+            if (auto* f = dynamic_cast<Form*>(c->widget()->window())) f->SetTabOrderStart(c->widget());
+            break;
+        }
     for (Control* c : controls) {
         if (!c) continue;
         if (previous) QWidget::setTabOrder(previous, c->widget());

@@ -76,8 +76,9 @@ private:
     bool tabStop_ = true;
 };
 
-// Sets the tab order of the controls, first to last (the original's TabIndex 0, 1, 2, ...).
-// Without it the order is the order in which the controls were created.
+// Sets the tab order of the controls, first to last (the original's TabIndex 0, 1, 2, ...): the
+// first one starts the window's tab order (the window opens with the focus on it, or on the first
+// after it that can take it). Without it the order is the order in which the controls were created.
 void SetTabOrder(std::initializer_list<Control*> controls);
 
 }  // namespace ui

@@ -8,9 +8,11 @@
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
+#include <utility>
 
 #include "CommandButton.h"
 #include "KeyCodes.h"
+#include "KeyRules.h"
 #include "Ui.h"
 #include "WindowHints.h"
 
@@ -32,6 +34,7 @@ ModalHook*& HookSlot() {
 
 Form::Form(QWidget* parent) : QDialog(parent) {
     InstallLook();
+    InstallKeyRules();
     setModal(true);
     applyGeometry();
 }
@@ -118,6 +121,7 @@ void Form::ShowModal() {
     if (!loaded_) return;   // unloaded by its own load
     auto& stack = ModalStack();
     stack.push_back(this);
+    firstFocus_ = !focusWidget();
     if (ModalHook* hook = ModalHook::Current()) {
         show();
         activateWindow();
@@ -159,6 +163,7 @@ void Form::ShowModeless() {
     Load();
     if (!loaded_) return;
     setModal(false);
+    firstFocus_ = !focusWidget();
     show();
     activate();
 }
@@ -197,6 +202,36 @@ void Form::showEvent(QShowEvent* e) {
     // The window exists now and is not mapped yet: the manager reads the hints when it maps it.
     if (!controlBox_) SetTitleAndBorderOnly(*this);
     QDialog::showEvent(e);
+}
+
+void Form::setVisible(bool visible) {
+    QDialog::setVisible(visible);
+    // The window opens with the focus on the first control of its tab order, unless its load put
+    // it elsewhere; its activation (Form_Activate) may still move it. Given once the dialog has
+    // shown, the focus arrives with the window as the window system gives it on activation: the
+    // control raises no GotFocus for it.
+    if (visible && std::exchange(firstFocus_, false))
+        if (QWidget* first = FirstInTabOrder()) first->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void Form::SetTabOrderStart(QWidget* first) {
+    if (first && isAncestorOf(first)) tabStart_ = first;
+}
+
+QWidget* Form::FirstInTabOrder() const {
+    // As the Tab key walks the chain: a widget that passes the focus on to another one stands aside.
+    auto takes = [this](QWidget* w) {
+        return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy() && w->isEnabled() &&
+               w->isVisibleTo(this) && w->window() == this;
+    };
+    QWidget* start = tabStart_ && isAncestorOf(tabStart_) ? tabStart_.data() : const_cast<Form*>(this);
+    QWidget* w = start;
+    int n = 0;
+    do {
+        if (w != this && takes(w)) return w;
+        w = w->nextInFocusChain();
+    } while (w && w != start && ++n < 100000);
+    return nullptr;
 }
 
 void Form::closeEvent(QCloseEvent* e) {

@@ -4,11 +4,14 @@
 // QueryUnload / Unload events, and the modal show.
 //
 // Every window is created per use, shown modally and released. ShowModal runs Form_Load (once),
+// shows the window with the focus on the first control of its tab order that can take it (unless
+// Form_Load put the focus somewhere itself),
 // Form_Activate, and the modal loop until Unload; when the window under it takes over again
 // (its modal child unloaded), that window's Form_Activate runs once more, as the original
 // raised it. Message boxes raise no Activate. Under a ModalHook the window is shown and handed
 // to the test's action in place of the modal loop; then ShowModal returns as after a real one.
 #include <QDialog>
+#include <QPointer>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -65,6 +68,15 @@ public:
     // The window shown modally last and still open, or null.
     static Form* ActiveModal();
 
+    // The first control of the window's tab order that can take the focus from the Tab key (shown,
+    // enabled, a tab stop), or null. The tab order runs along the window's focus chain from its
+    // first control: the first one given to SetTabOrder, else the chain's own start.
+    QWidget* FirstInTabOrder() const;
+    // Where the tab order starts (SetTabOrder gives its first control).
+    void SetTabOrderStart(QWidget* first);
+
+    void setVisible(bool visible) override;
+
 protected:
     virtual void Form_Load() {}
     virtual void Form_Activate() {}
@@ -85,6 +97,8 @@ private:
     bool controlBox_ = true;
     bool loaded_ = false;
     bool inLoop_ = false;
+    bool firstFocus_ = false;   // the showing to come gives the first control the focus
+    QPointer<QWidget> tabStart_;
     int pointer_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "TabControl.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -8,6 +9,7 @@
 #include <QStyleOptionTab>
 #include <QStyleOptionTabWidgetFrame>
 #include <algorithm>
+#include <utility>
 #include <QTabBar>
 #include <QTimer>
 
@@ -299,9 +301,26 @@ void TabControl::choose(int tab, Qt::FocusReason reason) {
     strip->setFocus(reason);
 }
 
+void TabControl::Choose(int tab) { choose(tab, Qt::ShortcutFocusReason); }
+
+void TabControl::Step(bool forward) {
+    for (int paso = 1; paso < Tabs(); ++paso) {
+        const int tab = (current_ + (forward ? paso : Tabs() - paso)) % Tabs();
+        if (strip_->isTabEnabled(tab) && strip_->isTabVisible(tab)) {
+            stepped_ = tab;
+            choose(tab, Qt::TabFocusReason);
+            // A step that changed nothing leaves no mark for a later change.
+            QTimer::singleShot(0, this, [this] {
+                if (changing_ == 0) stepped_ = -1;
+            });
+            return;
+        }
+    }
+}
+
 void TabControl::keyPressEvent(QKeyEvent* e) {
-    // Ctrl+Tab and Ctrl+Shift+Tab, from the strip or from a control on a page, choose the next or
-    // the previous tab that can be chosen.
+    // Ctrl+Tab and Ctrl+Shift+Tab (the application's key rules hand them to Step from any control
+    // of the tab control first).
     const bool ctrl = (e->modifiers() & Qt::ControlModifier) != 0;
     const bool atras = e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier) != 0;
     if (!ctrl || (e->key() != Qt::Key_Tab && e->key() != Qt::Key_Backtab) || Tabs() == 0) {
@@ -309,13 +328,7 @@ void TabControl::keyPressEvent(QKeyEvent* e) {
         return;
     }
     e->accept();
-    for (int paso = 1; paso < Tabs(); ++paso) {
-        const int tab = (current_ + (atras ? Tabs() - paso : paso)) % Tabs();
-        if (strip_->isTabEnabled(tab) && strip_->isTabVisible(tab)) {
-            choose(tab, Qt::TabFocusReason);
-            return;
-        }
-    }
+    Step(!atras);
 }
 
 void TabControl::changeTo(int tab) {
@@ -327,7 +340,22 @@ void TabControl::changeTo(int tab) {
     syncing_ = false;
     layoutPages();
     if (rows_) rows_->update();
+    ++changing_;
     if (OnClick) OnClick(previous);
+    --changing_;
+    if (changing_ > 0 || stepped_ < 0) return;
+    // The change a step asked for has run with its first steps (and any change they made in turn):
+    // the focus is kept in this control, now and once what those steps left pending has run.
+    const int pedido = std::exchange(stepped_, -1);
+    keepFocusAfterStep(pedido);
+    QTimer::singleShot(0, this, [this, pedido] { keepFocusAfterStep(pedido); });
+}
+
+void TabControl::keepFocusAfterStep(int tab) {
+    if (current_ != tab) return;   // the check refused the tab: the focus stays where it put it
+    QWidget* foco = QApplication::focusWidget();
+    if (foco && (isAncestorOf(foco) || foco->window() != window())) return;
+    (rows_ ? static_cast<QWidget*>(rows_) : strip_)->setFocus(Qt::TabFocusReason);
 }
 
 bool TabControl::TabVisible(int tab) const { return valid(tab) && visible_[static_cast<size_t>(tab)]; }

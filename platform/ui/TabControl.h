@@ -58,6 +58,15 @@ public:
     QRect TabRect(int tab) const;
     QRect TabTextRect(int tab) const;
 
+    // The tab chosen as the user chooses it from the keyboard or by a click on its caption: the
+    // focus arrives first, then the change of tab (nothing for a tab that cannot be chosen).
+    void Choose(int tab);
+    // Ctrl+Tab (forward) and Ctrl+Shift+Tab: the next or the previous tab that can be chosen, as
+    // Choose. Once the tab's first steps have run the focus stays in this control: where those
+    // steps sent it elsewhere, it goes to the strip, so that the next press goes on; a tab whose
+    // check refused it (the tab in front is another) keeps the focus where the check put it.
+    void Step(bool forward);
+
     std::function<void(int previousTab)> OnClick;
     // A click on another tab's caption while the control already has the focus, where the window
     // wants it to run what the arrival of the focus runs: it runs first, and the change of tab
@@ -75,6 +84,8 @@ private:
     // The user chose the tab (a click on its caption or a key): the steps of the click.
     void choose(int tab, Qt::FocusReason reason);
     void changeTo(int tab);
+    // After a step to the tab: the focus back on the strip when it left this control.
+    void keepFocusAfterStep(int tab);
     bool usable(int tab) const;
     int stripHeight() const;   // pixels
     void refreshTab(int tab);
@@ -88,6 +99,8 @@ private:
     std::vector<bool> visible_, enabled_, open_;
     int current_ = -1;
     bool syncing_ = false;
+    int changing_ = 0;   // depth of changeTo's click handler
+    int stepped_ = -1;   // the tab a step chose, until its change of tab has run
 };
 
 }  // namespace ui

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QToolButton>
+#include <QKeyEvent>
 #include <QWheelEvent>
 #include <filesystem>
 
@@ -210,6 +211,20 @@ void frmPreview::HScroll1_Change() {
     if (iNroHoja >= 0 && iNroHoja < static_cast<int>(izquierdas_.size()))
         izquierdas_[static_cast<std::size_t>(iNroHoja)] = -HScroll1_->value();
     coloca();
+}
+
+void frmPreview::keyPressEvent(QKeyEvent* e) {
+    const int boton = e->modifiers() != Qt::NoModifier ? 0
+                      : e->key() == Qt::Key_Escape     ? 5
+                      : e->key() == Qt::Key_PageDown   ? 3
+                      : e->key() == Qt::Key_PageUp     ? 2
+                                                       : 0;
+    if (boton == 0) {
+        ui::Form::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+    tlbPrevia_ButtonClick(boton);
 }
 
 bool frmPreview::eventFilter(QObject* objeto, QEvent* e) {

@@ -14,6 +14,7 @@
 #include "reports/Rango.h"
 #include "ui/Form.h"
 
+class QKeyEvent;
 class QLabel;
 class QScrollBar;
 class QToolButton;
@@ -64,6 +65,9 @@ public:
 
 protected:
     void Form_Load() override;
+    // The toolbar's buttons take no focus: its commands have keys of the window instead. Escape
+    // leaves as "Salir" does; Page Down and Page Up turn the pages as "Pag Sgt" and "Pag Anterior".
+    void keyPressEvent(QKeyEvent* e) override;
     // The mouse wheel over the page.
     bool eventFilter(QObject* objeto, QEvent* e) override;
 

@@ -20,6 +20,7 @@
 #include "ui/CommandButton.h"
 #include "ui/FolderPicker.h"
 #include "ui/Label.h"
+#include "ui/MsgBox.h"
 #include "ui/StatusBar.h"
 #include "ui/Ui.h"
 
@@ -124,6 +125,25 @@ TEST_F(Transferencia, ARunWithRejectedLinesCountsThemAndSaysWhereTheErrorsAre) {
     EXPECT_EQ(Valor("101", "suma_mayor_d").toText(), "150");
     EXPECT_EQ(Valor("60", "result_nat_g").toText(), "300");
     EXPECT_TRUE(fs::exists(errores));
+}
+
+// The window opens with the focus on the drive list, the first control of its tab order: an Enter
+// pressed at once leaves it open and silent instead of reaching "&Salir".
+TEST_F(Transferencia, OpensOnTheDriveListAndAnEnterAtOnceKeepsItOpen) {
+    ui::MsgBoxScript cajas;
+    bool abierta = false;
+    Muestra([&](frmTransferencia& f) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        QWidget* foco = QApplication::focusWidget();
+        ASSERT_NE(foco, nullptr);
+        EXPECT_EQ(foco, &f.Picker().Volumes());
+        QTest::keyClick(foco, Qt::Key_Return);
+        QApplication::processEvents();
+        abierta = f.Loaded() && f.isVisible();
+        QTest::mouseClick(&f.cmCancelar(), Qt::LeftButton);
+    });
+    EXPECT_TRUE(abierta);
+    EXPECT_TRUE(cajas.Records().empty()) << cajas.Last().prompt;
 }
 
 TEST_F(Transferencia, AllGoodSaysSoAndAMissingFileStopsWithTheLabelsBackAtTheirFirstTexts) {

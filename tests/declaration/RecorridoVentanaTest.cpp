@@ -39,6 +39,7 @@
 #include "ui/TabControl.h"
 #include "ui/TextBox.h"
 #include "ui/Ui.h"
+#include "support/TeclaDeAcceso.h"
 #include "vb/vb.h"
 #include "windows/HelpViewer.h"
 
@@ -646,6 +647,100 @@ TEST_F(Recorrido, ATabChosenFromTheKeyboardRunsTheTabsFirstSteps) {
             EXPECT_EQ(QApplication::focusWidget(), f.TxtValor(caja)) << Foco(f);
             EXPECT_EQ(m.HelpContextID, ayuda);
         }
+    });
+}
+
+// ---- keys shared and tab steps ---------------------------------------------------------------------
+
+// "&Importar" on the page in sight and the main tab "&Identificación" share Alt+I: from the list of
+// the retentions, of the partners and of the trial balance the key reaches the page's button (the
+// focus, no click: no window opens) and every tab stays where it is. From a page without an
+// "&Importar" the one tab that holds the key is chosen at once, as before.
+TEST_F(Recorrido, AnAccessKeySharedByATabAndAButtonReachesTheButtonOnThePageInSight) {
+    EnLaVentana([&](Frm943& f) {
+        // The trial balance's tab shows with the answer "Si" to its question.
+        ClicPestana(f.Tab("SSTab1"), 0);
+        ClicPestana(f.Tab("SSTab2"), 0);
+        Clic(f.Widget("OptActEco(1)"));
+        struct Caso {
+            const char* lista;
+            int principal;
+            const char* pestanas;
+            int pagina;
+            const char* lista_;
+            const char* boton;
+        };
+        for (const Caso& c : {Caso{"retentions", 5, "SSTab4", 1, "grdDistribucion", "cmdDistribucion(3)"},
+                              Caso{"partners", 5, "SSTab4", 5, "grdPricipalesSocios", "cmdSocios(3)"},
+                              Caso{"trial balance", 1, "SSTab3", 3, "grdBalanceAPP", "CmdImportar"}}) {
+            SCOPED_TRACE(c.lista);
+            ClicPestana(f.Tab("SSTab1"), c.principal);
+            ClicPestana(f.Tab(c.pestanas), c.pagina);
+            ASSERT_EQ(f.Tab(c.pestanas)->Tab(), c.pagina);
+            Clic(f.Widget(c.lista_));
+            ASSERT_EQ(QApplication::focusWidget(), f.Widget(c.lista_)) << Foco(f);
+            ui::MsgBoxScript guion;
+            ui::ModalHook ventanas;
+            testsupport::TeclaDeAcceso(QApplication::focusWidget(), Qt::Key_I);
+            EXPECT_EQ(QApplication::focusWidget(), f.Widget(c.boton)) << Foco(f);
+            EXPECT_EQ(f.Tab("SSTab1")->Tab(), c.principal);
+            EXPECT_EQ(f.Tab(c.pestanas)->Tab(), c.pagina);
+            EXPECT_TRUE(ventanas.Shown().empty()) << ventanas.Shown().front();
+            EXPECT_TRUE(guion.Records().empty()) << guion.Last().prompt;
+        }
+        ClicPestana(f.Tab("SSTab1"), 2);
+        ASSERT_EQ(QApplication::focusWidget(), f.TxtValor(103)) << Foco(f);
+        testsupport::TeclaDeAcceso(QApplication::focusWidget(), Qt::Key_I);
+        EXPECT_EQ(f.Tab("SSTab1")->Tab(), 0);
+    });
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab step through the tabs of the innermost tab control that holds the
+// focus, and after each step the focus stays in that tab control, so that every press goes on and
+// an Enter reaches no button outside it ("&Validar"): the complementary information's tabs, and the
+// identification's from a box of its page and from its strip (not the main tabs).
+TEST_F(Recorrido, CtrlTabStepsThroughTheTabsOfTheTabControlThatHoldsTheFocus) {
+    EnLaVentana([&](Frm943& f) {
+        auto& m = f.Modelo();
+        // The tabs that the steps go through, from the tab in front on.
+        auto siguientes = [](ui::TabControl* t, int pasos, bool adelante) {
+            std::vector<int> v;
+            for (int tab = t->Tab(); static_cast<int>(v.size()) < pasos;) {
+                tab = (tab + (adelante ? 1 : t->Tabs() - 1)) % t->Tabs();
+                if (t->TabVisible(tab) && t->TabEnabled(tab) && t->TabOpen(tab)) v.push_back(tab);
+            }
+            return v;
+        };
+        auto pasa = [&](const char* desde, int principal, const char* pestanas, int pasos) {
+            SCOPED_TRACE(desde);
+            ui::TabControl* t = f.Tab(pestanas);
+            for (bool adelante : {true, false}) {
+                const std::vector<int> esperadas = siguientes(t, pasos, adelante);
+                std::vector<int> vistas;
+                for (int i = 0; i < pasos; ++i) {
+                    ui::MsgBoxScript guion;
+                    if (adelante) Tecla(Qt::Key_Tab, Qt::ControlModifier);
+                    else Tecla(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+                    vistas.push_back(t->Tab());
+                    EXPECT_TRUE(guion.Records().empty()) << guion.Last().prompt;
+                    EXPECT_EQ(f.Tab("SSTab1")->Tab(), principal);
+                    EXPECT_TRUE(t->isAncestorOf(QApplication::focusWidget())) << Foco(f);
+                }
+                EXPECT_EQ(vistas, esperadas) << (adelante ? "Ctrl+Tab" : "Ctrl+Shift+Tab");
+            }
+        };
+        ClicPestana(f.Tab("SSTab1"), 5);
+        ClicPestana(f.Tab("SSTab4"), 0);
+        Clic(f.Widget("TxtNombreA"));
+        pasa("a box of the complementary information", 5, "SSTab4", 4);
+        ClicPestana(f.Tab("SSTab1"), 0);
+        ClicPestana(f.Tab("SSTab2"), 0);
+        Clic(f.Widget("TxtTelefono"));
+        pasa("a box of the identification", 0, "SSTab2", 3);
+        ClicPestana(f.Tab("SSTab2"), 0);
+        ASSERT_TRUE(f.Tab("SSTab2")->isAncestorOf(QApplication::focusWidget())) << Foco(f);
+        pasa("the identification's strip", 0, "SSTab2", 3);
+        EXPECT_EQ(m.Tab("SSTab1").Tab(), 0);
     });
 }
 

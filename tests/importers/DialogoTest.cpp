@@ -3,9 +3,13 @@
 // picture of each dialog after a run.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -207,6 +211,37 @@ TEST_F(Dialogo, PartnersCaptionHelpAndAVolumeThatCannotBeOpened) {
         },
         kRuc, "0");
     EXPECT_EQ(previas.size(), 1u);   // a line was rejected: the report is previewed
+}
+
+// Each dialog opens with the focus on the drive list, the first control of its tab order, so that
+// an Enter pressed at once leaves the dialog open and silent instead of reaching "&Salir".
+TEST_F(Dialogo, OpensOnTheDriveListAndAnEnterAtOnceKeepsItOpen) {
+    const std::vector<std::pair<std::string, std::function<std::unique_ptr<ui::Form>()>>> dialogos = {
+        {"box 301", [] { return std::make_unique<importers::frmImportarCasEF>(kRuc, "301"); }},
+        {"retentions", [] { return std::make_unique<importers::frmImportarU41>(kRuc); }},
+        {"partners", [] { return std::make_unique<importers::frmImportarSocios>(kRuc, "0"); }}};
+    for (const auto& [nombre, crea] : dialogos) {
+        SCOPED_TRACE(nombre);
+        std::string foco;
+        bool abierto = false;
+        ui::ModalHook hook;
+        hook.Then([&](ui::Form& f) {
+            f.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+            QWidget* w = QApplication::focusWidget();
+            ASSERT_NE(w, nullptr);
+            foco = w->objectName().toStdString();
+            QTest::keyClick(w, Qt::Key_Return);
+            QApplication::processEvents();
+            abierto = f.Loaded() && f.isVisible();
+            QTest::mouseClick(f.findChild<QWidget*>("cmCancelar"), Qt::LeftButton);
+        });
+        crea()->ShowModal();
+        EXPECT_EQ(foco, "Drive1");
+        EXPECT_TRUE(abierto);
+        EXPECT_TRUE(cajas->Records().empty()) << cajas->Last().prompt;
+        EXPECT_TRUE(hook.Errors().empty());
+    }
 }
 
 TEST_F(Dialogo, HelpContextsOfTheOtherTwo) {

@@ -121,6 +121,43 @@ TEST_F(Visor, PagesAndPagingWithoutRange) {
     EXPECT_EQ(v->PictureShown().y(), 0);
 }
 
+// The viewer from the keyboard alone, as it is shown: its toolbar takes no focus, and the window's
+// keys page it and leave it. Page Down and Page Up turn the pages as "Pag Sgt" and "Pag Anterior"
+// do, nothing past the last or the first page; Escape closes it as "Salir" does.
+TEST_F(Visor, TheKeyboardPagesAndLeavesTheViewer) {
+    reports::frmPreview v(carpeta.string());
+    v.sRut = Reporte(3);
+    ui::ModalHook hook;
+    std::vector<int> hojas;
+    std::vector<std::string> dibujadas;
+    bool abiertaTrasEscape = true;
+    hook.ThenAs<reports::frmPreview>([&](reports::frmPreview& f) {
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        // Where the window system delivers a key: the focused control, else the window.
+        auto tecla = [&f](Qt::Key k) {
+            QWidget* foco = QApplication::focusWidget();
+            QTest::keyClick(foco ? foco : &f, k);
+            QApplication::processEvents();
+        };
+        for (Qt::Key k : {Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_PageUp,
+                          Qt::Key_PageUp}) {
+            tecla(k);
+            hojas.push_back(f.iNroHoja);
+            const QImage dibujada = f.PictureShown().pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+            dibujadas.push_back(dibujada == f.Imagen(f.iNroHoja).convertToFormat(QImage::Format_RGB32) ? "same" : "other");
+        }
+        tecla(Qt::Key_Escape);
+        abiertaTrasEscape = f.Loaded();
+    });
+    v.ShowModal();
+    EXPECT_EQ(hojas, (std::vector<int>{1, 2, 2, 1, 0, 0}));
+    EXPECT_EQ(dibujadas, std::vector<std::string>(6, "same"));
+    EXPECT_FALSE(abiertaTrasEscape);
+    EXPECT_FALSE(v.isVisible());
+    EXPECT_TRUE(hook.Errors().empty());
+}
+
 // The horizontal bar clicked with the mouse: the page's left edge is minus the bar's value (the
 // page opens 100 twips to the left); each picture keeps its own place.
 TEST_F(Visor, HorizontalBarPlacesThePageAtMinusItsValue) {

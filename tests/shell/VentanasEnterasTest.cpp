@@ -9,6 +9,7 @@
 #include <QTest>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <set>
 
 #include "Principal.h"
@@ -177,6 +178,44 @@ TEST_F(VentanasEnteras, EveryWindowTheRouterOpensShowsWholeOnA1024x768Screen) {
     std::set<std::string> abiertas;
     for (const Apertura& a : Aperturas()) abiertas.insert(a.clave);
     for (const core::EntradaFormulario& e : core::TablaFormularios()) EXPECT_TRUE(abiertas.count(e.clave)) << e.clave;
+}
+
+// Every window opens with the focus on the first control of its tab order that can take it: no
+// handler of its opening leaves it elsewhere, and the window's tab order starts at the control the
+// design puts first (the importers' drive list, made after the window's other controls).
+TEST_F(VentanasEnteras, EveryWindowOpensWithTheFocusOnTheFirstControlOfItsTabOrder) {
+    const std::map<std::string, std::string> primeros = {
+        {"frmImportarSocios", "Drive1"}, {"frmImportarU41", "Drive1"}, {"frasiscasillasefimp", "Drive1"},
+        {"frmanexo128_1", "DrvLst"},     {"frmAnexo131_1", "DrvLst"}};
+    auto nombreDe = [](const QWidget* w) {
+        if (!w) return std::string("nothing");
+        const std::string n = w->objectName().toStdString();
+        return n.empty() ? std::string(w->metaObject()->className()) + " in " + w->parentWidget()->objectName().toStdString()
+                         : n;
+    };
+    // A window whose activation moves the focus on by its own rule, and where to: the box-131
+    // assistant to its April box, although March is its first row.
+    const std::map<std::string, std::string> alActivarse = {{"frmAnexo131", "TxtUtilSaldo(4)"}};
+    int ventanas = 0;
+    std::set<std::string> vistas;
+    RecorreVentanas([&](ui::Form& v, const std::string& nombre) {
+        ++ventanas;
+        QWidget* primero = v.FirstInTabOrder();
+        ASSERT_NE(primero, nullptr) << nombre << ": no control takes the focus";
+        if (auto it = alActivarse.find(nombre); it != alActivarse.end()) {
+            vistas.insert(nombre);
+            EXPECT_EQ(nombreDe(v.focusWidget()), it->second) << nombre;
+        } else {
+            EXPECT_EQ(v.focusWidget(), primero) << nombre << ": the focus is on " << nombreDe(v.focusWidget())
+                                                << ", the first control is " << nombreDe(primero);
+        }
+        if (auto it = primeros.find(nombre); it != primeros.end()) {
+            vistas.insert(nombre);
+            EXPECT_EQ(nombreDe(primero), it->second) << nombre;
+        }
+    });
+    EXPECT_EQ(vistas.size(), primeros.size() + alActivarse.size());
+    EXPECT_GT(ventanas, 60);
 }
 
 // The tab controls on the tab's page of the tab control given (not those inside them).

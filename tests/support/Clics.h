@@ -18,9 +18,12 @@ inline void Clic(QWidget* w) {
 }
 
 inline void ClicPestana(ui::TabControl* t, int tab) {
-    auto* barra = t->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
-    ASSERT_NE(barra, nullptr);
-    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(tab).center());
+    ASSERT_NE(t, nullptr);
+    // The strip in sight: the one-row strip, or the rows of captions that stand over it.
+    const QPoint centro = t->TabRect(tab).center();
+    QWidget* tira = t->childAt(centro);
+    ASSERT_NE(tira, nullptr);
+    QTest::mouseClick(tira, Qt::LeftButton, {}, tira->mapFrom(t, centro));
     QApplication::processEvents();
 }
 
