@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "Corrida.h"
+#include "Pareja.h"
 #include "ProgramaBench.h"
 #include "SqliteCrudo.h"
 #include "importers/ImportadorTexto.h"
@@ -172,91 +173,31 @@ BENCHMARK(BM_SqliteCasilla)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // ---- the goal, measured side by side ----------------------------------------------------------
 
-using Reloj = std::chrono::steady_clock;
-
-// The times of each side, iteration by iteration. Medians are reported: a moment of load on a
-// shared machine lands on one side of one iteration and moves a median little.
-struct Pareja {
-    std::vector<double> crudo, motor, razon;   // elapsed seconds; engine over raw
-    std::vector<double> razonCpu;              // the same ratio of the thread's processor time
-};
-Pareja pareja;
-constexpr double kMeta = 2.0;
-
-// Processor time of this thread: apart from the time the machine gives other programs and from
-// waits for the disk.
-double SegundosCpu() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-double Mediana(std::vector<double> v, std::size_t desde = 0) {
-    if (desde >= v.size()) return 0;
-    auto medio = v.begin() + static_cast<long>(desde + (v.size() - desde) / 2);
-    std::nth_element(v.begin() + static_cast<long>(desde), medio, v.end());
-    return *medio;
-}
-
-// One side of an iteration on an emptied table: its elapsed and processor seconds.
-template <class Trabajo>
-void Mide(Trabajo trabajo, double& transcurrido, double& cpu) {
-    Vacia();
-    const double c = SegundosCpu();
-    const auto t = Reloj::now();
-    trabajo();
-    transcurrido = std::chrono::duration<double>(Reloj::now() - t).count();
-    cpu = SegundosCpu() - c;
-}
+benchsupport::Pareja pareja{"Box detail", "engine", 2.0};
 
 void BM_CasillaRatio(benchmark::State& state) {
     benchsupport::AbrePrograma("import_bench");
     Archivo();
     Crudo crudo;
     if (!crudo.Abierto()) state.SkipWithError("the database did not open");
-    const std::size_t desde = pareja.razon.size();
     long i = 0;
     for (auto _ : state) {
-        double c = 0, m = 0, cpuC = 0, cpuM = 0;
         bool ok = true;
         std::string falla;
-        const auto ladoCrudo = [&] { Mide([&] { falla = crudo.Importa(); }, c, cpuC); };
-        const auto ladoMotor = [&] { Mide([&] { ok = Motor(); }, m, cpuM); };
-        // the raw side first on even iterations
-        if (i++ % 2 == 0) {
-            ladoCrudo();
-            ladoMotor();
-        } else {
-            ladoMotor();
-            ladoCrudo();
-        }
+        // each side on an emptied table
+        state.SetIterationTime(benchsupport::EnTurnos(
+            pareja, i++, [&] { falla = crudo.Importa(); }, [&] { ok = Motor(); }, [] { Vacia(); }));
         if (!ok) state.SkipWithError("the run did not count as expected");
         if (!falla.empty()) state.SkipWithError(falla.c_str());
-        pareja.crudo.push_back(c);
-        pareja.motor.push_back(m);
-        pareja.razon.push_back(m / c);
-        pareja.razonCpu.push_back(cpuC > 0 ? cpuM / cpuC : 0);
-        state.SetIterationTime(c + m);
     }
-    state.counters["raw_ms"] = Mediana(pareja.crudo, desde) * 1e3;
-    state.counters["engine_ms"] = Mediana(pareja.motor, desde) * 1e3;
-    state.counters["ratio"] = Mediana(pareja.razon, desde);
-    state.counters["cpu_ratio"] = Mediana(pareja.razonCpu, desde);
+    benchsupport::CuentaPareja(state, pareja, i);
 }
 BENCHMARK(BM_CasillaRatio)->Unit(benchmark::kMillisecond)->UseManualTime()->Apply(benchsupport::TiempoMinimo<10.0>);
-
-void ImprimeResumen() {
-    if (pareja.razon.empty()) return;
-    std::printf("Box detail %d lines: engine %.1f ms, raw SQLite %.1f ms, ratio %.2f (goal %.2f), processor time "
-                "ratio %.2f; medians of %zu paired iterations\n",
-                kLineas, Mediana(pareja.motor) * 1e3, Mediana(pareja.crudo) * 1e3, Mediana(pareja.razon), kMeta,
-                Mediana(pareja.razonCpu), pareja.razon.size());
-}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const int estado = benchsupport::Corre(argc, argv);
-    ImprimeResumen();
+    benchsupport::ImprimePareja(pareja, std::to_string(kLineas) + " lines");
     return estado;
 }

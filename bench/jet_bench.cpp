@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Corrida.h"
+#include "Pareja.h"
 #include "SqliteCrudo.h"
 #include "jet/Jet.h"
 
@@ -205,74 +206,7 @@ void BM_RawRead(benchmark::State& state) {
 
 // ---- the two goals, measured side by side ----------------------------------------------------
 
-using Clock = std::chrono::steady_clock;
-
-double since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
-
-// The times of each side, iteration by iteration, over every run of a paired benchmark in this
-// process. Medians are reported: a moment of load on a shared machine lands on one side of one
-// iteration and moves a median little.
-struct Pair {
-    const char* what;
-    double goal;
-    std::vector<double> raw, layer, ratio;   // elapsed seconds; layer over raw
-    std::vector<double> cpuRatio;            // the same ratio of the thread's processor time
-    void add(double r, double l, double cpuR, double cpuL) {
-        raw.push_back(r);
-        layer.push_back(l);
-        ratio.push_back(l / r);
-        cpuRatio.push_back(cpuR > 0 ? cpuL / cpuR : 0);
-    }
-};
-Pair readPair{"Reading", 1.25, {}, {}, {}, {}}, addPair{"Adding", 1.15, {}, {}, {}, {}};
-
-// Processor time of this thread: apart from the time the machine gives other programs and from
-// waits for the disk.
-double cpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-double median(std::vector<double> v, std::size_t from = 0) {
-    if (from >= v.size()) return 0;
-    auto mid = v.begin() + static_cast<long>(from + (v.size() - from) / 2);
-    std::nth_element(v.begin() + static_cast<long>(from), mid, v.end());
-    return *mid;
-}
-
-// Runs the two sides of one iteration, the raw side first on even iterations, and records their
-// times; returns the iteration's time (both sides).
-template <class Raw, class Layer>
-double inTurn(Pair& pair, long iteration, Raw raw, Layer layer) {
-    double r = 0, l = 0, cpuR = 0, cpuL = 0;
-    auto timed = [](auto work, double& elapsed, double& cpu) {
-        const double c = cpuSeconds();
-        const auto t = Clock::now();
-        work();
-        elapsed = since(t);
-        cpu = cpuSeconds() - c;
-    };
-    if (iteration % 2 == 0) {
-        timed(raw, r, cpuR);
-        timed(layer, l, cpuL);
-    } else {
-        timed(layer, l, cpuL);
-        timed(raw, r, cpuR);
-    }
-    pair.add(r, l, cpuR, cpuL);
-    return r + l;
-}
-
-// The counters of one benchmark run (its iterations are the last ones recorded): the medians of
-// each side's time, of the ratio and of the processor time ratio.
-void countPair(benchmark::State& state, const Pair& pair, long iterations) {
-    const std::size_t from = pair.ratio.size() - static_cast<std::size_t>(iterations);
-    state.counters["raw_ms"] = median(pair.raw, from) * 1e3;
-    state.counters["layer_ms"] = median(pair.layer, from) * 1e3;
-    state.counters["ratio"] = median(pair.ratio, from);
-    state.counters["cpu_ratio"] = median(pair.cpuRatio, from);
-}
+benchsupport::Pareja readPair{"Reading", "layer", 1.25}, addPair{"Adding", "layer", 1.15};
 
 void BM_ReadRatio(benchmark::State& state) {
     jet::Database db = jet::Database::Open(filledFile());
@@ -281,10 +215,10 @@ void BM_ReadRatio(benchmark::State& state) {
     if (rawRead(raw) != layerRead(db)) state.SkipWithError("the two sides read different values");
     long i = 0;
     for (auto _ : state)
-        state.SetIterationTime(inTurn(readPair, i++, [&] { benchmark::DoNotOptimize(rawRead(raw)); },
+        state.SetIterationTime(benchsupport::EnTurnos(readPair, i++, [&] { benchmark::DoNotOptimize(rawRead(raw)); },
                                       [&] { benchmark::DoNotOptimize(layerRead(db)); }));
     sqlite3_close_v2(raw);
-    countPair(state, readPair, i);
+    benchsupport::CuentaPareja(state, readPair, i);
 }
 
 void BM_AddRatio(benchmark::State& state) {
@@ -292,7 +226,7 @@ void BM_AddRatio(benchmark::State& state) {
     for (auto _ : state) {
         const std::string rawPath = freshFile("jet_raw_a"), layerPath = freshFile("jet_layer_a");
         bool ok = true;
-        state.SetIterationTime(inTurn(
+        state.SetIterationTime(benchsupport::EnTurnos(
             addPair, i++,
             [&] {
                 sqlite3* db = benchsupport::AbreSqlite(rawPath);
@@ -308,7 +242,7 @@ void BM_AddRatio(benchmark::State& state) {
         removeFile(rawPath);
         removeFile(layerPath);
     }
-    countPair(state, addPair, i);
+    benchsupport::CuentaPareja(state, addPair, i);
 }
 
 // Whole work: add 100,000 rows in one transaction, then read them back.
@@ -324,20 +258,12 @@ BENCHMARK(BM_LayerRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadRatio)->Unit(benchmark::kMillisecond)->UseManualTime()->Apply(benchsupport::TiempoMinimo<3.0>);
 BENCHMARK(BM_AddRatio)->Unit(benchmark::kMillisecond)->UseManualTime()->Apply(benchsupport::TiempoMinimo<10.0>);
 
-void printSummary(const Pair& p) {
-    if (p.ratio.empty()) return;
-    std::printf("%-8s %d rows: layer %.1f ms, raw SQLite %.1f ms, ratio %.2f (goal %.2f), processor time ratio %.2f; "
-                "medians of %zu paired iterations\n",
-                p.what, kRows, median(p.layer) * 1e3, median(p.raw) * 1e3, median(p.ratio), p.goal, median(p.cpuRatio),
-                p.ratio.size());
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     const int estado = benchsupport::Corre(argc, argv);
-    printSummary(readPair);
-    printSummary(addPair);
+    benchsupport::ImprimePareja(readPair, std::to_string(kRows) + " rows");
+    benchsupport::ImprimePareja(addPair, std::to_string(kRows) + " rows");
     if (!filledPath.empty()) removeFile(filledPath);
     return estado;
 }
