@@ -68,45 +68,64 @@ std::vector<std::string> Pagos(const std::string& base) {
     return testsupport::Pagos(db);
 }
 
-TEST(TaxdbupJuntoATaxdesk, TaxdbupChangesNothingWhileARunningTaxdeskHasTheDatabaseOpen) {
-    testsupport::TempInstallation inst({.taxdbup = true});
-    const std::string base = inst.DatabasePath().string();
-    {
-        jet::Database db = inst.OpenDatabase();
-        for (const char* tabla : {"ACTA", "TMPACTA"})
-            for (const char* periodo : {"200701", "200702"})
-                testsupport::InsertaFila(db, tabla, {{"tip_doc_d", 6}, {"doc_id_d", "20100070970"},
-                                                     {"periodo", "2007"}, {"formulario", "0941"},
-                                                     {"per_pag", periodo}, {"saluti", "150"}});
+// A temporary installation whose database holds two monthly payments of one taxpayer, stored and
+// in the working table, and a virtual screen that shows the launcher's window, where taxdesk
+// looks for it. Programa starts a program there, in a session of its own (its runtime folder).
+class TaxdbupJuntoATaxdesk : public ::testing::Test {
+protected:
+    void SetUp() override {
+        {
+            jet::Database db = inst.OpenDatabase();
+            for (const char* tabla : {"ACTA", "TMPACTA"})
+                for (const char* periodo : {"200701", "200702"})
+                    testsupport::InsertaFila(db, tabla, {{"tip_doc_d", 6}, {"doc_id_d", "20100070970"},
+                                                         {"periodo", "2007"}, {"formulario", "0941"},
+                                                         {"per_pag", periodo}, {"saluti", "150"}});
+        }
+        antes = Pagos(base);
+        ASSERT_EQ(antes.size(), 4u);
+        pantalla = std::make_unique<PantallaVirtual>(registros / "xvfb.err");
+        ASSERT_FALSE(pantalla->Nombre().empty()) << "Xvfb did not start: " << Leer(registros / "xvfb.err");
+        lanzador = std::make_unique<VentanaLanzador>(pantalla->Nombre());
+        ASSERT_TRUE(lanzador->Abierta());
     }
-    const std::vector<std::string> antes = Pagos(base);
-    ASSERT_EQ(antes.size(), 4u);
 
+    // The program `ruta` with the configuration of `windir`; its error output goes to <sesion>.err.
+    std::unique_ptr<Proceso> Programa(const char* ruta, const fs::path& windir, const std::string& sesion) {
+        const fs::path runtime = inst.Root() / sesion;
+        fs::create_directory(runtime);
+        fs::permissions(runtime, fs::perms::owner_all);
+        return std::make_unique<Proceso>(ruta, std::vector<std::string>{},
+                                         std::vector<std::pair<std::string, std::string>>{
+                                             {"DISPLAY", pantalla->Nombre()},
+                                             {"WINDIR", windir.string()},
+                                             {"XDG_RUNTIME_DIR", runtime.string()},
+                                             {"QT_QPA_PLATFORM", "offscreen"}},
+                                         registros / (sesion + ".err"));
+    }
+
+    testsupport::TempInstallation inst{{.taxdbup = true}};
+    const std::string base = inst.DatabasePath().string();
     const fs::path registros = inst.Root();
-    PantallaVirtual pantalla(registros / "xvfb.err");
-    ASSERT_FALSE(pantalla.Nombre().empty()) << "Xvfb did not start: " << Leer(registros / "xvfb.err");
-    VentanaLanzador lanzador(pantalla.Nombre());
-    ASSERT_TRUE(lanzador.Abierta());
+    std::vector<std::string> antes;   // the payments as the test began
+    std::unique_ptr<PantallaVirtual> pantalla;
+    std::unique_ptr<VentanaLanzador> lanzador;
+};
 
+TEST_F(TaxdbupJuntoATaxdesk, TaxdbupChangesNothingWhileARunningTaxdeskHasTheDatabaseOpen) {
     const fs::path runtime = inst.Root() / "run";
-    fs::create_directory(runtime);
-    fs::permissions(runtime, fs::perms::owner_all);
     const std::string windir = inst.WindowsFolder().string();
-    Proceso taxdesk(TAXDESK_PATH, {},
-                    {{"DISPLAY", pantalla.Nombre()},
-                     {"WINDIR", windir},
-                     {"XDG_RUNTIME_DIR", runtime.string()},
-                     {"QT_QPA_PLATFORM", "offscreen"}},
-                    registros / "taxdesk.err");
+    auto programa = Programa(TAXDESK_PATH, windir, "run");
+    Proceso& taxdesk = *programa;
     ASSERT_TRUE(taxdesk.Inicio());
     // taxdesk has the database open once it holds the database's use lock.
     bool abierta = false;
     for (auto hasta = std::chrono::steady_clock::now() + 30s; !abierta && std::chrono::steady_clock::now() < hasta;) {
-        ASSERT_TRUE(taxdesk.Vive()) << "taxdesk ended: " << Leer(registros / "taxdesk.err");
+        ASSERT_TRUE(taxdesk.Vive()) << "taxdesk ended: " << Leer(registros / "run.err");
         abierta = windows::DatabaseLock::Take(base, windows::DatabaseLock::Mode::Exclusive) == nullptr;
         if (!abierta) std::this_thread::sleep_for(100ms);
     }
-    ASSERT_TRUE(abierta) << "taxdesk did not open the database: " << Leer(registros / "taxdesk.err");
+    ASSERT_TRUE(abierta) << "taxdesk did not open the database: " << Leer(registros / "run.err");
 
     {
         Proceso taxdbup(TAXDBUP_PATH, {}, {{"WINDIR", windir}, {"QT_QPA_PLATFORM", "offscreen"}, {"DISPLAY", ""}, {"XDG_RUNTIME_DIR", runtime.string()}},
@@ -177,36 +196,8 @@ bool EsperaFin(Proceso& programa) {
 
 // Two sessions of one user, each with its own runtime folder, on one database: the second taxdesk
 // says the program is already running and ends; the first keeps its working rows.
-TEST(TaxdbupJuntoATaxdesk, ASecondTaxdeskOnTheSameDatabaseIsRefusedWhateverItsSession) {
-    testsupport::TempInstallation inst({.taxdbup = true});
-    const std::string base = inst.DatabasePath().string();
-    {
-        jet::Database db = inst.OpenDatabase();
-        for (const char* periodo : {"200701", "200702", "200703"})
-            testsupport::InsertaFila(db, "TMPACTA", {{"tip_doc_d", 6}, {"doc_id_d", "20100070970"}, {"periodo", "2007"},
-                                                    {"formulario", "0941"}, {"per_pag", periodo}, {"saluti", "150"}});
-    }
-    const std::vector<std::string> antes = Pagos(base);
-    ASSERT_EQ(antes.size(), 3u);
-
-    const fs::path registros = inst.Root();
-    PantallaVirtual pantalla(registros / "xvfb.err");
-    ASSERT_FALSE(pantalla.Nombre().empty()) << "Xvfb did not start: " << Leer(registros / "xvfb.err");
-    VentanaLanzador lanzador(pantalla.Nombre());
-    ASSERT_TRUE(lanzador.Abierta());
-    const std::string windir = inst.WindowsFolder().string();
-    auto taxdesk = [&](const char* sesion) {
-        const fs::path runtime = inst.Root() / sesion;
-        fs::create_directory(runtime);
-        fs::permissions(runtime, fs::perms::owner_all);
-        return std::make_unique<Proceso>(TAXDESK_PATH, std::vector<std::string>{},
-                                         std::vector<std::pair<std::string, std::string>>{
-                                             {"DISPLAY", pantalla.Nombre()},
-                                             {"WINDIR", windir},
-                                             {"XDG_RUNTIME_DIR", runtime.string()},
-                                             {"QT_QPA_PLATFORM", "offscreen"}},
-                                         registros / (std::string(sesion) + ".err"));
-    };
+TEST_F(TaxdbupJuntoATaxdesk, ASecondTaxdeskOnTheSameDatabaseIsRefusedWhateverItsSession) {
+    auto taxdesk = [&](const char* sesion) { return Programa(TAXDESK_PATH, inst.WindowsFolder(), sesion); };
 
     auto primero = taxdesk("sesion1");
     ASSERT_TRUE(primero->Inicio());
@@ -240,36 +231,8 @@ TEST(TaxdbupJuntoATaxdesk, ASecondTaxdeskOnTheSameDatabaseIsRefusedWhateverItsSe
 // installation's folder, which that installation's KZ000.INI names. The locks and the engine's
 // journal files go by name: a taxdesk and a taxdbup on the second name would write the file beside
 // the first taxdesk. Both refuse it, and say why; the running taxdesk and its rows are untouched.
-TEST(TaxdbupJuntoATaxdesk, ADatabaseFileWithASecondNameIsRefusedByTaxdeskAndTaxdbup) {
-    testsupport::TempInstallation inst({.taxdbup = true});
-    const std::string base = inst.DatabasePath().string();
-    {
-        jet::Database db = inst.OpenDatabase();
-        for (const char* periodo : {"200701", "200702"})
-            testsupport::InsertaFila(db, "TMPACTA", {{"tip_doc_d", 6}, {"doc_id_d", "20100070970"}, {"periodo", "2007"},
-                                                    {"formulario", "0941"}, {"per_pag", periodo}, {"saluti", "150"}});
-    }
-    const std::vector<std::string> antes = Pagos(base);
-    ASSERT_EQ(antes.size(), 2u);
-
-    const fs::path registros = inst.Root();
-    PantallaVirtual pantalla(registros / "xvfb.err");
-    ASSERT_FALSE(pantalla.Nombre().empty()) << "Xvfb did not start: " << Leer(registros / "xvfb.err");
-    VentanaLanzador lanzador(pantalla.Nombre());
-    ASSERT_TRUE(lanzador.Abierta());
-    auto programa = [&](const char* ruta, const fs::path& windir, const char* nombre) {
-        const fs::path runtime = inst.Root() / nombre;
-        fs::create_directory(runtime);
-        fs::permissions(runtime, fs::perms::owner_all);
-        return std::make_unique<Proceso>(ruta, std::vector<std::string>{},
-                                         std::vector<std::pair<std::string, std::string>>{
-                                             {"DISPLAY", pantalla.Nombre()},
-                                             {"WINDIR", windir.string()},
-                                             {"XDG_RUNTIME_DIR", runtime.string()},
-                                             {"QT_QPA_PLATFORM", "offscreen"}},
-                                         registros / (std::string(nombre) + ".err"));
-    };
-    auto primero = programa(TAXDESK_PATH, inst.WindowsFolder(), "taxdesk1");
+TEST_F(TaxdbupJuntoATaxdesk, ADatabaseFileWithASecondNameIsRefusedByTaxdeskAndTaxdbup) {
+    auto primero = Programa(TAXDESK_PATH, inst.WindowsFolder(), "taxdesk1");
     ASSERT_TRUE(primero->Inicio());
     // It has the database open once it holds the database's use lock.
     ASSERT_TRUE(EsperaRetenido(*primero, windows::DatabaseLock::PathFor(base)))
@@ -285,14 +248,14 @@ TEST(TaxdbupJuntoATaxdesk, ADatabaseFileWithASecondNameIsRefusedByTaxdeskAndTaxd
                                 "nombres distintos la dañarían: deje al archivo un solo nombre y vuelva a ejecutar "
                                 "el programa.\n";
 
-    auto segundo = programa(TAXDESK_PATH, otra.carpetaWindows, "taxdesk2");
+    auto segundo = Programa(TAXDESK_PATH, otra.carpetaWindows, "taxdesk2");
     ASSERT_TRUE(segundo->Inicio());
     EXPECT_TRUE(EsperaFin(*segundo)) << "a second taxdesk runs on the database: " << Leer(registros / "taxdesk2.err");
     // Its message box, with no one to answer it, goes to the error output.
     EXPECT_NE(Leer(registros / "taxdesk2.err").find(mensaje), std::string::npos) << Leer(registros / "taxdesk2.err");
     segundo->Termina();   // had it run, its use lock would keep taxdbup out: taxdbup is judged on its own
 
-    auto taxdbup = programa(TAXDBUP_PATH, otra.carpetaWindows, "taxdbup");
+    auto taxdbup = Programa(TAXDBUP_PATH, otra.carpetaWindows, "taxdbup");
     ASSERT_TRUE(taxdbup->Inicio());
     EXPECT_EQ(taxdbup->Espera(), 1);
     EXPECT_NE(Leer(registros / "taxdbup.err").find(mensaje), std::string::npos) << Leer(registros / "taxdbup.err");
