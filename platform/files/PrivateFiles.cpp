@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -34,15 +35,29 @@ bool namesFile(int fd, const fs::path& path) {
            made.st_ino == there.st_ino;
 }
 
-enum class Lock { Held, Gone, Failed };
-
-// Locks a file just made at `path` and makes sure the name still names it: in the moment between
-// the making and the lock, a run removing abandoned files may have found it unlocked and removed it.
-// On a file system without locks the file stays unlocked: no run can lock it to remove it either.
-Lock lockAsMade(int fd, const fs::path& path) {
-    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+// Makes a new file by `make` (which opens it, sets `path` to its name, and returns the descriptor
+// or -1 with errno), mode 0600, and locks it before it is handed out. In the moment between the
+// making and the lock, a run removing abandoned files may have found it unlocked and removed it:
+// the name must still name it, else it is made again. On a file system without locks the file
+// stays unlocked: no run can lock it to remove it either. Not open on failure, with `error` set.
+PrivateFd makeLocked(const std::function<int(std::string& path)>& make, std::string& path, int& error) {
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        PrivateFd fd(make(path));
+        if (!fd.IsOpen()) {
+            error = errno;
+            return fd;
+        }
+        if (::fchmod(fd.Get(), kFileMode) != 0) {
+            error = errno;
+            ::unlink(path.c_str());
+            return PrivateFd();
+        }
+        while (::flock(fd.Get(), LOCK_EX) != 0 && errno == EINTR) {
+        }
+        if (namesFile(fd.Get(), path)) return fd;
     }
-    return namesFile(fd, path) ? Lock::Held : Lock::Gone;
+    error = EEXIST;
+    return PrivateFd();
 }
 
 // Removes, in `folder`, each entry whose name `accept` takes that is a regular file of this
@@ -136,22 +151,16 @@ bool ReplacePrivateFile(const fs::path& path, std::string_view content) {
 }
 
 PrivateDraft::PrivateDraft(const fs::path& target) : target_(target) {
-    // Locked before it is handed out: a draft without its lock is one no run writes. A draft
-    // removed before its lock was taken is made again.
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        std::string tmpl = (target.parent_path() / (target.filename().string() + ".XXXXXX")).string();
-        PrivateFd fd(::mkostemp(tmpl.data(), O_CLOEXEC));
-        if (!fd.IsOpen()) return;
-        const Lock lock = ::fchmod(fd.Get(), kFileMode) == 0 ? lockAsMade(fd.Get(), tmpl) : Lock::Failed;
-        if (lock == Lock::Gone) continue;
-        if (lock == Lock::Failed) {
-            ::unlink(tmpl.c_str());
-            return;
-        }
-        fd_ = std::move(fd);
-        draft_ = tmpl;
-        return;
-    }
+    // Locked before it is handed out: a draft without its lock is one no run writes.
+    std::string made;
+    int error = 0;
+    fd_ = makeLocked(
+        [&](std::string& path) {
+            path = (target.parent_path() / (target.filename().string() + ".XXXXXX")).string();
+            return ::mkostemp(path.data(), O_CLOEXEC);
+        },
+        made, error);
+    if (fd_.IsOpen()) draft_ = made;
 }
 
 PrivateDraft::~PrivateDraft() {
@@ -184,22 +193,13 @@ int PrivateDraft::RemoveAbandoned(const fs::path& folder, const std::function<bo
 }
 
 ReservedName::ReservedName(const fs::path& path) : path_(path) {
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        PrivateFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kFileMode));
-        if (!fd.IsOpen()) {
-            error_ = errno;
-            return;
-        }
-        const Lock lock = ::fchmod(fd.Get(), kFileMode) == 0 ? lockAsMade(fd.Get(), path) : Lock::Failed;
-        if (lock == Lock::Gone) continue;
-        if (lock == Lock::Failed) {
-            error_ = errno;
-            ::unlink(path.c_str());
-            return;
-        }
-        fd_ = std::move(fd);
-        return;
-    }
+    std::string made;
+    fd_ = makeLocked(
+        [&](std::string& name) {
+            name = path.string();
+            return ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kFileMode);
+        },
+        made, error_);
 }
 
 ReservedName::~ReservedName() {

@@ -318,19 +318,6 @@ void TabControl::Step(bool forward) {
     }
 }
 
-void TabControl::keyPressEvent(QKeyEvent* e) {
-    // Ctrl+Tab and Ctrl+Shift+Tab (the application's key rules hand them to Step from any control
-    // of the tab control first).
-    const bool ctrl = (e->modifiers() & Qt::ControlModifier) != 0;
-    const bool atras = e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier) != 0;
-    if (!ctrl || (e->key() != Qt::Key_Tab && e->key() != Qt::Key_Backtab) || Tabs() == 0) {
-        QWidget::keyPressEvent(e);
-        return;
-    }
-    e->accept();
-    Step(!atras);
-}
-
 void TabControl::changeTo(int tab) {
     if (!valid(tab) || tab == current_) return;
     const int previous = current_;
