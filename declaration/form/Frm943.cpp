@@ -267,14 +267,18 @@ void Frm943::construye() {
 }
 
 // A control the table makes disabled starts so in the model, which every view of it follows; a
-// combo also in the button-face colour.
+// numbered box or a combo also in the button-face colour, as a question's answer closes them.
 void Frm943::disenoDeshabilitado(const ui::LayoutRow& f) {
     using ui::Kind;
     const auto elemento = ElementoDe(f.name);
     switch (f.kind) {
         case Kind::TextBox:
-            if (elemento && elemento->first == "TxtValor") modelo_.TxtValor(elemento->second).SetEnabled(false);
-            else modelo_.Campo(f.name).SetEnabled(false);
+            if (elemento && elemento->first == "TxtValor") {
+                modelo_.TxtValor(elemento->second).SetEnabled(false);
+                modelo_.TxtValor(elemento->second).SetBackColor(model::kCaraBoton);
+            } else {
+                modelo_.Campo(f.name).SetEnabled(false);
+            }
             break;
         case Kind::ComboBox:
             modelo_.Combo(f.name).SetEnabled(false);

@@ -54,6 +54,13 @@ const std::set<std::string>& DeshabilitadosAlAbrir() {
         "fraDecJurInf", "Label1(35)", "optPTDesJurInf(0)", "optPTDesJurInf(1)", "optPTDesJurInf(2)",
         "fraEstudioTec", "Label1(71)", "optPTEstudioTec(0)", "optPTEstudioTec(1)", "optPTEstudioTec(2)",
         "TxtUbigeo",
+        // As designed, as the first answers of the exoneration, inafectation, stability and benefit
+        // questions leave them: the legal bases' and the benefit heading's labels and "other"
+        // labels, the agreement's order-number label and its foreign-currency and currency
+        // questions with their frames.
+        "Label1(28)", "Label1(33)", "Label1(34)", "Label1(36)", "Label1(46)",
+        "fraContMonExt", "Label1(30)", "OptContMonExt(0)", "OptContMonExt(1)",
+        "fraDecPagMonExt", "Label1(31)", "OptDecPagMonExt(1)", "OptDecPagMonExt(2)",
         // As designed: the buttons of the write-off, shrinkage, royalty, extraordinary-loss and
         // both financial-operation lists.
         "cmdDesmedros(0)", "cmdDesmedros(1)", "cmdDesmedros(2)", "cmdMermas(0)", "cmdMermas(1)", "cmdMermas(2)",
