@@ -1,7 +1,10 @@
 #include "balance/Importacion.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -35,6 +38,26 @@ std::string DescripcionFallaArchivo(const std::string& ruta) {
     return "Error de acceso a la ruta o al archivo " + ruta;
 }
 
+// The error file could not be written: the errno of the write or of its flush to disk (0 when
+// its draft was no longer the one made for it). A run that fails so keeps no error file of its own.
+struct FallaEscritura {
+    std::string ruta;
+    int error = 0;
+};
+
+// A write that found no room: the disk full, the account's quota or the file-size limit reached,
+// reported as "Error Tecnico: " with this number and the cause named.
+constexpr int kErrorDiscoLleno = 61;
+struct CausaSinEspacio {
+    int error;
+    const char* causa;
+};
+constexpr CausaSinEspacio kCausasSinEspacio[] = {
+    {ENOSPC, "no hay suficiente espacio en el disco"},
+    {EDQUOT, "se agotó la cuota de disco de la cuenta"},
+    {EFBIG, "el archivo supera el tamaño máximo permitido"},
+};
+
 // A message box the run shows once it has ended.
 struct Aviso {
     std::string texto;
@@ -58,11 +81,10 @@ struct ArchivoCambiado {};
 
 // The import file opened and its structure pass made (the first pass over it), its outcome in
 // `estructura`: a line with the wrong number of fields anywhere outweighs a line without its final
-// separator, and ends the pass; so does a line longer than any this import takes. A file that
-// cannot be opened or read stops the run.
+// separator, and ends the pass; so does a line longer than any this import takes (LineaLarga). A
+// file that cannot be opened or read stops the run, and so does anything but a regular file at
+// its name (a FIFO is refused without waiting for a writer).
 common::ArchivoLineas AbreArchivo(const fs::path& ruta, Estructura& estructura) {
-    std::error_code ec;
-    if (!fs::is_regular_file(ruta, ec)) throw FallaArchivo{ruta.string()};
     estructura = Estructura::Correcta;
     common::ArchivoLineas archivo;
     // The checks look at "|" and blanks alone, which read alike in either encoding.
@@ -74,7 +96,7 @@ common::ArchivoLineas AbreArchivo(const fs::path& ruta, Estructura& estructura) 
     switch (lectura) {
     case common::Lectura::Leido:
     case common::Lectura::Detenida: return archivo;
-    case common::Lectura::LineaLarga: estructura = Estructura::CamposIncorrectos; return archivo;
+    case common::Lectura::LineaLarga: estructura = Estructura::LineaLarga; return archivo;
     case common::Lectura::Cambiado: throw ArchivoCambiado{};
     case common::Lectura::NoSeAbre:
     case common::Lectura::FallaAlLeer: break;
@@ -102,7 +124,10 @@ struct CuentaCarta {
 struct ImportacionBalance::Corrida {
     std::optional<jet::Transaction> transaccion;   // the rebuild and every loaded row
     jet::Recordset filas;                          // the working table, to update its rows
-    files::PrivateFd errores;                      // the error file, while the run writes it
+    // The error file, written under a temporary name beside it: it takes its name when the run
+    // has checked what it lists (at the end of the file, at a stop, at a cancel), never at a
+    // refusal of a changed file or a failed write, where it goes and an older file stays.
+    std::optional<files::PrivateDraft> errores;
     bool escribioErrores = false;
     std::optional<Aviso> aviso;                    // shown once the run has ended
 };
@@ -146,6 +171,9 @@ FinImportacion ImportacionBalance::Acepta(const std::string& carpeta, const std:
     {
         Corrida c;
         corrida_ = &c;
+        // The error file of a run that stops or is cancelled keeps what the run wrote; one of lines
+        // the run did not check (the file changed) or that could not be written whole goes.
+        bool guardaErrores = true;
         try {
             fin = corre(c, carpeta, ruc, razonSocial);
         } catch (const jet::Error& e) {
@@ -154,16 +182,31 @@ FinImportacion ImportacionBalance::Acepta(const std::string& carpeta, const std:
         } catch (const FallaArchivo& e) {
             fin = FinImportacion::Detenida;
             c.aviso = Errores_Transferencia(kErrorArchivo, DescripcionFallaArchivo(e.ruta));
+        } catch (const FallaEscritura& e) {
+            fin = FinImportacion::Detenida;
+            guardaErrores = false;
+            c.aviso = Errores_Transferencia(kErrorArchivo, DescripcionFallaArchivo(e.ruta));
+            for (const CausaSinEspacio& causa : kCausasSinEspacio)
+                if (causa.error == e.error)
+                    c.aviso = Errores_Transferencia(kErrorDiscoLleno,
+                                                    "No se pudo grabar el archivo " + e.ruta + ": " + causa.causa + ".");
         } catch (const ArchivoCambiado&) {
             fin = FinImportacion::Detenida;
+            guardaErrores = false;
             c.aviso = Aviso{std::string(common::kMensajeArchivoCambiado), ui::vbCritical, std::string(kTituloImportacion)};
         }
+        if (fin != FinImportacion::Completa && guardaErrores && c.errores && c.errores->IsOpen()) c.errores->Commit();
         corrida_ = nullptr;
         aviso = std::move(c.aviso);
-        // leaving the block rolls back what was not committed and closes the error file
+        // leaving the block rolls back what was not committed and removes a draft not committed
     }
     enCurso_ = false;
-    if (fin == FinImportacion::Detenida) contando_ = false;
+    if (fin != FinImportacion::Completa) {
+        // Nothing of the run was stored: the counts and the labels say so.
+        transferidos_ = 0;
+        rechazados_ = 0;
+        contando_ = false;
+    }
     if (OnContadores) OnContadores();
     if (aviso) ui::MsgBox(aviso->texto, aviso->icono, aviso->titulo);
     return fin;
@@ -194,9 +237,14 @@ FinImportacion ImportacionBalance::corre(Corrida& c, const std::string& carpeta,
     common::ArchivoLineas lineas = AbreArchivo(entrada, estructura);
     if (estructura == Estructura::CamposIncorrectos)
         return detenida(std::string(kMensajeCampos), ui::vbCritical, std::string(kTituloImportacion));
-    if (!files::ReplacePrivateFile(archivoErrores_, "")) throw FallaArchivo{archivoErrores_};
-    c.errores = files::OpenPrivateAppend(archivoErrores_);
-    if (!c.errores.IsOpen()) throw FallaArchivo{archivoErrores_};
+    if (estructura == Estructura::LineaLarga)
+        return detenida(std::string(kMensajeLineaLarga), ui::vbCritical, std::string(kTituloImportacion));
+    // The error file starts empty, under a temporary name until the run ends; those of runs
+    // killed while they wrote theirs go first.
+    const std::string nombreErrores = base + ".Err";
+    files::PrivateDraft::RemoveAbandoned(rutaRpt_, [&nombreErrores](std::string_view n) { return n == nombreErrores; });
+    c.errores.emplace(archivoErrores_);
+    if (!c.errores->IsOpen()) throw FallaArchivo{archivoErrores_};
     if (estructura == Estructura::SinSeparadorFinal)
         return detenida(std::string(kMensajeSeparador), ui::vbCritical, "Error en archivo a cargar");
 
@@ -226,7 +274,13 @@ FinImportacion ImportacionBalance::corre(Corrida& c, const std::string& carpeta,
     for (std::size_t k = 0; k < kColumnas.size(); ++k) columnas[k] = c.filas.FieldIndex(kColumnas[k]);
 
     const auto escribe = [this, &c](const std::string& linea) {
-        if (!c.errores.WriteAll(vb::ToWindows1252(linea) + "\r\n")) throw FallaArchivo{archivoErrores_};
+        const std::string bytes = vb::ToWindows1252(linea) + "\r\n";
+        for (std::size_t hecho = 0; hecho < bytes.size();) {
+            const ssize_t n = ::write(c.errores->Descriptor(), bytes.data() + hecho, bytes.size() - hecho);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) throw FallaEscritura{archivoErrores_, n < 0 ? errno : ENOSPC};
+            hecho += static_cast<std::size_t>(n);
+        }
         c.escribioErrores = true;
     };
 
@@ -273,15 +327,19 @@ FinImportacion ImportacionBalance::corre(Corrida& c, const std::string& carpeta,
         contando_ = true;
     }
 
-    // The load pass ended at the end of the file, and read what the structure pass checked.
-    c.transaccion->Commit();
-    c.transaccion.reset();
-    c.filas.Close();
-    c.errores = files::PrivateFd();
-    if (!c.escribioErrores) {
+    // The load pass ended at the end of the file, and read what the structure pass checked: the
+    // error file takes its name (an older one goes when the run wrote none), then the rows are
+    // committed.
+    if (c.escribioErrores) {
+        if (!c.errores->Commit()) throw FallaEscritura{archivoErrores_, c.errores->Error()};
+    } else {
+        c.errores.reset();
         std::error_code borrado;
         fs::remove(archivoErrores_, borrado);   // a failure to delete is ignored
     }
+    c.transaccion->Commit();
+    c.transaccion.reset();
+    c.filas.Close();
     if (rechazados_ > 0)
         c.aviso = Aviso{"El archivo " + entrada.string() + " tiene errores. Verifique los errores en: " + archivoErrores_,
                         ui::vbCritical, std::string(kTituloImportacion)};

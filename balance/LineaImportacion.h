@@ -42,12 +42,16 @@ std::array<std::optional<std::string>, 14> CalculaFila(const LineaImportada& lin
 // The two checks of the whole file before any line is loaded: every line holds exactly seven "|"
 // (a blank line none; CuentaPye's count), then the last character other than a blank of every
 // non-blank line is "|".
-enum class Estructura { Correcta, CamposIncorrectos, SinSeparadorFinal };
+// LineaLarga: a line longer than common::kLargoMaximoLinea, which the reader does not hold (the
+// import's own outcome, never RevisaEstructura's).
+enum class Estructura { Correcta, CamposIncorrectos, SinSeparadorFinal, LineaLarga };
 Estructura RevisaEstructura(const std::vector<std::string>& lineas);
 // The two checks of one line: CamposIncorrectos before SinSeparadorFinal.
 Estructura EstructuraDeLinea(std::string_view linea);
 
 inline constexpr std::string_view kMensajeCampos = "El archivo de importación no tiene el número de campos correctos";
 inline constexpr std::string_view kMensajeSeparador = "Cada línea del archivo debe terminar con el separador |";
+inline constexpr std::string_view kMensajeLineaLarga =
+    "El archivo de importación tiene una línea más larga de lo que permite su diseño";
 
 }  // namespace balance

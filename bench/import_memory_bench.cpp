@@ -80,7 +80,7 @@ void BM_ArchivoSinSaltosDeLinea(benchmark::State& state) {
     for (auto _ : state) {
         importers::Estructura estructura;
         common::ArchivoLineas archivo = importers::AbreArchivo(ruta, 8, estructura);
-        if (estructura != importers::Estructura::SinSeparadorFinal) state.SkipWithError("the line was not refused");
+        if (estructura != importers::Estructura::LineaLarga) state.SkipWithError("the line was not refused");
     }
     rusage uso {};
     ::getrusage(RUSAGE_SELF, &uso);

@@ -122,8 +122,16 @@ ArchivoLineas::Sello ArchivoLineas::sello() const {
 
 Lectura ArchivoLineas::Abre(const std::filesystem::path& ruta, const Revision& revisa) {
     *this = ArchivoLineas();
-    fd_ = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opened without waiting (a FIFO or a device put where the file was would hold the open, or
+    // the first read, until something wrote to it), and read only when it is a regular file.
+    fd_ = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd_ < 0) return estado_ = Lectura::NoSeAbre;
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0) return estado_ = Lectura::FallaAlLeer;
+    if (S_ISDIR(st.st_mode)) return estado_ = Lectura::FallaAlLeer;   // its read would fail
+    if (!S_ISREG(st.st_mode)) return estado_ = Lectura::NoSeAbre;
+    const int banderas = ::fcntl(fd_, F_GETFL);
+    if (banderas < 0 || ::fcntl(fd_, F_SETFL, banderas & ~O_NONBLOCK) != 0) return estado_ = Lectura::FallaAlLeer;
     estado_ = Lectura::Leido;
     selloInicial_ = sello();
     bloque_.resize(kBloque);
@@ -203,7 +211,12 @@ bool ArchivoLineas::leeCruda(std::string& linea) {
         const char* inicio = bloque_.data() + posicion_;
         const auto* fin = static_cast<const char*>(std::memchr(inicio, '\n', llenos_ - posicion_));
         const std::size_t trozo = fin ? static_cast<std::size_t>(fin - inicio) : llenos_ - posicion_;
-        if (linea.size() + trozo > kLargoMaximoLinea) {
+        // The bound counts the line without its end: a CR may follow the bound's last byte, and
+        // only when nothing but the LF (or the end of the file) comes after it.
+        const bool larga = linea.size() + trozo > kLargoMaximoLinea + 1 ||
+                           (linea.size() + trozo == kLargoMaximoLinea + 1 &&
+                            (trozo > 0 ? inicio[trozo - 1] : linea.back()) != '\r');
+        if (larga) {
             // Every line of the first pass was within the bound: a longer one now is a change.
             estado_ = primeraPasada_ ? Lectura::LineaLarga : Lectura::Cambiado;
             linea.clear();

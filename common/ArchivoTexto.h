@@ -5,7 +5,9 @@
 // the same folder and renamed over the old one, so that a failed write leaves the previous file as
 // it was. The files other software writes for the importers: read one line at a time, their bytes
 // read as UTF-8 when the whole file is valid UTF-8, else as Windows-1252 (one choice for the whole
-// file), their lines ended by CR LF or LF, each line at most kLargoMaximoLinea bytes.
+// file), their lines ended by CR LF or LF, each line at most kLargoMaximoLinea bytes without its
+// end. Only a regular file is read: anything else put at its name (a FIFO, a device) is refused
+// at once, without waiting for a writer.
 //
 //   common::ArchivoLineas archivo;
 //   // the first pass: encoding, lines, digest, and the caller's check of each line's bytes
@@ -34,9 +36,9 @@ namespace common {
 // False when the file could not be written (a missing folder included); the file is then unchanged.
 bool EscribeArchivoTexto(const std::filesystem::path& archivo, const std::vector<std::string>& lineas);
 
-// The longest line an import file may hold, in bytes without its LF: far beyond any line an
-// importer takes (the text importers' fields sit at 8-bit positions, the trial balance's and the
-// payments' lines are as short), and small beside the memory of a run.
+// The longest line an import file may hold, in bytes without its end (LF or CR LF): far beyond
+// any line an importer takes (the text importers' fields sit at 8-bit positions, the trial
+// balance's and the payments' lines are as short), and small beside the memory of a run.
 inline constexpr std::size_t kLargoMaximoLinea = 256 * 1024;
 
 // The message of every importer whose file changed while it was imported; the run is rolled back.
@@ -46,10 +48,11 @@ inline constexpr std::string_view kMensajeArchivoCambiado =
 // How the reading of a file went. A file that cannot be read is reported, never thrown.
 enum class Lectura {
     Leido,
-    NoSeAbre,     // missing, or not to be opened
+    NoSeAbre,     // missing, or not to be opened (not a regular file: a FIFO, a device)
     FallaAlLeer,  // opened, but a read failed (a folder, a device error)
     Detenida,     // the check given to Abre refused a line: the first pass stopped there
-    LineaLarga,   // the first pass met a line longer than kLargoMaximoLinea and stopped there
+    LineaLarga,   // the first pass met a line longer than kLargoMaximoLinea (without its end) and
+                  // stopped there
     Cambiado,     // a pass read other bytes than the first, or the file's size or modification
                   // time changed since it was opened
 };

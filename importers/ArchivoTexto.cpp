@@ -27,7 +27,7 @@ common::ArchivoLineas Abre(const std::filesystem::path& ruta, const common::Arch
     case common::Lectura::NoSeAbre: throw vb::Error(53, "No se ha encontrado el archivo.");
     case common::Lectura::Leido: break;
     case common::Lectura::Detenida: return archivo;
-    case common::Lectura::LineaLarga: estructura = Estructura::SinSeparadorFinal; return archivo;
+    case common::Lectura::LineaLarga: estructura = Estructura::LineaLarga; return archivo;
     case common::Lectura::FallaAlLeer:
     case common::Lectura::Cambiado: FallaPasada(lectura);
     }
@@ -81,6 +81,7 @@ std::string_view MensajeEstructura(Estructura e) {
     switch (e) {
     case Estructura::SinSeparadorFinal: return kMensajeSeparador;
     case Estructura::NumeroCampos: return kMensajeCampos;
+    case Estructura::LineaLarga: return kMensajeLineaLarga;
     case Estructura::Correcta: break;
     }
     return {};

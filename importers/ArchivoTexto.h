@@ -33,12 +33,15 @@ inline constexpr char kSeparador = '|';
 // The messages of the structure pass.
 inline constexpr std::string_view kMensajeSeparador = "Cada línea del archivo debe terminar con el separardor |";
 inline constexpr std::string_view kMensajeCampos = "El archivo de Importación no tiene el número de campos correctos";
+inline constexpr std::string_view kMensajeLineaLarga =
+    "El archivo de Importación tiene una línea más larga de lo que permite su diseño";
 
 enum class Estructura {
     Correcta,
-    SinSeparadorFinal,   // a line, trimmed of its blanks, does not end with "|" (an empty line too,
-                         // and a line longer than common::kLargoMaximoLinea)
+    SinSeparadorFinal,   // a line, trimmed of its blanks, does not end with "|" (an empty line too)
     NumeroCampos,        // a line does not hold exactly `campos` separators
+    LineaLarga,          // a line is longer than common::kLargoMaximoLinea (without its end): the
+                         // pass ends there, whatever the line holds
 };
 
 // The failure of an import pass over a file that changed since its structure pass; its text is
@@ -51,8 +54,9 @@ public:
 // The file opened and its structure pass made (RevisaEstructura's checks, in file order, up to
 // the first line that fails them), its outcome in `estructura`; when Correcta, Rebobina starts the
 // import pass. Its lines are those of common::LineasDeTexto. vb::Error 53 when the file cannot be
-// opened, 57 when a read fails, 62 when it holds no line at all (an empty file, or a byte-order
-// mark alone); ArchivoCambiado when it changed while the pass read it.
+// opened (missing, or not a regular file: a FIFO is refused without waiting), 57 when a read fails
+// (a folder), 62 when it holds no line at all (an empty file, or a byte-order mark alone);
+// ArchivoCambiado when it changed while the pass read it.
 common::ArchivoLineas AbreArchivo(const std::filesystem::path& ruta, int campos, Estructura& estructura);
 // The file opened and read through once, with no structure pass (the same failures).
 common::ArchivoLineas AbreArchivo(const std::filesystem::path& ruta);

@@ -176,6 +176,15 @@ bool ImportadorTexto::ImportaArchivo(const std::filesystem::path& archivo) {
     bool transaccion = false;
     bool correcta = false;
     bool escrita = false;   // the run changed the working table: rows deleted, added or updated
+    // What a rolled-back run leaves: the counts of nothing stored, the partners counted as before.
+    const std::string regActualesAntes = sRegActuales;
+    const auto deshaceCuentas = [this, &regActualesAntes] {
+        nAgregados = 0;
+        nRechazados = 0;
+        nModificados = 0;
+        sRegActuales = regActualesAntes;
+        if (muestraContadores) muestraContadores();
+    };
     try {
         // The structure pass, before anything is registered or changed.
         Estructura e;
@@ -201,9 +210,10 @@ bool ImportadorTexto::ImportaArchivo(const std::filesystem::path& archivo) {
                 db_.Execute("DELETE * FROM " + d_.tabla + clave.Donde(), jet::dbFailOnError, clave.Parametros());
             } catch (const jet::Error& err) {
                 // Without the deletion the file's rows would join the old ones: the run stops.
-                common::MuestraErrorSQL(err);
                 db_.Rollback();
                 transaccion = false;
+                deshaceCuentas();
+                common::MuestraErrorSQL(err);
                 reporte_.Cierra();
                 ui::SetScreenMousePointer(0);
                 return false;
@@ -265,7 +275,10 @@ bool ImportadorTexto::ImportaArchivo(const std::filesystem::path& archivo) {
         correcta = true;
     } catch (const std::exception& err) {
         const auto [numero, descripcion] = NumeroDe(err);
-        if (transaccion) db_.Rollback();
+        if (transaccion) {
+            db_.Rollback();
+            deshaceCuentas();
+        }
         if (reporte_.Abierto()) {
             try {
                 reporte_.Cierra();

@@ -14,10 +14,13 @@
 // A run either completes, committing its changes, or ends with the failure box and rolls every
 // change to the working table back (the deletion of the retentions too). It loads only what its
 // structure pass checked: a file that changed between or during the passes ends the run, before
-// the commit, with common::kMensajeArchivoCambiado and the rollback. The report registry's
-// row, committed before the run's transaction, and the report file stay in both cases. A run that
-// committed a change to the working table marks the open declaration changed
-// (core::MarcaCambioDeclaracion); one that changed nothing or was rolled back marks nothing.
+// the commit, with common::kMensajeArchivoCambiado and the rollback. A rolled-back run takes its
+// counts back with its rows: nAgregados, nRechazados and nModificados are 0 (the labels are shown
+// so) and sRegActuales is what it was before the run, so that the next run counts as a first one
+// in the same dialog. The report registry's row, committed before the run's transaction, and the
+// report file stay in both cases. A run that committed a change to the working table marks the
+// open declaration changed (core::MarcaCambioDeclaracion); one that changed nothing or was rolled
+// back marks nothing.
 //
 // Costs: per line, a handful of cached catalogue look-ups, one key look-up and one insert or
 // update through prepared statements; the report grows by one line per failed check.
@@ -177,6 +180,7 @@ public:
     std::string sNombreReporte;    // the registered file name
     std::filesystem::path rutaReporte;
     std::string sRegActuales;      // partners: rows in the list, counted on as partners are added
+                                   // (and back to its value before a run that was rolled back)
 
     // Hooks: called after each counted line (the labels), to preview the report, for the clock of
     // the page header and for the report folder and user of the registry.

@@ -157,6 +157,8 @@ void DialogoPagosZip::CmdGrabar_Click() {
         SetMousePointer(0);
         return;
     }
+    // A new run: nothing of an earlier one's outcome stays.
+    carga_ = ResultadoCarga{};
     const std::string archivo = picker_->FoundFile();
     if (archivo.empty()) {
         ui::MsgBox(kNoEncontrado, ui::vbExclamation, Caption());
@@ -212,6 +214,7 @@ void DialogoPagosZip::FinComando() {
 }
 
 bool DialogoPagosZip::Transferencia(const std::string& base) {
+    carga_ = ResultadoCarga{};
     const std::string path = base + "1";
     // One read: the transfer loads the very lines the check passed.
     common::Lectura lectura = common::Lectura::Leido;

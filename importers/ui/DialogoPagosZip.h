@@ -53,6 +53,8 @@ public:
     // file could not be read); a database or read failure shows the statement's error box and
     // leaves TMPACTA as it was. The outcome is UltimaCarga().
     void TraDatos(const std::optional<std::vector<std::string>>& lineas);
+    // The outcome of the last "&Aceptar": empty (not complete, no line left out) when it stored
+    // nothing, whether it stopped before the transfer or the transfer was rolled back.
     const ResultadoCarga& UltimaCarga() const { return carga_; }
 
     // The controls, by the names of the design.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 
 #include "Fixtura.h"
 #include "SqliteFaults.h"
+#include "support/DiscoPequeno.h"
 #include "balance/Balance.h"
 #include "balance/Importacion.h"
 #include "core/Programa.h"
@@ -32,6 +34,14 @@ const fs::path kDorados = fs::path(TAXDESK_FIXTURES) / "balance";
 std::string Bytes(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The names in a folder, sorted.
+std::vector<std::string> Contenido(const fs::path& carpeta) {
+    std::vector<std::string> v;
+    for (const auto& e : fs::directory_iterator(carpeta)) v.push_back(e.path().filename().string());
+    std::sort(v.begin(), v.end());
+    return v;
 }
 
 class Importa : public prueba::ConBalance {
@@ -138,7 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
         Parada{"EightSeparators", {"101|1||||||", "60|||5|||||"}, true, kRuc,
                "El archivo de importación no tiene el número de campos correctos", ui::vbCritical, "Importar", false},
         Parada{"ALineLongerThanAnyOfTheFile", {"101|1||||||", "60|" + std::string(300000, '5') + "||||||"}, true, kRuc,
-               "El archivo de importación no tiene el número de campos correctos", ui::vbCritical, "Importar", false},
+               "El archivo de importación tiene una línea más larga de lo que permite su diseño", ui::vbCritical,
+               "Importar", false},
         Parada{"NoFinalSeparator", {"101|1||||||", "60|||5|||| 7 "}, true, kRuc,
                "Cada línea del archivo debe terminar con el separador |", ui::vbCritical, "Error en archivo a cargar",
                true}),
@@ -209,7 +220,9 @@ TEST_F(Importa, AnErrorFileThatCannotBeWrittenStopsWithATechnicalError) {
 
 // A run loads only the lines its structure pass checked: the file rewritten in place while the run
 // loads it (from the pending events before its first line, the file longer than what the reader
-// holds at once) stops the run before the commit, and the table is as it was.
+// holds at once) stops the run before the commit, and the table is as it was; the counts are of
+// nothing stored, and the error file of an earlier run stays as it was, with nothing of the lines
+// the run read from the changed file.
 TEST_F(Importa, AFileRewrittenWhileItIsImportedLoadsNothing) {
     std::vector<std::string> lineas(6000, "101|1||||||");   // 78 kB
     lineas.push_back("60|||5||||");
@@ -219,10 +232,12 @@ TEST_F(Importa, AFileRewrittenWhileItIsImportedLoadsNothing) {
     const Caso casos[] = {
         {"an amount changed", otroMonto},
         {"a line added with eight separators", [&] { auto v = lineas; v.push_back("70|1||||||||"); return v; }()},
+        {"an account the checked pass never saw", [&] { auto v = lineas; v.push_back("999|1||||||"); return v; }()},
         {"emptied", {}},
     };
     for (const Caso& c : casos) {
         Archivo(lineas);
+        std::ofstream(errores, std::ios::binary) << "an older one";
         bool reescrito = false;
         imp->ProcesaEventos = [&] {
             if (!reescrito) Archivo(c.nuevas);   // in place, the file open
@@ -237,8 +252,45 @@ TEST_F(Importa, AFileRewrittenWhileItIsImportedLoadsNothing) {
         EXPECT_EQ(cajas->Last().icon, ui::vbCritical) << c.nombre;
         EXPECT_EQ(cajas->Last().title, "Importar") << c.nombre;
         ExpectLabelsInitial();
+        EXPECT_EQ(imp->Transferidos(), 0) << c.nombre;
+        EXPECT_EQ(imp->Rechazados(), 0) << c.nombre;
         EXPECT_EQ(Filas(), antes) << c.nombre;
+        EXPECT_EQ(Bytes(errores), "an older one") << c.nombre;
+        EXPECT_EQ(Contenido(core::Prog().gsRutaRpt), std::vector<std::string>{fs::path(errores).filename().string()})
+            << c.nombre;
     }
+}
+
+// The error file written on a full disk: the stop names the disk as full, leaves no error file of
+// its own (neither empty nor cut short: the older one stays as it was) and the table as it was. The
+// report folder is a small tmpfs of its own, where this account may mount one.
+TEST_F(Importa, AFullDiskWhileTheErrorFileIsWrittenIsNamedAndLeavesNoErrorFile) {
+    const fs::path informes = inst->Root() / "RPT-lleno";
+    testsupport::DiscoPequeno disco(informes, 64);
+    if (!disco.Montado()) GTEST_SKIP() << "no tmpfs can be mounted here";
+    const std::string errores = (informes / ("0941" + kRuc + "2007.Err")).string();
+    std::ofstream(errores, std::ios::binary) << "an older one";
+    {
+        std::ofstream relleno(informes / "relleno", std::ios::binary);
+        const std::string mega(1 << 20, 'r');
+        relleno << mega;   // the disk fills up: the write stops short
+    }
+    std::vector<std::string> lineas(20, "999|1||||||");
+    lineas.push_back("101|1||||||");
+    Archivo(lineas);
+    balance::ImportacionBalance lleno(db(), "0941", "2007", informes.string());
+    lleno.Ahora = [] { return vb::Date{2008, 3, 31, 16, 7, 5}; };
+    EXPECT_EQ(lleno.Acepta(carpeta.string(), kRuc, kRazon), FinImportacion::Detenida);
+    ASSERT_EQ(cajas->Records().size(), 1u);
+    EXPECT_EQ(cajas->Last().prompt,
+              "Error Tecnico: 61 No se pudo grabar el archivo " + errores + ": no hay suficiente espacio en el disco.");
+    EXPECT_EQ(cajas->Last().icon, ui::vbCritical);
+    EXPECT_EQ(cajas->Last().title, "Error");
+    EXPECT_EQ(lleno.TextoTransferidos(), "0          Registros Transferidos");
+    EXPECT_EQ(lleno.Transferidos() + lleno.Rechazados(), 0);
+    EXPECT_EQ(Filas(), antes);
+    EXPECT_EQ(Bytes(errores), "an older one");
+    EXPECT_EQ(Contenido(informes), (std::vector<std::string>{fs::path(errores).filename().string(), "relleno"}));
 }
 
 // ---- cancel ------------------------------------------------------------------------------------
@@ -257,10 +309,11 @@ TEST_F(Importa, CancelInTheMiddleOfALongRunLeavesTheTableAsItWasWithoutAMessage)
     EXPECT_EQ(linea, 1000);
     EXPECT_TRUE(cajas->Records().empty());
     EXPECT_EQ(Filas(), antes);
-    // 999 lines ran: lines 8, 108, ..., 908 rejected
-    EXPECT_EQ(imp->Transferidos(), 989);
-    EXPECT_EQ(imp->Rechazados(), 10);
+    // 999 lines ran, none of them stored: nothing counted
+    EXPECT_EQ(imp->Transferidos(), 0);
+    EXPECT_EQ(imp->Rechazados(), 0);
     EXPECT_FALSE(imp->EnCurso());
+    // the error file keeps what the run wrote: lines 8, 108, ..., 908 rejected
     std::ifstream in(errores, std::ios::binary);
     int n = 0;
     for (std::string l; std::getline(in, l);) ++n;

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,11 @@ using balance::frmTransferencia;
 const std::string kRuc = "20100458714";
 const std::string kRazon = "Panificadora Señor de Luren S.A.";
 const std::string kNombre = "0941" + kRuc + "2007.TXT";
+
+std::string Bytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 class Transferencia : public prueba::ConBalance {
 protected:
@@ -125,6 +131,53 @@ TEST_F(Transferencia, ARunWithRejectedLinesCountsThemAndSaysWhereTheErrorsAre) {
     EXPECT_EQ(Valor("101", "suma_mayor_d").toText(), "150");
     EXPECT_EQ(Valor("60", "result_nat_g").toText(), "300");
     EXPECT_TRUE(fs::exists(errores));
+}
+
+// A run refused because its file changed while it was loaded leaves nothing of itself: the table,
+// the labels and the counts as before it, no error file of the lines it read (the older one stays);
+// "&Aceptar" pressed again on the steady file runs as a first run.
+TEST_F(Transferencia, ARunRefusedAsChangedLeavesNothingAndPressingAgainIsAFirstRun) {
+    std::vector<std::string> lineas(6000, "101|1||||||");   // 78 kB: more than the reader holds at once
+    lineas.push_back("60|||5||||");
+    std::vector<std::string> cambiadas = lineas;
+    cambiadas.push_back("999|1||||||");   // an account the checked pass never saw
+    Archivo(lineas);
+    const std::string errores = core::Prog().gsRutaRpt + "/0941" + kRuc + "2007.Err";
+    std::ofstream(errores, std::ios::binary) << "an older one";
+    Muestra([&](frmTransferencia& f) {
+        Elige(f, carpeta);
+        // the file rewritten in place once the load pass has begun (the window's pending events)
+        bool reescrito = false;
+        f.Importacion().ProcesaEventos = [&] {
+            if (!reescrito) Archivo(cambiadas);
+            reescrito = true;
+            ui::DoEvents();
+        };
+        QTest::mouseClick(&f.cmdTransferir(), Qt::LeftButton);
+        EXPECT_TRUE(reescrito);
+        ASSERT_EQ(cajas->Records().size(), 1u);
+        EXPECT_EQ(cajas->Last().prompt, "El archivo de importación cambió mientras se importaba. No se importó nada.");
+        EXPECT_EQ(f.lblTransferidos().Caption(), "0          Registros Transferidos");
+        EXPECT_EQ(f.lblRechazados().Caption(), "0          Registros Rechazados");
+        EXPECT_EQ(f.Importacion().Transferidos(), 0);
+        EXPECT_EQ(f.Importacion().Rechazados(), 0);
+        EXPECT_EQ(Bytes(errores), "an older one");
+        EXPECT_EQ(Filas(), antes);
+        EXPECT_FALSE(f.Importo());
+
+        // again, the file as it now stands: every line of it, the one it added rejected
+        f.Importacion().ProcesaEventos = [] { ui::DoEvents(); };
+        cajas->Clear();
+        QTest::mouseClick(&f.cmdTransferir(), Qt::LeftButton);
+        ASSERT_EQ(cajas->Records().size(), 1u);
+        EXPECT_EQ(cajas->Last().prompt, "El archivo " + (carpeta / kNombre).string() +
+                                             " tiene errores. Verifique los errores en: " + errores);
+        EXPECT_EQ(f.lblTransferidos().Caption(), " 6001 Transferidos");
+        EXPECT_EQ(f.lblRechazados().Caption(), " 1 Rechazados");
+        EXPECT_TRUE(Bytes(errores).ends_with("\r\n999      El codigo de cuenta no es v\xE1lido\r\n"));
+        QTest::mouseClick(&f.cmCancelar(), Qt::LeftButton);
+    });
+    EXPECT_EQ(Valor("60", "mov_ejerci_d").toText(), "5");
 }
 
 // The window opens with the focus on the drive list, the first control of its tab order: an Enter

@@ -2,6 +2,7 @@
 // cannot be opened or read told apart without an exception, and the lines of the bytes in either
 // encoding and line end (the trial-balance import and the text importers read their files so).
 #include "common/ArchivoTexto.h"
+#include "support/Fifo.h"
 #include "support/Memoria.h"
 
 #include <gtest/gtest.h>
@@ -118,6 +119,21 @@ TEST_F(ArchivoLineas, UnArchivoQueNoSePuedeLeerSeInformaSinExcepcion) {
     }
 }
 
+// Only a regular file is read: a FIFO, or a device, at the file's name is refused as a file not to
+// be opened, at once, without waiting for a writer that may never come.
+TEST_F(ArchivoLineas, LoQueNoEsUnArchivoComunSeRechazaSinEsperar) {
+    testsupport::Fifo fifo(dir / "fifo");
+    ASSERT_TRUE(fifo.Hecho());
+    for (const fs::path& ruta : {dir / "fifo", fs::path("/dev/null")}) {
+        common::ArchivoLineas archivo;
+        EXPECT_EQ(archivo.Abre(ruta, [](std::string_view) { return true; }), common::Lectura::NoSeAbre) << ruta;
+        std::string linea;
+        EXPECT_FALSE(archivo.Lee(linea)) << ruta;
+        EXPECT_EQ(archivo.Lineas(), 0) << ruta;
+    }
+    EXPECT_FALSE(fifo.Desbloqueado());
+}
+
 // Reading a file takes the memory of a line, not of the file: two passes over 64 MB of short
 // lines stay within a few megabytes of what the process held before.
 TEST_F(ArchivoLineas, LeerUnArchivoGrandeNoLoGuardaEntero) {
@@ -138,15 +154,31 @@ TEST_F(ArchivoLineas, LeerUnArchivoGrandeNoLoGuardaEntero) {
     EXPECT_LT(testsupport::PicoMemoriaKb() - antes, 8 * 1024) << "kB beyond what the process held before reading";
 }
 
-// A line longer than the bound ends the first pass; a line of the bound's length is read whole.
+// A line longer than the bound ends the first pass; a line of the bound's length is read whole,
+// whatever ends it: the bound counts the line without its LF or CR LF, also where the CR is the
+// last byte of a block of the reader and its LF the first of the next.
 TEST_F(ArchivoLineas, UnaLineaMasLargaQueElLimiteTerminaLaPrimeraPasada) {
     const std::string limite(common::kLargoMaximoLinea, 'x');
+    // A first line of `n` bytes with its end, which puts the CR of a next line of `largo` bytes at
+    // the end of a block of the reader (65,536 bytes) and its LF first in the next block.
+    const auto alBorde = [](std::size_t largo) {
+        const std::size_t n = 65536 - 1 - largo % 65536;
+        return "a|" + std::string(n - 4, 'y') + "\r\n";
+    };
     struct Caso { const char* nombre; std::string bytes; common::Lectura lectura; long long lineas; };
     const Caso casos[] = {
-        {"a line of the bound", "a|\r\n" + limite + "\nb|", common::Lectura::Leido, 3},
-        {"a line of the bound and its CR", "a|\r\n" + limite.substr(1) + "\r\nb|", common::Lectura::Leido, 3},
-        {"a byte more", "a|\r\n" + limite + "x\nb|", common::Lectura::LineaLarga, 0},
+        {"a line of the bound and LF", "a|\r\n" + limite + "\nb|", common::Lectura::Leido, 3},
+        {"a line of the bound and CR LF", "a|\r\n" + limite + "\r\nb|", common::Lectura::Leido, 3},
+        {"a line of the bound and CR LF across two blocks", alBorde(limite.size()) + limite + "\r\nb|",
+         common::Lectura::Leido, 3},
+        {"a line of the bound and CR, the last line", "a|\r\n" + limite + "\r", common::Lectura::Leido, 2},
+        {"a byte more and LF", "a|\r\n" + limite + "x\nb|", common::Lectura::LineaLarga, 0},
+        {"a byte more and CR LF", "a|\r\n" + limite + "x\r\nb|", common::Lectura::LineaLarga, 0},
+        {"a byte more and CR LF across two blocks", alBorde(limite.size() + 1) + "x" + limite + "\r\nb|",
+         common::Lectura::LineaLarga, 0},
+        {"a CR inside and a byte more", "a|\r\n" + limite + "\rx\nb|", common::Lectura::LineaLarga, 0},
         {"a byte more, the last line", "a|\r\n" + limite + "x", common::Lectura::LineaLarga, 0},
+        {"a byte more and CR, the last line", "a|\r\n" + limite + "x\r", common::Lectura::LineaLarga, 0},
     };
     for (const Caso& c : casos) {
         common::ArchivoLineas archivo;
@@ -156,9 +188,9 @@ TEST_F(ArchivoLineas, UnaLineaMasLargaQueElLimiteTerminaLaPrimeraPasada) {
             return true;
         }), c.lectura) << c.nombre;
         EXPECT_EQ(archivo.Lineas(), c.lineas) << c.nombre;
-        // the check saw the lines before the long one
+        // the check saw every line, or the lines before the long one
         EXPECT_EQ(vistas.front(), "a|") << c.nombre;
-        EXPECT_EQ(vistas.size(), c.lectura == common::Lectura::Leido ? 3u : 1u) << c.nombre;
+        EXPECT_EQ(vistas.size(), c.lectura == common::Lectura::Leido ? static_cast<std::size_t>(c.lineas) : 1u) << c.nombre;
         std::string l;
         if (c.lectura != common::Lectura::Leido) {
             EXPECT_FALSE(archivo.Lee(l)) << c.nombre;   // no other pass

@@ -433,6 +433,51 @@ TEST_F(Dialogo, LineasOmitidasConSusNumeros) {
                                                 "200707 4: 7|7|7|7|7|7|~"}));
 }
 
+// An "&Aceptar" that stores nothing (an archive whose payment file is damaged, one that cannot be
+// extracted, a transfer rolled back by the database) leaves no outcome of an earlier run in the
+// same dialog: its last transfer is empty, as before a first run.
+TEST_F(Dialogo, UnaImportacionQueNoGuardaNadaNoDejaElResultadoDeLaAnterior) {
+    const std::string conRepetida = "200704|1|1|1|1|1|1|\r\n200704|2|2|2|2|2|2|\r\n";
+    testsupport::CreaZip(volumen_ / kZipPC, {{.nombre = kMiembroPC, .datos = conRepetida}});
+    Importa("4", [&](DialogoPagosZip& d) {
+        ImportaDelVolumen(d);
+        ASSERT_TRUE(d.UltimaCarga().completa);
+        EXPECT_EQ(d.UltimaCarga().omitidas, std::vector<long>{2});
+        struct Caso {
+            const char* nombre;
+            std::function<void()> prepara;
+            std::string mensaje;
+        };
+        const Caso casos[] = {
+            {"a damaged payment file",
+             [&] { testsupport::CreaZip(volumen_ / kZipPC, {{.nombre = kMiembroPC, .datos = "200705|1|\r\n"}}); }, kDanado},
+            {"an archive that cannot be extracted",
+             [&] { std::ofstream(volumen_ / kZipPC, std::ios::binary | std::ios::trunc) << "no es un zip"; }, kDescomprimir},
+            {"a transfer rolled back",
+             [&] {
+                 testsupport::CreaZip(volumen_ / kZipPC, {{.nombre = kMiembroPC, .datos = conRepetida}});
+                 faults::FailStatementWith("from TMPACTA where tipo_asist");
+             },
+             "Error Número : "},
+        };
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.nombre);
+            // the first archive's run again, then the run that stores nothing
+            testsupport::CreaZip(volumen_ / kZipPC, {{.nombre = kMiembroPC, .datos = conRepetida}});
+            Aceptar(d);
+            ASSERT_TRUE(d.UltimaCarga().completa);
+            c.prepara();
+            cajas_->Clear();
+            Aceptar(d);
+            faults::Disarm();
+            ASSERT_EQ(cajas_->Records().size(), 1u);
+            EXPECT_TRUE(cajas_->Last().prompt.starts_with(c.mensaje)) << cajas_->Last().prompt;
+            EXPECT_FALSE(d.UltimaCarga().completa);
+            EXPECT_TRUE(d.UltimaCarga().omitidas.empty());
+        }
+    });
+}
+
 // A database failure in the middle of the transfer, or in the deletion: TMPACTA row for row as
 // before, the statement's error box, no success message, gbImportado False.
 TEST_F(Dialogo, UnaFallaDeLaBaseNoCambiaNada) {

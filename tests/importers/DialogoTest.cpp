@@ -244,6 +244,108 @@ TEST_F(Dialogo, OpensOnTheDriveListAndAnEnterAtOnceKeepsItOpen) {
     }
 }
 
+// A run rolled back (the file rewritten while it was imported, or a value its column refuses) leaves
+// the labels and the engine's counts at nothing stored, and the partners counted as before the run:
+// "&Aceptar" pressed again in the same dialog on the steady file stores the whole file, as a first
+// run would. The partners' case: 40 in the list and 60 in the file, exactly up to the limit.
+TEST_F(Dialogo, ARolledBackRunLeavesNoCountsAndPressingAgainIsAFirstRun) {
+    std::vector<std::string> socios;
+    for (int i = 1; i <= 60; ++i) socios.push_back("1|7|P" + std::to_string(i) + "|SOCIO " + std::to_string(i) + "|||1|01/01/2000|");
+    std::vector<std::string> sociosCambiados = socios;
+    sociosCambiados.back() = "1|7|P60|SOCIO 60|||2|01/01/2000|";   // another share
+    const std::vector<std::string> casilla = {"6|20456123784|0||||A|15000|", "1|12345678|1|PEREZ||ANA||16000|",
+                                              "8|1|1|A|B|C||1|", "6|20456123784|0||||B|15001|"};
+    const std::vector<std::string> casillaRechazada = {casilla[0], "1|12345678|1|" + std::string(21, 'P') + "||ANA||16000|"};
+    const std::vector<std::string> retenciones = {"6|20456123784|0||||EMPRESA|20070315|100||",
+                                                  "6|20100458714|0||||OTRA|20070315|200||", "99|123|0||||X|20070315|1||"};
+    const std::string cambio = "El archivo de importación cambió mientras se importaba. No se importó nada.";
+    struct Caso {
+        const char* nombre;
+        std::function<std::unique_ptr<importers::DialogoImportarTexto>()> crea;
+        const importers::Diseno& d;
+        std::string tabla;
+        std::vector<std::string> primera;    // the file of the first run
+        std::vector<std::string> cambiada;   // written by the first run's clock (empty: not rewritten)
+        std::vector<std::string> segunda;    // the file of the second run (empty: the first run's, steady)
+        std::string falla;                   // the start of the first run's message
+        std::string agregados, modificados, rechazados;   // the labels after the second run
+        int filas;                           // the rows the second run added
+        std::string regActuales;             // the partners counted after the second run
+        std::size_t reportes;                // the reports previewed (of rejected or updated lines)
+    };
+    const Caso casos[] = {
+        {"partners, rewritten", [] { return std::make_unique<importers::frmImportarSocios>(kRuc, "40"); },
+         importers::DisenoSocios(), "TMPF945SOCIOS", socios, sociosCambiados, {}, cambio,
+         "60  Registros Adicionados.", "0  Registros Modificados.", "0  Registros Rechazados.", 60, "100", 0},
+        {"box 301, rewritten", [] { return std::make_unique<importers::frmImportarCasEF>(kRuc, "301"); },
+         importers::DisenoCasilla(), "TMPF945CASEF", casilla, {casilla[0], casilla[1], casilla[2], "6|20456123784|0||||B|15002|"},
+         {}, cambio, "2  Registros Adicionados.", "1  Registros Modificados.", "1  Registros Rechazados.", 2, "", 1},
+        {"box 301, a value its column refuses", [] { return std::make_unique<importers::frmImportarCasEF>(kRuc, "301"); },
+         importers::DisenoCasilla(), "TMPF945CASEF", casillaRechazada, {}, casilla, "Error Número 3163 - ",
+         "2  Registros Adicionados.", "1  Registros Modificados.", "1  Registros Rechazados.", 2, "", 1},
+        {"retentions, rewritten", [] { return std::make_unique<importers::frmImportarU41>(kRuc); },
+         importers::DisenoRetenciones(), "TMPF943REDUIT", retenciones, {retenciones[0], retenciones[1], "99|123|0||||X|20070315|2||"},
+         {}, cambio, "2  Registros Adicionados.", "0          Registros Modificados", "1  Registros Rechazados.", 2, "", 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        db().Execute("DELETE * FROM " + c.tabla);
+        Escribe(c.d, c.primera, Destino());
+        previas.clear();
+        ui::ModalHook hook;
+        hook.ThenAs<importers::DialogoImportarTexto>([&](importers::DialogoImportarTexto& f) {
+            ASSERT_TRUE(f.Picker().OpenFolder(carpeta.string()));
+            const auto antes = Filas(c.tabla);
+            const std::string regActuales = f.Motor().sRegActuales;
+            bool reescrito = false;
+            f.Motor().reloj = [&] {
+                if (!reescrito && !c.cambiada.empty()) Escribe(c.d, c.cambiada, Destino());   // in place, the file open
+                reescrito = true;
+                return kAhora;
+            };
+            const auto pulsa = [&] {
+                cajas->Clear();
+                if (c.d.borraAntes) cajas->Answer(ui::vbYes);
+                QTest::mouseClick(&f.cmdTransferir(), Qt::LeftButton);
+            };
+            pulsa();
+            ASSERT_FALSE(cajas->Records().empty());
+            EXPECT_TRUE(cajas->Last().prompt.starts_with(c.falla)) << cajas->Last().prompt;
+            EXPECT_EQ(cajas->Last().title, f.Caption());
+            EXPECT_EQ(Filas(c.tabla), antes);
+            EXPECT_EQ(Texto(f.lblTransferidos()), "0  Registros Adicionados.");
+            EXPECT_EQ(Texto(f.lblRechazados()), "0  Registros Rechazados.");
+            if (c.d.muestraModificados) {
+                EXPECT_EQ(Texto(f.lblModificados()), "0  Registros Modificados.");
+            }
+            EXPECT_EQ(f.Motor().nAgregados, 0);
+            EXPECT_EQ(f.Motor().nRechazados, 0);
+            EXPECT_EQ(f.Motor().nModificados, 0);
+            EXPECT_EQ(f.Motor().sRegActuales, regActuales);
+            EXPECT_TRUE(previas.empty());
+
+            // "&Aceptar" again, the file as it now stands (or as the user mended it)
+            if (!c.segunda.empty()) Escribe(c.d, c.segunda, Destino());
+            pulsa();
+            // no box but the retentions' question: no limit reached, no failure
+            ASSERT_EQ(cajas->Records().size(), c.d.borraAntes ? 1u : 0u) << cajas->Last().prompt;
+            if (c.d.borraAntes) {
+                EXPECT_EQ(cajas->Last().prompt, importers::kPreguntaBorrado);
+            }
+            EXPECT_EQ(Texto(f.lblTransferidos()), c.agregados);
+            EXPECT_EQ(Texto(f.lblModificados()), c.modificados);
+            EXPECT_EQ(Texto(f.lblRechazados()), c.rechazados);
+            EXPECT_EQ(Filas(c.tabla).size(), antes.size() + static_cast<std::size_t>(c.filas));
+            EXPECT_EQ(f.Motor().sRegActuales, c.regActuales);
+            EXPECT_EQ(previas.size(), c.reportes);
+            QTest::mouseClick(&f.cmCancelar(), Qt::LeftButton);
+        });
+        c.crea()->ShowModal();
+        EXPECT_TRUE(hook.Errors().empty());
+        EXPECT_EQ(hook.Pending(), 0);
+    }
+}
+
 TEST_F(Dialogo, HelpContextsOfTheOtherTwo) {
     Abre<importers::frmImportarU41>([](importers::frmImportarU41& f) { EXPECT_EQ(f.HelpContextID(), 1055); }, kRuc);
     Abre<importers::frmImportarCasEF>([](importers::frmImportarCasEF& f) { EXPECT_EQ(f.HelpContextID(), 1038); }, kRuc,

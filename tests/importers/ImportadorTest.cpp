@@ -15,6 +15,7 @@
 #include "core/Programa.h"
 #include "Instalacion.h"
 #include "importers/ArchivoTexto.h"
+#include "support/Fifo.h"
 #include "support/Memoria.h"
 
 namespace fs = std::filesystem;
@@ -93,6 +94,7 @@ TEST_F(Importador, StructurePassRefusesAFileBeforeAnythingIsRegisteredWrittenOrD
     };
     const std::string sep = "Cada línea del archivo debe terminar con el separardor |";
     const std::string campos = "El archivo de Importación no tiene el número de campos correctos";
+    const std::string largaMsg = "El archivo de Importación tiene una línea más larga de lo que permite su diseño";
     const Estructura casos[] = {
         {"no final separator", bueno + "\r\n" + "6|20456123784|0||||EMPRESA|20070315|100||x\r\n", sep},
         {"one separator too few", bueno + "\r\n" + "6|20456123784|0||||EMPRESA|20070315|100|\r\n", campos},
@@ -100,7 +102,12 @@ TEST_F(Importador, StructurePassRefusesAFileBeforeAnythingIsRegisteredWrittenOrD
         {"an empty last line", bueno + "\r\n\r\n", sep},
         {"no line at all", "", "Error Número 62 - La entrada ha sobrepasado el final del archivo."},
         {"a byte-order mark alone", "\xEF\xBB\xBF", "Error Número 62 - La entrada ha sobrepasado el final del archivo."},
-        {"a line longer than any importer takes", "6|20456123784|0||||" + std::string(300000, 'E') + "|20070315|100||\r\n", sep},
+        {"a line longer than any importer takes", "6|20456123784|0||||" + std::string(300000, 'E') + "|20070315|100||\r\n", largaMsg},
+        // the bound counts a line without its end, and a line over it is told as such, though it
+        // ends with its separator
+        {"a line of the bound and CR LF", bueno + std::string(common::kLargoMaximoLinea - bueno.size(), ' ') + "\r\n", ""},
+        {"a byte more, its separator last",
+         "6|20456123784|0||||" + std::string(common::kLargoMaximoLinea + 1 - 34, 'E') + "|20070315|100||\r\n", largaMsg},
         {"blanks after the last separator", bueno + "   \r\n", ""},
         {"a line of 300 characters", largo + "\r\n", ""},
     };
@@ -130,24 +137,52 @@ TEST_F(Importador, StructurePassRefusesAFileBeforeAnythingIsRegisteredWrittenOrD
     }
 }
 
+// A FIFO where the import file was (put there after the dialog listed the file) is refused at
+// once with the failure box of a file that cannot be opened, without waiting for a writer; nothing
+// is registered, written or deleted.
+TEST_F(Importador, AFifoInPlaceOfTheFileIsRefusedWithoutWaiting) {
+    Retenciones({"20456123784", "20100458714"});
+    const auto antes = Filas("TMPF943REDUIT");
+    const int reportes = Reportes();
+    const importers::Destino destino = Destino();
+    const fs::path ruta = carpeta / DisenoRetenciones().archivo(destino);
+    testsupport::Fifo fifo(ruta);
+    ASSERT_TRUE(fifo.Hecho());
+    auto m = Motor(DisenoRetenciones(), destino);
+    EXPECT_FALSE(m->ImportaArchivo(ruta));
+    EXPECT_FALSE(fifo.Desbloqueado());
+    ASSERT_EQ(cajas->Records().size(), 1u);
+    EXPECT_EQ(cajas->Last().prompt, "Error Número 53 - No se ha encontrado el archivo.");
+    EXPECT_EQ(cajas->Last().title, "Importar Detalle de Retención 4.1% - Distribución de Utilidades");
+    EXPECT_EQ(cajas->Last().icon, ui::vbCritical);
+    EXPECT_EQ(Reportes(), reportes);
+    EXPECT_EQ(Filas("TMPF943REDUIT"), antes);
+}
+
 // The structure pass reads the file a line at a time: a file of 64 MB, refused at its last line,
 // takes the memory of a line, not of the file; and so does a file of 64 MB without a line break,
 // refused once its line is longer than any importer takes.
 TEST_F(Importador, StructurePassOverAFileOfAnySizeHoldsOneLineAtATime) {
     const importers::Destino destino = Destino();
     const fs::path ruta = carpeta / DisenoRetenciones().archivo(destino);
-    const std::vector<void (*)(std::ofstream&)> archivos = {
-        [](std::ofstream& f) {
-            const std::string bueno = "6|20456123784|0||||EMPRESA \xD1" "AND\xDA|20070315|100||\r\n";
-            for (long escrito = 0; escrito < 64L << 20; escrito += static_cast<long>(bueno.size())) f << bueno;
-            f << "6|20456123784|0||||EMPRESA|20070315|100||x\r\n";
-        },
-        [](std::ofstream& f) {
-            const std::string trozo = "6|20456123784|0||||EMPRESA|20070315|100||";
-            for (long escrito = 0; escrito < 64L << 20; escrito += static_cast<long>(trozo.size())) f << trozo;
-        },
+    struct Archivo {
+        void (*escribe)(std::ofstream&);
+        const char* mensaje;
     };
-    for (const auto escribe : archivos) {
+    const Archivo archivos[] = {
+        {[](std::ofstream& f) {
+             const std::string bueno = "6|20456123784|0||||EMPRESA \xD1" "AND\xDA|20070315|100||\r\n";
+             for (long escrito = 0; escrito < 64L << 20; escrito += static_cast<long>(bueno.size())) f << bueno;
+             f << "6|20456123784|0||||EMPRESA|20070315|100||x\r\n";
+         },
+         "Cada línea del archivo debe terminar con el separardor |"},
+        {[](std::ofstream& f) {
+             const std::string trozo = "6|20456123784|0||||EMPRESA|20070315|100||";
+             for (long escrito = 0; escrito < 64L << 20; escrito += static_cast<long>(trozo.size())) f << trozo;
+         },
+         "El archivo de Importación tiene una línea más larga de lo que permite su diseño"},
+    };
+    for (const auto& [escribe, mensaje] : archivos) {
         {
             std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
             escribe(f);
@@ -159,7 +194,7 @@ TEST_F(Importador, StructurePassOverAFileOfAnySizeHoldsOneLineAtATime) {
         EXPECT_FALSE(m->ImportaArchivo(ruta));
         const long pico = testsupport::PicoMemoriaKb() - antes;
         ASSERT_EQ(cajas->Records().size(), 1u);
-        EXPECT_EQ(cajas->Last().prompt, "Cada línea del archivo debe terminar con el separardor |");
+        EXPECT_EQ(cajas->Last().prompt, mensaje);
         EXPECT_LT(pico, 8 * 1024) << "kB beyond what the process held before the import";
     }
 }
@@ -552,7 +587,7 @@ TEST_F(Importador, ValueRefusedByItsColumnMidwayLeavesTheTableAsItWas) {
     EXPECT_EQ(Reportes(), reportes + 1);
     EXPECT_TRUE(fs::exists(m->rutaReporte));
     EXPECT_TRUE(previas.empty());
-    EXPECT_EQ(m->nAgregados, 500);   // the counters show the last line counted
+    EXPECT_EQ(m->nAgregados, 0);   // nothing stored: a rolled-back run counts nothing
 
     // the box detail: updates made before the failure are undone as well
     auto uno = Corre(DisenoCasilla(), {"6|20456123784|0||||A|15000|"});
@@ -648,6 +683,9 @@ TEST_F(Importador, AFileRewrittenWhileItIsImportedLoadsNothing) {
         EXPECT_EQ(cajas->Last().title, m->Caption()) << c.nombre;
         EXPECT_EQ(cajas->Last().icon, ui::vbCritical) << c.nombre;
         EXPECT_EQ(Filas(c.tabla), antes) << c.nombre;   // the retentions' deletion undone too
+        // nothing stored, nothing counted: the partners counted as before the run
+        EXPECT_EQ(m->nAgregados + m->nRechazados + m->nModificados, 0) << c.nombre;
+        EXPECT_EQ(m->sRegActuales, c.destino.regActuales) << c.nombre;
         EXPECT_TRUE(previas.empty()) << c.nombre;
         EXPECT_EQ(Reportes(), reportes + 1) << c.nombre;   // the report stays, as after any failure
     }
