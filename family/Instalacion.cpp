@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <initializer_list>
 #include <stdexcept>
 #include <system_error>
@@ -79,6 +80,24 @@ void AgregaSocioDemo(jet::Database& db, const DeclaracionDemo& d) {
     socio.SetField("cNumero", schema::CalculaCNumero(socio, schema::Find("F945SOCIOS")->controlCount.value_or(0)));
     socio.Update();
     socio.Close();
+}
+
+// The note of the demo declarations whose partner rows wait.
+fs::path ArchivoSociosPendientes(const Instalacion& inst) { return inst.carpetaSistema / std::string(kSociosPendientes); }
+
+std::vector<std::string> LeeSociosPendientes(const Instalacion& inst) {
+    std::vector<std::string> esperan;
+    std::ifstream in(ArchivoSociosPendientes(inst), std::ios::binary);
+    for (std::string linea; std::getline(in, linea);)
+        if (!linea.empty()) esperan.push_back(linea);
+    return esperan;
+}
+
+void EscribeSociosPendientes(const Instalacion& inst) {
+    std::string texto;
+    for (const std::string& e : inst.sociosPendientes) (texto += e) += '\n';
+    if (!files::ReplacePrivateFile(ArchivoSociosPendientes(inst), texto))
+        throw std::runtime_error("No se pudo escribir " + ArchivoSociosPendientes(inst).string());
 }
 
 }  // namespace
@@ -163,7 +182,8 @@ void CargaDatosBase(jet::Database& db, bool conContribuyentes) {
     t.Commit();
 }
 
-std::vector<std::string> CargaDeclaracionesDemo(jet::Database& db) {
+std::vector<std::string> CargaDeclaracionesDemo(
+    jet::Database& db, const std::function<void(const std::vector<std::string>&)>& antesDeConfirmar) {
     const int controlCab = schema::Find("CAB")->controlCount.value_or(0);
     const int controlDet = schema::Find("DET")->controlCount.value_or(0);
     // The partners' table is taxdbup's: before taxdbup has run, the partner rows wait.
@@ -204,19 +224,28 @@ std::vector<std::string> CargaDeclaracionesDemo(jet::Database& db) {
             else esperanSocios.emplace_back(d.docId);
         }
     }
+    if (antesDeConfirmar && !esperanSocios.empty()) antesDeConfirmar(esperanSocios);
     t.Commit();
     return esperanSocios;
 }
 
-void CargaSociosDemo(jet::Database& db, const std::vector<std::string>& declaraciones) {
-    if (declaraciones.empty() || !db.TableExists("F945SOCIOS")) return;
+void CargaSociosDemo(jet::Database& db, const Instalacion& inst) {
+    const std::vector<std::string>& esperan = inst.sociosPendientes;
+    if (esperan.empty() || !db.TableExists("F945SOCIOS")) return;
     jet::Transaction t(db);
-    for (const DeclaracionDemo& d : DeclaracionesDemo())
-        if (std::find(declaraciones.begin(), declaraciones.end(), d.docId) != declaraciones.end() &&
+    for (const DeclaracionDemo& d : DeclaracionesDemo()) {
+        const jet::Params clave = {6, d.docId, d.periodo, "0941"};
+        if (std::find(esperan.begin(), esperan.end(), d.docId) != esperan.end() &&
+            Existe(db, "SELECT Estado FROM CAB WHERE Tip_doc_d=? AND Doc_id_d=? AND Periodo=? AND Formulario=?", clave) &&
             !Existe(db, "SELECT tipo_socio FROM F945SOCIOS WHERE Tip_doc_d=? AND Doc_id_d=? AND Periodo=? AND Formulario=?",
-                    {6, d.docId, d.periodo, "0941"}))
+                    clave))
             AgregaSocioDemo(db, d);
+    }
     t.Commit();
+    // Given: a later run leaves these declarations' partners as their user leaves them.
+    std::error_code ec;
+    fs::remove(ArchivoSociosPendientes(inst), ec);
+    if (ec) throw std::runtime_error("No se pudo borrar " + ArchivoSociosPendientes(inst).string() + ": " + ec.message());
 }
 
 void EscribeEjemplosImportacion(const fs::path& carpeta) {
@@ -255,7 +284,13 @@ Instalacion PreparaInstalacion(const fs::path& carpeta, const fs::path& carpetaW
     CreaTablasBase(db);
     CargaDatosBase(db);
     Instalacion hecha = inst;
-    hecha.sociosPendientes = CargaDeclaracionesDemo(db);
+    hecha.sociosPendientes = LeeSociosPendientes(inst);
+    CargaDeclaracionesDemo(db, [&hecha](const std::vector<std::string>& esperan) {
+        for (const std::string& e : esperan)
+            if (std::find(hecha.sociosPendientes.begin(), hecha.sociosPendientes.end(), e) == hecha.sociosPendientes.end())
+                hecha.sociosPendientes.push_back(e);
+        EscribeSociosPendientes(hecha);
+    });
     db.Close();
     return hecha;
 }

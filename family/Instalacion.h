@@ -10,9 +10,16 @@
 //            0941/taxdesk.hlp          the help file
 //            KZ000.MDW                 the workgroup file (a marker: the engine here needs none)
 //            vxq.db                    the shared database with the family's base tables
+//            SOCIOSDEMO.PEN            while some are waiting: the demo declarations whose partner
+//                                      rows wait for taxdbup's table, one taxpayer number a line
 //
-// Every step keeps what exists: a second run adds only what is missing and duplicates no row.
+// Every step keeps what exists: a second run adds only what is missing and duplicates no row. A
+// demo declaration gets its partner rows once: from the run that makes it when taxdbup's table is
+// there, else from the first later run that finds the table (the declaration is noted as waiting
+// until then, whether taxdbup was absent or failed); a partner its user deleted is never brought
+// back.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,13 +33,15 @@ namespace family {
 inline constexpr std::string_view kNombreBase = "vxq.db";      // DBName
 inline constexpr std::string_view kVersionSistema = "1.0";     // SysVersion
 inline constexpr std::string_view kMenuSistema = "1";          // SysMenu
+inline constexpr std::string_view kSociosPendientes = "SOCIOSDEMO.PEN";   // in the system folder
 
 struct Instalacion {
     std::filesystem::path carpetaWindows;   // the folder of KZ000.INI
     std::filesystem::path carpetaSistema;   // SysPath
     std::filesystem::path baseDatos;        // DBPath followed by DBName
-    // The demo declarations this run made before taxdbup had made the partners' table: their
-    // partner rows wait for it (CargaSociosDemo).
+    // The demo declarations whose partner rows wait for taxdbup's partners' table (CargaSociosDemo):
+    // those this run made before the table was there, and those an earlier run made so and noted in
+    // kSociosPendientes (its taxdbup failed or was absent).
     std::vector<std::string> sociosPendientes;
 
     std::filesystem::path Configuracion() const { return carpetaWindows / "KZ000.INI"; }
@@ -66,14 +75,19 @@ void CargaDatosBase(jet::Database& db, bool conContribuyentes = true);
 
 // Adds the demo's stored declarations that the database lacks (header rows in CAB with their box
 // rows in DET, and, when taxdbup has made the partners' table, their partner rows in
-// F945SOCIOS), each row with its control value. A declaration that exists is left as it is, its
-// rows in every table included (a partner its user deleted stays deleted). Returns the taxpayers
-// of the declarations it made whose partner rows wait for taxdbup's table.
-std::vector<std::string> CargaDeclaracionesDemo(jet::Database& db);
+// F945SOCIOS), each row with its control value, in one transaction. A declaration that exists is
+// left as it is, its rows in every table included (a partner its user deleted stays deleted).
+// Returns the taxpayers of the declarations it made whose partner rows wait for taxdbup's table;
+// `antesDeConfirmar`, when given, is called with them before the transaction is committed (so that
+// they are noted before they exist; a throw there rolls the declarations back).
+std::vector<std::string> CargaDeclaracionesDemo(
+    jet::Database& db, const std::function<void(const std::vector<std::string>&)>& antesDeConfirmar = {});
 
-// Adds, once taxdbup has made the partners' table, the partner rows of the demo declarations of
-// `declaraciones` (as CargaDeclaracionesDemo returned them) that have none.
-void CargaSociosDemo(jet::Database& db, const std::vector<std::string>& declaraciones);
+// Once taxdbup has made the partners' table: adds the partner rows of the demo declarations of
+// `inst.sociosPendientes` that exist and have none, then forgets that they wait
+// (kSociosPendientes goes). Nothing while the table is missing. Throws std::runtime_error when
+// the note cannot be removed.
+void CargaSociosDemo(jet::Database& db, const Instalacion& inst);
 
 // The whole installation without taxdbup: configuration, folders, files, database with its
 // tables and rows, and the demo's stored declarations. Throws std::runtime_error (or jet::Error) with the reason on failure.

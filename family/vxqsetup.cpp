@@ -2,7 +2,9 @@
 // gives the demo's stored declarations their rows in taxdbup's tables.
 //
 // KZ000.INI goes to the Windows folder: $WINDIR when set, else DIR/windows (the programs then
-// need WINDIR=DIR/windows to find it). Running it again adds only what is missing.
+// need WINDIR=DIR/windows to find it). Running it again adds only what is missing: a demo
+// declaration made by a run whose taxdbup failed or was absent gets its partner rows from the
+// first later run whose taxdbup succeeds; a partner its user deleted is not brought back.
 #include <stdlib.h>
 
 #include <cstdlib>
@@ -46,7 +48,8 @@ int main(int argc, char** argv) {
     const fs::path taxdbup = family::UbicaPrograma("taxdbup", family::CarpetaPrograma());
     if (taxdbup.empty()) {
         std::cout << "taxdbup no está instalado todavía: las tablas de la declaración no se crearon.\n"
-                     "Ejecútelo desde el lanzador cuando esté disponible.\n";
+                     "Ejecute vxqsetup de nuevo cuando esté disponible: aplicará taxdbup y dará a las\n"
+                     "declaraciones de demostración sus socios.\n";
     } else {
         std::string error;
         // taxdbup has no window: run from this console program it needs no display (one that
@@ -59,14 +62,17 @@ int main(int argc, char** argv) {
             return 1;
         }
         std::cout << "taxdbup aplicado.\n";
-        // The demo declarations made by this run get what lies in taxdbup's tables (their partner
-        // rows); those that were there before are left as their user left them.
+        // The demo declarations whose partner rows wait (made by this run, or by an earlier one
+        // whose taxdbup failed or was absent) get them; the others are left as their user left them.
         try {
             jet::Database db = jet::Database::Open(inst.baseDatos.string());
-            family::CargaSociosDemo(db, inst.sociosPendientes);
+            family::CargaSociosDemo(db, inst);
             db.Close();
         } catch (const jet::Error& e) {
             std::cerr << "vxqsetup: error " << e.Number() << " de la base de datos: " << e.what() << "\n";
+            return 1;
+        } catch (const std::exception& e) {
+            std::cerr << "vxqsetup: " << e.what() << "\n";
             return 1;
         }
     }

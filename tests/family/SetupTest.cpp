@@ -310,6 +310,38 @@ TEST(Vxqsetup, MakesTheInstallationAndASecondRunAddsNothing) {
     EXPECT_EQ(Cuentas(base), sinSocio);
 }
 
+// A demo declaration made by a run without taxdbup (absent, or failed) gets its partner row from
+// the first later run whose taxdbup succeeds, and only then: a partner its user deleted afterwards
+// stays deleted.
+TEST(Vxqsetup, ADeclarationMadeWithoutTaxdbupGetsItsPartnerFromALaterRun) {
+    testsupport::TempInstallation temp;
+    const fs::path dir = temp.Root() / "demo";
+    const fs::path windows = dir / "windows";
+    // the first half of a run whose taxdbup did not run: the declarations without their partners
+    const family::Instalacion sin = family::PreparaInstalacion(dir, windows);
+    EXPECT_EQ(sin.sociosPendientes.size(), family::DeclaracionesDemo().size());
+    ASSERT_TRUE(fs::exists(sin.carpetaSistema / std::string(family::kSociosPendientes)));
+    // vxqsetup itself, taxdbup applied: the declarations that waited get their partners
+    std::string error;
+    ASSERT_EQ(family::EjecutaPrograma(VXQSETUP_PATH, {dir.string()}, windows, &error), 0) << error;
+    const auto primera = Cuentas(sin.baseDatos);
+    EXPECT_EQ(primera.at("CAB"), 2);
+    EXPECT_EQ(primera.at("F945SOCIOS"), 2);
+    EXPECT_FALSE(fs::exists(sin.carpetaSistema / std::string(family::kSociosPendientes)));
+    {
+        jet::Database db = jet::Database::Open(sin.baseDatos.string());
+        EXPECT_EQ(Uno(db, "SELECT des_nom_razon FROM F945SOCIOS WHERE Doc_id_d=?",
+                      {std::string(family::DeclaracionesDemo()[0].docId)}),
+                  std::string(family::DeclaracionesDemo()[0].socio.nombre));
+        db.Execute("DELETE FROM F945SOCIOS WHERE Doc_id_d=?", jet::dbFailOnError,
+                   {std::string(family::DeclaracionesDemo()[0].docId)});
+    }
+    ASSERT_EQ(family::EjecutaPrograma(VXQSETUP_PATH, {dir.string()}, windows, &error), 0) << error;
+    auto sinSocio = primera;
+    sinSocio["F945SOCIOS"] = 1;
+    EXPECT_EQ(Cuentas(sin.baseDatos), sinSocio);
+}
+
 // The environment of this process with some variables set or removed (nullptr), until it ends.
 class EntornoCambiado {
 public:
