@@ -13,10 +13,15 @@
 //
 // A run either completes or changes nothing: the rebuild and every row it loads are one
 // transaction, committed when the run reaches the end of the file (rejected lines are part of a
-// completed run) and rolled back at every stop (a message box says why) and at Cancela. The error
-// file keeps what a stopped or cancelled run wrote. A run loads only what its structure pass
-// checked: a file that changed between or during the passes stops it at the end of the load pass,
-// before the commit, with common::kMensajeArchivoCambiado.
+// completed run) and rolled back at every stop (a message box says why) and at Cancela; a run that
+// did not complete counts nothing (Transferidos and Rechazados are 0, the labels show their initial
+// texts). The error file is written under a temporary name beside it and takes its name at the
+// end of the run; a stopped or cancelled run keeps what it wrote there. A run loads only what its
+// structure pass checked: a file that changed between or during the passes stops it at the end of
+// the load pass, before the commit, with common::kMensajeArchivoCambiado, and leaves no error file
+// of the lines it read (an older error file stays as it was); so does an error file that cannot be
+// written whole, a full disk named as such ("Error Tecnico: 61 No se pudo grabar el archivo ...:
+// no hay suficiente espacio en el disco.").
 //
 // Costs: the file is read twice, a line at a time (the structure pass, then the load pass), a
 // line at most common::kLargoMaximoLinea bytes; the chart is read once; one row update per accepted line (through one record set of the working table, by the
@@ -71,6 +76,7 @@ public:
     void Cancela();
 
     bool EnCurso() const { return enCurso_; }
+    // The counts of the run in progress or of the last completed one (0 after one that was not).
     int Transferidos() const { return transferidos_; }
     int Rechazados() const { return rechazados_; }
     // The labels' texts: the counts of the run (" 3 Transferidos"), or the initial texts before a
