@@ -38,8 +38,9 @@ std::string DescripcionFallaArchivo(const std::string& ruta) {
     return "Error de acceso a la ruta o al archivo " + ruta;
 }
 
-// The error file could not be written: the errno of the write or of its flush to disk (0 when
-// its draft was no longer the one made for it). A run that fails so keeps no error file of its own.
+// The error file could not be written: the errno of the write or of its flush to disk (0 for a
+// write that wrote nothing, or a draft no longer the one made for it). A run that fails so keeps
+// no error file of its own.
 struct FallaEscritura {
     std::string ruta;
     int error = 0;
@@ -278,7 +279,7 @@ FinImportacion ImportacionBalance::corre(Corrida& c, const std::string& carpeta,
         for (std::size_t hecho = 0; hecho < bytes.size();) {
             const ssize_t n = ::write(c.errores->Descriptor(), bytes.data() + hecho, bytes.size() - hecho);
             if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) throw FallaEscritura{archivoErrores_, n < 0 ? errno : ENOSPC};
+            if (n <= 0) throw FallaEscritura{archivoErrores_, n < 0 ? errno : 0};
             hecho += static_cast<std::size_t>(n);
         }
         c.escribioErrores = true;

@@ -210,10 +210,10 @@ bool ImportadorTexto::ImportaArchivo(const std::filesystem::path& archivo) {
                 db_.Execute("DELETE * FROM " + d_.tabla + clave.Donde(), jet::dbFailOnError, clave.Parametros());
             } catch (const jet::Error& err) {
                 // Without the deletion the file's rows would join the old ones: the run stops.
+                common::MuestraErrorSQL(err);
                 db_.Rollback();
                 transaccion = false;
                 deshaceCuentas();
-                common::MuestraErrorSQL(err);
                 reporte_.Cierra();
                 ui::SetScreenMousePointer(0);
                 return false;
