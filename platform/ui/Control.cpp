@@ -5,26 +5,54 @@
 #include <QFocusEvent>
 #include <QPalette>
 #include <QWidget>
+#include <unordered_set>
+#include <vector>
 
 #include "Form.h"
+#include "TabControl.h"
 #include "Ui.h"
 
 namespace ui {
 
+// Follows the focus of one control. The control holds the focus from its GotFocus to its
+// LostFocus; a window put behind another (a message box, a child window) and brought back keeps
+// it: the focus leaving and returning with the window raises neither event. A focus that arrives
+// with the window at a control that does not hold it (the window's first focus, or a control
+// given the focus while its window was behind) is an arrival like any other: the control that
+// held the focus in that window leaves it, and this one gets it.
 class Control::Watcher : public QObject {
 public:
-    explicit Watcher(Control* owner) : owner_(owner) {}
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
-            auto reason = static_cast<QFocusEvent*>(e)->reason();
-            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
-            if (e->type() == QEvent::FocusIn) owner_->FocusArrived();
-            else owner_->FocusLeft();
+    explicit Watcher(Control* owner) : owner_(owner) { All().insert(this); }
+    ~Watcher() override { All().erase(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut) return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+        if (reason == Qt::PopupFocusReason) return false;
+        if (reason == Qt::ActiveWindowFocusReason) {
+            if (e->type() == QEvent::FocusOut || holds_) return false;
+            if (auto* w = qobject_cast<QWidget*>(o)) leaveOthersIn(w->window());
         }
+        holds_ = e->type() == QEvent::FocusIn;
+        if (holds_) owner_->FocusArrived();
+        else owner_->FocusLeft();
         return false;
     }
+
 private:
+    static std::unordered_set<Watcher*>& All() {
+        static std::unordered_set<Watcher*> all;
+        return all;
+    }
+    // The control of the window that still holds the focus, left behind while the window was away.
+    void leaveOthersIn(const QWidget* window) {
+        for (Watcher* w : std::vector<Watcher*>(All().begin(), All().end()))
+            if (w != this && All().count(w) && w->holds_ && w->owner_->widget()->window() == window) {
+                w->holds_ = false;
+                w->owner_->FocusLeft();
+            }
+    }
     Control* owner_;
+    bool holds_ = false;   // GotFocus ran and LostFocus has not
 };
 
 Control::Control(QWidget* self) : self_(self), watcher_(std::make_unique<Watcher>(this)) {
@@ -91,7 +119,47 @@ void Control::SetTabStop(bool stop) {
     self_->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
-void Control::SetFocus() { self_->setFocus(Qt::OtherFocusReason); }
+namespace {
+
+// Whether the Tab key could give the widget the focus, its window shown.
+bool TakesFocus(QWidget* w, const QWidget* window) {
+    return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy() && w->isEnabled() &&
+           w->isVisibleTo(window) && w->window() == window;
+}
+
+// Where a focus asked for a control out of sight goes. A control on a tab page not in front (of
+// the outermost tab control whose page in front does not hold it): the first control of the page
+// in front, in the window's tab order, or that tab control's strip where the page has none. A
+// control hidden otherwise: nowhere (the focus stays where it is).
+QWidget* InSightInsteadOf(QWidget* hidden) {
+    QWidget* window = hidden->window();
+    const TabControl* tabs = nullptr;
+    for (QWidget* w = hidden; w && w != window; w = w->parentWidget())
+        if (auto* t = dynamic_cast<TabControl*>(w); t && t != hidden) {
+            const QWidget* front = t->Page(t->Tab());
+            if (!front || !front->isAncestorOf(hidden)) tabs = t;
+        }
+    if (!tabs || !tabs->isVisibleTo(window)) return nullptr;
+    const QWidget* front = tabs->Page(tabs->Tab());
+    auto* form = dynamic_cast<Form*>(window);
+    QWidget* start = form && form->FirstInTabOrder() ? form->FirstInTabOrder() : window;
+    QWidget* w = start;
+    int n = 0;
+    do {
+        if (front && front->isAncestorOf(w) && TakesFocus(w, window)) return w;
+        w = w->nextInFocusChain();
+    } while (w && w != start && ++n < 100000);
+    QWidget* strip = tabs->focusProxy();
+    return strip && strip->isEnabled() && strip->isVisibleTo(window) ? strip : nullptr;
+}
+
+}  // namespace
+
+void Control::SetFocus() {
+    // The focus never rests on a control the user cannot see.
+    QWidget* target = self_->isVisibleTo(self_->window()) ? self_ : InSightInsteadOf(self_);
+    if (target) target->setFocus(Qt::OtherFocusReason);
+}
 bool Control::HasFocus() const { return self_->hasFocus() || self_->isAncestorOf(QApplication::focusWidget()); }
 
 void Control::SetToolTipText(const std::string& text) { self_->setToolTip(Q(text)); }

@@ -2,7 +2,10 @@
 // What every control of a window has: its place and size in twips, its own Visible and Enabled
 // flags (readable whatever its container does), a Tag, a background colour, the tab stop, and
 // the GotFocus / LostFocus events. Focus that leaves or returns with the whole window (another
-// window or a message box in front) raises neither event, as in the original.
+// window or a message box in front) raises neither event, as in the original; a focus that comes
+// with the window to a control that did not hold it (the window's first focus) raises them as any
+// move of the focus does. SetFocus never leaves the focus on a control out of sight: a control on
+// a tab page not in front gives it to the first control of the page in front instead.
 #include <QColor>
 #include <functional>
 #include <initializer_list>

@@ -207,9 +207,9 @@ void Form::showEvent(QShowEvent* e) {
 void Form::setVisible(bool visible) {
     QDialog::setVisible(visible);
     // The window opens with the focus on the first control of its tab order, unless its load put
-    // it elsewhere; its activation (Form_Activate) may still move it. Given once the dialog has
-    // shown, the focus arrives with the window as the window system gives it on activation: the
-    // control raises no GotFocus for it.
+    // it elsewhere; its activation (Form_Activate) may still move it. The focus arrives when the
+    // window system activates the window, and the control runs its GotFocus for it then, as for
+    // any arrival of the focus (Control).
     if (visible && std::exchange(firstFocus_, false))
         if (QWidget* first = FirstInTabOrder()) first->setFocus(Qt::ActiveWindowFocusReason);
 }

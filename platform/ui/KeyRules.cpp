@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "CommandButton.h"
+#include "Label.h"
 #include "TabControl.h"
 #include "Ui.h"
 
@@ -34,6 +35,8 @@ std::vector<Holder> Holders(QWidget* window, const QKeySequence& key) {
         if (!InSight(w)) continue;
         if (auto* b = qobject_cast<QAbstractButton*>(w)) {
             if (!b->text().isEmpty() && QKeySequence::mnemonic(b->text()) == key) v.push_back({b});
+        } else if (auto* l = dynamic_cast<Label*>(w)) {
+            if (l->buddy() == l && QKeySequence::mnemonic(l->text()) == key) v.push_back({l});
         } else if (auto* t = dynamic_cast<TabControl*>(w)) {
             QWidget* strip = t->focusProxy();
             if (!strip) continue;
@@ -57,6 +60,8 @@ bool Outranks(const Holder& a, const Holder& b) {
 void Reach(const Holder& h) {
     if (h.tabs) {
         h.tabs->Choose(h.tab);
+    } else if (auto* l = dynamic_cast<Label*>(h.widget)) {
+        l->TakeAccessKey();
     } else if (h.widget->focusPolicy() != Qt::NoFocus) {
         h.widget->setFocus(Qt::ShortcutFocusReason);
         h.widget->window()->setAttribute(Qt::WA_KeyboardFocusChange);
@@ -67,6 +72,8 @@ void Reach(const Holder& h) {
 void Act(const Holder& h) {
     if (h.tabs) {
         h.tabs->Choose(h.tab);
+    } else if (auto* l = dynamic_cast<Label*>(h.widget)) {
+        l->TakeAccessKey();
     } else if (auto* c = dynamic_cast<CommandButton*>(h.widget)) {
         if (c->focusPolicy() != Qt::NoFocus) c->setFocus(Qt::ShortcutFocusReason);
         c->click();

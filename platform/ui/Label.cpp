@@ -1,6 +1,8 @@
 #include "Label.h"
 
 #include <QFontMetrics>
+#include <QKeySequence>
+#include <QShortcutEvent>
 #include <QMouseEvent>
 #include <QStyle>
 #include <algorithm>
@@ -30,8 +32,40 @@ static QString WithoutAccessMarks(const QString& s) {
 
 void Label::SetCaption(std::string_view caption) {
     caption_ = std::string(caption);
-    shown_ = WithoutAccessMarks(Q(caption));
+    const QString texto = Q(caption);
+    // With an access key the caption is drawn as it is (the key underlined, "&&" as one "&"), and
+    // the label holds the key (a label is its own buddy: the key is taken below).
+    const bool conTecla = !QKeySequence::mnemonic(texto).isEmpty();
+    shown_ = conTecla ? texto : WithoutAccessMarks(texto);
+    setBuddy(nullptr);
     showText();
+    if (conTecla) setBuddy(this);
+}
+
+QWidget* Label::AccessKeyTarget() const {
+    // As the Tab key walks the chain from the label.
+    const QWidget* window = this->window();
+    QWidget* w = nextInFocusChain();
+    for (int n = 0; w && w != this && n < 100000; w = w->nextInFocusChain(), ++n)
+        if (w != window && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy() && w->isEnabled() &&
+            w->isVisible() && w->window() == window)
+            return w;
+    return nullptr;
+}
+
+void Label::TakeAccessKey() {
+    if (QWidget* w = AccessKeyTarget()) {
+        w->setFocus(Qt::ShortcutFocusReason);
+        w->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    }
+}
+
+bool Label::event(QEvent* e) {
+    if (e->type() == QEvent::Shortcut && buddy() == this) {
+        TakeAccessKey();
+        return true;
+    }
+    return QLabel::event(e);
 }
 
 void Label::SetWordWrap(bool wrap) {
@@ -84,7 +118,8 @@ int Label::HeightForCaption() const {
     int alrededor = height() - contentsRect().height() + 2 * m;
     if (a & Qt::AlignTop) alrededor += sangria;
     if (a & Qt::AlignBottom) alrededor += sangria;
-    const int flags = static_cast<int>(a & Qt::AlignHorizontal_Mask) | Qt::AlignTop | (wordWrap() ? Qt::TextWordWrap : 0);
+    const int flags = static_cast<int>(a & Qt::AlignHorizontal_Mask) | Qt::AlignTop | (wordWrap() ? Qt::TextWordWrap : 0) |
+                      (buddy() ? Qt::TextShowMnemonic : 0);
     return fontMetrics().boundingRect(QRect(area.left(), 0, area.width(), 1 << 20), flags, text()).height() + alrededor;
 }
 

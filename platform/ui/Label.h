@@ -1,6 +1,9 @@
 #pragma once
-// The label: a caption ("&" marks an access key and is not shown; "&&" shows one "&"),
+// The label: a caption ("&" marks an access key, shown underlined; "&&" shows one "&"),
 // alignment (0 left, 1 right, 2 centre), word wrap, opaque or transparent background, font.
+// The access key of a label (Alt and the letter) moves the focus to the next control after the
+// label in the window's tab order that can take it (a label takes its place in the tab order
+// from SetTabOrder, as any control, or else from its creation).
 // A word-wrapped caption breaks as the original's did where it begins with blanks: when its first
 // word does not fit on the line after them, the blanks make an empty first line and the words
 // start on the next one (designs push a header's words down their tall cell so).
@@ -29,10 +32,16 @@ public:
     // as the label draws it (its frame, margin and indent, alignment and word wrap).
     int HeightForCaption() const;
 
+    // The control that the access key gives the focus to, or null (none can take it).
+    QWidget* AccessKeyTarget() const;
+    // The access key pressed: the focus moves to that control.
+    void TakeAccessKey();
+
     std::function<void()> OnClick;
     std::function<void()> OnDblClick;
 
 protected:
+    bool event(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
@@ -41,7 +50,7 @@ protected:
 private:
     void showText();        // the caption as drawn, its leading blanks broken as above
     std::string caption_;
-    QString shown_;         // the caption without its access marks
+    QString shown_;         // the caption as drawn: with its access mark where it has an access key
     int alignment_ = 0;
 };
 

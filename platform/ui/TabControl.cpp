@@ -309,9 +309,14 @@ void TabControl::Step(bool forward) {
         if (strip_->isTabEnabled(tab) && strip_->isTabVisible(tab)) {
             stepped_ = tab;
             choose(tab, Qt::TabFocusReason);
-            // A step that changed nothing leaves no mark for a later change.
-            QTimer::singleShot(0, this, [this] {
+            // The arrival of the focus may have let the change run and then sent the focus on (the
+            // main tabs' GotFocus): the focus comes back to the strip once it has returned, and
+            // once what it left pending has run. A step that changed nothing leaves no mark for a
+            // later change.
+            keepFocusAfterStep(tab);
+            QTimer::singleShot(0, this, [this, tab] {
                 if (changing_ == 0) stepped_ = -1;
+                keepFocusAfterStep(tab);
             });
             return;
         }
@@ -340,9 +345,17 @@ void TabControl::changeTo(int tab) {
 
 void TabControl::keepFocusAfterStep(int tab) {
     if (current_ != tab) return;   // the check refused the tab: the focus stays where it put it
+    QWidget* strip = rows_ ? static_cast<QWidget*>(rows_) : strip_;
     QWidget* foco = QApplication::focusWidget();
-    if (foco && (isAncestorOf(foco) || foco->window() != window())) return;
-    (rows_ ? static_cast<QWidget*>(rows_) : strip_)->setFocus(Qt::TabFocusReason);
+    if (foco == strip || (foco && foco->window() != window())) return;
+    // The step's first steps have run already: the focus comes back without running them again.
+    const bool antes = std::exchange(returning_, true);
+    strip->setFocus(Qt::TabFocusReason);
+    returning_ = antes;
+}
+
+void TabControl::FocusArrived() {
+    if (!returning_) Control::FocusArrived();
 }
 
 bool TabControl::TabVisible(int tab) const { return valid(tab) && visible_[static_cast<size_t>(tab)]; }

@@ -62,9 +62,10 @@ public:
     // focus arrives first, then the change of tab (nothing for a tab that cannot be chosen).
     void Choose(int tab);
     // Ctrl+Tab (forward) and Ctrl+Shift+Tab: the next or the previous tab that can be chosen, as
-    // Choose. Once the tab's first steps have run the focus stays in this control: where those
-    // steps sent it elsewhere, it goes to the strip, so that the next press goes on; a tab whose
-    // check refused it (the tab in front is another) keeps the focus where the check put it.
+    // Choose. Once the tab's first steps have run the focus stays on this control's strip, also
+    // where those steps sent it to a control of the page or of a tab control inside it, so that
+    // the next press steps this control again; a tab whose check refused it (the tab in front is
+    // another) keeps the focus where the check put it.
     void Step(bool forward);
 
     std::function<void(int previousTab)> OnClick;
@@ -76,6 +77,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
+    void FocusArrived() override;
 
 private:
     class Strip;
@@ -83,7 +85,7 @@ private:
     // The user chose the tab (a click on its caption or a key): the steps of the click.
     void choose(int tab, Qt::FocusReason reason);
     void changeTo(int tab);
-    // After a step to the tab: the focus back on the strip when it left this control.
+    // After a step to the tab: the focus back on the strip.
     void keepFocusAfterStep(int tab);
     bool usable(int tab) const;
     int stripHeight() const;   // pixels
@@ -100,6 +102,7 @@ private:
     bool syncing_ = false;
     int changing_ = 0;   // depth of changeTo's click handler
     int stepped_ = -1;   // the tab a step chose, until its change of tab has run
+    bool returning_ = false;   // the focus coming back to the strip after a step: no GotFocus
 };
 
 }  // namespace ui

@@ -77,7 +77,7 @@ frmImpxPag::frmImpxPag(Mostrar mostrarReporte, QWidget* parent) : ui::Form(paren
     cmdAccion_[1] = new ui::CommandButton(this, "&Cancelar");
     cmdAccion_[1]->Move(4100, 2400, 1305, 375);
     cmdAccion_[1]->OnClick = [this] { cmdAccion_Click(1); };
-    ui::SetTabOrder({txtPagDesde_, txtPagHasta_, cmdAccion_[0], cmdAccion_[1]});
+    ui::SetTabOrder({Label2_, txtPagDesde_, Label1_, txtPagHasta_, cmdAccion_[0], cmdAccion_[1]});
 }
 
 frmImpxPag::~frmImpxPag() = default;

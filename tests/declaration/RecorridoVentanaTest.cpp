@@ -598,7 +598,9 @@ TEST_F(Recorrido, ATabChosenFromTheKeyboardWithoutTaxpayerIsRefused) {
 }
 
 // A stored declaration: a main tab chosen from the keyboard runs its first steps as a click on
-// its caption does (the focus to its first box, its help topic; the debt tab's balance boxes).
+// its caption does (the focus to its first box, its help topic; the debt tab's balance boxes);
+// after a Ctrl+Tab step the focus stays on the strip of the tab control stepped, so that the next
+// press steps it again.
 TEST_F(Recorrido, ATabChosenFromTheKeyboardRunsTheTabsFirstSteps) {
     EnLaVentana([&](Frm943& f) {
         auto& m = f.Modelo();
@@ -631,20 +633,23 @@ TEST_F(Recorrido, ATabChosenFromTheKeyboardRunsTheTabsFirstSteps) {
                 continue;
             }
             const auto& [foco, ayuda] = esperado.at(c.tab);
-            if (foco) {
+            if (std::string(c.como).rfind("Ctrl", 0) == 0) {
+                EXPECT_EQ(QApplication::focusWidget(), f.Tab("SSTab1")->focusProxy()) << Foco(f);
+            } else if (foco) {
                 EXPECT_EQ(QApplication::focusWidget(), foco) << Foco(f);
             }
             EXPECT_EQ(m.HelpContextID, ayuda);
         }
-        // The statements' tabs by Ctrl+Tab from a box of the tab in front: the next tab's first box.
+        // The statements' tabs by Ctrl+Tab from a box of the tab in front: each tab's first steps
+        // (its help topic), the focus on the statements' strip.
         ClicPestana(f.Tab("SSTab1"), 1);
         ClicPestana(f.Tab("SSTab3"), 0);
         Clic(f.TxtValor(305));
-        for (const auto& [tab, caja, ayuda] : {std::tuple{1, 331, 1040}, std::tuple{2, 461, 1037}}) {
+        for (const auto& [tab, ayuda] : {std::pair{1, 1040}, std::pair{2, 1037}}) {
             SCOPED_TRACE(tab);
             Tecla(Qt::Key_Tab, Qt::ControlModifier);
             EXPECT_EQ(f.Tab("SSTab3")->Tab(), tab);
-            EXPECT_EQ(QApplication::focusWidget(), f.TxtValor(caja)) << Foco(f);
+            EXPECT_EQ(QApplication::focusWidget(), f.Tab("SSTab3")->focusProxy()) << Foco(f);
             EXPECT_EQ(m.HelpContextID, ayuda);
         }
     });
@@ -741,6 +746,103 @@ TEST_F(Recorrido, CtrlTabStepsThroughTheTabsOfTheTabControlThatHoldsTheFocus) {
         ASSERT_TRUE(f.Tab("SSTab2")->isAncestorOf(QApplication::focusWidget())) << Foco(f);
         pasa("the identification's strip", 0, "SSTab2", 3);
         EXPECT_EQ(m.Tab("SSTab1").Tab(), 0);
+    });
+}
+
+// Ctrl+Tab pressed again and again from the main strip walks the main tabs: the first steps of
+// "Estados Financieros" give the focus to a box of the statements' tabs, and the focus still comes
+// back to the main strip, so that the next press reaches "Impuesto a la Renta" and the tabs after it
+// (not the statements' tabs); Ctrl+Shift+Tab walks them back the same way.
+TEST_F(Recorrido, CtrlTabRepeatedFromTheMainStripWalksEveryMainTab) {
+    EnLaVentana([&](Frm943& f) {
+        ui::TabControl* principal = f.Tab("SSTab1");
+        QWidget* tira = principal->focusProxy();
+        // The tabs that can be chosen, after the identification and back to it.
+        std::vector<int> adelante, atras;
+        for (int tab = 1; tab <= principal->Tabs(); ++tab)
+            if (const int t = tab % principal->Tabs(); principal->TabOpen(t) && principal->TabEnabled(t)) adelante.push_back(t);
+        for (int tab = principal->Tabs() - 1; tab >= 0; --tab)
+            if (principal->TabOpen(tab) && principal->TabEnabled(tab)) atras.push_back(tab);
+        ASSERT_GE(adelante.size(), 6u);
+        for (bool haciaAdelante : {true, false}) {
+            SCOPED_TRACE(haciaAdelante ? "Ctrl+Tab" : "Ctrl+Shift+Tab");
+            ClicPestana(principal, 0);
+            ASSERT_TRUE(tira->hasFocus()) << Foco(f);
+            std::vector<int> vistas;
+            for (std::size_t i = 0; i < adelante.size(); ++i) {
+                ui::MsgBoxScript guion;
+                if (haciaAdelante) Tecla(Qt::Key_Tab, Qt::ControlModifier);
+                else Tecla(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+                vistas.push_back(principal->Tab());
+                EXPECT_TRUE(tira->hasFocus()) << "on " << principal->TabCaption(principal->Tab()) << ": " << Foco(f);
+            }
+            EXPECT_EQ(vistas, haciaAdelante ? adelante : atras);
+        }
+    });
+}
+
+// The complementary information asks for the focus on its first box, "Apellidos :" of its first
+// inner tab; when its inner tabs show a later tab, that box is out of sight. Along every way back
+// to that main tab the focus rests on a control in sight, and what the user types next lands in a
+// box in sight, never in the hidden one.
+TEST_F(Recorrido, TheFocusNeverRestsOnABoxOutOfSight) {
+    EnLaVentana([&](Frm943& f) {
+        ui::TabControl* principal = f.Tab("SSTab1");
+        ui::TabControl* complementaria = f.Tab("SSTab4");
+        auto* oculta = dynamic_cast<ui::TextBox*>(f.Widget("TxtNombreA"));
+        ASSERT_NE(oculta, nullptr);
+        const std::string antes = oculta->Text();
+        struct Ruta {
+            const char* como;
+            int desde;   // the main tab the way starts on
+            std::function<void()> ir;
+        };
+        const std::vector<Ruta> rutas = {
+            {"Alt+O, Alt+O from the identification", 0,
+             [&] {
+                 Clic(f.Widget("TxtTelefono"));
+                 testsupport::TeclaDeAcceso(QApplication::focusWidget(), Qt::Key_O);
+                 testsupport::TeclaDeAcceso(QApplication::focusWidget(), Qt::Key_O);
+             }},
+            {"Ctrl+Tab from the debt tab", 4, [&] { Tecla(Qt::Key_Tab, Qt::ControlModifier); }},
+            {"a click on the caption", 0, [&] { ClicPestana(principal, 5); }},
+        };
+        // The vehicles' tab, its boxes open by the answer "Si".
+        ClicPestana(principal, 5);
+        ClicPestana(complementaria, 4);
+        Clic(f.Widget("optAutos(1)"));
+        ASSERT_NE(f.TxtValor(876), nullptr);
+        ASSERT_TRUE(f.TxtValor(876)->isEnabled());
+        constexpr int interior = 4;
+        for (const Ruta& r : rutas) {
+            SCOPED_TRACE(r.como);
+            ClicPestana(principal, 5);
+            ClicPestana(complementaria, interior);
+            ClicPestana(principal, r.desde);
+            ui::MsgBoxScript guion;
+            r.ir();
+            ASSERT_EQ(principal->Tab(), 5);
+            ASSERT_EQ(complementaria->Tab(), interior);
+            // The focus, and each control the Tab key reaches from it up to the first box that
+            // takes typing, is in sight; what the user types lands in that box.
+            QLineEdit* caja = nullptr;
+            for (int tecla = 0; tecla < 40 && !caja; ++tecla) {
+                QWidget* foco = QApplication::focusWidget();
+                ASSERT_NE(foco, nullptr);
+                EXPECT_TRUE(foco->isVisible()) << Foco(f);
+                EXPECT_NE(foco, oculta);
+                if (auto* e = dynamic_cast<QLineEdit*>(foco); e && !e->isReadOnly()) caja = e;
+                else Tecla(Qt::Key_Tab, {});
+            }
+            ASSERT_NE(caja, nullptr);
+            const QString tenia = caja->text();
+            QTest::keyClicks(caja, "12");
+            QApplication::processEvents();
+            EXPECT_EQ(caja->text(), tenia + "12") << Foco(f);
+            EXPECT_TRUE(caja->isVisible()) << Foco(f);
+            EXPECT_EQ(oculta->Text(), antes);
+            for (int i = 0; i < 2; ++i) Tecla(Qt::Key_Backspace, {});
+        }
     });
 }
 

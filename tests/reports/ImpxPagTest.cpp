@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <map>
 #include <QPixmap>
 #include <QTest>
 #include <filesystem>
@@ -11,7 +12,9 @@
 #include "reports/Rango.h"
 #include "reports/viewer/frmImpxPag.h"
 #include "reports/viewer/frmPreview.h"
+#include "support/TeclaDeAcceso.h"
 #include "ui/CommandButton.h"
+#include "ui/Label.h"
 #include "ui/MsgBox.h"
 #include "ui/MultiLineTextBox.h"
 #include "ui/TextBox.h"
@@ -158,6 +161,46 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoRango{"1.5", "4", nullptr, 2, 4},
                       CasoRango{"2.5", "4", nullptr, 2, 4},
                       CasoRango{"1", "99999", nullptr, 1, 32767}));
+
+// The labels of the range show their access keys, and each key moves the focus to the page field
+// after its label, from wherever the Tab key left the focus; the field arrives selected, as by the
+// Tab key, and what is typed next takes its place.
+TEST_F(ImpxPag, TheLabelsAccessKeysReachTheirPageFields) {
+    ui::ModalHook hook;
+    hook.ThenAs<reports::frmImpxPag>([](reports::frmImpxPag& d) {
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        std::map<std::string, ui::Label*> rotulos;
+        for (ui::Label* l : d.findChildren<ui::Label*>()) rotulos[l->Caption()] = l;
+        ASSERT_EQ(rotulos.count("&Desde :"), 1u);
+        ASSERT_EQ(rotulos.count("&Hasta :"), 1u);
+        EXPECT_EQ(rotulos["&Desde :"]->text(), "&Desde :");   // drawn with the "D" underlined
+        EXPECT_EQ(rotulos["&Hasta :"]->text(), "&Hasta :");
+        ASSERT_EQ(QApplication::focusWidget(), &d.txtPagDesde());
+        // Tab presses, then the access key: where the focus goes, and what is typed there.
+        struct Paso { int tabs; QWidget* antes; Qt::Key letra; ui::TextBox* campo; const char* tecleado; };
+        const Paso pasos[] = {
+            {0, &d.txtPagDesde(), Qt::Key_H, &d.txtPagHasta(), "7"},
+            {0, &d.txtPagHasta(), Qt::Key_D, &d.txtPagDesde(), "2"},
+            {2, &d.cmdAccion(0), Qt::Key_H, &d.txtPagHasta(), "5"},
+            {2, &d.cmdAccion(1), Qt::Key_D, &d.txtPagDesde(), "3"},
+        };
+        for (const Paso& p : pasos) {
+            for (int i = 0; i < p.tabs; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), p.antes);
+            testsupport::TeclaDeAcceso(QApplication::focusWidget(), p.letra);
+            EXPECT_EQ(QApplication::focusWidget(), p.campo) << p.tecleado;
+            QTest::keyClicks(QApplication::focusWidget(), p.tecleado);
+            EXPECT_EQ(p.campo->Text(), p.tecleado);
+        }
+        EXPECT_EQ(d.txtPagDesde().Text(), "3");
+        EXPECT_EQ(d.txtPagHasta().Text(), "5");
+        d.cmdAccion(1).click();
+    });
+    dialogo->ShowModal();
+    EXPECT_TRUE(hook.Errors().empty());
+    EXPECT_TRUE(aperturas.empty());
+}
 
 TEST_F(ImpxPag, PreviewAsOftenAsAskedThenCancel) {
     ui::MsgBoxScript cajas;

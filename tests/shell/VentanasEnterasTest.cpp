@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "Principal.h"
@@ -21,6 +22,7 @@
 #include "ui/ComboBox.h"
 #include "ui/CommandButton.h"
 #include "ui/MultiLineTextBox.h"
+#include "ui/TextBox.h"
 #include "ui/MsgBox.h"
 
 #ifndef TAXDESK_CAPTURAS
@@ -180,9 +182,29 @@ TEST_F(VentanasEnteras, EveryWindowTheRouterOpensShowsWholeOnA1024x768Screen) {
     for (const core::EntradaFormulario& e : core::TablaFormularios()) EXPECT_TRUE(abiertas.count(e.clave)) << e.clave;
 }
 
-// Every window opens with the focus on the first control of its tab order that can take it: no
-// handler of its opening leaves it elsewhere, and the window's tab order starts at the control the
-// design puts first (the importers' drive list, made after the window's other controls).
+// The focus that each window holds when the window system activates it, once per showing: what the
+// window gave itself, before the window system would pick a control of its own.
+class FocoAlActivarse : public QObject {
+public:
+    FocoAlActivarse() { qApp->installEventFilter(this); }
+    ~FocoAlActivarse() override { qApp->removeEventFilter(this); }
+    std::map<const QWidget*, std::optional<const QWidget*>> foco;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* v = dynamic_cast<ui::Form*>(o);
+        if (!v) return false;
+        if (e->type() == QEvent::Show) foco[v].reset();
+        else if (e->type() == QEvent::WindowActivate && !foco[v]) foco[v] = v->focusWidget();
+        return false;
+    }
+};
+
+// Every window opens with the focus on the first control of its tab order that can take it, the
+// control that the Tab key reaches from the last one: the window gives it that focus itself, before
+// the window system activates it, no handler of its opening leaves it elsewhere, and the window's
+// tab order starts at the control the design puts first (the importers' drive list, made after the
+// window's other controls).
 TEST_F(VentanasEnteras, EveryWindowOpensWithTheFocusOnTheFirstControlOfItsTabOrder) {
     const std::map<std::string, std::string> primeros = {
         {"frmImportarSocios", "Drive1"}, {"frmImportarU41", "Drive1"}, {"frasiscasillasefimp", "Drive1"},
@@ -198,17 +220,32 @@ TEST_F(VentanasEnteras, EveryWindowOpensWithTheFocusOnTheFirstControlOfItsTabOrd
     const std::map<std::string, std::string> alActivarse = {{"frmAnexo131", "TxtUtilSaldo(4)"}};
     int ventanas = 0;
     std::set<std::string> vistas;
+    FocoAlActivarse activacion;
     RecorreVentanas([&](ui::Form& v, const std::string& nombre) {
         ++ventanas;
-        QWidget* primero = v.FirstInTabOrder();
-        ASSERT_NE(primero, nullptr) << nombre << ": no control takes the focus";
+        QWidget* abierta = v.focusWidget();
+        ASSERT_NE(abierta, nullptr) << nombre << ": no control has the focus";
         if (auto it = alActivarse.find(nombre); it != alActivarse.end()) {
             vistas.insert(nombre);
-            EXPECT_EQ(nombreDe(v.focusWidget()), it->second) << nombre;
-        } else {
-            EXPECT_EQ(v.focusWidget(), primero) << nombre << ": the focus is on " << nombreDe(v.focusWidget())
-                                                << ", the first control is " << nombreDe(primero);
+            EXPECT_EQ(nombreDe(abierta), it->second) << nombre;
+            return;
         }
+        ASSERT_TRUE(activacion.foco[&v].has_value()) << nombre << ": never activated";
+        EXPECT_EQ(*activacion.foco[&v], abierta) << nombre << ": activated with the focus on "
+                                                 << nombreDe(*activacion.foco[&v]) << ", then on " << nombreDe(abierta);
+        // The last control of the tab order, the one Shift+Tab reaches from the first, and where
+        // the Tab key goes from it.
+        QTest::keyClick(abierta, Qt::Key_Backtab, Qt::ShiftModifier);
+        QApplication::processEvents();
+        QWidget* ultimo = v.focusWidget();
+        ASSERT_NE(ultimo, nullptr) << nombre;
+        EXPECT_NE(ultimo, abierta) << nombre;
+        QTest::keyClick(ultimo, Qt::Key_Tab);
+        QApplication::processEvents();
+        QWidget* primero = v.focusWidget();
+        EXPECT_EQ(abierta, primero) << nombre << ": the window opened with the focus on " << nombreDe(abierta)
+                                    << ", the Tab key goes from the last control " << nombreDe(ultimo) << " to "
+                                    << nombreDe(primero);
         if (auto it = primeros.find(nombre); it != primeros.end()) {
             vistas.insert(nombre);
             EXPECT_EQ(nombreDe(primero), it->second) << nombre;
@@ -216,6 +253,89 @@ TEST_F(VentanasEnteras, EveryWindowOpensWithTheFocusOnTheFirstControlOfItsTabOrd
     });
     EXPECT_EQ(vistas.size(), primeros.size() + alActivarse.size());
     EXPECT_GT(ventanas, 60);
+}
+
+// The windows whose first control is an amount box, as the declaration form opens them, and the
+// button that accepts what was typed. The first focus is an arrival of the focus like any other:
+// the box takes as many digits as when the Tab key brings the focus back to it, and an amount
+// accepted shows in its edit form (no thousands commas) when the window opens on it again.
+TEST_F(VentanasEnteras, AWindowsFirstAmountBoxOpensInItsEditForm) {
+    struct Caso {
+        const char* nombre;
+        const char* clave;
+        std::vector<vb::Variant> parametros;
+        bool reabre;   // the window opens again on what it accepted (box 108 reads the form's boxes)
+    };
+    const std::vector<Caso> casos = {
+        {"box 103", "frmAnexo103", {}, true},
+        {"box 105", "frmAnexo105", {}, true},
+        {"box 108", "frmAnexo108", {"0", "0"}, false},
+        {"box 128", "frmanexo128", {}, true},
+        {"box 130", "frmAnexo130", {}, true},
+        {"fixed assets 317", "frmanexo317A", {}, true},
+        {"fixed assets 328", "frmanexo328B", {}, true},
+        {"gains and losses 476", "frmpergan", {"", "", "", ""}, true},
+        {"hydrocarbon additions", "DetAdicionesMH", {" 1", "L9", "H"}, true},
+        {"mining deductions", "DetDeduccionesMH", {" 1", "C9", "M"}, true},
+    };
+    bool abierta = false;
+    ui::ModalHook declaracion;
+    declaracion.ThenAs<form::Frm943>([&](form::Frm943& f) {
+        abierta = true;
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.nombre);
+            std::string primera;   // the first box's name
+            std::string enEdicion; // what its edit form shows when the window opens again
+            for (int vez = 0; vez < (c.reabre ? 2 : 1); ++vez) {
+                ui::ModalHook hook([&](ui::Form& v) {
+                    QApplication::processEvents();
+                    auto* caja = dynamic_cast<ui::TextBox*>(v.focusWidget());
+                    ASSERT_NE(caja, nullptr) << "the focus is not on an amount box";
+                    if (vez == 1) {
+                        EXPECT_EQ(caja->objectName().toStdString(), primera);
+                        enEdicion = caja->Text();
+                        v.Unload();
+                        return;
+                    }
+                    primera = caja->objectName().toStdString();
+                    // As many digits as the box takes on the first focus, then after Shift+Tab, Tab.
+                    auto teclea = [&] {
+                        QTest::keyClick(caja, Qt::Key_End);
+                        QTest::keyClick(caja, Qt::Key_Home, Qt::ShiftModifier);
+                        QTest::keyClicks(caja, "123456789012345");
+                        QApplication::processEvents();
+                        return caja->Text();
+                    };
+                    const std::string alAbrir = teclea();
+                    QTest::keyClick(caja, Qt::Key_Backtab, Qt::ShiftModifier);
+                    QTest::keyClick(v.focusWidget(), Qt::Key_Tab);
+                    QApplication::processEvents();
+                    ASSERT_EQ(v.focusWidget(), caja);
+                    const std::string conTab = teclea();
+                    EXPECT_EQ(alAbrir, conTab);
+                    EXPECT_LT(alAbrir.size(), 15u) << alAbrir;
+                    // An amount of five thousand, accepted.
+                    QTest::keyClick(caja, Qt::Key_End);
+                    QTest::keyClick(caja, Qt::Key_Home, Qt::ShiftModifier);
+                    QTest::keyClicks(caja, "5000");
+                    auto* aceptar = dynamic_cast<ui::CommandButton*>(v.findChild<QWidget*>(QStringLiteral("CmdGrabar")));
+                    ASSERT_NE(aceptar, nullptr);
+                    QTest::mouseClick(aceptar, Qt::LeftButton);
+                    QApplication::processEvents();
+                });
+                core::AbrirFormulario(kRuc, 1, c.clave, "", "", false, "", c.parametros);
+                EXPECT_TRUE(hook.Errors().empty()) << hook.Errors().front();
+            }
+            if (c.reabre) {
+                EXPECT_EQ(enEdicion, "5000");
+            }
+        }
+        cajas->Answer(ui::vbNo);
+        f.CmdCancelar()->click();
+    });
+    core::AbrirDeclaracion(0, {});
+    EXPECT_TRUE(abierta);
+    EXPECT_TRUE(declaracion.Errors().empty());
 }
 
 // The tab controls on the tab's page of the tab control given (not those inside them).

@@ -280,22 +280,29 @@ TEST_F(EditTest, FocusEventsOnlyWhenTheFocusMovesWithinTheWindow) {
     std::vector<std::string> log;
     box.OnGotFocus = [&] { log.push_back("got"); };
     box.OnLostFocus = [&] { log.push_back("lost"); };
-    struct Case { QEvent::Type type; Qt::FocusReason reason; bool raised; };
+    // The focus events as the window system sends them, in turn.
+    struct Case { QEvent::Type type; Qt::FocusReason reason; const char* raised; };
     const std::vector<Case> cases = {
-        {QEvent::FocusIn, Qt::TabFocusReason, true},  {QEvent::FocusOut, Qt::MouseFocusReason, true},
-        {QEvent::FocusIn, Qt::ActiveWindowFocusReason, false},   // its window came back
-        {QEvent::FocusOut, Qt::ActiveWindowFocusReason, false},  // a message box or window in front
-        {QEvent::FocusOut, Qt::PopupFocusReason, false},
-        {QEvent::FocusIn, Qt::OtherFocusReason, true},
+        {QEvent::FocusIn, Qt::TabFocusReason, "got"},
+        {QEvent::FocusOut, Qt::ActiveWindowFocusReason, nullptr},  // a message box or window in front
+        {QEvent::FocusIn, Qt::ActiveWindowFocusReason, nullptr},   // its window came back
+        {QEvent::FocusOut, Qt::PopupFocusReason, nullptr},
+        {QEvent::FocusIn, Qt::PopupFocusReason, nullptr},
+        {QEvent::FocusOut, Qt::MouseFocusReason, "lost"},
+        {QEvent::FocusIn, Qt::OtherFocusReason, "got"},
+        {QEvent::FocusOut, Qt::TabFocusReason, "lost"},
+        // The focus came with the window to a box that did not hold it (a window's first focus).
+        {QEvent::FocusIn, Qt::ActiveWindowFocusReason, "got"},
+        {QEvent::FocusOut, Qt::ActiveWindowFocusReason, nullptr},
+        {QEvent::FocusIn, Qt::ActiveWindowFocusReason, nullptr},
     };
-    size_t expected = 0;
+    std::vector<std::string> expected;
     for (const Case& c : cases) {
         QFocusEvent e(c.type, c.reason);
         QApplication::sendEvent(&box, &e);
-        if (c.raised) ++expected;
-        EXPECT_EQ(log.size(), expected) << c.reason;
+        if (c.raised) expected.push_back(c.raised);
+        EXPECT_EQ(log, expected) << c.type << " " << c.reason;
     }
-    EXPECT_EQ(log, (std::vector<std::string>{"got", "lost", "got"}));
 }
 
 TEST_F(EditTest, MultiLineBoxKeepsCrLfLinesAndChangesOnce) {

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QImage>
 #include <QPixmap>
+#include <QTest>
 #include <vector>
 
 #include "DemoForm.h"
@@ -126,6 +127,104 @@ TEST_F(FormTest, EnviaTabMovesTheFocusAfterTheHandler) {
         f.Unload();
     });
     FrmDemo frm;
+    frm.ShowModal();
+    EXPECT_TRUE(hook.Errors().empty());
+}
+
+// A window as the system's assistants are made: a name box made first, and an amount box first in
+// the tab order that shows its edit form (no thousands commas, at most 10 characters) while it has
+// the focus; labels with access keys before the boxes, one before a box that is disabled.
+class FrmMontos : public ui::Form {
+public:
+    FrmMontos() {
+        SetFixedDialog(false);
+        SetSize(5400, 2400);
+        lblNombre.Move(120, 150, 1200, 255);
+        txtNombre.Move(1400, 120, 3000, 285);
+        lblRuc.Move(120, 510, 1200, 255);
+        txtRuc.Move(1400, 480, 1500, 285);
+        txtRuc.SetEnabled(false);
+        lblMonto.Move(120, 870, 1200, 255);
+        txtMonto.Move(1400, 840, 1500, 285);
+        cmdAceptar.Move(3600, 1400, 1200, 375);
+        txtMonto.SetMaxLength(13);
+        txtMonto.SetText("5,000");
+        txtMonto.OnGotFocus = [this] {
+            ++llegadas;
+            std::string t = txtMonto.Text();
+            std::erase(t, ',');
+            txtMonto.SetMaxLength(10);
+            txtMonto.SetText(t);
+        };
+        txtMonto.OnLostFocus = [this] {
+            ++salidas;
+            txtMonto.SetMaxLength(13);
+        };
+        ui::SetTabOrder({&lblMonto, &txtMonto, &lblNombre, &txtNombre, &lblRuc, &txtRuc, &cmdAceptar});
+    }
+    int llegadas = 0, salidas = 0;
+    ui::Label lblNombre{this, "&Nombre :"};
+    ui::TextBox txtNombre{this};
+    ui::Label lblRuc{this, "&RUC :"};
+    ui::TextBox txtRuc{this};
+    ui::Label lblMonto{this, "&Monto :"};
+    ui::TextBox txtMonto{this};
+    ui::CommandButton cmdAceptar{this, "&Aceptar"};
+
+protected:
+    void Form_Load() override { SetCaption("Montos"); }
+};
+
+// The window opens with the focus on its amount box, and that first focus runs the box's GotFocus
+// once, as any arrival of the focus does: the stored "5,000" shows its edit form and typing stops at
+// the edit length. A window shown over it and gone again raises neither GotFocus nor LostFocus.
+TEST_F(FormTest, TheFirstFocusOfAWindowRunsItsControlsGotFocusOnce) {
+    ui::ModalHook hook;
+    hook.ThenAs<FrmMontos>([](FrmMontos& f) {
+            ASSERT_EQ(QApplication::focusWidget(), &f.txtMonto);
+            EXPECT_EQ(f.llegadas, 1);
+            EXPECT_EQ(f.txtMonto.Text(), "5000");
+            QTest::keyClick(&f.txtMonto, Qt::Key_End);
+            QTest::keyClicks(&f.txtMonto, "123456789");
+            EXPECT_EQ(f.txtMonto.Text(), "5000123456");
+            FrmBuscar otra;
+            otra.ShowModal();
+            f.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+            EXPECT_EQ(QApplication::focusWidget(), &f.txtMonto);
+            EXPECT_EQ(f.llegadas, 1);
+            EXPECT_EQ(f.salidas, 0);
+            f.Unload();
+        })
+        .ThenAs<FrmBuscar>([](FrmBuscar& b) {
+            b.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&b));
+            b.Unload();
+        });
+    FrmMontos frm;
+    frm.ShowModal();
+    EXPECT_EQ(hook.Shown(), (std::vector<std::string>{"Montos", "Buscar Contribuyente"}));
+    EXPECT_TRUE(hook.Errors().empty());
+}
+
+// A label shows its access key, and the key moves the focus to the next control after the label
+// in the tab order that can take it (past a disabled box).
+TEST_F(FormTest, ALabelsAccessKeyMovesTheFocusToTheNextControlThatTakesIt) {
+    ui::ModalHook hook;
+    hook.ThenAs<FrmMontos>([](FrmMontos& f) {
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        EXPECT_EQ(f.lblNombre.text(), "&Nombre :");
+        struct Caso { Qt::Key letra; QWidget* destino; };
+        for (const Caso& c : {Caso{Qt::Key_N, &f.txtNombre}, Caso{Qt::Key_R, &f.cmdAceptar}, Caso{Qt::Key_M, &f.txtMonto},
+                              Caso{Qt::Key_R, &f.cmdAceptar}, Caso{Qt::Key_N, &f.txtNombre}}) {
+            QTest::keyClick(QApplication::focusWidget(), c.letra, Qt::AltModifier);
+            QTest::qWait(50);
+            EXPECT_EQ(QApplication::focusWidget(), c.destino) << QKeySequence(c.letra).toString().toStdString();
+        }
+        f.Unload();
+    });
+    FrmMontos frm;
     frm.ShowModal();
     EXPECT_TRUE(hook.Errors().empty());
 }

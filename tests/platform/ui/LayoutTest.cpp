@@ -115,7 +115,7 @@ TEST_F(LayoutTest, EveryKindIsMadeWithItsPlaceAndProperties) {
 
     auto& titulo = layout.Get<ui::Label>("lblTitulo");
     EXPECT_EQ(titulo.Caption(), "&Renta Anual");
-    EXPECT_EQ(titulo.text().toStdString(), "Renta Anual");
+    EXPECT_EQ(titulo.text().toStdString(), "&Renta Anual");   // drawn with its access key underlined
     EXPECT_EQ(titulo.Alignment(), 2);
     EXPECT_EQ(titulo.ForeColor(), ui::RGB(128, 0, 0));
     EXPECT_TRUE(titulo.font().bold());
