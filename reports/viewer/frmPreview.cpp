@@ -214,11 +214,32 @@ void frmPreview::HScroll1_Change() {
 }
 
 void frmPreview::keyPressEvent(QKeyEvent* e) {
-    const int boton = e->modifiers() != Qt::NoModifier ? 0
-                      : e->key() == Qt::Key_Escape     ? 5
-                      : e->key() == Qt::Key_PageDown   ? 3
-                      : e->key() == Qt::Key_PageUp     ? 2
-                                                       : 0;
+    const int k = e->key();
+    // Ctrl+P prints as "Imprimir" does.
+    if (k == Qt::Key_P && e->modifiers() == Qt::ControlModifier) {
+        e->accept();
+        tlbPrevia_ButtonClick(4);
+        return;
+    }
+    if (e->modifiers() != Qt::NoModifier) {
+        ui::Form::keyPressEvent(e);
+        return;
+    }
+    // The arrows scroll the page as its scroll bars' arrows do; Home and End go to its top and foot.
+    const auto barra = [&](QScrollBar* b, QAbstractSlider::SliderAction accion) {
+        e->accept();
+        b->triggerAction(accion);
+    };
+    switch (k) {
+    case Qt::Key_Down: return barra(vsbPic_[0], QAbstractSlider::SliderSingleStepAdd);
+    case Qt::Key_Up: return barra(vsbPic_[0], QAbstractSlider::SliderSingleStepSub);
+    case Qt::Key_Right: return barra(HScroll1_, QAbstractSlider::SliderSingleStepAdd);
+    case Qt::Key_Left: return barra(HScroll1_, QAbstractSlider::SliderSingleStepSub);
+    case Qt::Key_Home: return barra(vsbPic_[0], QAbstractSlider::SliderToMinimum);
+    case Qt::Key_End: return barra(vsbPic_[0], QAbstractSlider::SliderToMaximum);
+    default: break;
+    }
+    const int boton = k == Qt::Key_Escape ? 5 : k == Qt::Key_PageDown ? 3 : k == Qt::Key_PageUp ? 2 : 0;
     if (boton == 0) {
         ui::Form::keyPressEvent(e);
         return;

@@ -66,7 +66,10 @@ public:
 protected:
     void Form_Load() override;
     // The toolbar's buttons take no focus: its commands have keys of the window instead. Escape
-    // leaves as "Salir" does; Page Down and Page Up turn the pages as "Pag Sgt" and "Pag Anterior".
+    // leaves as "Salir" does; Page Down and Page Up turn the pages as "Pag Sgt" and "Pag Anterior";
+    // Ctrl+P prints as "Imprimir" does. The arrow keys scroll the page as the arrows of its scroll
+    // bars do (Down and Up the vertical one, Right and Left the horizontal one); Home and End go
+    // to its top and its foot.
     void keyPressEvent(QKeyEvent* e) override;
     // The mouse wheel over the page.
     bool eventFilter(QObject* objeto, QEvent* e) override;

@@ -158,6 +158,68 @@ TEST_F(Visor, TheKeyboardPagesAndLeavesTheViewer) {
     EXPECT_TRUE(hook.Errors().empty());
 }
 
+// A page larger than the window, from the keyboard alone: the arrow keys scroll it as the arrows of
+// its scroll bars do (Down and Up the vertical bar, Right and Left the horizontal one), Home and End
+// bring its top and its foot into view, and Ctrl+P prints the report as "Imprimir" does.
+TEST_F(Visor, TheArrowsHomeEndAndCtrlPReachThePageAndThePrinter) {
+    reports::frmPreview v(carpeta.string());
+    v.sRut = Reporte(2);
+    ui::ModalHook hook;
+    ui::MsgBoxScript cajas;
+    hook.ThenAs<reports::frmPreview>([&](reports::frmPreview& f) {
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        QScrollBar& vertical = f.vsbPic(0);
+        QScrollBar& horizontal = f.HScroll1();
+        // What one click on the arrow of each end of a bar does to it.
+        auto flecha = [](QScrollBar& b, bool fin) {
+            const QPoint punto = b.orientation() == Qt::Vertical ? QPoint(b.width() / 2, fin ? b.height() - 3 : 3)
+                                                                 : QPoint(fin ? b.width() - 3 : 3, b.height() / 2);
+            QTest::mouseClick(&b, Qt::LeftButton, {}, punto);
+            return b.value();
+        };
+        const int abajo = flecha(vertical, true), derecha = flecha(horizontal, true);
+        ASSERT_GT(abajo, 0);
+        ASSERT_GT(derecha, 0);
+        flecha(vertical, false);
+        flecha(horizontal, false);
+        ASSERT_EQ(vertical.value(), 0);
+        ASSERT_EQ(horizontal.value(), 0);
+        // Where the window system delivers a key: the focused control, else the window.
+        auto tecla = [&f](Qt::Key k, Qt::KeyboardModifiers m = {}) {
+            QWidget* foco = QApplication::focusWidget();
+            QTest::keyClick(foco ? foco : &f, k, m);
+            QApplication::processEvents();
+        };
+        struct Paso { Qt::Key tecla; int vertical, horizontal; };
+        const Paso pasos[] = {{Qt::Key_Down, abajo, 0},          {Qt::Key_Down, 2 * abajo, 0},
+                              {Qt::Key_Up, abajo, 0},            {Qt::Key_Right, abajo, derecha},
+                              {Qt::Key_Right, abajo, 2 * derecha}, {Qt::Key_Left, abajo, derecha},
+                              {Qt::Key_End, vertical.maximum(), derecha}, {Qt::Key_Up, vertical.maximum() - abajo, derecha},
+                              {Qt::Key_Home, 0, derecha}};
+        for (const Paso& p : pasos) {
+            tecla(p.tecla);
+            EXPECT_EQ(vertical.value(), p.vertical) << p.tecla;
+            EXPECT_EQ(horizontal.value(), p.horizontal) << p.tecla;
+            EXPECT_EQ(f.PictureShown().y(), ui::PxFromTwips(-p.vertical)) << p.tecla;
+            EXPECT_EQ(f.PictureShown().x(), ui::PxFromTwips(-p.horizontal)) << p.tecla;
+        }
+        EXPECT_EQ(f.iNroHoja, 0);
+        ASSERT_TRUE(impresora->jobs().empty());
+        tecla(Qt::Key_P, Qt::ControlModifier);
+        ASSERT_EQ(impresora->jobs().size(), 1u);
+        EXPECT_EQ(impresora->pageCount(), 2);
+        ASSERT_EQ(cajas.Records().size(), 1u);
+        EXPECT_EQ(cajas.Last().prompt, "Reporte se imprimió satisfactoriamente.");
+        EXPECT_EQ(cajas.Last().title, "Presentación Preliminar");
+        EXPECT_TRUE(f.isVisible()) << "a viewer without range stays open after printing";
+        tecla(Qt::Key_Escape);
+    });
+    v.ShowModal();
+    EXPECT_FALSE(v.isVisible());
+    EXPECT_TRUE(hook.Errors().empty());
+}
+
 // The horizontal bar clicked with the mouse: the page's left edge is minus the bar's value (the
 // page opens 100 twips to the left); each picture keeps its own place.
 TEST_F(Visor, HorizontalBarPlacesThePageAtMinusItsValue) {
