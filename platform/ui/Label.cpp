@@ -1,7 +1,6 @@
 #include "Label.h"
 
 #include <QFontMetrics>
-#include <QKeySequence>
 #include <QShortcutEvent>
 #include <QMouseEvent>
 #include <QStyle>
@@ -35,7 +34,16 @@ void Label::SetCaption(std::string_view caption) {
     const QString texto = Q(caption);
     // With an access key the caption is drawn as it is (the key underlined, "&&" as one "&"), and
     // the label holds the key (a label is its own buddy: the key is taken below).
-    const bool conTecla = !QKeySequence::mnemonic(texto).isEmpty();
+    // A "&" before a letter or digit; one before a blank or a sign is no key.
+    bool conTecla = false;
+    for (qsizetype i = 0; i + 1 < texto.size(); ++i)
+        if (texto[i] == QLatin1Char('&')) {
+            if (texto[i + 1] != QLatin1Char('&')) {
+                conTecla = texto[i + 1].isLetterOrNumber();
+                break;
+            }
+            ++i;
+        }
     shown_ = conTecla ? texto : WithoutAccessMarks(texto);
     setBuddy(nullptr);
     showText();
