@@ -116,7 +116,9 @@ TEST_F(Ventana, RetentionsHandBackTheTotalInParenthesesOrTheLoadedPlainTotal) {
     });
     EXPECT_EQ(aceptado, vb::Variant(std::string("(12,345)")));
     const vb::Variant cancelado = Abre("frmAnexo130", "130", [](VentanaMensual& v) {
-        EXPECT_EQ(v.Caja(1, 0).Text(), "12,000");
+        // The window opens with the focus on January's box, which shows its edit form.
+        EXPECT_TRUE(v.Caja(1, 0).HasFocus());
+        EXPECT_EQ(v.Caja(1, 0).Text(), "12000");
         Teclea(v.Caja(2, 0), "7");
         Clic(v.cmdCerrar());
     });
