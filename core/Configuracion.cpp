@@ -8,7 +8,9 @@
 
 #include "Programa.h"
 #include "common/Conexion.h"
+#include "files/PrivateFiles.h"
 #include "ini/Profile.h"
+#include "schema/Apertura.h"
 #include "ui/MsgBox.h"
 #include "vb/vb.h"
 
@@ -25,19 +27,24 @@ std::string MensajeCarpetaSistema(const std::string& sysPath) {
            "\" indicada en KZ000.INI (SysPath).";
 }
 
-std::string RutaBaseConfigurada() { return Opcion("DBPath") + Opcion("DBName"); }
+std::string RutaBaseConfigurada() { return schema::RutaBaseConfigurada(Opcion("SysPath")); }
 
 bool LeerConfiguracion() {
     Programa& g = Prog();
     g.gsSysPath = Opcion("SysPath");
+    // Resolved before the system folder becomes the current folder: a relative SysPath is taken
+    // from the folder the program was started in.
+    g.gsRutaBase = RutaBaseConfigurada();
     std::error_code ec;
     bool carpetaValida = !g.gsSysPath.empty() && std::filesystem::is_directory(g.gsSysPath, ec);
     if (carpetaValida) {
         std::filesystem::current_path(g.gsSysPath, ec);
         carpetaValida = !ec;
     }
+    // What the program makes in the system folder of an installation shared with a group takes
+    // the group's bits of the database.
+    if (carpetaValida) files::ShareInstallation(std::filesystem::current_path(ec), g.gsRutaBase);
     g.gsRutaTmp = g.gsSysPath + "TMP/";
-    g.gsRutaBase = RutaBaseConfigurada();
     g.gsRutaRpt = g.gsSysPath + "RPT";
     g.gsUsuario = Opcion("SysUser");
     g.gsArchivoAyuda = g.gsSysPath + "0941/" + "taxdesk.hlp";

@@ -16,13 +16,14 @@ inline constexpr std::string_view kTituloConfiguracion = "Error de Configuració
 
 // Reads SysPath, DBPath, DBName and SysUser of section "Options" of KZ000.INI (trimmed) into
 // gsSysPath, gsRutaTmp, gsRutaRpt, gsRutaBase, gsUsuario and gsArchivoAyuda, and makes the system
-// folder the current folder. When SysPath is empty or names no folder that can be entered, the
+// folder the current folder, the installation whose files take the database's group bits when
+// its group may write it (files::ShareInstallation). When SysPath is empty or names no folder that can be entered, the
 // values are still set, a message box ("Error de Configuración") says which folder is wrong,
 // and the result is false.
 bool LeerConfiguracion();
 
-// The shared database as KZ000.INI names it: DBPath followed by DBName (trimmed), as
-// LeerConfiguracion sets gsRutaBase.
+// The shared database as KZ000.INI names it: DBPath followed by DBName (trimmed), taken from the
+// system folder when relative (schema::RutaBaseConfigurada), as LeerConfiguracion sets gsRutaBase.
 std::string RutaBaseConfigurada();
 
 // The message of a missing or unusable system folder.

@@ -22,7 +22,9 @@ namespace core {
 struct Programa {
     // ---- the run ------------------------------------------------------------------------------
     // taxdesk's own lock of the shared database, held exclusive for the run, so that no other
-    // taxdesk, of this session or another, works on the same database meanwhile.
+    // taxdesk, of this session or another, by any path, works on the same database file meanwhile.
+    // The locks are declared before the database: released after it is closed (closing their
+    // descriptor of the file while the engine has it open would drop the engine's own locks).
     std::unique_ptr<windows::DatabaseLock> goUnicaCopia;
     // The use lock of the shared database, held shared while goBaseDatos is open, so that taxdbup
     // does not rewrite the tables under the open program. Declared first: released last.
@@ -39,7 +41,7 @@ struct Programa {
     std::string gsSysPath;     // system folder, ending with "/"
     std::string gsRutaTmp;     // gsSysPath + "TMP/"
     std::string gsRutaRpt;     // gsSysPath + "RPT" (no final separator)
-    std::string gsRutaBase;    // DBPath followed by DBName
+    std::string gsRutaBase;    // DBPath followed by DBName, from the system folder when relative
     std::string gsUsuario;     // SysUser
     std::string gsArchivoAyuda;   // gsSysPath + "0941/taxdesk.hlp"
 

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "ini/Profile.h"
 #include "schema/Tables.h"
 
 namespace schema {
@@ -36,6 +37,31 @@ std::string MensajeVariosNombres(const std::string& path, unsigned long nombres)
            "dañarían: deje al archivo un solo nombre y vuelva a ejecutar el programa.";
 }
 
+std::string MensajeOtroNombre(const std::string& path) {
+    return "La base de datos " + path +
+           " está abierta por otro programa con otro nombre (otra ruta al mismo archivo). Dos programas que la "
+           "abran por nombres distintos la dañarían: ábrala por el mismo nombre, o espere a que el otro programa "
+           "termine, y vuelva a ejecutar el programa.";
+}
+
+std::string RutaBase(const std::string& sysPath, const std::string& dbPathAndName) {
+    if (dbPathAndName.empty() || sysPath.empty() || std::filesystem::path(dbPathAndName).is_absolute())
+        return dbPathAndName;
+    std::error_code ec;
+    const std::filesystem::path carpeta = std::filesystem::absolute(sysPath, ec);
+    if (ec) return dbPathAndName;
+    return (carpeta / dbPathAndName).string();
+}
+
+std::string RutaBaseConfigurada(const std::string& sysPath) {
+    return RutaBase(sysPath, ini::ReadTrimmed(ini::kOptions, "DBPath") + ini::ReadTrimmed(ini::kOptions, "DBName"));
+}
+
+void CompruebaUnNombre(const std::string& path) {
+    if (Nombres(path) > 1)
+        throw jet::Error(jet::errCannotOpen, "El archivo de la base de datos tiene más de un nombre.");
+}
+
 const std::vector<std::string>& TablasBase() {
     static const std::vector<std::string> tablas = [] {
         std::vector<std::string> nombres;
@@ -47,11 +73,9 @@ const std::vector<std::string>& TablasBase() {
 }
 
 jet::Database AbreBaseSistema(const std::string& path) {
-    // The locks that keep one taxdesk per database, and taxdbup alone, go by the file's name, and
-    // the engine keeps its journal files by name too: a second name would let two programs write
-    // the file through two journals.
-    if (Nombres(path) > 1)
-        throw jet::Error(jet::errCannotOpen, "El archivo de la base de datos tiene más de un nombre.");
+    // The engine keeps its journal files by name: a second name would let two programs write the
+    // file through two journals.
+    CompruebaUnNombre(path);
     return jet::Database::Open(path, jet::OpenMode::Shared, TablasBase());
 }
 

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <climits>
 #include <filesystem>
+#include <memory>
 
 #include "files/PrivateFiles.h"
 #include "ini/Profile.h"
@@ -21,10 +22,25 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Opens the shared database: DBPath followed by DBName, as every program of the family opens it,
-// once the workgroup file of the installation is found; only a database of the system. Shows the
-// connection message and returns a closed database on failure.
-jet::Database OpenDatabase(const std::string& sysPath) {
+// Shows the connection message of an opening failure of `path`.
+void ShowOpeningFailure(const jet::Error& e, const std::string& path) {
+    if (const std::string problem = MensajeApertura(e, path); !problem.empty())
+        ui::MsgBox(problem, ui::vbCritical | ui::vbOKOnly, kTitleConnection);
+    else
+        ui::MsgBox(ConnectionMessage(e.Number(), e.Description()), ui::vbOKOnly, kTitleConnection);
+}
+
+// The shared database, opened with the use lock held alone: DBPath followed by DBName (from the
+// system folder when relative), as every program of the family opens it, once the workgroup file
+// of the installation is found; only a database of the system. The lock is taken before the engine
+// opens the file, and released after the engine has closed it. Shows the message of a failure
+// (another program has the database open, or it cannot be opened) and returns a closed database.
+struct OpenedDatabase {
+    std::unique_ptr<windows::DatabaseLock> uso;   // declared first: released last
+    jet::Database db;
+};
+OpenedDatabase OpenDatabase(const std::string& sysPath) {
+    OpenedDatabase opened;
     std::string path;
     try {
         const fs::path workgroup(sysPath + kWorkgroupFile);
@@ -33,22 +49,41 @@ jet::Database OpenDatabase(const std::string& sysPath) {
             throw jet::Error(kErrWorkgroupMissing,
                              "No se puede iniciar la aplicación. Falta el archivo de información del "
                              "grupo de trabajo o está abierto exclusivamente por otro usuario.");
-        path = ini::ReadTrimmed(ini::kOptions, "DBPath") + ini::ReadTrimmed(ini::kOptions, "DBName");
-        return AbreBaseSistema(path);
+        path = RutaBaseConfigurada(sysPath);
+        CompruebaUnNombre(path);
+        // Alone with the database for the whole run: a taxdesk that has it open works on the tables
+        // this run drops and rewrites.
+        windows::DatabaseLock::Refusal why = windows::DatabaseLock::Refusal::None;
+        opened.uso = windows::DatabaseLock::Take(path, windows::DatabaseLock::Mode::Exclusive, {}, &why);
+        if (why == windows::DatabaseLock::Refusal::Busy) {
+            ui::MsgBox(kMsgInUseBefore + path + kMsgInUseAfter, ui::vbExclamation | ui::vbOKOnly, kProgramTitle);
+            return opened;
+        }
+        // A file the lock could not be taken on otherwise (missing, not to be written) is named by
+        // the opening.
+        opened.db = AbreBaseSistema(path);
+        if (!opened.uso) {
+            opened.db.Close();
+            ui::MsgBox(ConnectionMessage(jet::errCannotOpen, ""), ui::vbOKOnly, kTitleConnection);
+        }
     } catch (const jet::Error& e) {
-        if (const std::string problem = MensajeApertura(e, path); !problem.empty())
-            ui::MsgBox(problem, ui::vbCritical | ui::vbOKOnly, kTitleConnection);
-        else
-            ui::MsgBox(ConnectionMessage(e.Number(), e.Description()), ui::vbOKOnly, kTitleConnection);
+        ShowOpeningFailure(e, path);
     }
-    return {};
+    return opened;
 }
 
-// The database, the journal files the engine keeps beside it and the system folder, for their
-// owner alone (an installation made before they were made so).
+// The database, the journal files the engine keeps beside it and the system folder: an
+// installation whose database file the group may write is shared with the group on purpose (no
+// umask gives a group write by default), and loses only what others may do; any other is made its
+// owner's alone (an installation made before they were made so). Files made inside a shared
+// installation from now on take the database's group bits (files::ShareInstallation).
 void MakeInstallationPrivate(const std::string& sysPath, const std::string& database) {
-    files::MakePrivate(sysPath);
-    for (const char* suffix : {"", "-wal", "-shm"}) files::MakePrivate(database + suffix);
+    struct stat st {};
+    const bool sharedWithGroup = ::stat(database.c_str(), &st) == 0 && (st.st_mode & S_IWGRP) != 0;
+    files::MakePrivate(sysPath, sharedWithGroup);
+    for (const char* suffix : {"", "-wal", "-shm"}) files::MakePrivate(database + suffix, sharedWithGroup);
+    std::error_code ec;
+    files::ShareInstallation(fs::absolute(sysPath, ec), database);
 }
 
 }  // namespace
@@ -89,28 +124,17 @@ int RunTaxdbup() {
         ui::MsgBox(tooLong, ui::vbCritical | ui::vbOKOnly, kProgramTitle);
         return 1;
     }
-    jet::Database db = OpenDatabase(sysPath);
+    OpenedDatabase opened = OpenDatabase(sysPath);
+    jet::Database& db = opened.db;
     if (!db.IsOpen()) return 1;
-    // Alone with the database for the whole run: a taxdesk that has it open works on the tables
-    // this run drops and rewrites.
     const std::string database = db.Name();
-    bool busy = false;
-    auto uso = windows::DatabaseLock::Take(database, windows::DatabaseLock::Mode::Exclusive, {}, &busy);
-    if (!uso) {
-        db.Close();
-        if (busy)
-            ui::MsgBox(kMsgInUseBefore + database + kMsgInUseAfter, ui::vbExclamation | ui::vbOKOnly, kProgramTitle);
-        else
-            ui::MsgBox(ConnectionMessage(jet::errCannotOpen, ""), ui::vbOKOnly, kTitleConnection);
-        return 1;
-    }
     MakeInstallationPrivate(sysPath, database);
 
     FileLog log(fs::path(sysPath + kLogFile));
     Installer installer(db, log, sysPath);
     const InstallResult result = installer.Run();
     db.Close();
-    uso.reset();
+    opened.uso.reset();
     if (result.stopped)
         ui::MsgBox("Error en tiempo de ejecución '" + std::to_string(result.errorNumber) + "':\n\n" +
                        result.errorDescription,

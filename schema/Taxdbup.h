@@ -3,7 +3,8 @@
 // what taxdesk and taxsendrep need (Installer). Shows nothing when it succeeds; a missing
 // installation, a database that cannot be opened, a database that taxdesk has open or a run that
 // had to stop shows one message box. The database, its journal files, the log and the system
-// folder are left readable by their owner alone.
+// folder are left readable by their owner alone, or, in an installation whose database the group
+// may write, by the owner and the group (others lose what they could do).
 #include <string>
 
 namespace schema {

@@ -7,6 +7,7 @@
 #include "common/Conexion.h"
 #include "files/PrivateFiles.h"
 #include "ini/Profile.h"
+#include "schema/Apertura.h"
 #include "sendrep/Archivos.h"
 #include "sendrep/Main000.h"
 #include "ui/MsgBox.h"
@@ -64,6 +65,8 @@ int Main000::Main(const std::vector<std::string>& argumentos) {
 
 bool Main000::LeerConfiguracionResumen() {
     gsSysPath = ini::ReadTrimmed(ini::kOptions, "SysPath");
+    // Resolved before the system folder becomes the current folder, as taxdesk resolves it.
+    gsRutaBase = schema::RutaBaseConfigurada(gsSysPath);
     std::error_code ec;
     if (gsSysPath.empty())
         ec = std::make_error_code(std::errc::no_such_file_or_directory);
@@ -73,8 +76,9 @@ bool Main000::LeerConfiguracionResumen() {
         MuestraErrorCarpeta(ec, gsSysPath);
         return false;
     }
-    gsRutaBase = ini::ReadTrimmed(ini::kOptions, "DBPath");
-    gsRutaBase += ini::ReadTrimmed(ini::kOptions, "DBName");
+    // What the run makes in the system folder of an installation shared with a group takes the
+    // group's bits of the database.
+    files::ShareInstallation(fs::current_path(ec), gsRutaBase);
     if (!AbrirBaseDatos()) return false;
     gsRutaRpt = vb::EntryWithoutCase(gsSysPath, "RPT").string() + "/";
     gsRutaTmp = vb::EntryWithoutCase(gsSysPath, "TMP").string() + "/";

@@ -100,7 +100,8 @@ public:
     int Main(const std::vector<std::string>& argumentos);
 
     // ---- start ------------------------------------------------------------------------------
-    // Reads SysPath (trimmed; made the current folder), DBPath and DBName, opens the database,
+    // Reads SysPath (trimmed; made the current folder), DBPath and DBName (taken from the system
+    // folder when relative: schema::RutaBaseConfigurada), opens the database,
     // finds the folders "RPT" and "TMP" of the system folder without regard to case and reads
     // SysUser untrimmed. False after showing why the run cannot go on.
     bool LeerConfiguracionResumen();
@@ -148,14 +149,16 @@ public:
 
     // ---- the program's state ------------------------------------------------------------------
     std::string gsSysPath;     // SysPath, trimmed: the system folder (the current folder)
-    std::string gsRutaBase;    // DBPath followed by DBName
+    std::string gsRutaBase;    // DBPath followed by DBName, from the system folder when relative
     std::string gsRutaRpt;     // the report folder, ending with "/"
     std::string gsRutaTmp;     // the TMP folder, ending with "/"
     std::string gsUsuario;     // SysUser exactly as read
     std::string gsSQL;         // the last query's text
     std::string gsModoSalida;  // the output mode, "ARCHIVO"
+    // The database's use lock, held shared; declared before the database: released after it is
+    // closed (windows::DatabaseLock).
+    std::unique_ptr<windows::DatabaseLock> goUsoBase;
     jet::Database goBaseDatos;                           // open for the run
-    std::unique_ptr<windows::DatabaseLock> goUsoBase;    // the database's use lock, held shared
     std::unique_ptr<windows::InstanceLock> goInstancia;  // the single-copy lock
     util::Utilitarios goUtil;
     SalidaTexto giArchivoSalida;      // the text file being written

@@ -3,6 +3,7 @@
 #include "common/Sentencias.h"
 #include "core/Configuracion.h"
 #include "core/Programa.h"
+#include "schema/Apertura.h"
 #include "ui/MsgBox.h"
 #include "windows/DatabaseLock.h"
 #include "windows/InstanceLock.h"
@@ -13,14 +14,22 @@ namespace shell {
 namespace {
 
 // Takes taxdesk's own lock of the database `ruta` into goUnicaCopia; one already held for it is
-// kept. False when it cannot be taken: `ocupado` then tells whether another taxdesk holds it.
+// kept. False when it cannot be taken: `ocupado` then tells whether another taxdesk holds it. A
+// file with more than one name on the disk is not locked here: the opening refuses it, and says
+// why.
 bool TomaBloqueoBase(const std::string& ruta, bool& ocupado) {
     core::Programa& g = core::Prog();
     ocupado = false;
-    if (g.goUnicaCopia && g.goUnicaCopia->path() == windows::DatabaseLock::ProgramPathFor(ruta, kNombreBloqueoBase))
-        return true;
+    if (g.goUnicaCopia && g.goUnicaCopia->Of(ruta)) return true;
+    try {
+        schema::CompruebaUnNombre(ruta);
+    } catch (const jet::Error&) {
+        return false;
+    }
     g.goUnicaCopia.reset();
-    g.goUnicaCopia = windows::DatabaseLock::TakeProgram(ruta, kNombreBloqueoBase, &ocupado);
+    windows::DatabaseLock::Refusal porque = windows::DatabaseLock::Refusal::None;
+    g.goUnicaCopia = windows::DatabaseLock::TakeProgram(ruta, kNombreBloqueoBase, &porque);
+    ocupado = porque == windows::DatabaseLock::Refusal::Busy;
     return g.goUnicaCopia != nullptr;
 }
 
@@ -50,8 +59,8 @@ bool Main(windows::WindowListProvider& ventanas, std::unique_ptr<windows::Instan
         ui::MsgBox(kMensajeInstancia, ui::vbInformation, kTituloInstancia);
         return false;
     }
-    // Another taxdesk on the database that KZ000.INI names, in another session, is refused here,
-    // before the main window shows. A lock not taken for another reason (no database there) is
+    // Another taxdesk on the database that KZ000.INI names, in another session or through another
+    // path to the same file, is refused here, before the main window shows. A lock not taken for another reason (no database there) is
     // left to the main window's load, which says what is wrong.
     bool ocupado = false;
     if (!TomaBloqueoBase(core::RutaBaseConfigurada(), ocupado) && ocupado) {

@@ -21,6 +21,42 @@ constexpr mode_t kFileMode = 0600;
 constexpr mode_t kFolderMode = 0700;
 constexpr std::size_t kTempSuffix = 6;   // the XXXXXX of mkstemp and mkdtemp
 
+// The installation its owner shares with a group, while the program works on one: files and
+// folders made inside its folder take the group's bits of its database file.
+struct SharedInstallation {
+    std::string folder;   // the installation's folder, its real path; empty: none is shared
+    gid_t group = 0;      // the database file's group
+    mode_t bits = 0;      // its group's read and write bits
+};
+SharedInstallation& shared() {
+    static SharedInstallation* s = new SharedInstallation;   // never destroyed: used up to the end
+    return *s;
+}
+
+// The group's bits that a file (or folder) made at `path`, open on `fd`, takes: those of the
+// shared installation it lies in, once it belongs to the database's group (given to it when the
+// file's owner is a member); none otherwise.
+mode_t groupBits(int fd, const fs::path& path, bool folder) {
+    const SharedInstallation& s = shared();
+    if (s.folder.empty()) return 0;
+    std::error_code ec;
+    const std::string real = fs::weakly_canonical(fs::absolute(path, ec), ec).string();
+    if (ec || real.compare(0, s.folder.size(), s.folder) != 0 ||
+        (real.size() > s.folder.size() && real[s.folder.size()] != '/' && s.folder.back() != '/'))
+        return 0;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return 0;
+    if (st.st_gid != s.group && (::fchown(fd, static_cast<uid_t>(-1), s.group) != 0 || ::fstat(fd, &st) != 0 ||
+                                 st.st_gid != s.group))
+        return 0;
+    // A folder keeps the set-group-ID bit it was made with, so what is made in it stays the group's.
+    return folder ? s.bits | (s.bits ? S_IXGRP : 0) | (st.st_mode & S_ISGID) : s.bits;
+}
+
+// Sets the mode of a file the routines here made: 0600, and the group's bits of a shared
+// installation. fchmod's result.
+int setFileMode(int fd, const fs::path& path) { return ::fchmod(fd, kFileMode | groupBits(fd, path, false)); }
+
 void syncFolder(const fs::path& dir) {
     const int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd < 0) return;
@@ -47,7 +83,7 @@ PrivateFd makeLocked(const std::function<int(std::string& path)>& make, std::str
             error = errno;
             return fd;
         }
-        if (::fchmod(fd.Get(), kFileMode) != 0) {
+        if (setFileMode(fd.Get(), path) != 0) {
             error = errno;
             ::unlink(path.c_str());
             return PrivateFd();
@@ -126,8 +162,11 @@ bool MakePrivateFolders(const fs::path& dir) {
     if (dir.empty() || fs::is_directory(dir, ec)) return true;
     if (!MakePrivateFolders(dir.parent_path())) return false;
     if (::mkdir(dir.c_str(), kFolderMode) == 0) {
-        // mkdir's mode passes through the umask; the folder is made exactly 0700.
-        ::chmod(dir.c_str(), kFolderMode);
+        // mkdir's mode passes through the umask; the folder is made exactly 0700 (with the group's
+        // bits inside a shared installation).
+        const PrivateFd folder(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (folder.IsOpen()) ::fchmod(folder.Get(), kFolderMode | groupBits(folder.Get(), dir, true));
+        else ::chmod(dir.c_str(), kFolderMode);
         return true;
     }
     return errno == EEXIST && fs::is_directory(dir, ec);
@@ -139,7 +178,7 @@ bool ReplacePrivateFile(const fs::path& path, std::string_view content) {
     const int fd = ::mkstemp(tmpl.data());
     if (fd < 0) return false;
     PrivateFd file(fd);
-    bool ok = ::fchmod(fd, kFileMode) == 0 && file.WriteAll(content) && ::fsync(fd) == 0;
+    bool ok = setFileMode(fd, path) == 0 && file.WriteAll(content) && ::fsync(fd) == 0;
     file = PrivateFd();
     ok = ok && ::rename(tmpl.c_str(), path.c_str()) == 0;
     if (!ok) {
@@ -172,7 +211,7 @@ bool PrivateDraft::Commit() {
     if (!fd_.IsOpen()) return false;
     bool ok = namesFile(fd_.Get(), draft_);
     // A writer that opened the draft by its name truncated it and kept its mode; it stays 0600.
-    if (ok && !(::fchmod(fd_.Get(), kFileMode) == 0 && ::fsync(fd_.Get()) == 0 &&
+    if (ok && !(setFileMode(fd_.Get(), target_) == 0 && ::fsync(fd_.Get()) == 0 &&
                 ::rename(draft_.c_str(), target_.c_str()) == 0)) {
         error_ = errno;
         ok = false;
@@ -217,7 +256,10 @@ PrivateFd OpenPrivateAppend(const fs::path& path) {
     if (!fd.IsOpen()) return fd;
     struct stat st {};
     if (::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return PrivateFd();
-    if (st.st_uid == ::geteuid() && (st.st_mode & 07777) != kFileMode) ::fchmod(fd.Get(), kFileMode);
+    if (st.st_uid == ::geteuid()) {
+        const mode_t mode = kFileMode | groupBits(fd.Get(), path, false);
+        if ((st.st_mode & 07777) != mode) ::fchmod(fd.Get(), mode);
+    }
     return fd;
 }
 
@@ -226,7 +268,7 @@ bool CreatePrivateFile(const fs::path& path) {
     return fd.IsOpen() && ::fchmod(fd.Get(), kFileMode) == 0;
 }
 
-void MakePrivate(const fs::path& path) {
+void MakePrivate(const fs::path& path, bool keepGroup) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return;
     PrivateFd file(fd);
@@ -234,7 +276,22 @@ void MakePrivate(const fs::path& path) {
     if (::fstat(fd, &st) != 0 || st.st_uid != ::geteuid()) return;
     if (!S_ISDIR(st.st_mode) && !S_ISREG(st.st_mode)) return;
     // Only the group's and the others' rights go: a file its owner marked read-only stays so.
-    if ((st.st_mode & 077) != 0) ::fchmod(fd, st.st_mode & 0700);
+    const mode_t away = keepGroup ? 007 : 077;
+    if ((st.st_mode & away) != 0) ::fchmod(fd, st.st_mode & 07777 & ~away);
+}
+
+bool ShareInstallation(const fs::path& folder, const fs::path& database) {
+    SharedInstallation& s = shared();
+    s = SharedInstallation{};
+    struct stat st {};
+    if (::stat(database.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || (st.st_mode & S_IWGRP) == 0) return false;
+    std::error_code ec;
+    const fs::path real = fs::canonical(folder, ec);
+    if (ec) return false;
+    s.folder = real.string();
+    s.group = st.st_gid;
+    s.bits = st.st_mode & 0060;
+    return true;
 }
 
 namespace {

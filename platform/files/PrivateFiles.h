@@ -1,7 +1,9 @@
 #pragma once
 // Files and folders of the system that only their owner may read. The database, its journal files,
 // the configuration, the logs, the lists and the reports hold a company's tax data: every file the
-// programs make is 0600 and every folder 0700, whatever the umask. The mode is set on the open
+// programs make is 0600 and every folder 0700, whatever the umask; inside an installation that its
+// owner shares with a group (ShareInstallation), those that belong to the database file's group
+// also take its group's bits, so that the group's other users read what one of them made. The mode is set on the open
 // descriptor, so that a file is never readable by others, not even for a moment; no routine here
 // follows a symbolic link at the last part of a path it creates.
 //
@@ -137,10 +139,18 @@ PrivateFd OpenPrivateAppend(const std::filesystem::path& path);
 // be made.
 bool CreatePrivateFile(const std::filesystem::path& path);
 
-// Takes the group's and the others' rights away from an existing file or folder that this account
-// owns (its owner's rights stay as they are); anything else is left alone. A symbolic link is not
-// followed.
-void MakePrivate(const std::filesystem::path& path);
+// Takes the group's (unless `keepGroup`) and the others' rights away from an existing file or
+// folder that this account owns (its owner's rights stay as they are, and the group's with
+// `keepGroup`); anything else is left alone. A symbolic link is not followed.
+void MakePrivate(const std::filesystem::path& path, bool keepGroup = false);
+
+// The installation the program works on, from now on: its folder and its database file. When the
+// database's group may write it, the installation is shared with that group on purpose, and every
+// file the routines here make inside `folder` (a folder included) that belongs to the database's
+// group, or can be given to it, takes the database's group read and write bits (a folder also the
+// group's search bit, and keeps its set-group-ID bit); otherwise, and anywhere else, files stay
+// 0600 and folders 0700. True when the installation is shared.
+bool ShareInstallation(const std::filesystem::path& folder, const std::filesystem::path& database);
 
 // A folder made fresh for one run in the system's temporary location (TMPDIR, else /tmp), mode
 // 0700 under an unpredictable name ("<prefix>-XXXXXX"), and removed with everything it holds when

@@ -1,31 +1,48 @@
 #pragma once
-// The use lock of the shared database: a lock file beside the database ("<database>-lock"), held
-// with flock. Every running taxdesk holds it shared from the moment it opens the database to its
-// end; taxdbup takes it exclusive for its whole run, and refuses to run while any taxdesk holds
-// it, since it drops and rewrites tables that an open declaration works on. The system releases
-// the lock when its holder ends, also after a crash.
+// The locks of the shared database, one set per database file whatever path, link or mount
+// reaches it: byte-range locks on the database file itself (open file description locks,
+// F_OFD_SETLK), on bytes far beyond those the engine locks. Two locks:
 //
-//   auto uso = windows::DatabaseLock::Take(path, windows::DatabaseLock::Mode::Shared, 5s);
-//   if (!uso) ...   // taxdbup is at work on the database and did not finish in time
+// - the use lock: every running taxdesk and taxsendrep holds it shared from the moment it opens
+//   the database to its end; taxdbup takes it exclusive for its whole run, and refuses to run
+//   while any other program holds it, since it drops and rewrites tables that an open declaration
+//   works on;
+// - a program's own lock (TakeProgram), exclusive: one taxdesk per database file, whatever the
+//   session or the path it was given.
 //
-// The lock is a file of its own, not the database file: closing any other descriptor of the
-// database file would drop the engine's own locks on it.
+//   auto uso = windows::DatabaseLock::Take(path, windows::DatabaseLock::Mode::Shared, 5s, &why);
+//   if (!uso) ...   // why: taxdbup at work (Busy), another name in use (OtherName), ...
 //
-// A lock file has the database file's read and write bits, never more: made so, and set so again
-// whenever its owner takes it. Whoever may open the database may take its locks, also the second
-// user of a database that a group shares (its folder 2770, its file 0660), as the engine's own
-// journal files ("-wal", "-shm") take the database's bits.
+// The system releases the locks when their holder ends, also after a crash. No lock file is made:
+// nothing is left behind to shut anyone out.
 //
-// The lock files go by the database's name (its real path, links followed). A database file with
-// a second name (a hard link) would have a second set of lock files: the programs refuse to open
-// such a file (schema::AbreBaseSistema).
+// How they are held. A process opens the database file once for its locks (read and write: an
+// account that may not write the database takes none), and every lock of that file in the
+// process goes through that one descriptor, kept until the last of them is released. Closing any
+// descriptor of the database file would drop the engine's own locks on it (they belong to the
+// process, not to a descriptor), so a program releases its locks only after it has closed the
+// database, and takes them before it opens it.
 //
-// A program that runs once per database, whatever the session, holds a lock of its own beside it
-// ("<database>-<program>.lock"), exclusive for its whole run (TakeProgram):
+// Every hold is a write lock on a byte of its own, and a holder is looked for only as a write
+// lock: an account that may only read the file can place read locks on it, but never one that
+// reads as a holder. A hold that read locks keep from being placed is not taken for a busy lock:
+// the program goes on (the account that placed them could stop the engine's writers as well).
 //
-//   bool busy = false;
-//   auto unico = windows::DatabaseLock::TakeProgram(path, "taxdesk", &busy);
-//   if (!unico && busy) ...   // another taxdesk works on this database
+// The engine keeps its journal files ("-wal", "-shm") by the name it opened the file by, links
+// followed: two programs on one file by two names (a mount of the file, a file renamed while a
+// program had it open) would write through two journals. A shared holder therefore marks the name
+// it took the file by, and a use lock is refused (OtherName) while the file is in use by another
+// name. A second name on the disk itself (a hard link) is refused before by the opening
+// (schema::AbreBaseSistema).
+//
+// The bytes, from kBase on (the engine locks bytes from 0x40000000 on, and in its write-ahead mode
+// bytes of the "-shm" file):
+//   kBase + kAlone                     taxdbup's exclusive use
+//   kBase + kPrograms + h(program)     a program's own lock (h: a hash of its name, < kProgramBytes)
+//   kBase + kUsers + h(name) * kSlots + s
+//                                      a shared use by the name h; s, the first free of kSlots
+#include <sys/types.h>
+
 #include <chrono>
 #include <memory>
 #include <string>
@@ -35,39 +52,55 @@ namespace windows {
 class DatabaseLock {
 public:
     enum class Mode { Shared, Exclusive };
+    // Why a lock was not taken.
+    enum class Refusal {
+        None,          // taken
+        Busy,          // a holder of the other kind (for Exclusive, any other holder) keeps it
+        OtherName,     // the file is in use through another name (a shared use only)
+        Unavailable,   // the file is missing, not a regular file, or may not be opened for writing
+    };
+
+    static constexpr off_t kBase = off_t{1} << 40;
+    static constexpr off_t kAlone = 0;
+    static constexpr off_t kPrograms = 0x1000;
+    static constexpr off_t kProgramBytes = 0x1000;
+    static constexpr off_t kUsers = 0x10000;
+    static constexpr off_t kNames = 4096;
+    static constexpr off_t kSlots = 16;
 
     ~DatabaseLock();
     DatabaseLock(const DatabaseLock&) = delete;
     DatabaseLock& operator=(const DatabaseLock&) = delete;
 
-    // Takes the lock of the database file `database`, trying again for up to `wait`. Null when a
-    // holder of the other kind (or, for Exclusive, any other holder) keeps it all that time, and
-    // then *busy is set; null with *busy false when the database file is missing or the lock file
-    // cannot be made or opened.
+    // Takes the use lock of the database file `database`, trying again for up to `wait` while it
+    // is busy. Null when it was not taken, with the reason in *why.
     static std::unique_ptr<DatabaseLock> Take(const std::string& database, Mode mode,
                                               std::chrono::milliseconds wait = std::chrono::milliseconds(0),
-                                              bool* busy = nullptr);
-
-    // The lock file of a database: its real path (links followed) followed by "-lock".
-    static std::string PathFor(const std::string& database);
+                                              Refusal* why = nullptr);
 
     // The program's own lock of the database file `database`, held exclusive, taken at once or
-    // not at all: null, with *busy set, while another process (or another lock of this process)
-    // holds it; null with *busy false when the database file is missing or the lock file cannot be
-    // made or opened.
+    // not at all: null with *why Busy while another process (or another lock of this process)
+    // holds it, Unavailable when the file cannot be opened for it.
     static std::unique_ptr<DatabaseLock> TakeProgram(const std::string& database, const std::string& program,
-                                                     bool* busy = nullptr);
-    // Its file: the database's real path followed by "-<program>.lock".
-    static std::string ProgramPathFor(const std::string& database, const std::string& program);
+                                                     Refusal* why = nullptr);
 
-    const std::string& path() const { return path_; }
+    // True when this is a lock of the file that `database` names now (whatever its path).
+    bool Of(const std::string& database) const;
+
+    // The first byte of the lock of `program` and the first byte of the shared uses by `name`
+    // (the database's real path): for a look at the system's table of locks.
+    static off_t ProgramByte(const std::string& program);
+    static off_t NameByte(const std::string& name);
+
+    struct File;   // this process's hold on one database file (DatabaseLock.cpp)
 
 private:
-    DatabaseLock(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
-    static std::unique_ptr<DatabaseLock> TakeFile(const std::string& database, const std::string& path, Mode mode,
-                                                  std::chrono::milliseconds wait, bool* busy);
-    int fd_;
-    std::string path_;
+    enum class Kind { Shared, Exclusive, Program };
+    DatabaseLock(File* file, Kind kind, std::string program)
+        : file_(file), kind_(kind), program_(std::move(program)) {}
+    File* file_;
+    Kind kind_;
+    std::string program_;
 };
 
 }  // namespace windows

@@ -436,9 +436,9 @@ TEST_F(Arranque, ASecondTaxdeskOnTheSameDatabaseIsRefusedBeforeItsMainWindowShow
     EXPECT_TRUE(Arranca(conLanzador));
     EXPECT_TRUE(script.Records().empty());
     EXPECT_EQ(vigia.Mostradas(), 1);
-    bool ocupado = false;
-    EXPECT_EQ(windows::DatabaseLock::TakeProgram(base, "taxdesk", &ocupado), nullptr);
-    EXPECT_TRUE(ocupado);
+    windows::DatabaseLock::Refusal porque = windows::DatabaseLock::Refusal::None;
+    EXPECT_EQ(windows::DatabaseLock::TakeProgram(base, "taxdesk", &porque), nullptr);
+    EXPECT_EQ(porque, windows::DatabaseLock::Refusal::Busy);
 }
 
 // Another account that made the lock's folder first does not keep taxdesk from starting: the

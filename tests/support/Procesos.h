@@ -3,6 +3,7 @@
 // replaced, its error output in a file), and a virtual screen of its own (Xvfb) to run windows on.
 // Each ends (SIGTERM, then waited for) when its object goes.
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -11,6 +12,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,12 +21,20 @@ extern char** environ;
 
 namespace testsupport {
 
+// Who a program runs as, when not as the test: its user and group (its only group).
+struct Cuenta {
+    uid_t usuario;
+    gid_t grupo;
+};
+
 // A program started with the environment of the test, some variables replaced, its error output
-// sent to a file.
+// sent to a file; optionally in another folder than the test's, and as another account (the test
+// then runs as root).
 class Proceso {
 public:
     Proceso(const std::string& programa, std::vector<std::string> argumentos,
-            const std::vector<std::pair<std::string, std::string>>& variables, const std::filesystem::path& salida) {
+            const std::vector<std::pair<std::string, std::string>>& variables, const std::filesystem::path& salida,
+            const std::filesystem::path& carpeta = {}, std::optional<Cuenta> cuenta = std::nullopt) {
         std::vector<std::string> entorno;
         for (char** e = environ; *e; ++e) {
             const std::string par = *e;
@@ -41,6 +51,19 @@ public:
         argv.push_back(nombre.data());
         for (auto& a : argumentos) argv.push_back(a.data());
         argv.push_back(nullptr);
+        if (!carpeta.empty() || cuenta) {
+            pid_ = ::fork();
+            if (pid_ != 0) return;
+            const int err = ::open(salida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            const int nulo = ::open("/dev/null", O_WRONLY);
+            if (err < 0 || nulo < 0 || ::dup2(err, 2) < 0 || ::dup2(nulo, 1) < 0) ::_exit(127);
+            if (cuenta && (::fchown(2, cuenta->usuario, cuenta->grupo) != 0 || ::setgroups(1, &cuenta->grupo) != 0 ||
+                           ::setgid(cuenta->grupo) != 0 || ::setuid(cuenta->usuario) != 0))
+                ::_exit(127);
+            if (!carpeta.empty() && ::chdir(carpeta.c_str()) != 0) ::_exit(127);
+            ::execve(nombre.c_str(), argv.data(), envp.data());
+            ::_exit(127);
+        }
         posix_spawn_file_actions_t acciones;
         posix_spawn_file_actions_init(&acciones);
         posix_spawn_file_actions_addopen(&acciones, 2, salida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);

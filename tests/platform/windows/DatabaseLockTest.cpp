@@ -1,15 +1,27 @@
-// The use lock of the shared database: any number of shared holders (running taxdesks) or one
-// exclusive holder (a taxdbup run), in this process or in others.
+// The locks of the shared database: any number of shared holders (running taxdesks) or one
+// exclusive holder (a taxdbup run), in this process or in others; one holder of a program's own
+// lock; all of them held on the database file itself, whatever path reaches it, and none that an
+// account that may only read the file can keep from its users.
 #include "windows/DatabaseLock.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <pwd.h>
+#include <grp.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iostream>
+#include <optional>
 
 #include "support/Permisos.h"
 
@@ -18,6 +30,7 @@ namespace {
 namespace fs = std::filesystem;
 using windows::DatabaseLock;
 using Mode = DatabaseLock::Mode;
+using Refusal = DatabaseLock::Refusal;
 using namespace std::chrono_literals;
 
 class DatabaseLockTest : public ::testing::Test {
@@ -31,103 +44,212 @@ protected:
         fs::permissions(base_, fs::perms::owner_read | fs::perms::owner_write);   // as the system makes it
     }
     void TearDown() override { fs::remove_all(dir_); }
+
+    // Runs `accion` in a child process that then waits to be killed; true once it reported success.
+    bool EnOtroProceso(const std::function<bool()>& accion) {
+        int listo[2];
+        if (::pipe(listo) != 0) return false;
+        const pid_t hijo = ::fork();
+        if (hijo < 0) return false;
+        if (hijo == 0) {
+            const char ok = accion() ? '1' : '0';
+            (void)!::write(listo[1], &ok, 1);
+            ::pause();
+            ::_exit(0);
+        }
+        hijos_.push_back(hijo);
+        char ok = 0;
+        const bool leido = ::read(listo[0], &ok, 1) == 1;
+        ::close(listo[0]);
+        ::close(listo[1]);
+        return leido && ok == '1';
+    }
+    // Ends the child processes, as a crash would: the system releases what they held.
+    void TerminaOtros() {
+        for (const pid_t hijo : hijos_) {
+            ::kill(hijo, SIGKILL);
+            int estado = 0;
+            ::waitpid(hijo, &estado, 0);
+        }
+        hijos_.clear();
+    }
+    ~DatabaseLockTest() override { TerminaOtros(); }
+
     fs::path dir_;
     std::string base_;
+    std::vector<pid_t> hijos_;
 };
 
 TEST_F(DatabaseLockTest, SharedHoldersGoTogetherAndKeepTheExclusiveOneOut) {
-    testsupport::ScopedUmask umask(022);
     auto primero = DatabaseLock::Take(base_, Mode::Shared);
     ASSERT_NE(primero, nullptr);
-    EXPECT_EQ(primero->path(), base_ + "-lock");
-    EXPECT_EQ(testsupport::ModeOf(primero->path()), 0600);
     auto segundo = DatabaseLock::Take(base_, Mode::Shared);
     EXPECT_NE(segundo, nullptr);
-    bool ocupada = false;
-    EXPECT_EQ(DatabaseLock::Take(base_, Mode::Exclusive, 0ms, &ocupada), nullptr);
-    EXPECT_TRUE(ocupada);
+    Refusal porque = Refusal::None;
+    EXPECT_EQ(DatabaseLock::Take(base_, Mode::Exclusive, 0ms, &porque), nullptr);
+    EXPECT_EQ(porque, Refusal::Busy);
     primero.reset();
     EXPECT_EQ(DatabaseLock::Take(base_, Mode::Exclusive), nullptr);
     segundo.reset();
     auto exclusiva = DatabaseLock::Take(base_, Mode::Exclusive);
     ASSERT_NE(exclusiva, nullptr);
-    // The same database by another path is the same lock.
+    // The same database through a symbolic link is the same lock.
     fs::create_symlink(base_, dir_ / "enlace.db");
-    EXPECT_EQ(DatabaseLock::Take((dir_ / "enlace.db").string(), Mode::Shared, 50ms, &ocupada), nullptr);
-    EXPECT_TRUE(ocupada);
+    EXPECT_EQ(DatabaseLock::Take((dir_ / "enlace.db").string(), Mode::Shared, 50ms, &porque), nullptr);
+    EXPECT_EQ(porque, Refusal::Busy);
+    // Nothing is made beside the database.
+    std::vector<std::string> hay;
+    for (const auto& e : fs::directory_iterator(dir_)) hay.push_back(e.path().filename().string());
+    std::sort(hay.begin(), hay.end());
+    EXPECT_EQ(hay, (std::vector<std::string>{"enlace.db", "vxq.db"}));
 }
 
 TEST_F(DatabaseLockTest, AHolderInAnotherProcessCountsUntilItEnds) {
-    int listo[2];
-    ASSERT_EQ(::pipe(listo), 0);
-    const pid_t hijo = ::fork();
-    ASSERT_GE(hijo, 0);
-    if (hijo == 0) {
-        auto uso = DatabaseLock::Take(base_, Mode::Shared);
-        const char ok = uso ? '1' : '0';
-        (void)!::write(listo[1], &ok, 1);
-        ::pause();
-        ::_exit(0);
-    }
-    char ok = 0;
-    ASSERT_EQ(::read(listo[0], &ok, 1), 1);
-    ASSERT_EQ(ok, '1');
+    ASSERT_TRUE(EnOtroProceso([&] { return DatabaseLock::Take(base_, Mode::Shared).release() != nullptr; }));
     EXPECT_EQ(DatabaseLock::Take(base_, Mode::Exclusive), nullptr);
-    ::kill(hijo, SIGKILL);   // as a crash: the system releases the lock
-    int estado = 0;
-    ::waitpid(hijo, &estado, 0);
-    ::close(listo[0]);
-    ::close(listo[1]);
+    TerminaOtros();   // as a crash: the system releases the lock
     EXPECT_NE(DatabaseLock::Take(base_, Mode::Exclusive), nullptr);
 }
 
-TEST_F(DatabaseLockTest, ALockFileThatCannotBeMadeIsNotTakenForABusyOne) {
-    fs::create_directory(dir_ / "vxq.db-lock");   // in the lock file's way
-    bool ocupada = true;
-    EXPECT_EQ(DatabaseLock::Take(base_, Mode::Shared, 0ms, &ocupada), nullptr);
-    EXPECT_FALSE(ocupada);
-    // Nor is the lock of a database that is not there, and no lock file is left for it.
-    ocupada = true;
-    EXPECT_EQ(DatabaseLock::TakeProgram((dir_ / "falta.db").string(), "taxdesk", &ocupada), nullptr);
-    EXPECT_FALSE(ocupada);
-    EXPECT_FALSE(fs::exists(dir_ / "falta.db-taxdesk.lock"));
+TEST_F(DatabaseLockTest, AFileThatCannotBeOpenedIsNotTakenForABusyOne) {
+    const std::string carpeta = (dir_ / "carpeta.db").string();
+    fs::create_directory(carpeta);
+    for (const std::string& ruta : {carpeta, (dir_ / "falta.db").string()}) {
+        SCOPED_TRACE(ruta);
+        Refusal porque = Refusal::None;
+        EXPECT_EQ(DatabaseLock::Take(ruta, Mode::Shared, 0ms, &porque), nullptr);
+        EXPECT_EQ(porque, Refusal::Unavailable);
+        porque = Refusal::None;
+        EXPECT_EQ(DatabaseLock::TakeProgram(ruta, "taxdesk", &porque), nullptr);
+        EXPECT_EQ(porque, Refusal::Unavailable);
+    }
+    EXPECT_FALSE(fs::exists(dir_ / "falta.db"));
 }
 
-// Each lock file takes the database file's read and write bits, whatever the umask: a database that
-// a group shares (0660) gives lock files the group may open, and a lock file of an earlier run, or
-// one left wider than the database, is set to the database's bits when its owner takes it.
-TEST_F(DatabaseLockTest, LockFilesTakeTheDatabasesReadAndWriteBits) {
-    testsupport::ScopedUmask umask(022);
+// A second path to the same file, made while a program holds it by the first: the file is one
+// lock whatever the path. A shared use through another name is refused as such (the engine would
+// keep a second journal under that name); through a symbolic link the name is the same.
+TEST_F(DatabaseLockTest, AnotherPathToTheFileReachesTheSameLocks) {
     struct Caso {
-        int base;        // the database file's mode
-        int anterior;    // the mode of the lock files already there; 0: none
-        int esperado;    // the lock files' mode once taken
+        const char* que;
+        std::function<std::optional<std::string>(const std::string& base, const fs::path& dir)> hace;
+        Refusal compartida;   // what a shared use through the other path meets
     };
     const Caso casos[] = {
-        {0660, 0, 0660},      // shared by a group: new lock files the group may open
-        {0660, 0600, 0660},   // the lock files an earlier run made for its owner alone
-        {0640, 0, 0640},
-        {0600, 0, 0600},
-        {0600, 0666, 0600},   // never more than the database
-        {0660, 0664, 0660},
+        {"a symbolic link",
+         [](const std::string& base, const fs::path& dir) -> std::optional<std::string> {
+             fs::create_symlink(base, dir / "enlace.db");
+             return (dir / "enlace.db").string();
+         },
+         Refusal::None},
+        {"its name changed",
+         [](const std::string& base, const fs::path& dir) -> std::optional<std::string> {
+             fs::rename(base, dir / "nuevo.db");
+             return (dir / "nuevo.db").string();
+         },
+         Refusal::OtherName},
+        {"a hard link",
+         [](const std::string& base, const fs::path& dir) -> std::optional<std::string> {
+             fs::create_hard_link(base, dir / "otro.db");
+             return (dir / "otro.db").string();
+         },
+         Refusal::OtherName},
+        {"a mount of the file",
+         [](const std::string& base, const fs::path& dir) -> std::optional<std::string> {
+             std::ofstream(dir / "montada.db").flush();
+             if (::mount(base.c_str(), (dir / "montada.db").c_str(), nullptr, MS_BIND, nullptr) != 0)
+                 return std::nullopt;
+             return (dir / "montada.db").string();
+         },
+         Refusal::OtherName},
     };
-    const std::string uso = base_ + "-lock", propio = base_ + "-taxdesk.lock";
+    // Mounts, where allowed, in a namespace of this test's own.
+    const bool montable = ::unshare(CLONE_NEWNS) == 0 && ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
     for (const Caso& c : casos) {
-        for (const std::string& archivo : {uso, propio}) {
-            fs::remove(archivo);
-            if (c.anterior) {
-                std::ofstream(archivo).flush();
-                ASSERT_EQ(::chmod(archivo.c_str(), static_cast<mode_t>(c.anterior)), 0);
-            }
+        SCOPED_TRACE(c.que);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        std::ofstream(base_).flush();
+        ASSERT_TRUE(EnOtroProceso([&] {
+            return DatabaseLock::Take(base_, Mode::Shared).release() != nullptr &&
+                   DatabaseLock::TakeProgram(base_, "taxdesk").release() != nullptr;
+        }));
+        if (std::string(c.que) == "a mount of the file" && !montable) {
+            std::cout << "[  SKIPPED ] " << c.que << ": mounting is not allowed here\n";
+            TerminaOtros();
+            continue;
         }
-        ASSERT_EQ(::chmod(base_.c_str(), static_cast<mode_t>(c.base)), 0);
-        auto compartida = DatabaseLock::Take(base_, Mode::Shared);
-        auto unica = DatabaseLock::TakeProgram(base_, "taxdesk");
-        ASSERT_NE(compartida, nullptr);
-        ASSERT_NE(unica, nullptr);
-        EXPECT_EQ(testsupport::ModeOf(uso), c.esperado) << std::oct << c.base << " " << c.anterior;
-        EXPECT_EQ(testsupport::ModeOf(propio), c.esperado) << std::oct << c.base << " " << c.anterior;
+        const std::optional<std::string> otra = c.hace(base_, dir_);
+        if (!otra) {
+            std::cout << "[  SKIPPED ] " << c.que << ": mounting is not allowed here\n";
+            TerminaOtros();
+            continue;
+        }
+        Refusal porque = Refusal::None;
+        EXPECT_EQ(DatabaseLock::TakeProgram(*otra, "taxdesk", &porque), nullptr);
+        EXPECT_EQ(porque, Refusal::Busy);
+        EXPECT_EQ(DatabaseLock::Take(*otra, Mode::Exclusive, 0ms, &porque), nullptr);
+        EXPECT_EQ(porque, Refusal::Busy);
+        auto compartida = DatabaseLock::Take(*otra, Mode::Shared, 0ms, &porque);
+        EXPECT_EQ(porque, c.compartida);
+        EXPECT_EQ(compartida != nullptr, c.compartida == Refusal::None);
+        compartida.reset();
+        TerminaOtros();
+        // Once the holder has ended, the other path is free.
+        EXPECT_NE(DatabaseLock::Take(*otra, Mode::Shared), nullptr);
+        ::umount2((dir_ / "montada.db").c_str(), MNT_DETACH);
     }
+}
+
+// An unused account (user and group) for a process the test runs as someone else; none when the
+// test may not change user.
+std::optional<std::pair<uid_t, gid_t>> CuentaAjena() {
+    if (::geteuid() != 0) return std::nullopt;
+    for (uid_t id = 23456; id < 23556; ++id)
+        if (!::getpwuid(id) && !::getgrgid(static_cast<gid_t>(id))) return std::make_pair(id, static_cast<gid_t>(id));
+    return std::nullopt;
+}
+
+// An account that may read the database but not write it cannot take its locks, and whatever
+// locks it places with what it may open (read locks on every byte of the database, flock on every
+// file beside it) neither read as a holder nor keep the owner from taking each lock. Run as
+// another account where the test may change user; else as this one with read-only descriptors,
+// all that such an account could open.
+TEST_F(DatabaseLockTest, AnAccountThatMayOnlyReadTheDatabaseKeepsNoOneOut) {
+    fs::permissions(dir_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(base_, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                               fs::perms::others_read);
+    const auto cuenta = CuentaAjena();
+    ASSERT_TRUE(EnOtroProceso([&] {
+        if (cuenta && (::setgroups(1, &cuenta->second) != 0 || ::setgid(cuenta->second) != 0 ||
+                       ::setuid(cuenta->first) != 0))
+            return false;
+        // As another account, the programs' own locks are not to be had.
+        if (cuenta && (DatabaseLock::TakeProgram(base_, "taxdesk") || DatabaseLock::Take(base_, Mode::Shared)))
+            return false;
+        for (const auto& e : fs::directory_iterator(dir_)) {
+            const int fd = ::open(e.path().c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0) continue;
+            ::flock(fd, LOCK_SH | LOCK_NB);
+            struct flock fl {};
+            fl.l_type = F_RDLCK;
+            fl.l_whence = SEEK_SET;
+            fl.l_start = 0;
+            fl.l_len = 0;   // every byte, to the end of all offsets
+            if (::fcntl(fd, F_OFD_SETLK, &fl) != 0) return false;
+        }
+        return true;
+    }));
+    Refusal porque = Refusal::Busy;
+    EXPECT_NE(DatabaseLock::TakeProgram(base_, "taxdesk", &porque), nullptr);
+    EXPECT_EQ(porque, Refusal::None);
+    porque = Refusal::Busy;
+    EXPECT_NE(DatabaseLock::Take(base_, Mode::Shared, 0ms, &porque), nullptr);
+    EXPECT_EQ(porque, Refusal::None);
+    porque = Refusal::Busy;
+    EXPECT_NE(DatabaseLock::Take(base_, Mode::Exclusive, 0ms, &porque), nullptr);
+    EXPECT_EQ(porque, Refusal::None);
 }
 
 }  // namespace
