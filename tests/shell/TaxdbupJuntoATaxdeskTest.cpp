@@ -5,14 +5,22 @@
 // a user starts it, from the launcher's window, here on a virtual screen (Xvfb) of its own.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <grp.h>
+#include <sched.h>
+#include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -23,6 +31,7 @@
 #include "TempInstallation.h"
 #include "support/Filas.h"
 #include "support/Procesos.h"
+#include "ini/Profile.h"
 #include "windows/DatabaseLock.h"
 
 // Last: its macros would clash with the other headers.
@@ -68,6 +77,46 @@ std::vector<std::string> Pagos(const std::string& base) {
     return testsupport::Pagos(db);
 }
 
+// True when the program has the database `base` open: the engine holds its lock on the database's
+// shared-memory file ("-shm") for as long as it has the database open (/proc/locks, read without
+// taking any lock: taking one, even for a moment, could make a taxdesk that starts then find it
+// busy).
+bool TieneAbierta(Proceso& programa, const std::string& base) {
+    struct stat st {};
+    if (!programa.Vive() || ::stat((base + "-shm").c_str(), &st) != 0) return false;
+    std::ifstream locks("/proc/locks");
+    const std::string inodo = ":" + std::to_string(st.st_ino);
+    for (std::string linea; std::getline(locks, linea);) {
+        std::istringstream campos(linea);
+        std::string numero, clase, tipo, acceso, pid, archivo;
+        campos >> numero >> clase >> tipo >> acceso >> pid >> archivo;
+        if (clase == "POSIX" && pid == std::to_string(programa.Pid()) && archivo.size() > inodo.size() &&
+            archivo.compare(archivo.size() - inodo.size(), inodo.size(), inodo) == 0)
+            return true;
+    }
+    return false;
+}
+
+// Waits up to 30 seconds for taxdesk to have the database open, which it does as its main window
+// loads, after the start-up checks; false when it ended first or the time ran out.
+bool EsperaAbierta(Proceso& taxdesk, const std::string& base) {
+    for (auto hasta = std::chrono::steady_clock::now() + 30s; std::chrono::steady_clock::now() < hasta;) {
+        if (TieneAbierta(taxdesk, base)) return true;
+        if (!taxdesk.Vive()) return false;
+        std::this_thread::sleep_for(100ms);
+    }
+    return false;
+}
+
+// Waits up to 30 seconds for the program to end; false when it still runs.
+bool EsperaFin(Proceso& programa) {
+    for (auto hasta = std::chrono::steady_clock::now() + 30s; std::chrono::steady_clock::now() < hasta;) {
+        if (!programa.Vive()) return true;
+        std::this_thread::sleep_for(100ms);
+    }
+    return false;
+}
+
 // A temporary installation whose database holds two monthly payments of one taxpayer, stored and
 // in the working table, and a virtual screen that shows the launcher's window, where taxdesk
 // looks for it. Programa starts a program there, in a session of its own (its runtime folder).
@@ -91,17 +140,77 @@ protected:
     }
 
     // The program `ruta` with the configuration of `windir`; its error output goes to <sesion>.err.
-    std::unique_ptr<Proceso> Programa(const char* ruta, const fs::path& windir, const std::string& sesion) {
+    // Started in `carpeta` when given, and as `cuenta` when given (its session folder, also its
+    // home, then its own).
+    std::unique_ptr<Proceso> Programa(const char* ruta, const fs::path& windir, const std::string& sesion,
+                                      const fs::path& carpeta = {},
+                                      std::optional<testsupport::Cuenta> cuenta = std::nullopt) {
         const fs::path runtime = inst.Root() / sesion;
         fs::create_directory(runtime);
         fs::permissions(runtime, fs::perms::owner_all);
-        return std::make_unique<Proceso>(ruta, std::vector<std::string>{},
-                                         std::vector<std::pair<std::string, std::string>>{
-                                             {"DISPLAY", pantalla->Nombre()},
-                                             {"WINDIR", windir.string()},
-                                             {"XDG_RUNTIME_DIR", runtime.string()},
-                                             {"QT_QPA_PLATFORM", "offscreen"}},
-                                         registros / (sesion + ".err"));
+        std::vector<std::pair<std::string, std::string>> variables{{"DISPLAY", pantalla->Nombre()},
+                                                                   {"WINDIR", windir.string()},
+                                                                   {"XDG_RUNTIME_DIR", runtime.string()},
+                                                                   {"QT_QPA_PLATFORM", "offscreen"}};
+        if (cuenta) {
+            EXPECT_EQ(::chown(runtime.c_str(), cuenta->usuario, cuenta->grupo), 0);
+            variables.push_back({"HOME", runtime.string()});
+            variables.push_back({"XDG_CONFIG_HOME", ""});
+            variables.push_back({"XDG_DATA_HOME", ""});
+        }
+        return std::make_unique<Proceso>(ruta, std::vector<std::string>{}, variables, registros / (sesion + ".err"),
+                                         carpeta, cuenta);
+    }
+
+    // Another installation beside this one: its folders and KZ000.INI; its database is the test's
+    // to make.
+    family::Instalacion OtraInstalacion(const std::string& nombre) {
+        const family::Instalacion otra =
+            family::RutasInstalacion(inst.Root() / nombre, inst.Root() / (nombre + "-windows"));
+        family::CreaCarpetas(otra);
+        family::EscribeConfiguracion(otra, family::kUsuarioDemo);
+        return otra;
+    }
+
+    // A taxdesk runs on the database; then `otraRuta` gives the file another path, which another
+    // installation's KZ000.INI names (false: it cannot be made here). A taxdesk there says the
+    // program is already running, a taxdbup there that taxdesk has the database open; the first
+    // taxdesk runs on, no second journal is made, and the rows stay.
+    bool OtraRutaAlMismoArchivo(const std::function<bool(const fs::path& otra)>& otraRuta) {
+        auto primero = Programa(TAXDESK_PATH, inst.WindowsFolder(), "taxdesk1");
+        EXPECT_TRUE(primero->Inicio());
+        if (!EsperaAbierta(*primero, base)) {
+            ADD_FAILURE() << "taxdesk did not open the database: " << Leer(registros / "taxdesk1.err");
+            return true;
+        }
+        const family::Instalacion otra = OtraInstalacion("otra");
+        if (!otraRuta(otra.baseDatos)) return false;
+        const std::string otraBase = otra.baseDatos.string();
+
+        auto segundo = Programa(TAXDESK_PATH, otra.carpetaWindows, "taxdesk2");
+        EXPECT_TRUE(segundo->Inicio());
+        EXPECT_TRUE(EsperaFin(*segundo)) << "a second taxdesk runs on the database: " << Leer(registros / "taxdesk2.err");
+        // Its message box, with no one to answer it, goes to the error output.
+        EXPECT_NE(Leer(registros / "taxdesk2.err")
+                      .find("Declaración Pago Anual Impuesto a la Renta: La Aplicación ya se encuentra en ejecución\n"),
+                  std::string::npos)
+            << Leer(registros / "taxdesk2.err");
+        segundo->Termina();
+
+        auto taxdbup = Programa(TAXDBUP_PATH, otra.carpetaWindows, "taxdbup");
+        EXPECT_TRUE(taxdbup->Inicio());
+        EXPECT_EQ(taxdbup->Espera(), 1);
+        EXPECT_NE(Leer(registros / "taxdbup.err")
+                      .find("taxdbup: No se puede actualizar la base de datos " + otraBase +
+                            " mientras taxdesk la tiene abierta. Cierre taxdesk y vuelva a ejecutar taxdbup.\n"),
+                  std::string::npos)
+            << Leer(registros / "taxdbup.err");
+
+        EXPECT_TRUE(primero->Vive()) << Leer(registros / "taxdesk1.err");
+        EXPECT_FALSE(fs::exists(otraBase + "-wal"));
+        primero->Termina();
+        EXPECT_EQ(Pagos(otraBase), antes);
+        return true;
     }
 
     testsupport::TempInstallation inst{{.taxdbup = true}};
@@ -151,48 +260,6 @@ TEST_F(TaxdbupJuntoATaxdesk, TaxdbupChangesNothingWhileARunningTaxdeskHasTheData
     EXPECT_EQ(Pagos(base), std::vector<std::string>(antes.begin(), antes.begin() + 2));
 }
 
-// True when a process holds a lock on the file (/proc/locks, read without taking the lock: taking
-// it, even for a moment, could make a taxdesk that starts then find it busy).
-bool Retenido(const fs::path& archivo) {
-    struct stat st {};
-    if (::stat(archivo.c_str(), &st) != 0) return false;
-    std::ifstream locks("/proc/locks");
-    const std::string inodo = ":" + std::to_string(st.st_ino);
-    for (std::string linea; std::getline(locks, linea);) {
-        std::istringstream campos(linea);
-        std::string campo;
-        for (int i = 0; i < 6 && campos >> campo; ++i) {
-        }
-        if (campo.size() > inodo.size() && campo.compare(campo.size() - inodo.size(), inodo.size(), inodo) == 0)
-            return true;
-    }
-    return false;
-}
-
-// Waits up to 30 seconds for the lock file to be held; false when the program ended first or the
-// time ran out.
-bool EsperaRetenido(Proceso& taxdesk, const fs::path& bloqueo) {
-    for (auto hasta = std::chrono::steady_clock::now() + 30s; std::chrono::steady_clock::now() < hasta;) {
-        if (Retenido(bloqueo)) return true;
-        if (!taxdesk.Vive()) return false;
-        std::this_thread::sleep_for(100ms);
-    }
-    return false;
-}
-
-// Waits for taxdesk's own lock of the database, which it takes as it starts, before its main window.
-bool EsperaBloqueo(Proceso& taxdesk, const std::string& base) {
-    return EsperaRetenido(taxdesk, windows::DatabaseLock::ProgramPathFor(base, "taxdesk"));
-}
-
-// Waits up to 30 seconds for the program to end; false when it still runs.
-bool EsperaFin(Proceso& programa) {
-    for (auto hasta = std::chrono::steady_clock::now() + 30s; std::chrono::steady_clock::now() < hasta;) {
-        if (!programa.Vive()) return true;
-        std::this_thread::sleep_for(100ms);
-    }
-    return false;
-}
 
 // Two sessions of one user, each with its own runtime folder, on one database: the second taxdesk
 // says the program is already running and ends; the first keeps its working rows.
@@ -201,8 +268,7 @@ TEST_F(TaxdbupJuntoATaxdesk, ASecondTaxdeskOnTheSameDatabaseIsRefusedWhateverIts
 
     auto primero = taxdesk("sesion1");
     ASSERT_TRUE(primero->Inicio());
-    // The first one runs once it holds taxdesk's lock beside the database.
-    ASSERT_TRUE(EsperaBloqueo(*primero, base)) << "taxdesk did not open the database: " << Leer(registros / "sesion1.err");
+    ASSERT_TRUE(EsperaAbierta(*primero, base)) << "taxdesk did not open the database: " << Leer(registros / "sesion1.err");
 
     auto segundo = taxdesk("sesion2");
     ASSERT_TRUE(segundo->Inicio());
@@ -224,7 +290,7 @@ TEST_F(TaxdbupJuntoATaxdesk, ASecondTaxdeskOnTheSameDatabaseIsRefusedWhateverIts
     primero->Termina();
     auto tercero = taxdesk("sesion3");
     ASSERT_TRUE(tercero->Inicio());
-    EXPECT_TRUE(EsperaBloqueo(*tercero, base)) << "taxdesk ended: " << Leer(registros / "sesion3.err");
+    EXPECT_TRUE(EsperaAbierta(*tercero, base)) << "taxdesk ended: " << Leer(registros / "sesion3.err");
 }
 
 // A taxdesk runs on the database; then the file gets a second name, a hard link in another
@@ -234,8 +300,7 @@ TEST_F(TaxdbupJuntoATaxdesk, ASecondTaxdeskOnTheSameDatabaseIsRefusedWhateverIts
 TEST_F(TaxdbupJuntoATaxdesk, ADatabaseFileWithASecondNameIsRefusedByTaxdeskAndTaxdbup) {
     auto primero = Programa(TAXDESK_PATH, inst.WindowsFolder(), "taxdesk1");
     ASSERT_TRUE(primero->Inicio());
-    // It has the database open once it holds the database's use lock.
-    ASSERT_TRUE(EsperaRetenido(*primero, windows::DatabaseLock::PathFor(base)))
+    ASSERT_TRUE(EsperaAbierta(*primero, base))
         << "taxdesk did not open the database: " << Leer(registros / "taxdesk1.err");
 
     // The other installation: its folders and KZ000.INI, its database a second name of the first one's.
@@ -263,6 +328,150 @@ TEST_F(TaxdbupJuntoATaxdesk, ADatabaseFileWithASecondNameIsRefusedByTaxdeskAndTa
     EXPECT_TRUE(primero->Vive()) << Leer(registros / "taxdesk1.err");
     EXPECT_EQ(Pagos(base), antes);
     EXPECT_FALSE(fs::exists(otra.baseDatos.string() + "-wal"));
+}
+
+// The file renamed while taxdesk has it open: the new name is the same file.
+TEST_F(TaxdbupJuntoATaxdesk, ADatabaseFileRenamedWhileTaxdeskRunsIsStillInUse) {
+    EXPECT_TRUE(OtraRutaAlMismoArchivo([&](const fs::path& otra) {
+        fs::rename(base, otra);
+        return true;
+    }));
+}
+
+// The file mounted at another path (a bind mount of the file itself: one name on the disk).
+TEST_F(TaxdbupJuntoATaxdesk, ADatabaseFileMountedAtAnotherPathIsStillInUse) {
+    // Mounted in a namespace of this test's own, where that is allowed; the mount goes after the
+    // programs have ended.
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        GTEST_SKIP() << "mounting is not allowed here";
+    fs::path montada;
+    struct Desmonta {
+        fs::path& punto;
+        ~Desmonta() {
+            if (!punto.empty()) ::umount2(punto.c_str(), MNT_DETACH);
+        }
+    } desmonta{montada};
+    const bool hecho = OtraRutaAlMismoArchivo([&](const fs::path& otra) {
+        std::ofstream(otra).flush();
+        if (::mount(base.c_str(), otra.c_str(), nullptr, MS_BIND, nullptr) != 0) return false;
+        montada = otra;
+        return true;
+    });
+    if (!hecho) GTEST_SKIP() << "mounting the file is not allowed here";
+}
+
+// KZ000.INI names the database by a relative path, which the programs take from the system folder.
+// taxdesk started in another installation's system folder, where a file of that name is in use,
+// opens its own database all the same.
+TEST_F(TaxdbupJuntoATaxdesk, ARelativeDatabasePathIsTakenFromTheSystemFolderWhereverTaxdeskStarts) {
+    const family::Instalacion otra = OtraInstalacion("otra");
+    fs::copy_file(base, otra.baseDatos);
+    ASSERT_TRUE(ini::WritePrivateProfileString(ini::kOptions, "DBPath", "", otra.Configuracion().string()));
+
+    auto primero = Programa(TAXDESK_PATH, inst.WindowsFolder(), "taxdesk1");
+    ASSERT_TRUE(primero->Inicio());
+    ASSERT_TRUE(EsperaAbierta(*primero, base)) << "taxdesk did not open the database: " << Leer(registros / "taxdesk1.err");
+    ASSERT_EQ(inst.DatabasePath().filename(), otra.baseDatos.filename());
+
+    auto segundo = Programa(TAXDESK_PATH, otra.carpetaWindows, "taxdesk2", inst.SystemFolder());
+    ASSERT_TRUE(segundo->Inicio());
+    EXPECT_TRUE(EsperaAbierta(*segundo, otra.baseDatos.string()))
+        << "taxdesk did not open its database: " << Leer(registros / "taxdesk2.err");
+    EXPECT_TRUE(primero->Vive());
+}
+
+// Gives the installation to the account (none: it stays the test's).
+void DaInstalacion(const fs::path& raiz, const std::optional<testsupport::Cuenta>& cuenta) {
+    if (!cuenta) return;
+    ASSERT_EQ(::lchown(raiz.c_str(), cuenta->usuario, cuenta->grupo), 0);
+    for (const auto& e : fs::recursive_directory_iterator(raiz))
+        ASSERT_EQ(::lchown(e.path().c_str(), cuenta->usuario, cuenta->grupo), 0) << e.path();
+}
+
+// A database copied read-only (0444, as from read-only media) is refused for lack of the right to
+// write it; once its owner makes it writable again (0600), taxdesk opens it: nothing left by the
+// refused start shuts its owner out. Run as an account that is not root where the test may change
+// user (root may write any file), else as the test's own account.
+TEST_F(TaxdbupJuntoATaxdesk, ADatabaseMadeWritableAgainOpensForItsOwner) {
+    const std::optional<testsupport::Cuenta> cuenta = testsupport::CuentaLibre();
+    DaInstalacion(inst.Root(), cuenta);
+    ASSERT_EQ(::chmod(base.c_str(), 0444), 0);
+    {
+        auto primero = Programa(TAXDESK_PATH, inst.WindowsFolder(), "taxdesk1", {}, cuenta);
+        ASSERT_TRUE(primero->Inicio());
+        EXPECT_TRUE(EsperaFin(*primero)) << "taxdesk runs on a database it may not write";
+        EXPECT_NE(Leer(registros / "taxdesk1.err")
+                      .find("Error de Conección: No tiene permiso de escritura sobre la base de datos " + base + ".\n"),
+                  std::string::npos)
+            << Leer(registros / "taxdesk1.err");
+    }
+    ASSERT_EQ(::chmod(base.c_str(), 0600), 0);
+    auto segundo = Programa(TAXDESK_PATH, inst.WindowsFolder(), "taxdesk2", {}, cuenta);
+    ASSERT_TRUE(segundo->Inicio());
+    EXPECT_TRUE(EsperaAbierta(*segundo, base)) << "taxdesk did not open the database: " << Leer(registros / "taxdesk2.err");
+}
+
+// A database every account may read (0644): an account that may only read it places every lock it
+// can with what it may open (flock on the database and on every file beside it, read locks on
+// every byte of each) after a run of taxdesk; taxdesk still starts and opens the database. The
+// engine's own journal files are left alone: what an account does to those is the engine's
+// matter. Run as another account where the test may change user, else as the test's own account
+// with read-only descriptors, all that such an account could open.
+TEST_F(TaxdbupJuntoATaxdesk, AnAccountThatMayOnlyReadTheDatabaseCannotKeepTaxdeskOut) {
+    for (fs::path carpeta = inst.SystemFolder(); carpeta.string().size() >= inst.Root().string().size();
+         carpeta = carpeta.parent_path())
+        fs::permissions(carpeta, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                     fs::perms::others_read | fs::perms::others_exec);
+    ASSERT_EQ(::chmod(base.c_str(), 0644), 0);
+    {
+        auto primero = Programa(TAXDESK_PATH, inst.WindowsFolder(), "taxdesk1");
+        ASSERT_TRUE(primero->Inicio());
+        ASSERT_TRUE(EsperaAbierta(*primero, base)) << "taxdesk did not open the database: " << Leer(registros / "taxdesk1.err");
+    }
+
+    const std::optional<testsupport::Cuenta> cuenta = testsupport::CuentaLibre();
+    const fs::path carpeta = inst.DatabasePath().parent_path();
+    int listo[2];
+    ASSERT_EQ(::pipe(listo), 0);
+    const pid_t lector = ::fork();
+    ASSERT_GE(lector, 0);
+    if (lector == 0) {
+        char ok = '1';
+        if (cuenta && (::setgroups(1, &cuenta->grupo) != 0 || ::setgid(cuenta->grupo) != 0 ||
+                       ::setuid(cuenta->usuario) != 0))
+            ok = '0';
+        for (const auto& e : fs::directory_iterator(carpeta)) {
+            const std::string nombre = e.path().filename().string();
+            if (ok != '1' || nombre.ends_with("-wal") || nombre.ends_with("-shm") || !e.is_regular_file()) continue;
+            const int fd = ::open(e.path().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd < 0) continue;
+            ::flock(fd, LOCK_SH | LOCK_NB);
+            struct flock fl {};
+            fl.l_type = F_RDLCK;
+            fl.l_whence = SEEK_SET;
+            fl.l_len = 0;   // every byte, to the end of all offsets
+            ::fcntl(fd, F_OFD_SETLK, &fl);
+        }
+        (void)!::write(listo[1], &ok, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    struct Termina {
+        pid_t pid;
+        ~Termina() {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+    } termina{lector};
+    char ok = 0;
+    ASSERT_EQ(::read(listo[0], &ok, 1), 1);
+    ::close(listo[0]);
+    ::close(listo[1]);
+    ASSERT_EQ(ok, '1');
+
+    auto segundo = Programa(TAXDESK_PATH, inst.WindowsFolder(), "taxdesk2");
+    ASSERT_TRUE(segundo->Inicio());
+    EXPECT_TRUE(EsperaAbierta(*segundo, base)) << "taxdesk did not open the database: " << Leer(registros / "taxdesk2.err");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <poll.h>
+#include <pwd.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -26,6 +27,15 @@ struct Cuenta {
     uid_t usuario;
     gid_t grupo;
 };
+
+// An account no one uses (a user and a group of the same number, from `desde` on), for a program
+// the test runs as someone else; none when the test may not change user (it does not run as root).
+inline std::optional<Cuenta> CuentaLibre(uid_t desde = 23456) {
+    if (::geteuid() != 0) return std::nullopt;
+    for (uid_t id = desde; id < desde + 100; ++id)
+        if (!::getpwuid(id) && !::getgrgid(static_cast<gid_t>(id))) return Cuenta{id, static_cast<gid_t>(id)};
+    return std::nullopt;
+}
 
 // A program started with the environment of the test, some variables replaced, its error output
 // sent to a file; optionally in another folder than the test's, and as another account (the test
@@ -74,6 +84,7 @@ public:
     ~Proceso() { Termina(); }
 
     bool Inicio() const { return pid_ > 0; }
+    pid_t Pid() const { return pid_; }
     bool Vive() {
         if (pid_ <= 0) return false;
         int estado = 0;

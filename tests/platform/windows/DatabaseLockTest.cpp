@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
-#include <pwd.h>
 #include <grp.h>
 #include <sched.h>
 #include <signal.h>
@@ -24,6 +23,7 @@
 #include <optional>
 
 #include "support/Permisos.h"
+#include "support/Procesos.h"
 
 namespace {
 
@@ -201,15 +201,6 @@ TEST_F(DatabaseLockTest, AnotherPathToTheFileReachesTheSameLocks) {
     }
 }
 
-// An unused account (user and group) for a process the test runs as someone else; none when the
-// test may not change user.
-std::optional<std::pair<uid_t, gid_t>> CuentaAjena() {
-    if (::geteuid() != 0) return std::nullopt;
-    for (uid_t id = 23456; id < 23556; ++id)
-        if (!::getpwuid(id) && !::getgrgid(static_cast<gid_t>(id))) return std::make_pair(id, static_cast<gid_t>(id));
-    return std::nullopt;
-}
-
 // An account that may read the database but not write it cannot take its locks, and whatever
 // locks it places with what it may open (read locks on every byte of the database, flock on every
 // file beside it) neither read as a holder nor keep the owner from taking each lock. Run as
@@ -220,10 +211,10 @@ TEST_F(DatabaseLockTest, AnAccountThatMayOnlyReadTheDatabaseKeepsNoOneOut) {
                               fs::perms::others_read | fs::perms::others_exec);
     fs::permissions(base_, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                                fs::perms::others_read);
-    const auto cuenta = CuentaAjena();
+    const auto cuenta = testsupport::CuentaLibre();
     ASSERT_TRUE(EnOtroProceso([&] {
-        if (cuenta && (::setgroups(1, &cuenta->second) != 0 || ::setgid(cuenta->second) != 0 ||
-                       ::setuid(cuenta->first) != 0))
+        if (cuenta && (::setgroups(1, &cuenta->grupo) != 0 || ::setgid(cuenta->grupo) != 0 ||
+                       ::setuid(cuenta->usuario) != 0))
             return false;
         // As another account, the programs' own locks are not to be had.
         if (cuenta && (DatabaseLock::TakeProgram(base_, "taxdesk") || DatabaseLock::Take(base_, Mode::Shared)))
