@@ -1,5 +1,7 @@
 #include "reports/Marcado.h"
 
+#include "files/PrivateFiles.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "files/PrivateFiles.h"
 #include "vb/vb.h"
 
 namespace reports {
@@ -48,10 +51,15 @@ void PreparaCarpetaReportes(const std::string& carpeta) {
             throw ErrorArchivo(75, "No se pudo crear la carpeta de reportes " + carpeta + ": " + std::strerror(errno));
     }
     struct stat st {};
-    if (::stat(carpeta.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+    const files::PrivateFd dir(::open(carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!dir.IsOpen() || ::fstat(dir.Get(), &st) != 0 || !S_ISDIR(st.st_mode))
         throw ErrorArchivo(75, "No existe la carpeta de reportes " + carpeta);
-    // The reports hold a company's whole tax data: the folder is its owner's alone.
-    if (st.st_uid == ::geteuid() && (st.st_mode & 0777) != 0700) ::chmod(carpeta.c_str(), 0700);
+    // The reports hold a company's whole tax data: the folder is its owner's alone, or its owner's
+    // and the group's in an installation shared with a group.
+    if (st.st_uid == ::geteuid()) {
+        const mode_t modo = files::ModeFor(dir.Get(), carpeta, true);
+        if ((st.st_mode & 07777) != modo) ::fchmod(dir.Get(), modo);
+    }
 }
 
 std::string TagHojas(int total) { return "<!nHojas!>" + Numero(total < 1 ? 1 : total) + "<!/nHojas!>"; }
@@ -90,6 +98,8 @@ void EscritorReporte::AbreRuta(const fs::path& ruta) {
         if (errno == EEXIST) throw ErrorArchivo(58, "El archivo ya existe: " + ruta.string());
         throw ErrorArchivo(75, "No se pudo crear el archivo " + ruta.string() + ": " + std::strerror(errno));
     }
+    // The owner's alone, or also the group's in an installation shared with a group.
+    ::fchmod(fd, files::ModeFor(fd, ruta, false));
     archivo_ = ::fdopen(fd, "wb");
     if (!archivo_) {
         ::close(fd);

@@ -35,7 +35,8 @@ bool NombreReporteValido(std::string_view nombre);
 // The path of a report in the report folder; ErrorArchivo 52 when the name is not a report name,
 // checked before any path is built.
 std::filesystem::path RutaReporte(const std::string& carpeta, const std::string& nombre);
-// Makes sure the report folder exists, readable and writable by its owner only (0700).
+// Makes sure the report folder exists, readable and writable by its owner only (0700), or by its
+// owner and the group in an installation shared with a group (files::ModeFor).
 void PreparaCarpetaReportes(const std::string& carpeta);
 
 // The tag lines of the declaration report.
@@ -59,7 +60,8 @@ inline std::string LineaPos(int x, int y, std::string_view texto, const char* ne
 std::string LineaCuadro(int x1, int y1, int x2, int y2, int hoja);
 
 // Writes one report file. Created new (never over an existing file), readable by its owner only
-// (0600). Writing failures raise ErrorArchivo.
+// (0600), or by its owner and the group in an installation shared with a group (files::ModeFor).
+// Writing failures raise ErrorArchivo.
 class EscritorReporte {
 public:
     EscritorReporte() = default;

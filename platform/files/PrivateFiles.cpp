@@ -55,7 +55,15 @@ mode_t groupBits(int fd, const fs::path& path, bool folder) {
 
 // Sets the mode of a file the routines here made: 0600, and the group's bits of a shared
 // installation. fchmod's result.
-int setFileMode(int fd, const fs::path& path) { return ::fchmod(fd, kFileMode | groupBits(fd, path, false)); }
+int setFileMode(int fd, const fs::path& path) { return ::fchmod(fd, ModeFor(fd, path, false)); }
+
+}  // namespace
+
+mode_t ModeFor(int fd, const fs::path& path, bool folder) {
+    return (folder ? kFolderMode : kFileMode) | groupBits(fd, path, folder);
+}
+
+namespace {
 
 void syncFolder(const fs::path& dir) {
     const int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -165,7 +173,7 @@ bool MakePrivateFolders(const fs::path& dir) {
         // mkdir's mode passes through the umask; the folder is made exactly 0700 (with the group's
         // bits inside a shared installation).
         const PrivateFd folder(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        if (folder.IsOpen()) ::fchmod(folder.Get(), kFolderMode | groupBits(folder.Get(), dir, true));
+        if (folder.IsOpen()) ::fchmod(folder.Get(), ModeFor(folder.Get(), dir, true));
         else ::chmod(dir.c_str(), kFolderMode);
         return true;
     }
@@ -257,7 +265,7 @@ PrivateFd OpenPrivateAppend(const fs::path& path) {
     struct stat st {};
     if (::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return PrivateFd();
     if (st.st_uid == ::geteuid()) {
-        const mode_t mode = kFileMode | groupBits(fd.Get(), path, false);
+        const mode_t mode = ModeFor(fd.Get(), path, false);
         if ((st.st_mode & 07777) != mode) ::fchmod(fd.Get(), mode);
     }
     return fd;

@@ -13,6 +13,8 @@
 //   files::PrivateDraft draft(pdfPath);                         // filled, then renamed
 //   files::ReservedName name(pdfPath);                          // a new name, held for a draft
 //   files::PrivateTempFolder run("taxdesk-pagos");              // $TMPDIR/taxdesk-pagos-XXXXXX
+#include <sys/types.h>
+
 #include <filesystem>
 #include <functional>
 #include <string_view>
@@ -151,6 +153,11 @@ void MakePrivate(const std::filesystem::path& path, bool keepGroup = false);
 // group's search bit, and keeps its set-group-ID bit); otherwise, and anywhere else, files stay
 // 0600 and folders 0700. True when the installation is shared.
 bool ShareInstallation(const std::filesystem::path& folder, const std::filesystem::path& database);
+
+// The mode the routines here give a file (or, with `folder`, a folder) made at `path` and open on
+// `fd`: 0600 (0700), with the group's bits inside a shared installation, where the file is given
+// to the database's group when it can be. For files and folders made elsewhere in the programs.
+mode_t ModeFor(int fd, const std::filesystem::path& path, bool folder);
 
 // A folder made fresh for one run in the system's temporary location (TMPDIR, else /tmp), mode
 // 0700 under an unpredictable name ("<prefix>-XXXXXX"), and removed with everything it holds when

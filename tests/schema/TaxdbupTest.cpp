@@ -251,6 +251,45 @@ TEST_F(TaxdbupTest, TheDatabaseItsJournalTheLogAndTheSystemFolderAreLeftToTheirO
     EXPECT_EQ(testsupport::ModeOf(inst.system), 0700);
 }
 
+// An installation whose database file the group may write is shared with the group on purpose
+// (two users of one group: folders 2770, files 0660): taxdbup takes away only what others may do,
+// and its log takes the group's bits too, so that the group's other user still reaches every file.
+// Any other installation is made its owner's alone, as one made fresh is.
+TEST_F(TaxdbupTest, AnInstallationSharedWithAGroupLosesOnlyWhatOthersMayDo) {
+    inst.Preinstall();   // the run stops at the submission list: what comes before is not the subject
+    testsupport::ScopedUmask umask(022);
+    struct Caso {
+        mode_t base, carpeta;                   // the database's (and its journal files') and the system folder's
+        mode_t baseDespues, carpetaDespues, log;
+    };
+    const Caso casos[] = {
+        {0660, 02770, 0660, 02770, 0660},   // shared by a group
+        {0664, 02775, 0660, 02770, 0660},   // and open to others as well
+        {0666, 0777, 0660, 0770, 0660},
+        {0620, 0730, 0620, 0730, 0620},     // the group may write, not read: kept as it is
+        {0640, 0750, 0600, 0700, 0600},     // the group may only read: not shared
+        {0644, 0755, 0600, 0700, 0600},     // as a umask of 022 leaves it
+        {0600, 0700, 0600, 0700, 0600},     // as the system makes it
+    };
+    jet::Database other = inst.Open();   // a second program keeps the journal files
+    other.Execute("UPDATE PARAM SET Numero = Numero WHERE 1 = 0");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.base) + " " + std::to_string(c.carpeta));
+        for (const char* suffix : {"", "-wal", "-shm"}) ASSERT_EQ(::chmod((inst.database + suffix).c_str(), c.base), 0);
+        ASSERT_EQ(::chmod(inst.system.c_str(), c.carpeta), 0);
+        std::filesystem::remove(inst.system / schema::kLogFile);
+        inst.WriteSubmissionList("0941|CAB|HCAB\r\n");   // a run that stops writes the log
+        EXPECT_EQ(schema::RunTaxdbup(), 1);
+        boxes.Clear();
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            SCOPED_TRACE(suffix);
+            EXPECT_EQ(testsupport::ModeOf(inst.database + suffix), static_cast<int>(c.baseDespues));
+        }
+        EXPECT_EQ(testsupport::ModeOf(inst.system), static_cast<int>(c.carpetaDespues));
+        EXPECT_EQ(testsupport::ModeOf(inst.system / schema::kLogFile), static_cast<int>(c.log));
+    }
+}
+
 TEST_F(TaxdbupTest, AFailedStatementIsLoggedWithoutAMessageAndEndsWithFailure) {
     {
         jet::Database db = inst.Open();

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "Fixtura.h"
+#include "support/Permisos.h"
 #include "ini/Profile.h"
 #include "windows/InstanceLock.h"
 
@@ -81,6 +82,32 @@ TEST_F(Arranque, WholeRunMakesTheSummaryItsCopyTheTextFileAndItsCopyInTmp) {
     EXPECT_EQ(FilasSpool(), 2);
     EXPECT_TRUE(fs::exists(Rpt() / "00000002.PRN"));
     EXPECT_NE(Contenido(Tmp() / "0941200712100000007.TXT").find("PERIODO        : 12/2007\r\n"), std::string::npos);
+}
+
+// In an installation shared with a group (its database file the group may write: folders 2770,
+// files 0660), the summary's files, their copy and the trace take the database's group bits, so
+// that the group's other user reads what the first one made; in any other installation they are
+// the owner's alone.
+TEST_F(Arranque, TheFilesOfARunInAnInstallationSharedWithAGroupTakeItsGroupBits) {
+    struct Caso {
+        mode_t base, carpeta;   // the database file's and the system folder's modes
+        mode_t archivos;        // the mode of every file the run makes
+    };
+    const Caso casos[] = {{0660, 02770, 0660}, {0640, 0750, 0600}, {0600, 0700, 0600}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.base);
+        ASSERT_EQ(::chmod(inst.DatabasePath().c_str(), c.base), 0);
+        ASSERT_EQ(::chmod(inst.SystemFolder().c_str(), c.carpeta), 0);
+        programa = std::make_unique<sendrep::Main000>([this] { return ahora; });
+        EXPECT_EQ(Corre(Linea()), sendrep::kSalidaBien);
+        std::vector<fs::path> hechos{Tmp() / (kBase + ".TXT"), inst.SystemFolder() / "Trace.txt"};
+        for (const std::string& f : Archivos(Rpt())) hechos.push_back(Rpt() / f);
+        ASSERT_EQ(hechos.size(), 5u);
+        for (const fs::path& f : hechos) {
+            EXPECT_EQ(testsupport::ModeOf(f), static_cast<int>(c.archivos)) << f;
+            fs::remove(f);
+        }
+    }
 }
 
 TEST_F(Arranque, MissingSysUserLeavesTheUserEmpty) {

@@ -6,6 +6,8 @@
 #include <filesystem>
 
 #include "Entorno.h"
+#include "common/ArchivoTexto.h"
+#include "support/Permisos.h"
 #include "ini/Profile.h"
 #include "core/Configuracion.h"
 #include "ui/MsgBox.h"
@@ -17,6 +19,62 @@ namespace fs = std::filesystem;
 
 void Escribe(std::string_view key, std::string_view value) {
     ASSERT_TRUE(ini::WritePrivateProfileString(ini::kOptions, key, value));
+}
+
+// A relative DBPath names a file in the system folder, whatever the folder the program started
+// in: the start-up checks (RutaBaseConfigurada, before the system folder becomes the current one)
+// and the load find the same file.
+TEST_F(Configuracion, ARelativeDatabasePathIsTakenFromTheSystemFolder) {
+    const std::string sys = inst->SysPath();
+    struct Caso {
+        const char* dbPath;
+        const char* dbName;
+        std::string esperada;
+    };
+    const Caso casos[] = {
+        {"", "vxq.db", sys + "vxq.db"},
+        {"./", "vxq.db", sys + "./vxq.db"},
+        {" RPT/../", "vxq.db", sys + "RPT/../vxq.db"},
+        {sys.c_str(), "vxq.db", sys + "vxq.db"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.dbPath);
+        Escribe("DBPath", c.dbPath);
+        Escribe("DBName", c.dbName);
+        core::Prog().Reiniciar();
+        fs::current_path("/");
+        EXPECT_EQ(core::RutaBaseConfigurada(), c.esperada);
+        ASSERT_TRUE(core::LeerConfiguracion());
+        EXPECT_EQ(core::Prog().gsRutaBase, c.esperada);
+        EXPECT_TRUE(core::AbrirBaseDatos());
+    }
+}
+
+// Files taxdesk makes in its system folder (here a listing in the report folder) take the group's
+// bits of the database when the group may write it (an installation its owner shares with a group
+// on purpose); otherwise, and outside the installation, they are the owner's alone.
+TEST_F(Configuracion, FilesMadeInAnInstallationSharedWithAGroupTakeItsGroupBits) {
+    testsupport::ScopedUmask umask(022);
+    struct Caso {
+        mode_t base;       // the database file's mode
+        mode_t archivo;    // the mode of a file made in the report folder
+    };
+    const Caso casos[] = {{0660, 0660}, {0620, 0620}, {0640, 0600}, {0644, 0600}, {0600, 0600}};
+    const fs::path fuera = inst->Root() / "fuera";
+    fs::create_directory(fuera);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.base);
+        core::Prog().Reiniciar();
+        ASSERT_EQ(::chmod(inst->DatabasePath().c_str(), c.base), 0);
+        ASSERT_TRUE(core::LeerConfiguracion());
+        const fs::path listado = fs::path(core::Prog().gsRutaRpt) / "Listado.txt";
+        fs::remove(listado);
+        ASSERT_TRUE(common::EscribeArchivoTexto(listado, {"uno"}));
+        EXPECT_EQ(testsupport::ModeOf(listado), static_cast<int>(c.archivo));
+        ASSERT_TRUE(common::EscribeArchivoTexto(fuera / "Listado.txt", {"uno"}));
+        EXPECT_EQ(testsupport::ModeOf(fuera / "Listado.txt"), 0600);
+    }
+    ASSERT_EQ(::chmod(inst->DatabasePath().c_str(), 0600), 0);
 }
 
 TEST_F(Configuracion, LeerConfiguracionFormsThePathsFromTrimmedValues) {
