@@ -25,6 +25,7 @@ struct DatabaseLock::File {
     int refs = 0;                // lock objects of the file
     int shared = 0;              // shared uses held in this process
     off_t name = -1;             // the first byte of their name, while shared > 0
+    std::string nameText;        // that name: the real path they were taken by
     off_t slot = -1;             // the byte that marks them; -1 when read locks kept it from being placed
     bool exclusive = false;      // the exclusive use is held in this process
     bool alonePlaced = false;    // and its byte is placed
@@ -92,10 +93,11 @@ bool otherNameInUse(int fd, off_t name) {
            heldInRange(fd, end, kUsersStart + kUsersLength - end);
 }
 
-// The name the engine keeps its journal files by: the real path, links followed.
+// The name the engine keeps its journal files by: the real path, links followed (of the folders
+// only, once the file is gone).
 std::string realName(const std::string& database) {
     std::error_code ec;
-    std::filesystem::path real = std::filesystem::canonical(database, ec);
+    std::filesystem::path real = std::filesystem::weakly_canonical(database, ec);
     if (ec) real = std::filesystem::absolute(database, ec);
     return real.string();
 }
@@ -154,7 +156,8 @@ void release(File* file) {
     r.files.remove_if([&](const File& f) { return &f == file; });
 }
 
-DatabaseLock::Refusal takeShared(File& f, off_t name) {
+DatabaseLock::Refusal takeShared(File& f, const std::string& nameText) {
+    const off_t name = DatabaseLock::NameByte(nameText);
     using Refusal = DatabaseLock::Refusal;
     if (f.exclusive) return Refusal::Busy;
     if (f.shared > 0) {
@@ -177,6 +180,7 @@ DatabaseLock::Refusal takeShared(File& f, off_t name) {
     }
     f.shared = 1;
     f.name = name;
+    f.nameText = nameText;
     f.slot = slot;
     return Refusal::None;
 }
@@ -219,7 +223,7 @@ off_t DatabaseLock::NameByte(const std::string& name) {
 
 std::unique_ptr<DatabaseLock> DatabaseLock::Take(const std::string& database, Mode mode,
                                                  std::chrono::milliseconds wait, Refusal* why) {
-    const off_t name = NameByte(realName(database));
+    const std::string name = realName(database);
     const auto until = std::chrono::steady_clock::now() + wait;
     for (;;) {
         Refusal refusal = Refusal::None;
@@ -262,8 +266,11 @@ std::unique_ptr<DatabaseLock> DatabaseLock::TakeProgram(const std::string& datab
 }
 
 bool DatabaseLock::Of(const std::string& database) const {
+    std::lock_guard<std::mutex> guard(registry().mutex);
     struct stat st {};
-    return ::stat(database.c_str(), &st) == 0 && st.st_dev == file_->dev && st.st_ino == file_->ino;
+    if (::stat(database.c_str(), &st) == 0) return st.st_dev == file_->dev && st.st_ino == file_->ino;
+    // No file by that name now (renamed since): the file this process opened by it.
+    return file_->shared > 0 && file_->nameText == realName(database);
 }
 
 DatabaseLock::~DatabaseLock() {
@@ -275,6 +282,7 @@ DatabaseLock::~DatabaseLock() {
             if (f.slot >= 0) setLock(f.fd, F_UNLCK, f.slot);
             f.slot = -1;
             f.name = -1;
+            f.nameText.clear();
         }
         break;
     case Kind::Exclusive:

@@ -84,7 +84,7 @@ public:
     static std::unique_ptr<DatabaseLock> TakeProgram(const std::string& database, const std::string& program,
                                                      Refusal* why = nullptr);
 
-    // True when this is a lock of the file that `database` names now (whatever its path).
+    // True when this is a lock of the file `database` names (any path), or named for this process.
     bool Of(const std::string& database) const;
 
     // The first byte of the lock of `program` and the first byte of the shared uses by `name`
