@@ -30,6 +30,7 @@
 #include "Instalacion.h"
 #include "TempInstallation.h"
 #include "support/Filas.h"
+#include "support/Permisos.h"
 #include "support/Procesos.h"
 #include "ini/Profile.h"
 #include "windows/DatabaseLock.h"
@@ -472,6 +473,36 @@ TEST_F(TaxdbupJuntoATaxdesk, AnAccountThatMayOnlyReadTheDatabaseCannotKeepTaxdes
     auto segundo = Programa(TAXDESK_PATH, inst.WindowsFolder(), "taxdesk2");
     ASSERT_TRUE(segundo->Inicio());
     EXPECT_TRUE(EsperaAbierta(*segundo, base)) << "taxdesk did not open the database: " << Leer(registros / "taxdesk2.err");
+}
+
+}  // namespace
+
+namespace {
+
+// Two users of one group share an installation on purpose (folders 2770, files 0660, all of the
+// group). The owner's taxdbup (an upgrade) leaves the group's bits, so the second user's taxdbup
+// still reaches the system folder and the database, and does its work.
+TEST_F(TaxdbupJuntoATaxdesk, TwoUsersOfOneGroupBothRunTaxdbup) {
+    const std::optional<testsupport::Cuenta> duena = testsupport::CuentaLibre();
+    if (!duena) GTEST_SKIP() << "the test may not change user here";
+    const std::optional<testsupport::Cuenta> otra = testsupport::CuentaLibre(duena->usuario + 1);
+    ASSERT_TRUE(otra);
+    const testsupport::Cuenta segunda{otra->usuario, duena->grupo};
+    auto comparte = [&](const fs::path& p) {
+        ASSERT_EQ(::lchown(p.c_str(), duena->usuario, duena->grupo), 0) << p;
+        ASSERT_EQ(::chmod(p.c_str(), fs::is_directory(p) ? 02770 : 0660), 0) << p;
+    };
+    comparte(inst.Root());
+    for (const auto& e : fs::recursive_directory_iterator(inst.Root())) comparte(e.path());
+
+    for (const auto& [sesion, cuenta] : {std::pair{"duena", *duena}, std::pair{"segunda", segunda}}) {
+        SCOPED_TRACE(sesion);
+        auto taxdbup = Programa(TAXDBUP_PATH, inst.WindowsFolder(), sesion, {}, cuenta);
+        ASSERT_TRUE(taxdbup->Inicio());
+        EXPECT_EQ(taxdbup->Espera(), 0) << Leer(registros / (std::string(sesion) + ".err"));
+        EXPECT_EQ(testsupport::ModeOf(base), 0660);
+        EXPECT_EQ(testsupport::ModeOf(inst.SystemFolder()), 02770);
+    }
 }
 
 }  // namespace
