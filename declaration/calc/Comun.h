@@ -10,7 +10,9 @@ namespace calc::detalle {
 
 inline std::int64_t Abs(std::int64_t v) { return v < 0 ? -v : v; }
 
-// The amount of a text as a whole number (the box-amount rule).
+// The amount of a text as a whole number (the box-amount rule). An amount beyond the range of the
+// amounts raises the database layer's overflow (jet::Error 3349), which ends the cascade as a
+// failed read does: it is never wrapped.
 std::int64_t Importe(std::string_view texto);
 
 // The steps of the cascade's dispatch table.

@@ -21,7 +21,13 @@ using namespace detalle;
 
 namespace detalle {
 
-std::int64_t Importe(std::string_view texto) { return std::llround(vb::BoxAmount(texto)); }
+std::int64_t Importe(std::string_view texto) {
+    try {
+        return std::llround(vb::BoxAmount(texto));
+    } catch (const std::overflow_error&) {
+        throw jet::AmountOverflow("El importe " + vb::Trim(texto) + " está fuera de rango.");
+    }
+}
 
 std::int64_t DivideRedondeo(std::int64_t num, std::int64_t den) {
     const std::int64_t q = num / den, r = num % den;
@@ -262,19 +268,23 @@ void MotorCalculo::TxtValor_Change(int n) {
         corre();
         return;
     }
-    // The outermost run: a failing database read ends the cascade with its message instead of
-    // leaving the window's event handler; during a save it reaches the save.
+    // The outermost run: a failing database read, or an amount beyond the range, ends the cascade
+    // with its message instead of leaving the window's event handler; during a save it reaches the
+    // save. While a declaration loads, the one failure that several of its boxes meet is shown once.
+    if (!m_.bCargando) fallaCarga_.clear();
     try {
         corre();
     } catch (const jet::Error& e) {
         if (propaga_ > 0) throw;
+        if (m_.bCargando && e.Description() == fallaCarga_) return;
+        if (m_.bCargando) fallaCarga_ = e.Description();
         ui::MsgBox(e.Description(), ui::vbCritical, m_.Caption);
     }
 }
 
-double MotorCalculo::NumCasilla(int n) const { return vb::BoxAmount(m_.TxtValor(n).Texto()); }
+double MotorCalculo::NumCasilla(int n) const { return m_.ImporteCasilla(n); }
 
-std::int64_t MotorCalculo::N(int n) const { return Importe(m_.TxtValor(n).Texto()); }
+std::int64_t MotorCalculo::N(int n) const { return std::llround(m_.ImporteCasilla(n)); }
 
 const std::string& MotorCalculo::T(int n) const { return m_.TxtValor(n).Texto(); }
 
@@ -366,7 +376,13 @@ void MotorCalculo::Regla303() { Escribe(303, Formato(Abs(N(303)), kDeductivo)); 
 void MotorCalculo::ReglaPestanaBalance() { m_.Tab("SSTab3").SetTabVisible(3, Si("OptActEco")); }
 
 void MotorCalculo::ReglaControlPago() {
-    const std::string t = SaldoDeudaTrib();
+    std::string t;
+    try {
+        t = SaldoDeudaTrib();
+    } catch (const jet::Error&) {
+        m_.FormaDePagoVXQ1.SetImporte("");   // no amount to pay rather than one of stale boxes
+        throw;
+    }
     if (!t.empty() && Importe(t) == 0) m_.FormaDePagoVXQ1.SetFormapago("E");
     m_.FormaDePagoVXQ1.SetImporte(t);
 }

@@ -44,8 +44,8 @@ public:
     MotorCalculo& operator=(const MotorCalculo&) = delete;
 
     // ---- the cascade ---------------------------------------------------------------------------
-    // The change handler of every box (n: the box whose text changed). A database failure ends
-    // the cascade: the outermost run shows it (critical icon, the form's caption), unless a
+    // The change handler of every box (n: the box whose text changed). A database failure, or an
+    // amount beyond the range of the amounts (the layer's overflow 3349), ends the cascade: the outermost run shows it (critical icon, the form's caption), unless a
     // PropagaFallas lives, in which case it leaves the run as the jet::Error it is.
     void TxtValor_Change(int n);
 
@@ -70,7 +70,8 @@ public:
     };
 
     // The amount of box n: thousands separators ignored, parentheses negative, rounded half away
-    // from zero to a whole number, empty 0.
+    // from zero to a whole number, empty 0; beyond the range of the amounts, jet::Error 3349 naming
+    // the box (DeclaracionModelo::ImporteCasilla).
     double NumCasilla(int n) const;
 
     // ---- income tax, rate and coefficient --------------------------------------------------------
@@ -195,6 +196,7 @@ private:
     Contadores cuenta_;
     int profundidad_ = 0;
     int propaga_ = 0;   // PropagaFallas alive
+    std::string fallaCarga_;   // the failure shown during the load under way, not shown again
 };
 
 }  // namespace calc

@@ -5,6 +5,7 @@
 
 #include "common/Casillas.h"
 #include "core/EstadoPrograma.h"
+#include "jet/Jet.h"
 #include "vb/vb.h"
 
 namespace model {
@@ -395,6 +396,14 @@ CampoTexto& DeclaracionModelo::TxtValor(int n) {
 }
 
 const CampoTexto& DeclaracionModelo::TxtValor(int n) const { return const_cast<DeclaracionModelo&>(*this).TxtValor(n); }
+
+double DeclaracionModelo::ImporteCasilla(int n) const {
+    try {
+        return vb::BoxAmount(TxtValor(n).Texto());
+    } catch (const std::overflow_error&) {
+        throw jet::AmountOverflow("El importe de la casilla " + std::to_string(n) + " está fuera de rango.");
+    }
+}
 
 void DeclaracionModelo::Habcasilla(int n) {
     CampoTexto& c = TxtValor(n);

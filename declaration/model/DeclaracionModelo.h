@@ -238,6 +238,11 @@ public:
     // The box n (std::out_of_range for a number without an entry field).
     CampoTexto& TxtValor(int n);
     const CampoTexto& TxtValor(int n) const;
+    // The amount of box n (NumCasilla): thousands separators ignored, parentheses negative, rounded
+    // half away from zero to a whole number, empty 0. Every calculation, rule and save step reads a
+    // box's amount here. An amount beyond the range of the amounts (as a stored row may hold) raises
+    // the database layer's overflow, jet::Error 3349 naming the box, never a wrapped amount.
+    double ImporteCasilla(int n) const;
     // The change handler of every box (TxtValor_Change), with the box number.
     std::function<void(int casilla)> OnCambioCasilla;
 

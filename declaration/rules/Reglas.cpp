@@ -38,7 +38,7 @@ struct Ctx {
     bool vacia(int n) const { return t(n).empty(); }                  // empty
     bool blanca(int n) const { return vb::Trim(t(n)).empty(); }        // blank
     bool hab(int n) const { return m.TxtValor(n).Enabled(); }
-    double v(int n) const { return vb::BoxAmount(t(n)); }             // amount
+    double v(int n) const { return m.ImporteCasilla(n); }             // amount
     double p(int n) const { return vb::Val(t(n)); }                   // leading number
     bool sel(std::string_view g, int i) const { return m.Opcion(g).Valor(i); }
     bool sinResp(std::string_view g) const { return m.Opcion(g).Seleccion() < 0; }

@@ -17,7 +17,7 @@ void CmdValidar_Click(model::DeclaracionModelo& m, jet::Database& db, const Mues
 
     // The amount to pay against the balance of the income-tax debt.
     if (rectifica.Valor(0) || (m.Check("ChkRenta").Valor() == 1 && rectifica.Valor(1))) {
-        if (vb::BoxAmount(m.TxtValor(180).Texto()) < vb::BoxAmount(m.TxtValor(146).Texto())) {
+        if (m.ImporteCasilla(180) < m.ImporteCasilla(146)) {
             ui::SetScreenMousePointer(0);
             mensaje(kImporteMenor, ui::vbInformation);
         }

@@ -43,9 +43,6 @@ bool FilaDeclaracion(jet::Recordset& rs, const common::ClaveDeclaracion& clave) 
     return true;
 }
 
-// The amount of a box text as the closing notices compare it.
-double Importe(const std::string& texto) { return vb::Val(vb::FormatText(texto, "###########0")); }
-
 // The state of the form that the save may change before it fails: put back on a failure.
 struct Foto {
     std::map<int, std::string> casillas;
@@ -653,10 +650,10 @@ void Grabacion::Detalles() {
 
 void Grabacion::Avisos() {
     const std::string op = "La KOVRA emitirá una Orden de Pago.";
-    if (CondicionRenta() && Importe(m_.TxtValor(180).Texto()) < Importe(m_.TxtValor(146).Texto()))
+    if (CondicionRenta() && m_.ImporteCasilla(180) < m_.ImporteCasilla(146))
         ui::MsgBox("El importe a pagar de Renta 3ra es menor que el saldo definitivo a pagar." + op, ui::vbInformation,
                    m_.Caption);
-    if (CondicionItf() && Importe(m_.TxtValor(181).Texto()) < Importe(m_.TxtValor(165).Texto()))
+    if (CondicionItf() && m_.ImporteCasilla(181) < m_.ImporteCasilla(165))
         ui::MsgBox("El importe a pagar de ITF es menor que el saldo definitivo a pagar." + op, ui::vbInformation,
                    m_.Caption);
     m_.AlgunCambio = false;

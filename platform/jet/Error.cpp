@@ -8,6 +8,10 @@ namespace jet {
 Error::Error(int number, const std::string& description)
     : std::runtime_error(description), number_(number) {}
 
+Error AmountOverflow(std::string_view which) {
+    return Error(errOverflow, detail::Describe(errOverflow) + " " + std::string(which));
+}
+
 namespace detail {
 
 std::string Describe(int number, std::string_view arg) {

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -60,14 +61,20 @@ void BindVariant(sqlite3* db, sqlite3_stmt* st, int index, const vb::Variant& v)
 enum class ReadKind : std::uint8_t { Plain, Date, Currency, Boolean };
 ReadKind ReadKindOf(const char* declType);
 // A value of a result row as its column's kind reads it. Inline: record sets read every value of
-// their rows through it.
+// their rows through it. A stored amount beyond the Currency range, whole or real, raises
+// std::overflow_error (the record set's 3349), never a wrapped value.
 inline vb::Variant ReadValue(sqlite3_value* v, ReadKind kind) {
     switch (sqlite3_value_type(v)) {
     case SQLITE_NULL: return vb::Variant(vb::Null{});
     case SQLITE_INTEGER: {
         const auto i = sqlite3_value_int64(v);
         if (kind == ReadKind::Boolean) return vb::Variant(i != 0);
-        if (kind == ReadKind::Currency) return vb::Variant(vb::Currency::fromScaled(i * 10000));
+        if (kind == ReadKind::Currency) {
+            // A whole number beyond the Currency range is the overflow a real of that size raises.
+            std::int64_t scaled = 0;
+            if (__builtin_mul_overflow(i, std::int64_t{10000}, &scaled)) throw std::overflow_error("Currency overflow");
+            return vb::Variant(vb::Currency::fromScaled(scaled));
+        }
         return vb::Variant(static_cast<long long>(i));
     }
     case SQLITE_FLOAT: {

@@ -96,6 +96,11 @@ enum ErrorNumber : int {
     errReserved = 3000,              // an engine failure that has no message of its own
 };
 
+// The layer's overflow (3349) of an amount that does not fit, read from a text a row stored: its
+// description, "Desbordamiento del campo numérico.", followed by `which` (a sentence naming the
+// amount, "El importe de la casilla 180 está fuera de rango.").
+Error AmountOverflow(std::string_view which);
+
 // ---- option and type values ------------------------------------------------------------------
 enum class OpenMode { Shared, Exclusive };
 

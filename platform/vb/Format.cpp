@@ -402,7 +402,9 @@ std::string FormatText(std::string_view text, std::string_view format) {
 
 double BoxAmount(std::string_view text) {
     if (text.find_first_not_of(' ') == std::string_view::npos) return 0;
-    return Val(FormatText(text, "##############0"));
+    const double amount = Val(FormatText(text, "##############0"));
+    if (!(std::fabs(amount) <= static_cast<double>(Currency::kLargestWhole))) throw std::overflow_error("Amount overflow");
+    return amount;
 }
 
 namespace {

@@ -28,6 +28,9 @@ struct Date {
 // +-922,337,203,685,477.5807. Leaving the range throws std::overflow_error.
 class Currency {
 public:
+    // The largest whole amount in the range: every amount the system reads is within +- this.
+    static constexpr std::int64_t kLargestWhole = 922337203685477;
+
     constexpr Currency() = default;
     static constexpr Currency fromScaled(std::int64_t scaled) { Currency c; c.scaled_ = scaled; return c; }
     static Currency fromDouble(double value);   // rounded half away from zero to four decimals

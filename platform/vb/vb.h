@@ -52,7 +52,8 @@ std::string Str(double value);
 std::string CStr(double value);
 
 // The box amount of a text: empty or blank reads 0; otherwise the text formatted with
-// "##############0" and read by Val. A signed whole number.
+// "##############0" and read by Val. A signed whole number. An amount beyond the range of the
+// amounts (Currency::kLargestWhole either way) throws std::overflow_error: it is never wrapped.
 double BoxAmount(std::string_view text);
 
 // ---- number formats ------------------------------------------------------------------------

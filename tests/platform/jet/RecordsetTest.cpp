@@ -264,4 +264,39 @@ TEST_F(RecordsetTest, ValueThatFailsToConvertLeavesNoRowsAndReadsAgainFromTheSta
     EXPECT_EQ(rs.RecordCount(), 5);
 }
 
+// An amount read as Currency that does not fit is the layer's overflow (3349, "Desbordamiento del
+// campo numérico."), whether it comes as a real (a stored row) or as a whole number (the arm of a
+// compound query after a Currency column's), never a wrapped amount; the largest amounts that fit
+// read exactly.
+TEST_F(RecordsetTest, AnAmountBeyondTheCurrencyRangeIsAnOverflowRealOrWhole) {
+    db.Execute("CREATE TABLE CUR ([k] Long, [c] Currency)");
+    db.Execute("INSERT INTO CUR VALUES (1, 1)");
+    const auto lee = [&](const std::string& sql) {
+        auto rs = db.OpenRecordset(sql, jet::dbOpenSnapshot);
+        rs.MoveLast();
+        return rs["c"];
+    };
+    const auto compuesta = [](const char* amount) {
+        return std::string("SELECT k, c FROM CUR UNION ALL SELECT 2, ") + amount;
+    };
+    for (const char* amount : {"100000000000000000", "922337203685478", "-922337203685478", "9223372036854775807"}) {
+        SCOPED_TRACE(amount);
+        try {
+            (void)lee(compuesta(amount));
+            ADD_FAILURE() << "read without an error";
+        } catch (const jet::Error& e) {
+            EXPECT_EQ(e.Number(), jet::errOverflow);
+            EXPECT_EQ(e.Description(), "Desbordamiento del campo numérico.");
+        }
+    }
+    for (const char* amount : {"1E+17", "922337203685478", "99999999999999999999", "1E+300"}) {
+        SCOPED_TRACE(amount);
+        db.Execute(std::string("UPDATE CUR SET c = ") + amount);
+        EXPECT_EQ(ErrorOf([&] { (void)lee("SELECT c FROM CUR"); }), jet::errOverflow);
+    }
+    db.Execute("UPDATE CUR SET c = 1");
+    EXPECT_EQ(lee(compuesta("922337203685477")), Variant(vb::Currency::fromScaled(INT64_C(9223372036854770000))));
+    EXPECT_EQ(lee(compuesta("-922337203685477")), Variant(vb::Currency::fromScaled(INT64_C(-9223372036854770000))));
+}
+
 }  // namespace
