@@ -244,6 +244,8 @@ bool ImprimeReporte(ImpRep& r, PaginasDeclaracion& p) {
             if (CuentaMineria(r) > 0) p.ImprimeAnexoMineria(r);
         }
         return true;
+    } catch (const ErrorArchivo&) {
+        throw;   // the report file itself failed: the job shows it once, naming the file
     } catch (...) {
         const Falla f = FallaActual();
         const std::string texto = (f.numero == 482 || f.numero == 484) ? "Error - " + f.descripcion : f.descripcion;

@@ -149,7 +149,8 @@ int CasillaGuardada(int casilla);
 void CargaValoresDeclaracion(ImpRep& r);
 // Writes the pages in their fixed order and the annexes; false after a failure, which it has
 // shown ("Error - " and the description for printer failures 482 and 484, else the description;
-// critical icon, no title of its own).
+// critical icon, no title of its own). A failure of the report file itself (ErrorArchivo: a full
+// disk, say) is raised instead, for the job to show once.
 bool ImprimeReporte(ImpRep& r, PaginasDeclaracion& paginas);
 // Opens the file, writes the font tag, counts, runs the driver, writes the closing tags and
 // closes the file. False when the driver failed; failures of the file or the count are raised.
@@ -161,8 +162,10 @@ struct ResultadoReporte {
     std::string norden;          // order number printed (sent declarations)
 };
 // The entry: writes the report file of the declaration with the printed pages (or the given
-// ones), with the hourglass. Every failure is shown (title "Impresión" for the job and the count)
-// and the partial file is removed; the result then says it was not written.
+// ones), with the hourglass. Every failure is shown once (title "Impresión" for the job, the count
+// and the file, whose message names the file and the cause) and the partial file is removed; the
+// result then says it was not written, and the caller removes the report's registry row
+// (QuitaRegistro).
 ResultadoReporte ImprimeDeclaracion(jet::Database& db, const DeclaracionReporte& declaracion,
                                     PaginasDeclaracion* paginas = nullptr);
 // The message of a failure of the job ("" when it shows none).

@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "files/PrivateFiles.h"
+#include "files/WriteErrors.h"
 #include "vb/vb.h"
 
 namespace reports {
@@ -81,6 +82,10 @@ std::string LineaCuadro(int x1, int y1, int x2, int y2, int hoja) {
 
 // ---- writer ------------------------------------------------------------------------------------
 
+ErrorArchivo ErrorGrabacion(const fs::path& ruta, int error) {
+    return ErrorArchivo(files::DescribeWriteError(error).number, files::WriteFailureText(ruta, error));
+}
+
 EscritorReporte::~EscritorReporte() {
     if (archivo_) std::fclose(archivo_);
 }
@@ -91,12 +96,13 @@ void EscritorReporte::Abre(const std::string& carpeta, const std::string& nombre
     AbreRuta(ruta);
 }
 
-void EscritorReporte::AbreRuta(const fs::path& ruta) {
+void EscritorReporte::AbreRuta(const fs::path& ruta, const fs::path& nombre) {
     if (archivo_) throw ErrorArchivo(55, "Archivo ya está abierto");
+    const fs::path nombrada = nombre.empty() ? ruta : nombre;
     const int fd = ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) {
         if (errno == EEXIST) throw ErrorArchivo(58, "El archivo ya existe: " + ruta.string());
-        throw ErrorArchivo(75, "No se pudo crear el archivo " + ruta.string() + ": " + std::strerror(errno));
+        throw ErrorGrabacion(nombrada, errno);
     }
     // The owner's alone, or also the group's in an installation shared with a group.
     ::fchmod(fd, files::ModeFor(fd, ruta, false));
@@ -108,12 +114,14 @@ void EscritorReporte::AbreRuta(const fs::path& ruta) {
     static thread_local char buffer[1 << 16];
     std::setvbuf(archivo_, buffer, _IOFBF, sizeof buffer);
     ruta_ = ruta;
+    nombre_ = nombrada;
 }
 
 void EscritorReporte::linea(const std::string& bytes) {
     if (!archivo_) throw ErrorArchivo(52, "El archivo del reporte no está abierto");
+    errno = 0;
     if (std::fwrite(bytes.data(), 1, bytes.size(), archivo_) != bytes.size() || std::fwrite("\r\n", 1, 2, archivo_) != 2)
-        throw ErrorArchivo(61, "No se pudo escribir el archivo del reporte");
+        throw ErrorGrabacion(nombre_, errno);
 }
 
 void EscritorReporte::EscribePos(int x, int y, std::string_view texto, bool negrita, double tamano, int hoja) {
@@ -137,8 +145,12 @@ void EscritorReporte::Cierra() {
     if (!archivo_) return;
     std::FILE* f = archivo_;
     archivo_ = nullptr;
+    errno = 0;
     const bool bien = std::fflush(f) == 0 && !std::ferror(f);
-    if (std::fclose(f) != 0 || !bien) throw ErrorArchivo(61, "No se pudo grabar el archivo del reporte");
+    int error = bien ? 0 : errno;
+    const bool cerrado = std::fclose(f) == 0;
+    if (!cerrado && bien) error = errno;
+    if (!bien || !cerrado) throw ErrorGrabacion(nombre_, error);
 }
 
 void EscritorReporte::Descarta() {

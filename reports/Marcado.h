@@ -18,7 +18,7 @@ namespace reports {
 
 // A failure of the report file itself (a bad name, a file that exists or cannot be written).
 // Its number follows the run time's file errors: 52 bad name, 58 file exists, 75 path or access
-// error, 61 disk full.
+// error, 76 folder not found, 61 disk full, 57 device error.
 class ErrorArchivo : public std::runtime_error {
 public:
     ErrorArchivo(int numero, const std::string& descripcion)
@@ -28,6 +28,11 @@ public:
 private:
     int numero_;
 };
+
+// The failure of the file `ruta` that could not be made, written, flushed or put in place, for
+// errno `error`: the number of its cause and "No se pudo grabar el archivo <ruta>: <cause>."
+// (files::WriteFailureText), so that a full disk is named with its file.
+ErrorArchivo ErrorGrabacion(const std::filesystem::path& ruta, int error);
 
 // ---- the file --------------------------------------------------------------------------------
 // True when the name is eight decimal digits followed by ".PRN" (the registry's names).
@@ -71,8 +76,9 @@ public:
 
     // Creates the report `nombre` in the report folder (the folder is prepared first).
     void Abre(const std::string& carpeta, const std::string& nombre);
-    // Creates the file at the path (tests, other folders).
-    void AbreRuta(const std::filesystem::path& ruta);
+    // Creates the file at the path (tests, other folders). `nombre`, when given, is the file the
+    // messages of a failure name: the report's own name when `ruta` is a temporary file beside it.
+    void AbreRuta(const std::filesystem::path& ruta, const std::filesystem::path& nombre = {});
     bool Abierto() const { return archivo_ != nullptr; }
     const std::filesystem::path& Ruta() const { return ruta_; }
 
@@ -96,6 +102,7 @@ private:
     void linea(const std::string& bytes);
     std::FILE* archivo_ = nullptr;
     std::filesystem::path ruta_;
+    std::filesystem::path nombre_;   // the file a failure's message names
 };
 
 // ---- reading ---------------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "reports/Registro.h"
 
+#include <filesystem>
+
 #include "reports/Marcado.h"
 #include "vb/vb.h"
 
@@ -48,6 +50,21 @@ std::string RegistraReporte(jet::Database& db, const std::string& codigo, std::i
     rs.Close();
     t.Commit();
     return archivo;
+}
+
+void QuitaRegistro(jet::Database& db, const std::string& codigo, const std::string& archivo) {
+    try {
+        db.Execute("DELETE FROM SPOOL WHERE CodRep=? AND Archivo=?", jet::dbFailOnError, {codigo, archivo});
+    } catch (const jet::Error&) {
+        // The failure that brought the caller here has its own message.
+    }
+}
+
+void QuitaRegistroSinArchivo(jet::Database& db, const std::string& codigo, const std::string& carpeta,
+                             const std::string& archivo) {
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(RutaReporte(carpeta, archivo), ec)))
+        QuitaRegistro(db, codigo, archivo);
 }
 
 }  // namespace reports

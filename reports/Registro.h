@@ -23,4 +23,14 @@ inline constexpr const char* kReporteDeclaracionAnexos = "RPJ030";
 std::string RegistraReporte(jet::Database& db, const std::string& codigo, std::int16_t tipoDoc,
                             const std::string& numero, const std::string& usuario);
 
+// Removes the registry row of a report whose file was not written (code and file name), so that
+// no row names a file that does not exist. A database failure here is not shown: the failure that
+// brought the caller here has its own message.
+void QuitaRegistro(jet::Database& db, const std::string& codigo, const std::string& archivo);
+// The same for a report of the report folder `carpeta`, unless a file stands at its name there
+// (another's, which the row keeps the next report from taking): no row names a file that does not
+// exist, and no report is written over a file it did not make.
+void QuitaRegistroSinArchivo(jet::Database& db, const std::string& codigo, const std::string& carpeta,
+                             const std::string& archivo);
+
 }  // namespace reports

@@ -2,10 +2,12 @@
 // seed rows. No window; message boxes only when something is wrong.
 #include <QApplication>
 
+#include "files/SizeLimit.h"
 #include "schema/Taxdbup.h"
 #include "ui/Ui.h"
 
 int main(int argc, char** argv) {
+    files::FailWritesPastSizeLimit();
     ui::UseOffscreenWithoutDisplay();
     QApplication app(argc, argv);
     ui::SetAppTitle(schema::kProgramTitle);

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -52,7 +51,7 @@ void PublicaSinReemplazar(const fs::path& temporal, const fs::path& destino) {
     if (fallo == 0) return;
     ::unlink(temporal.c_str());
     if (fallo == EEXIST) throw reports::ErrorArchivo(58, "El archivo ya existe: " + destino.string());
-    throw reports::ErrorArchivo(75, "No se pudo grabar el archivo " + destino.string() + ": " + std::strerror(fallo));
+    throw reports::ErrorGrabacion(destino, fallo);
 }
 
 std::string LeeArchivo(const fs::path& ruta) {

@@ -104,7 +104,8 @@ bool Main000::CopiaTxt() {
             return false;
         }
         if (!files::ReplacePrivateFile(destino, contenido)) {
-            MuestraError(75, "No se pudo copiar el archivo a " + destino.string());
+            const reports::ErrorArchivo e = reports::ErrorGrabacion(destino, errno);
+            MuestraError(e.Numero(), e.what());
             return false;
         }
         return true;

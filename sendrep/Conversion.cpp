@@ -94,8 +94,7 @@ bool Main000::ConvierteReporteTxt(const std::string& fuente, const std::string& 
         }
         // A page break still pending at the end is not written.
         gbSaltoPendiente = false;
-        if (!files::ReplacePrivateFile(salida, giArchivoSalida.Bytes()))
-            throw reports::ErrorArchivo(75, "No se pudo grabar el archivo " + salida.string());
+        if (!files::ReplacePrivateFile(salida, giArchivoSalida.Bytes())) throw reports::ErrorGrabacion(salida, errno);
         giArchivoSalida.Vacia();
         gsArchivoTxt = salida;
         return true;

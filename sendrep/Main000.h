@@ -116,7 +116,8 @@ public:
     std::optional<std::string> GeneraResumenEnvio(const LineaResumen& linea);
     // The header query's text as the trace shows it, from the checked fields.
     static std::string TextoConsultaCabecera(const LineaResumen& linea);
-    // The declaration's data; nothing when it has no header row. Raises jet::Error.
+    // The declaration's data; nothing when it has no header row. Raises jet::Error; a box amount or a
+    // total beyond the range of the amounts is jet::AmountOverflow (3349) naming the boxes.
     std::optional<DatosResumen> LeeDeclaracion(const LineaResumen& linea);
     // The four tag lines and four header items of the page, at the time given.
     static void CabeceraResumen(reports::EscritorReporte& archivo, const vb::Date& ahora);
@@ -167,7 +168,6 @@ public:
 
 private:
     bool CopiaTxt();
-    void QuitaRegistro(const std::string& archivo);
     Reloj reloj_;
 };
 

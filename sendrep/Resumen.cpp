@@ -28,14 +28,26 @@ std::optional<std::string> Texto(const vb::Variant& v) {
 bool ConTexto(const std::optional<std::string>& v) { return v && !vb::Trim(*v).empty(); }
 bool EnBlanco(const std::optional<std::string>& v) { return v && vb::Trim(*v).empty(); }
 
-// A box value read as an amount; a value that is no number, or none that fits, leaves it.
-void LeeMonto(const vb::Variant& valor, vb::Currency& monto) {
+// A box value read as an amount; a value that is no number leaves it. A number beyond the range of
+// the amounts raises the layer's overflow naming the box: no summary is made of it.
+void LeeMonto(const vb::Variant& valor, vb::Currency& monto, int casilla) {
     const std::optional<std::string> t = Texto(valor);
     double d = 0;
     if (!t || !vb::ReadsAsNumber(*t, &d)) return;
     try {
         monto = vb::Currency::fromDouble(d);
     } catch (const std::overflow_error&) {
+        throw jet::AmountOverflow("El importe de la casilla " + std::to_string(casilla) + " está fuera de rango.");
+    }
+}
+
+// The total of two box amounts; beyond the range of the amounts, the layer's overflow naming them.
+vb::Currency Suma(vb::Currency a, vb::Currency b, int casillaA, int casillaB) {
+    try {
+        return a + b;
+    } catch (const std::overflow_error&) {
+        throw jet::AmountOverflow("La suma de las casillas " + std::to_string(casillaA) + " y " +
+                                  std::to_string(casillaB) + " está fuera de rango.");
     }
 }
 
@@ -111,17 +123,16 @@ std::optional<DatosResumen> Main000::LeeDeclaracion(const LineaResumen& l) {
     jet::Recordset det = goBaseDatos.OpenRecordset(gsSQL, jet::dbOpenSnapshot, clave);
     for (; !det.Eof(); det.MoveNext()) {
         switch (static_cast<int>(vb::Val(Texto(det["CASILLA"]).value_or("")))) {
-        case 146: LeeMonto(det["I_VALOR"], d.rentaResultado); break;
-        case 180: LeeMonto(det["I_VALOR"], d.rentaPagado); break;
-        case 165: LeeMonto(det["I_VALOR"], d.itfResultado); break;
-        case 181: LeeMonto(det["I_VALOR"], d.itfPagado); break;
+        case 146: LeeMonto(det["I_VALOR"], d.rentaResultado, 146); break;
+        case 180: LeeMonto(det["I_VALOR"], d.rentaPagado, 180); break;
+        case 165: LeeMonto(det["I_VALOR"], d.itfResultado, 165); break;
+        case 181: LeeMonto(det["I_VALOR"], d.itfPagado, 181); break;
         default: break;
         }
     }
     det.Close();
-    // Sums beyond the amounts' range raise std::overflow_error.
-    d.totalResultado = d.rentaResultado + d.itfResultado;
-    d.totalPagado = d.rentaPagado + d.itfPagado;
+    d.totalResultado = Suma(d.rentaResultado, d.itfResultado, 146, 165);
+    d.totalPagado = Suma(d.rentaPagado, d.itfPagado, 180, 181);
 
     d.siglaTipoDoc = SiglaTipoDoc(l.Tipo());
     d.nombre = NombreContribuyente(l.Tipo(), l.numero);
@@ -185,15 +196,6 @@ std::vector<Renglon> Main000::Cuerpo(const LineaResumen& l, const DatosResumen& 
     return r;
 }
 
-void Main000::QuitaRegistro(const std::string& archivo) {
-    try {
-        goBaseDatos.Execute("DELETE FROM SPOOL WHERE CodRep=? AND Archivo=?", jet::dbFailOnError,
-                            {reports::kReporteResumen, archivo});
-    } catch (const jet::Error&) {
-        // The failure that brought us here has its own message; a row left behind names no file.
-    }
-}
-
 std::optional<std::string> Main000::GeneraResumenEnvio(const LineaResumen& linea) {
     const std::string base = linea.NombreBase();
     std::optional<DatosResumen> datos;
@@ -203,13 +205,14 @@ std::optional<std::string> Main000::GeneraResumenEnvio(const LineaResumen& linea
         EscribeTraza(TextoConsultaCabecera(linea));
         datos = LeeDeclaracion(linea);
     } catch (const jet::Error& e) {
-        common::MuestraErrorSQL(e);
+        // An amount that does not fit is named as such; any other failure is the statement's.
+        if (e.Number() == jet::errOverflow)
+            MuestraError(e.Number(), e.Description());
+        else
+            common::MuestraErrorSQL(e);
         return std::nullopt;
     } catch (const reports::ErrorArchivo& e) {
         MuestraError(e.Numero(), e.what());
-        return std::nullopt;
-    } catch (const std::overflow_error&) {
-        MuestraError(vb::errOverflow, "Desbordamiento.");
         return std::nullopt;
     }
     if (!datos) {
@@ -238,7 +241,7 @@ std::optional<std::string> Main000::GeneraResumenEnvio(const LineaResumen& linea
         const fs::path temporal = RutaTemporal(destino);
         reports::EscritorReporte escritor;
         try {
-            escritor.AbreRuta(temporal);
+            escritor.AbreRuta(temporal, destino);
             CabeceraResumen(escritor, ahora);
             for (const Renglon& r : Cuerpo(linea, *datos, ahora, false))
                 escritor.EscribePos(300, r.y, r.texto, "False", kTamano, 0);
@@ -249,12 +252,11 @@ std::optional<std::string> Main000::GeneraResumenEnvio(const LineaResumen& linea
         }
         PublicaSinReemplazar(temporal, destino);
         pagina = destino;
-        if (!files::ReplacePrivateFile(rutaCopia, copia))
-            throw reports::ErrorArchivo(75, "No se pudo grabar el archivo " + rutaCopia.string());
+        if (!files::ReplacePrivateFile(rutaCopia, copia)) throw reports::ErrorGrabacion(rutaCopia, errno);
     } catch (const reports::ErrorArchivo& e) {
         std::error_code ec;
         if (!pagina.empty()) fs::remove(pagina, ec);
-        QuitaRegistro(archivo);
+        reports::QuitaRegistro(goBaseDatos, reports::kReporteResumen, archivo);
         MuestraError(e.Numero(), e.what());
         return std::nullopt;
     }

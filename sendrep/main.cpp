@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "files/SizeLimit.h"
 #include "sendrep/Main000.h"
 #include "ui/Ui.h"
 
 int main(int argc, char** argv) {
+    files::FailWritesPastSizeLimit();
     ui::UseOffscreenWithoutDisplay();
     QApplication app(argc, argv);
     ui::SetAppTitle(std::string(sendrep::kTitulo));

@@ -175,6 +175,8 @@ bool FrmTipPrnR::prepara() {
     d.nombreArchivo = g.gsNombreArchivo;
     const reports::ResultadoReporte r = reports::ImprimeDeclaracion(g.goBaseDatos, d);
     g.giTotalPaginas = r.totalPaginas;
+    // A report whose file was not written keeps no registry row naming a file that does not exist.
+    if (!r.completo) reports::QuitaRegistroSinArchivo(g.goBaseDatos, codigo, d.carpeta, d.nombreArchivo);
     return r.completo;
 }
 

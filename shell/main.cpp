@@ -4,12 +4,14 @@
 #include "shell/MDIFrm.h"
 #include "core/Enrutador.h"
 #include "core/Programa.h"
+#include "files/SizeLimit.h"
 #include "ui/Aplicacion.h"
 #include "ui/Ui.h"
 #include "windows/InstanceLock.h"
 #include "windows/WindowList.h"
 
 int main(int argc, char** argv) {
+    files::FailWritesPastSizeLimit();
     ui::Aplicacion app(argc, argv);
     // A handler's failure is shown over its window, which stays open.
     ui::Aplicacion::SetAlFallar(core::MuestraFallaVentana);

@@ -190,7 +190,9 @@ bool ReplacePrivateFile(const fs::path& path, std::string_view content) {
     file = PrivateFd();
     ok = ok && ::rename(tmpl.c_str(), path.c_str()) == 0;
     if (!ok) {
+        const int error = errno;   // why, for the caller's message
         ::unlink(tmpl.c_str());
+        errno = error;
         return false;
     }
     syncFolder(dir);   // the rename itself made durable
@@ -200,13 +202,12 @@ bool ReplacePrivateFile(const fs::path& path, std::string_view content) {
 PrivateDraft::PrivateDraft(const fs::path& target) : target_(target) {
     // Locked before it is handed out: a draft without its lock is one no run writes.
     std::string made;
-    int error = 0;
     fd_ = makeLocked(
         [&](std::string& path) {
             path = (target.parent_path() / (target.filename().string() + ".XXXXXX")).string();
             return ::mkostemp(path.data(), O_CLOEXEC);
         },
-        made, error);
+        made, error_);
     if (fd_.IsOpen()) draft_ = made;
 }
 
@@ -217,7 +218,9 @@ PrivateDraft::~PrivateDraft() {
 bool PrivateDraft::Commit() {
     error_ = 0;
     if (!fd_.IsOpen()) return false;
+    errno = 0;
     bool ok = namesFile(fd_.Get(), draft_);
+    if (!ok) error_ = errno;   // the name gone with its folder (ENOENT); 0: another file stands at it
     // A writer that opened the draft by its name truncated it and kept its mode; it stays 0600.
     if (ok && !(setFileMode(fd_.Get(), target_) == 0 && ::fsync(fd_.Get()) == 0 &&
                 ::rename(draft_.c_str(), target_.c_str()) == 0)) {

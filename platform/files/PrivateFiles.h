@@ -47,7 +47,8 @@ bool MakePrivateFolders(const std::filesystem::path& dir);
 // Writes `content` as the whole of `path`: into a temporary file made by mkstemp in the same folder
 // (an unpredictable name, never an existing file or link), mode 0600, flushed to disk, then renamed
 // over `path`. A link at `path` is replaced, not followed. False when any step fails (a missing
-// folder included); `path` then keeps what it had.
+// folder included), with errno telling why (0: a write that wrote nothing); `path` then keeps what
+// it had.
 bool ReplacePrivateFile(const std::filesystem::path& path, std::string_view content);
 
 // A file made whole before it takes its name: a new file in the target's folder under an
@@ -61,7 +62,7 @@ bool ReplacePrivateFile(const std::filesystem::path& path, std::string_view cont
 // by a killed run is therefore unlocked: RemoveAbandoned, called by the next run, removes it.
 //
 //   files::PrivateDraft draft(pdf);
-//   if (!draft.IsOpen()) ...;            // the folder is missing or not writable
+//   if (!draft.IsOpen()) ...;            // the folder is missing or not writable: draft.Error() tells
 //   writer.SetFile(draft.DraftPath());   // the writer opens the draft by its name and fills it
 //   if (!draft.Commit()) ...;            // `pdf` keeps what it had; draft.Error() tells why
 class PrivateDraft {
@@ -80,8 +81,10 @@ public:
     // the target as it was, when a step fails or when the file at the draft's name is no longer
     // the one made for it.
     bool Commit();
-    // Why the last Commit failed: the errno of the step that failed (the flush to disk, the
-    // rename), or 0 when it did not fail or when the draft's name no longer named the draft.
+    // Why the draft could not be made, or why the last Commit failed: the errno of the step that
+    // failed (the making, the flush to disk, the rename, or the look at the draft's name that found
+    // nothing there: ENOENT when its folder was removed), or 0 when nothing failed or when another
+    // file stood at the draft's name.
     int Error() const { return error_; }
 
     // Removes, in `folder`, every draft "<name>.XXXXXX" (the six characters of mkstemp) whose

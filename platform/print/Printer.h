@@ -18,10 +18,12 @@ enum class Orientation { Portrait, Landscape };
 inline constexpr int kErrInvalidValue = 380;   // an invalid printer setting (font size, width)
 inline constexpr int kErrNoPrinter = 482;      // no printer, or the printer could not start the job
 inline constexpr int kErrCancelled = 20545;    // the job was cancelled
-// A PDF job whose file could not be written whole (the description names the file and the cause):
+// A PDF job whose file could not be made or written whole (the description names the file and the
+// cause, files::WriteFailureText):
 inline constexpr int kErrDeviceIO = 57;        // a write or the flush to disk failed
 inline constexpr int kErrDiskFull = 61;        // no room: the disk is full, the quota or the size limit reached
-inline constexpr int kErrFileAccess = 75;      // the file may not be written (read-only disk, no permission)
+inline constexpr int kErrFileAccess = 75;      // the file may not be written (read-only disk or folder, no permission)
+inline constexpr int kErrPathNotFound = 76;    // its folder is missing, or was removed before the job ended
 
 class PrintError : public std::runtime_error {
 public:
@@ -196,8 +198,10 @@ private:
 // A PDF is written into a new file of its owner's alone (mode 0600) in the target's folder and
 // takes the target's name only once it is whole: a link at the name is replaced, never followed,
 // and a failed or cancelled job leaves the name as it was. Every write error of the file (no room,
-// the size limit, a device error, the flush to disk) fails the job with a PrintError that names the
-// file and the cause (kErrDiskFull, kErrDeviceIO, kErrFileAccess). A job removes first, in its
+// the size limit, a device error, the flush to disk), a folder where the file cannot be made
+// (read-only, missing) and a folder removed before the file takes its name fail the job with a
+// PrintError that names the file and the cause (kErrDiskFull, kErrDeviceIO, kErrFileAccess,
+// kErrPathNotFound). A job removes first, in its
 // folder, the drafts of its file's names that jobs killed while writing left behind.
 // Needs a Qt GUI application.
 class QtPrinter : public Printer {

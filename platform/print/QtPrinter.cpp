@@ -17,12 +17,12 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <regex>
 #include <string>
 
 #include "files/PrivateFiles.h"
+#include "files/WriteErrors.h"
 #include "print/Printer.h"
 
 namespace print {
@@ -52,30 +52,10 @@ QFont MakeFont(const std::string& name, double size, bool bold, bool italic, boo
     return font;
 }
 
-// What a write error of a PDF job is called, by its errno: the error number the job fails with
-// and the cause its message names. An errno not listed is a device error named by the system.
-struct WriteCause {
-    int error;         // errno; 0: a write that wrote nothing
-    int number;        // the printing failure's number
-    const char* cause;
-};
-constexpr WriteCause kWriteCauses[] = {
-    {ENOSPC, kErrDiskFull, "no hay suficiente espacio en el disco"},
-    {EDQUOT, kErrDiskFull, "se agotó la cuota de disco de la cuenta"},
-    {EFBIG, kErrDiskFull, "el archivo supera el tamaño máximo permitido"},
-    {EIO, kErrDeviceIO, "error de E/S en el dispositivo"},
-    {0, kErrDeviceIO, "la escritura quedó incompleta"},
-    {EROFS, kErrFileAccess, "el disco es de solo lectura"},
-    {EACCES, kErrFileAccess, "permiso denegado"},
-    {EPERM, kErrFileAccess, "permiso denegado"},
-};
-
-// The failure of a PDF job whose file `path` could not be written whole.
+// The failure of a PDF job whose file `path` could not be written whole (or made, or given its
+// name): the number and the cause of its errno, as every file the programs write names them.
 PrintError WriteFailure(const std::string& path, int error) {
-    for (const WriteCause& c : kWriteCauses)
-        if (c.error == error)
-            return PrintError(c.number, "No se pudo grabar el archivo " + path + ": " + c.cause + ".");
-    return PrintError(kErrDeviceIO, "No se pudo grabar el archivo " + path + ": " + std::strerror(error) + ".");
+    return PrintError(files::DescribeWriteError(error).number, files::WriteFailureText(path, error));
 }
 
 // The PDF engine's output: the draft's descriptor (which stays the draft's), written through a
@@ -140,7 +120,9 @@ constexpr int kNamesPerSecond = 1000;   // the numbers tried for the jobs of one
 // A new name for a job's file in the user's documents folder, held from the moment it is chosen so
 // that no other job, of this program or another, takes it: "taxdesk-<yyyyMMdd-HHmmss>.pdf", or
 // "taxdesk-<stamp>-2.pdf", "-3", ... when that one is taken (anything there, a link included).
-// First the drafts and names of jobs that were killed are removed. Null when no name could be made.
+// First the drafts and names of jobs that were killed are removed. A name that cannot be made (a
+// folder that is read-only or missing) fails the job naming the file and the cause; null when every
+// name of the second is taken.
 std::unique_ptr<files::ReservedName> ReserveFallbackPdf() {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty()) folder = QDir::homePath();
@@ -154,7 +136,7 @@ std::unique_ptr<files::ReservedName> ReserveFallbackPdf() {
         const std::string file = "taxdesk-" + stamp + (n == 1 ? std::string() : "-" + std::to_string(n)) + ".pdf";
         auto name = std::make_unique<files::ReservedName>(dir / file);
         if (name->IsHeld()) return name;
-        if (name->Error() != EEXIST) return nullptr;
+        if (name->Error() != EEXIST) throw WriteFailure(name->Path().string(), name->Error());
     }
     return nullptr;
 }
@@ -265,7 +247,10 @@ void QtPrinter::deviceBeginJob(Orientation firstPage) {
         // descriptor, so that every write error is seen and fails the job.
         d_->draft = std::make_unique<files::PrivateDraft>(d_->pdfPath);
         if (!d_->draft->IsOpen()) {
+            // A folder that is read-only or missing: named with its cause, as a full disk is.
+            const int error = d_->draft->Error();
             d_->releaseFiles();
+            if (error != 0) throw WriteFailure(d_->pdfPath, error);
             throw PrintError(kErrNoPrinter, "La impresora no pudo iniciar la impresión");
         }
         d_->file = std::make_unique<DraftFile>(d_->draft->Descriptor());

@@ -1,11 +1,13 @@
 // The built taxsendrep run as the launcher runs it: found beside the launcher, started with the
-// 36-character line of a demo stored declaration; and taxsendrep and taxdesk registering reports
-// at the same time.
+// 36-character line of a demo stored declaration; taxsendrep and taxdesk registering reports at
+// the same time; amounts planted in the stored declaration beyond the range of the amounts; and a
+// run under a file-size limit.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -14,6 +16,8 @@
 #include "Lanzador.h"
 #include "LineaComando.h"
 #include "reports/Registro.h"
+#include "support/Procesos.h"
+#include "support/SqliteDirecto.h"
 
 namespace {
 
@@ -105,6 +109,101 @@ TEST_F(Proceso, TaxsendrepAndTaxdeskRegisteringAtOnceNeverShareAName) {
     EXPECT_EQ(resumenes, kCorridas);
     EXPECT_EQ(filas, kCorridas + propias);
     EXPECT_EQ(static_cast<long>(nombres.size()), filas);
+}
+
+// The built taxsendrep started by the test itself, its message boxes written to its error output.
+class Real : public prueba::ConInstalacion {
+protected:
+    struct Corrida {
+        int estado = -1;       // the exit status; -1 when a signal ended it
+        int senal = 0;         // the signal that ended it
+        std::string mensajes;  // its error output: "<title>: <text>" for each message box
+    };
+    Corrida Ejecuta(const std::string& linea, std::optional<rlim_t> limiteArchivos = std::nullopt) {
+        const fs::path salida = inst.Root() / "taxsendrep.err";
+        testsupport::Proceso p(TAXSENDREP_PATH, {linea},
+                               {{"WINDIR", inst.WindowsFolder().string()}, {"QT_QPA_PLATFORM", "offscreen"}}, salida, {},
+                               std::nullopt, limiteArchivos);
+        EXPECT_TRUE(p.Inicio());
+        Corrida c;
+        c.senal = p.Senal();
+        c.estado = p.Espera();
+        c.mensajes = prueba::Contenido(salida);
+        return c;
+    }
+    // The four amount boxes of the summary stored as zeros, each row then written with SQLite.
+    void Casillas() {
+        Cabecera();
+        for (const char* casilla : {"146", "180", "165", "181"}) Casilla(casilla, "0");
+    }
+    void Planta(const std::string& casilla, const std::string& valor) {
+        ASSERT_EQ(testsupport::EjecutaConSqlite(inst.DatabasePath(), "UPDATE DET SET i_valor=? WHERE casilla=?",
+                                                {valor, casilla}),
+                  1);
+    }
+};
+
+// Amounts planted in the stored declaration that do not fit the range of the amounts: the run
+// names the box (or the two boxes of a total) in its message, ends with the failure status and
+// leaves no summary, no file and no registry row. The largest amount that fits is summarised as it
+// is.
+TEST_F(Real, AnAmountBeyondTheRangeEndsTheRunNamingItsBox) {
+    struct Caso {
+        const char* que;
+        std::vector<std::pair<std::string, std::string>> plantadas;   // box, stored text
+        const char* mensaje;
+    };
+    const Caso casos[] = {
+        {"one beyond the largest", {{"180", "922337203685478"}}, "El importe de la casilla 180 está fuera de rango."},
+        {"a negative one beyond", {{"181", "-922337203685478"}}, "El importe de la casilla 181 está fuera de rango."},
+        {"an exponent", {{"146", "1e300"}}, "El importe de la casilla 146 está fuera de rango."},
+        {"twenty digits", {{"165", "99999999999999999999"}}, "El importe de la casilla 165 está fuera de rango."},
+        {"the largest in both results",
+         {{"146", "922337203685477"}, {"165", "922337203685477"}},
+         "La suma de las casillas 146 y 165 está fuera de rango."},
+    };
+    Casillas();
+    const std::vector<std::string> rpt = Archivos(Rpt()), tmp = Archivos(Tmp());
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        for (const char* casilla : {"146", "180", "165", "181"}) Planta(casilla, "0");
+        for (const auto& [casilla, valor] : c.plantadas) Planta(casilla, valor);
+        const Corrida r = Ejecuta(prueba::Linea());
+        EXPECT_EQ(r.senal, 0);
+        EXPECT_EQ(r.estado, sendrep::kSalidaFalla);
+        EXPECT_EQ(r.mensajes, std::string("Presentación Electrónica: Error 3349\nDesbordamiento del campo numérico. ") +
+                                  c.mensaje + "\n");
+        EXPECT_EQ(Archivos(Rpt()), rpt);
+        EXPECT_EQ(Archivos(Tmp()), tmp);
+        EXPECT_EQ(FilasSpool(), 0);
+    }
+    for (const char* casilla : {"146", "180", "165", "181"}) Planta(casilla, "0");
+    Planta("146", "922337203685477");
+    const Corrida r = Ejecuta(prueba::Linea());
+    EXPECT_EQ(r.estado, sendrep::kSalidaBien) << r.mensajes;
+    EXPECT_EQ(FilasSpool(), 1);
+    EXPECT_NE(prueba::Contenido(Tmp() / "0941200700100000007.TXT").find("Renta 922,337,203,685,477"),
+              std::string::npos);
+}
+
+// Under a file-size limit (ulimit -f) smaller than what the run must write, the write past the
+// limit fails with its message and the run ends with the failure status, never killed by the
+// signal such a write raises (the test leaves that signal at its default action for the program);
+// the files and the registry row of an earlier run stay as they were.
+TEST_F(Real, AFileSizeLimitIsAFailedWriteWithItsMessage) {
+    Casillas();
+    ASSERT_EQ(Ejecuta(prueba::Linea()).estado, sendrep::kSalidaBien);
+    const std::vector<std::string> rpt = Archivos(Rpt()), tmp = Archivos(Tmp());
+    const std::string txt = prueba::Contenido(Tmp() / "0941200700100000007.TXT");
+    ASSERT_FALSE(txt.empty());
+    const Corrida r = Ejecuta(prueba::Linea(), 4096);
+    EXPECT_EQ(r.senal, 0);
+    EXPECT_EQ(r.estado, sendrep::kSalidaFalla);
+    EXPECT_EQ(r.mensajes, "Error al Ejecutar Sentencia SQL: Error Número : 3043\nError de disco o de red.\n");
+    EXPECT_EQ(Archivos(Rpt()), rpt);
+    EXPECT_EQ(Archivos(Tmp()), tmp);
+    EXPECT_EQ(prueba::Contenido(Tmp() / "0941200700100000007.TXT"), txt);
+    EXPECT_EQ(FilasSpool(), 1);
 }
 
 }  // namespace

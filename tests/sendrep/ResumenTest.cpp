@@ -13,6 +13,7 @@
 
 #include "Fixtura.h"
 #include "SqliteFaults.h"
+#include "support/DiscoPequeno.h"
 #include "reports/Marcado.h"
 
 namespace {
@@ -268,7 +269,9 @@ TEST_F(Resumen, TotalsBeyondTheAmountsRangeFailWithTheirMessage) {
     Casilla("165", "900000000000000");
     EXPECT_EQ(Corre(Linea()), sendrep::kSalidaFalla);
     ASSERT_EQ(cajas.Records().size(), 1u);
-    EXPECT_EQ(cajas.Last().prompt, "Error 6\nDesbordamiento.");
+    EXPECT_EQ(cajas.Last().title, "Presentación Electrónica");
+    EXPECT_EQ(cajas.Last().prompt,
+              "Error 3349\nDesbordamiento del campo numérico. La suma de las casillas 146 y 165 está fuera de rango.");
     SinNada();
 }
 
@@ -361,7 +364,9 @@ TEST_F(Resumen, PlainCopyThatCannotBeWrittenUndoesThePageAndItsRow) {
     fs::create_directory(Rpt() / "0941200700100000007.PRN" / "x");
     EXPECT_EQ(Corre(Linea()), sendrep::kSalidaFalla);
     ASSERT_EQ(cajas.Records().size(), 1u);
-    EXPECT_EQ(cajas.Last().prompt.rfind("Error 75\n", 0), 0u);
+    EXPECT_EQ(cajas.Last().prompt, "Error 75\nNo se pudo grabar el archivo " +
+                                       (Rpt() / "0941200700100000007.PRN").string() +
+                                       ": ya existe una carpeta con ese nombre.");
     EXPECT_EQ(Archivos(Rpt()), std::vector<std::string>{"0941200700100000007.PRN"});
     EXPECT_EQ(FilasSpool(), 0);
 }
@@ -371,9 +376,30 @@ TEST_F(Resumen, MissingReportFolderUndoesTheRegistration) {
     fs::remove_all(Rpt());
     EXPECT_EQ(Corre(Linea()), sendrep::kSalidaFalla);
     ASSERT_EQ(cajas.Records().size(), 1u);
-    EXPECT_EQ(cajas.Last().prompt.rfind("Error 75\n", 0), 0u);
+    EXPECT_EQ(cajas.Last().prompt, "Error 76\nNo se pudo grabar el archivo " + (Rpt() / "00000001.PRN").string() +
+                                       ": la carpeta del archivo no existe.");
     EXPECT_EQ(FilasSpool(), 0);
     EXPECT_FALSE(fs::exists(Rpt()));
+}
+
+// A report folder with no room left: the message names the summary's file and the cause, and
+// nothing is left of the run, neither a file nor its registry row.
+TEST_F(Resumen, AFullReportFolderIsNamedWithTheFile) {
+    Cabecera({{"Efectivo", "1"}});
+    testsupport::DiscoPequeno disco(Rpt(), 4);
+    if (!disco.Montado()) GTEST_SKIP() << "no tmpfs can be mounted here";
+    {
+        std::ofstream relleno(Rpt() / "relleno", std::ios::binary);
+        const std::string bloque(512, 'x');
+        while (relleno.write(bloque.data(), static_cast<std::streamsize>(bloque.size())) && relleno.flush()) {
+        }
+    }
+    EXPECT_EQ(Corre(Linea()), sendrep::kSalidaFalla);
+    ASSERT_EQ(cajas.Records().size(), 1u);
+    EXPECT_EQ(cajas.Last().prompt, "Error 61\nNo se pudo grabar el archivo " + (Rpt() / "00000001.PRN").string() +
+                                       ": no hay suficiente espacio en el disco.");
+    EXPECT_EQ(Archivos(Rpt()), std::vector<std::string>{"relleno"});
+    EXPECT_EQ(FilasSpool(), 0);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "Entorno.h"
 #include "print/Printer.h"
+#include "support/DiscoPequeno.h"
 #include "support/SinImpresora.h"
 #include "reports/Rango.h"
 #include "reports/viewer/frmImpxPag.h"
@@ -224,6 +225,31 @@ TEST_F(Impresion, ReportNotWrittenOpensNothing) {
     EXPECT_EQ(cajas.Records()[0].prompt.rfind("Error Técnico : ( 58)", 0), 0u);
     EXPECT_EQ(impresora->jobs().size(), 1u);
     EXPECT_EQ(core::Prog().giTotalPaginas, 6);
+}
+
+// A report folder with no room left: the report fails with one message that names its file and the
+// cause, leaves no file, and its registry row goes with it; nothing is printed or opened. The same
+// with the annexes, whose pages fill the folder while they are written.
+TEST_F(Impresion, AFullReportFolderShowsOneMessageAndKeepsNoRegistryRow) {
+    prueba::InsertaDeclaracion(db(), "20100458714");
+    testsupport::DiscoPequeno disco(core::Prog().gsRutaRpt, 4);
+    if (!disco.Montado()) GTEST_SKIP() << "no tmpfs can be mounted here";
+    for (const int anexos : {0, 1}) {
+        SCOPED_TRACE(anexos);
+        ui::MsgBoxScript cajas;
+        Abre(false, [anexos](shell::FrmTipPrnR& f) {
+            f.ChkAnexo().SetValue(anexos);
+            f.CmdImprimir(0).click();
+        });
+        ASSERT_EQ(cajas.Records().size(), 1u);
+        EXPECT_EQ(cajas.Records()[0].title, "Impresión");
+        EXPECT_EQ(cajas.Records()[0].icon, ui::vbCritical);
+        EXPECT_EQ(cajas.Records()[0].prompt, "Error Técnico : ( 61) No se pudo grabar el archivo " +
+                                                 Rpt("00000001.PRN").string() + ": no hay suficiente espacio en el disco.");
+        EXPECT_TRUE(Spool().empty());
+        EXPECT_TRUE(fs::is_empty(core::Prog().gsRutaRpt));
+        EXPECT_TRUE(impresora->jobs().empty());
+    }
 }
 
 TEST_F(Impresion, AnnexFailureLeavesNoReportAndOpensNothing) {

@@ -2,12 +2,18 @@
 // Programs a test starts beside itself: a program with the test's environment (some variables
 // replaced, its error output in a file), and a virtual screen of its own (Xvfb) to run windows on.
 // Each ends (SIGTERM, then waited for) when its object goes.
+//
+// A program starts with the default action of SIGXFSZ (the end of the program) whatever the test
+// ignores, since an ignored signal stays ignored across exec: what it does under a file-size limit
+// is its own doing. When given, it starts under that limit (RLIMIT_FSIZE, the soft limit, lowered
+// around the start only: the test's own limit is as it was once the program runs).
 #include <fcntl.h>
 #include <grp.h>
 #include <poll.h>
 #include <pwd.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -44,7 +50,8 @@ class Proceso {
 public:
     Proceso(const std::string& programa, std::vector<std::string> argumentos,
             const std::vector<std::pair<std::string, std::string>>& variables, const std::filesystem::path& salida,
-            const std::filesystem::path& carpeta = {}, std::optional<Cuenta> cuenta = std::nullopt) {
+            const std::filesystem::path& carpeta = {}, std::optional<Cuenta> cuenta = std::nullopt,
+            std::optional<rlim_t> limiteArchivos = std::nullopt) {
         std::vector<std::string> entorno;
         for (char** e = environ; *e; ++e) {
             const std::string par = *e;
@@ -71,6 +78,13 @@ public:
                            ::setgid(cuenta->grupo) != 0 || ::setuid(cuenta->usuario) != 0))
                 ::_exit(127);
             if (!carpeta.empty() && ::chdir(carpeta.c_str()) != 0) ::_exit(127);
+            ::signal(SIGXFSZ, SIG_DFL);
+            if (limiteArchivos) {
+                rlimit limite{};
+                if (::getrlimit(RLIMIT_FSIZE, &limite) != 0) ::_exit(127);
+                limite.rlim_cur = *limiteArchivos;
+                if (::setrlimit(RLIMIT_FSIZE, &limite) != 0) ::_exit(127);
+            }
             ::execve(nombre.c_str(), argv.data(), envp.data());
             ::_exit(127);
         }
@@ -78,7 +92,25 @@ public:
         posix_spawn_file_actions_init(&acciones);
         posix_spawn_file_actions_addopen(&acciones, 2, salida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         posix_spawn_file_actions_addopen(&acciones, 1, "/dev/null", O_WRONLY, 0);
-        if (posix_spawn(&pid_, nombre.c_str(), &acciones, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
+        posix_spawnattr_t atributos;
+        posix_spawnattr_init(&atributos);
+        sigset_t porDefecto;
+        sigemptyset(&porDefecto);
+        sigaddset(&porDefecto, SIGXFSZ);
+        posix_spawnattr_setsigdefault(&atributos, &porDefecto);
+        posix_spawnattr_setflags(&atributos, POSIX_SPAWN_SETSIGDEF);
+        rlimit antes{};
+        bool limitado = false;
+        if (limiteArchivos && ::getrlimit(RLIMIT_FSIZE, &antes) == 0) {
+            rlimit limite = antes;
+            limite.rlim_cur = *limiteArchivos;
+            limitado = ::setrlimit(RLIMIT_FSIZE, &limite) == 0;
+        }
+        if ((!limiteArchivos || limitado) &&
+            posix_spawn(&pid_, nombre.c_str(), &acciones, &atributos, argv.data(), envp.data()) != 0)
+            pid_ = -1;
+        if (limitado) ::setrlimit(RLIMIT_FSIZE, &antes);
+        posix_spawnattr_destroy(&atributos);
         posix_spawn_file_actions_destroy(&acciones);
     }
     ~Proceso() { Termina(); }
@@ -97,13 +129,13 @@ public:
     }
     // The exit status, waited for; -1 when it did not exit by itself.
     int Espera() {
-        if (pid_ > 0) {
-            int estado = 0;
-            ::waitpid(pid_, &estado, 0);
-            estado_ = estado;
-            pid_ = -1;
-        }
+        Termino();
         return WIFEXITED(estado_) ? WEXITSTATUS(estado_) : -1;
+    }
+    // The signal that ended it, waited for; 0 when it exited by itself.
+    int Senal() {
+        Termino();
+        return WIFSIGNALED(estado_) ? WTERMSIG(estado_) : 0;
     }
     void Termina() {
         if (pid_ <= 0) return;
@@ -112,6 +144,15 @@ public:
     }
 
 private:
+    void Termino() {
+        if (pid_ > 0) {
+            int estado = 0;
+            ::waitpid(pid_, &estado, 0);
+            estado_ = estado;
+            pid_ = -1;
+        }
+    }
+
     pid_t pid_ = -1;
     int estado_ = 0;
 };

@@ -18,6 +18,7 @@
 
 #include "print/Printer.h"
 #include "support/Corrida.h"
+#include "support/DiscoPequeno.h"
 #include "support/LimiteArchivos.h"
 #include "support/Permisos.h"
 #include "support/SinImpresora.h"
@@ -86,25 +87,37 @@ std::optional<PrintError> PrintPages(print::Printer& p, int pages) {
     }
 }
 
-// A small disk of its own for the life of the object: a tmpfs of `kilobytes` mounted at `folder`.
-// Mounted() is false where this account may not mount one.
-class SmallDisk {
+// A folder this account may not write into, for the life of the object: an account other than
+// root loses its write permission on it (the cause "permiso denegado"); root, whom no permission
+// stops, gets it as a read-only mount of itself ("el disco es de solo lectura"). Puesta() is false
+// where neither can be done.
+class CarpetaSoloLectura {
 public:
-    SmallDisk(const std::filesystem::path& folder, int kilobytes) : folder_(folder) {
-        std::filesystem::create_directories(folder);
-        const std::string options = "size=" + std::to_string(kilobytes) + "k,mode=0700";
-        mounted_ = ::mount("tmpfs", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) == 0;
+    explicit CarpetaSoloLectura(const std::filesystem::path& folder) : folder_(folder) {
+        if (::geteuid() != 0) {
+            std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+            permisos_ = puesta_ = true;
+            causa_ = "permiso denegado";
+            return;
+        }
+        montada_ = ::mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0;
+        puesta_ = montada_ &&
+                  ::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+        causa_ = "el disco es de solo lectura";
     }
-    ~SmallDisk() {
-        if (mounted_) ::umount2(folder_.c_str(), MNT_DETACH);
+    ~CarpetaSoloLectura() {
+        if (montada_) ::umount2(folder_.c_str(), MNT_DETACH);
+        if (permisos_) std::filesystem::permissions(folder_, std::filesystem::perms::owner_all);
     }
-    SmallDisk(const SmallDisk&) = delete;
-    SmallDisk& operator=(const SmallDisk&) = delete;
-    bool Mounted() const { return mounted_; }
+    CarpetaSoloLectura(const CarpetaSoloLectura&) = delete;
+    CarpetaSoloLectura& operator=(const CarpetaSoloLectura&) = delete;
+    bool Puesta() const { return puesta_; }
+    const std::string& Causa() const { return causa_; }
 
 private:
     std::filesystem::path folder_;
-    bool mounted_ = false;
+    bool montada_ = false, permisos_ = false, puesta_ = false;
+    std::string causa_;
 };
 
 TEST(FontMap, OriginalFontsMapToMetricCompatibleFamilies) {
@@ -394,10 +407,10 @@ TEST_F(QtPrinterPdf, AWriteErrorFailsTheJobNamingItsCauseAndTheEarlierFileStays)
                           Caso{"a full disk", true, "no hay suficiente espacio en el disco"}}) {
         SCOPED_TRACE(c.que);
         const std::filesystem::path folder = dir_ / (c.fullDisk ? "lleno" : "limite");
-        std::optional<SmallDisk> disk;
+        std::optional<testsupport::DiscoPequeno> disk;
         if (c.fullDisk) {
             disk.emplace(folder, 200);
-            if (!disk->Mounted()) {
+            if (!disk->Montado()) {
                 std::cout << "[  SKIPPED ] " << c.que << ": no tmpfs can be mounted here\n";
                 continue;
             }
@@ -427,6 +440,51 @@ TEST_F(QtPrinterPdf, AWriteErrorFailsTheJobNamingItsCauseAndTheEarlierFileStays)
         EXPECT_EQ(p.NoPrinterFile(), "");
         EXPECT_EQ(ReadAll(pdf), before);
         EXPECT_EQ(Entries(folder), std::vector<std::string>{"salida.pdf"});   // no draft left
+    }
+}
+
+// A job whose folder is read-only, or whose folder is removed before the job ends, fails naming the
+// file and the cause, as a full disk does (never as a missing printer); the file an earlier job
+// left in the read-only folder stays as it was.
+TEST_F(QtPrinterPdf, AReadOnlyOrRemovedFolderFailsTheJobNamingTheFileAndTheCause) {
+    {
+        SCOPED_TRACE("a read-only folder");
+        const std::filesystem::path folder = dir_ / "solo", pdf = folder / "salida.pdf";
+        std::filesystem::create_directories(folder);
+        ::setenv("TAXDESK_PRINT_PDF", pdf.c_str(), 1);
+        print::QtPrinter p;
+        ASSERT_FALSE(PrintPages(p, 1).has_value());
+        const std::string before = ReadAll(pdf);
+        CarpetaSoloLectura soloLectura(folder);
+        if (!soloLectura.Puesta()) {
+            std::cout << "[  SKIPPED ] a read-only folder: no read-only mount can be made here\n";
+        } else {
+            const std::optional<PrintError> failure = PrintPages(p, 1);
+            ASSERT_TRUE(failure.has_value());
+            EXPECT_EQ(failure->number(), print::kErrFileAccess);
+            EXPECT_EQ(std::string(failure->what()),
+                      "No se pudo grabar el archivo " + pdf.string() + ": " + soloLectura.Causa() + ".");
+            EXPECT_EQ(ReadAll(pdf), before);
+            EXPECT_EQ(Entries(folder), std::vector<std::string>{"salida.pdf"});
+        }
+    }
+    {
+        SCOPED_TRACE("a folder removed before the end of the job");
+        const std::filesystem::path folder = dir_ / "quitada", pdf = folder / "salida.pdf";
+        std::filesystem::create_directories(folder);
+        ::setenv("TAXDESK_PRINT_PDF", pdf.c_str(), 1);
+        print::QtPrinter p;
+        p.print("declaración");
+        std::filesystem::remove_all(folder);
+        try {
+            p.endDoc();
+            ADD_FAILURE() << "the job ended well";
+        } catch (const PrintError& e) {
+            EXPECT_EQ(e.number(), print::kErrPathNotFound);
+            EXPECT_EQ(std::string(e.what()),
+                      "No se pudo grabar el archivo " + pdf.string() + ": la carpeta del archivo no existe.");
+        }
+        EXPECT_FALSE(std::filesystem::exists(folder));
     }
 }
 
@@ -548,6 +606,30 @@ TEST(QtPrinterNoTarget, TwoJobsOfTheSameSecondEndAsTwoFiles) {
     EXPECT_EQ(PdfPageCount(first), 1);
     EXPECT_EQ(PdfPageCount(second), 1);
     EXPECT_TRUE(ReadAll(first) != ReadAll(second));
+}
+
+// Without a printer, a documents folder that is read-only fails the job naming the file it would
+// have made and the cause, never as a missing printer; the earlier printout stays.
+TEST(QtPrinterNoTarget, AReadOnlyDocumentsFolderFailsTheJobNamingTheFileAndTheCause) {
+    App();
+    testsupport::SinImpresora sin;
+    if (sin.HayImpresora()) GTEST_SKIP() << "a default printer exists on this machine";
+    print::QtPrinter p;
+    ASSERT_FALSE(PrintPages(p, 1).has_value());
+    const auto before = sin.Archivos();
+    ASSERT_EQ(before.size(), 1u);
+    const std::string earlier = ReadAll(before[0]);
+    CarpetaSoloLectura soloLectura(sin.Documentos());
+    if (!soloLectura.Puesta()) GTEST_SKIP() << "no read-only mount can be made here";
+    const std::optional<PrintError> failure = PrintPages(p, 1);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->number(), print::kErrFileAccess);
+    const std::regex message("No se pudo grabar el archivo " + sin.Documentos().string() +
+                             R"(/taxdesk-[0-9]{8}-[0-9]{6}(-[0-9]+)?\.pdf: )" + soloLectura.Causa() + R"(\.)");
+    EXPECT_TRUE(std::regex_match(std::string(failure->what()), message)) << failure->what();
+    EXPECT_EQ(p.NoPrinterFile(), "");
+    EXPECT_EQ(sin.Archivos(), before);
+    EXPECT_EQ(ReadAll(before[0]), earlier);
 }
 
 // Without a printer a job that cannot write its file fails naming the file and the cause, and
