@@ -232,7 +232,11 @@ TEST_F(Procedimiento, ATrialBalanceTotalBeyondTheCurrencyRangeStopsTheCheckWithA
             EXPECT_TRUE(r.lineas.empty());
             EXPECT_EQ(r.giInconsistencia, 0);
             ASSERT_EQ(cajas.Records().size(), 1u);
-            EXPECT_EQ(cajas.Last().prompt, "No se pudo completar la validación de la declaración: Desbordamiento.");
+            // A box amount beyond the range is named with its box; a total of the balance is not a box.
+            EXPECT_EQ(cajas.Last().prompt,
+                      std::string("No se pudo completar la validación de la declaración: ") +
+                          (*c.caja240 ? "Desbordamiento del campo numérico. El importe de la casilla 240 está fuera de rango."
+                                      : "Desbordamiento."));
             EXPECT_EQ(cajas.Last().icon, ui::vbCritical);
             EXPECT_EQ(cajas.Last().title, m.Caption);
         }
