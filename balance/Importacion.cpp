@@ -15,6 +15,7 @@
 #include "balance/LineaImportacion.h"
 #include "common/ArchivoTexto.h"
 #include "files/PrivateFiles.h"
+#include "files/WriteErrors.h"
 #include "ui/MsgBox.h"
 #include "vb/CaseFree.h"
 #include "vb/vb.h"
@@ -44,19 +45,6 @@ std::string DescripcionFallaArchivo(const std::string& ruta) {
 struct FallaEscritura {
     std::string ruta;
     int error = 0;
-};
-
-// A write that found no room: the disk full, the account's quota or the file-size limit reached,
-// reported as "Error Tecnico: " with this number and the cause named.
-constexpr int kErrorDiscoLleno = 61;
-struct CausaSinEspacio {
-    int error;
-    const char* causa;
-};
-constexpr CausaSinEspacio kCausasSinEspacio[] = {
-    {ENOSPC, "no hay suficiente espacio en el disco"},
-    {EDQUOT, "se agotó la cuota de disco de la cuenta"},
-    {EFBIG, "el archivo supera el tamaño máximo permitido"},
 };
 
 // A message box the run shows once it has ended.
@@ -186,11 +174,12 @@ FinImportacion ImportacionBalance::Acepta(const std::string& carpeta, const std:
         } catch (const FallaEscritura& e) {
             fin = FinImportacion::Detenida;
             guardaErrores = false;
-            c.aviso = Errores_Transferencia(kErrorArchivo, DescripcionFallaArchivo(e.ruta));
-            for (const CausaSinEspacio& causa : kCausasSinEspacio)
-                if (causa.error == e.error)
-                    c.aviso = Errores_Transferencia(kErrorDiscoLleno,
-                                                    "No se pudo grabar el archivo " + e.ruta + ": " + causa.causa + ".");
+            // A write that found no room (the disk full, the account's quota or the file-size
+            // limit reached) is named with its cause; any other keeps the file's access message.
+            if (files::DescribeWriteError(e.error).number == files::kErrDiskFull)
+                c.aviso = Errores_Transferencia(files::kErrDiskFull, files::WriteFailureText(e.ruta, e.error));
+            else
+                c.aviso = Errores_Transferencia(kErrorArchivo, DescripcionFallaArchivo(e.ruta));
         } catch (const ArchivoCambiado&) {
             fin = FinImportacion::Detenida;
             guardaErrores = false;
