@@ -78,8 +78,7 @@ OpenedDatabase OpenDatabase(const std::string& sysPath) {
 // owner's alone (an installation made before they were made so). Files made inside a shared
 // installation from now on take the database's group bits (files::ShareInstallation).
 void MakeInstallationPrivate(const std::string& sysPath, const std::string& database) {
-    struct stat st {};
-    const bool sharedWithGroup = ::stat(database.c_str(), &st) == 0 && (st.st_mode & S_IWGRP) != 0;
+    const bool sharedWithGroup = files::SharedWithGroup(database);
     files::MakePrivate(sysPath, sharedWithGroup);
     for (const char* suffix : {"", "-wal", "-shm"}) files::MakePrivate(database + suffix, sharedWithGroup);
     std::error_code ec;

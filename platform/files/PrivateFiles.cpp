@@ -291,11 +291,16 @@ void MakePrivate(const fs::path& path, bool keepGroup) {
     if ((st.st_mode & away) != 0) ::fchmod(fd, st.st_mode & 07777 & ~away);
 }
 
+bool SharedWithGroup(const fs::path& database) {
+    struct stat st {};
+    return ::stat(database.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & S_IWGRP) != 0;
+}
+
 bool ShareInstallation(const fs::path& folder, const fs::path& database) {
     SharedInstallation& s = shared();
     s = SharedInstallation{};
     struct stat st {};
-    if (::stat(database.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || (st.st_mode & S_IWGRP) == 0) return false;
+    if (!SharedWithGroup(database) || ::stat(database.c_str(), &st) != 0) return false;
     std::error_code ec;
     const fs::path real = fs::canonical(folder, ec);
     if (ec) return false;

@@ -149,6 +149,10 @@ bool CreatePrivateFile(const std::filesystem::path& path);
 // `keepGroup`); anything else is left alone. A symbolic link is not followed.
 void MakePrivate(const std::filesystem::path& path, bool keepGroup = false);
 
+// True when the database file `database` is one its group may write: an installation shared with
+// that group on purpose (no umask gives a group write by default).
+bool SharedWithGroup(const std::filesystem::path& database);
+
 // The installation the program works on, from now on: its folder and its database file. When the
 // database's group may write it, the installation is shared with that group on purpose, and every
 // file the routines here make inside `folder` (a folder included) that belongs to the database's
