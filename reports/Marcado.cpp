@@ -1,7 +1,5 @@
 #include "reports/Marcado.h"
 
-#include "files/PrivateFiles.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
