@@ -120,6 +120,11 @@ VentanaActivo::VentanaActivo(const DescripcionActivo& descripcion, QWidget* pare
             caja.OnChange = [this, &caja, c, k] {
                 if (!escribiendo_) motor_->Cambia(c, k, caja.Text());
             };
+            // However the focus arrives (Tab, Shift+Tab, a click, Enter), the grid shows the cell's page.
+            caja.OnGotFocus = [this, k, propio = caja.OnGotFocus] {
+                MuestraPagina(motor_->Columna(k).pagina);
+                if (propio) propio();
+            };
         }
     motor_->muestraCelda = [this](int clase, int columna, const std::string& texto) {
         const bool antes = escribiendo_;
@@ -255,8 +260,13 @@ void VentanaActivo::Pagina() {
     MarcoRejilla().SetLeft(AsistenteActivo::IzquierdaRejilla(posicion, ScaleWidth()));
 }
 
+void VentanaActivo::MuestraPagina(int pagina) {
+    const int posicion = pagina == 2 ? kPosicionPagina2 : 0;
+    if (HScroll1().Value() != posicion) HScroll1().SetValue(posicion);
+}
+
 void VentanaActivo::Ve(const DestinoEnter& destino) {
-    HScroll1().SetValue(destino.pagina == 2 ? kPosicionPagina2 : 0);
+    MuestraPagina(destino.pagina);
     Celda(destino.clase, destino.columna).SetFocus();
 }
 

@@ -11,11 +11,12 @@
 // lengths: digits and Backspace only, the percentage with its point and its bound; Enter moves as
 // the engine says (the next control, or the other page and a cell). The total charge is locked on
 // the button-face colour and every key in it moves on; the final balances are computed (locked in
-// the depreciation grid, where they take the focus; disabled in the movements grid). The box
-// total's label shows on page 2 only. In a sent declaration every input cell is locked on the
-// button-face colour and "&Aceptar" is hidden. F1 shows the help topic of the description. A
-// title whose text would run past the window's right edge at its designed place spans the whole
-// inner width, centred.
+// the depreciation grid, where they take the focus; disabled in the movements grid). A cell that
+// takes the focus, by Tab, Shift+Tab, a click or Enter, brings its page into view, so what is
+// typed is seen where it goes. The box total's label shows on page 2 only. In a sent declaration
+// every input cell is locked on the button-face colour and "&Aceptar" is hidden. F1 shows the
+// help topic of the description. A title whose text would run past the window's right edge at its
+// designed place spans the whole inner width, centred.
 //
 // FrmAnexo317A and FrmAnexo328B (Activos.h) are this window over their descriptions; the router
 // opens them through HijoActivo.
@@ -68,6 +69,7 @@ private:
     void AjustaTitulo();                  // the title whole inside the window
     void CajaDeEntrada(int clase, int columna);
     void Pagina();                        // the scroll bar's Change and Scroll
+    void MuestraPagina(int pagina);       // the scroll bar moved to the page (1 or 2) unless there
     void Ve(const DestinoEnter& destino);   // Enter to a page and a cell
     void CmdGrabar_Click();
 

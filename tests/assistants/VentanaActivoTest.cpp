@@ -1,13 +1,15 @@
 // The fixed-asset assistants' windows, opened through the router and driven with the keyboard and
 // the mouse (offscreen): the worked examples typed and accepted, the percentage's keys, the
-// total-charge cell, Enter across both pages, the sent declaration's look, a failing acceptance
-// keeping the window open, a failing load closing it, "&Cancelar", and the pictures of both pages.
+// total-charge cell, Enter across both pages, the page of a cell reached by Tab, Shift+Tab or a
+// click shown, the sent declaration's look, a failing acceptance keeping the window open, a failing
+// load closing it, "&Cancelar", and the pictures of both pages.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QTest>
 #include <filesystem>
 #include <sqlite3.h>
+#include <tuple>
 
 #include "FixturaActivo.h"
 #include "assistants/ui/Activos.h"
@@ -283,6 +285,58 @@ TEST_F(VentanaActivoTest, EnterWalksTheGridAcrossBothPages) {
     }
 }
 
+// Whether the widget shows whole inside the window: within its inner area, clear of the class frame
+// that stays on the left above the sliding grid.
+bool ALaVista(VentanaActivo& v, const QWidget& w) {
+    const QRect r(w.mapTo(&v, QPoint(0, 0)), w.size());
+    return v.rect().contains(r) && !r.intersects(v.Controls().Get<ui::Frame>("fraClases").geometry());
+}
+
+// Tab from the first cell to "&Aceptar" and Shift+Tab back: every cell that takes the focus (the
+// total charges and final balances of the depreciation grid too) takes it once each way, and each one shows inside the window when
+// it has it, wherever the tab order crosses from one page to the other.
+TEST_F(VentanaActivoTest, TabAndShiftTabShowThePageOfEveryCellTheyReach) {
+    for (const auto& [clave, celdas] : std::vector<std::pair<std::string, int>>{{"frmanexo317A", 81}, {"frmanexo328B", 99}}) {
+        Abre(clave, [&, celdas = celdas](VentanaActivo& v) {
+            const QWidget* rejilla = &v.MarcoRejilla();
+            for (const auto& [tecla, desde, hasta] :
+                 {std::tuple<Qt::Key, QWidget*, QWidget*>{Qt::Key_Tab, &v.Celda(1, 1), &v.CmdGrabar()},
+                  {Qt::Key_Backtab, &v.CmdGrabar(), &v.Celda(1, 1)}}) {
+                Foco(*desde);
+                int vistas = 0;
+                for (int n = 0; QApplication::focusWidget() != hasta && n < 200; ++n) {
+                    QTest::keyClick(QApplication::focusWidget(), tecla);
+                    QWidget* foco = QApplication::focusWidget();
+                    if (!rejilla->isAncestorOf(foco)) continue;
+                    ++vistas;
+                    EXPECT_TRUE(ALaVista(v, *foco)) << clave << " " << foco->objectName().toStdString() << " page "
+                                                    << v.HScroll1().Value();
+                }
+                EXPECT_EQ(vistas, tecla == Qt::Key_Tab ? celdas - 1 : celdas) << clave;
+            }
+            Clic(v.cmdCerrar());
+        });
+    }
+}
+
+// A click on the part of a cell that shows beside the page shown brings its page into view.
+TEST_F(VentanaActivoTest, AClickedCellBringsItsPageIntoView) {
+    Abre("frmanexo317A", [](VentanaActivo& v) {
+        ui::TextBox& derecha = v.Celda(3, 6);   // on page 2, its left end showing at the window's right edge
+        ui::TextBox& izquierda = v.Celda(3, 5);   // on page 1, its right end showing beside the class frame
+        Foco(v.Celda(3, 1));
+        QTest::mouseClick(&derecha, Qt::LeftButton, {}, QPoint(3, derecha.height() / 2));
+        EXPECT_EQ(QApplication::focusWidget(), &derecha);
+        EXPECT_EQ(v.HScroll1().Value(), 45);
+        EXPECT_TRUE(ALaVista(v, derecha));
+        QTest::mouseClick(&izquierda, Qt::LeftButton, {}, QPoint(izquierda.width() - 3, izquierda.height() / 2));
+        EXPECT_EQ(QApplication::focusWidget(), &izquierda);
+        EXPECT_EQ(v.HScroll1().Value(), 0);
+        EXPECT_TRUE(ALaVista(v, izquierda));
+        Clic(v.cmdCerrar());
+    });
+}
+
 TEST_F(VentanaActivoTest, ASentDeclarationShowsItsRowsLockedWithoutAceptar) {
     for (const auto* d : {&assistants::Anexo317A(), &assistants::Anexo328B()}) {
         activos::FilaClase(db(), "H" + d->tabla, d->casilla, "1", {{"SaldoIni", "100"}, {"SaldoFin", "100"}}, "001");
@@ -378,7 +432,11 @@ TEST_F(VentanaActivoTest, PicturesOfBothPagesOfBothWindows) {
             v.HScroll1().SetValue(45);
             v.HScroll1().SetValue(0);
             Captura(v, "activo_" + v.Motor().Descripcion().casilla + "_pagina1");
-            v.HScroll1().SetValue(45);
+            // Page 2 as Tab from the last cell of page 1 in the tab order shows it.
+            ui::TextBox& ultima = v.Motor().Descripcion().casilla == "317" ? v.Celda(1, 5) : v.Celda(9, 6);
+            Foco(ultima);
+            QTest::keyClick(&ultima, Qt::Key_Tab);
+            EXPECT_EQ(v.HScroll1().Value(), 45);
             Captura(v, "activo_" + v.Motor().Descripcion().casilla + "_pagina2");
             Clic(v.cmdCerrar());
         });
