@@ -150,6 +150,12 @@ AsistenteAdiciones::AsistenteAdiciones(const DescripcionAdiciones& descripcion, 
 
 const std::string& AsistenteAdiciones::Texto(int linea) const { return textos_.at(static_cast<std::size_t>(linea)); }
 
+int AsistenteAdiciones::VecinaEnOtraPagina(int linea, bool adelante) const {
+    const int vecina = adelante ? linea + 1 : linea - 1;
+    if (vecina < 0 || vecina >= Lineas() || Pagina(vecina) == Pagina(linea)) return -1;
+    return vecina;
+}
+
 void AsistenteAdiciones::Cambia(int linea, const std::string& texto) {
     textos_.at(static_cast<std::size_t>(linea)) = texto;
     Totaliza();

@@ -85,6 +85,11 @@ public:
     int Otros() const { return Lineas() - 1; }     // the "Otros" line's index
     int PrimeraCasilla() const { return d_.lineas.front().casilla; }
     int UltimaCasilla() const { return d_.lineas.back().casilla; }
+    int Pagina(int linea) const { return d_.lineas.at(static_cast<std::size_t>(linea)).pagina; }
+    // The line that Tab (adelante) or Shift+Tab steps to from a line when it stands on the other
+    // page (the last line of page 1 and the first of page 2 are neighbours), else -1: the step
+    // stays on the page shown, or leaves the lines.
+    int VecinaEnOtraPagina(int linea, bool adelante) const;
 
     // ---- what the window shows ----
     const std::string& Texto(int linea) const;

@@ -150,9 +150,22 @@ bool DetalleMH::GrabaMontos() { return GrabaFila(d_.tabla); }
 
 void DetalleMH::SetVScroll1(int valor) {
     if (d_.primeraPagina2 == 0 || valor == pagina_ || (valor != 1 && valor != 2)) return;
-    pagina_ = valor;
-    if (OnPagina) OnPagina(valor);
-    PideFoco(NombreMonto(valor == 1 ? 0 : d_.primeraPagina2));
+    MuestraPagina(valor, valor == 1 ? 0 : d_.primeraPagina2);
+}
+
+bool DetalleMH::TabEntrePaginas(int i, bool adelante) {
+    const int p2 = d_.primeraPagina2;
+    const int vecina = adelante ? i + 1 : i - 1;
+    if (p2 == 0 || vecina < 0 || vecina >= Filas() || (i < p2) == (vecina < p2)) return false;
+    MuestraPagina(vecina < p2 ? 1 : 2, vecina);
+    return true;
+}
+
+void DetalleMH::MuestraPagina(int pagina, int fila) {
+    pagina_ = pagina;
+    if (OnPagina) OnPagina(pagina, true);
+    PideFoco(NombreMonto(fila));
+    if (OnPagina) OnPagina(pagina == 1 ? 2 : 1, false);
 }
 
 void DetalleMH::Enter(int i) {

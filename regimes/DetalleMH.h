@@ -48,7 +48,12 @@ public:
     // The page scroll bar VScroll1 (1 or 2): a new value shows its page and focuses its first row.
     int VScroll1() const { return pagina_; }
     void SetVScroll1(int valor);
-    std::function<void(int)> OnPagina;
+    // Tab (adelante) or Shift+Tab from row i across the page turn (from the last row of page 1, or
+    // the first row of page 2): the neighbouring row's page shows with the focus on it; true then.
+    // False when the step stays on the page shown (the window's tab order moves the focus).
+    bool TabEntrePaginas(int i, bool adelante);
+    // The window shows (true) or hides the frame of a page; the scroll bar follows the page shown.
+    std::function<void(int pagina, bool visible)> OnPagina;
 
     void Form_Load();
     void CargaMontos();   // jet::Error reaches the caller
@@ -62,6 +67,9 @@ protected:
 
 private:
     std::string Resultado() const;
+    // The page shown with the focus on one of its rows: the page first, then the focus, then the
+    // other page hidden, so that the focus passes through no other control on its way.
+    void MuestraPagina(int pagina, int fila);
 
     const DescripcionDetalleMH& d_;
     std::string caption_;

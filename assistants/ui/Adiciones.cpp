@@ -167,8 +167,7 @@ VentanaAdiciones::VentanaAdiciones(const DescripcionAdiciones& descripcion, QWid
                 if (abre) Normas(enter);
             };
             caja.OnDblClick = [this] { Normas(true); };
-        } else if (paginas_ > 1 && i + 1 < motor_->Lineas() && d_.lineas[static_cast<std::size_t>(i + 1)].pagina == 2 &&
-                   d_.lineas[static_cast<std::size_t>(i)].pagina == 1) {
+        } else if (motor_->VecinaEnOtraPagina(i, true) >= 0) {
             // Enter on the last line of the first page turns to the second.
             auto propio = caja.OnKeyPress;
             caja.OnKeyPress = [this, propio](int& tecla) {
@@ -187,8 +186,8 @@ VentanaAdiciones::VentanaAdiciones(const DescripcionAdiciones& descripcion, QWid
         s->SetSmallChange(1);
         s->SetLargeChange(1);
         s->SetValue(1);
-        s->OnChange = [this, s] { MuestraPagina(s->Value()); };
-        s->OnScroll = [this, s] { MuestraPagina(s->Value()); };
+        s->OnChange = [this, s] { Pasa(s->Value()); };
+        s->OnScroll = s->OnChange;
     }
     motor_->muestraLinea = [this](int linea, const std::string& texto) {
         escribiendo_ = true;
@@ -238,13 +237,34 @@ void VentanaAdiciones::keyPressEvent(QKeyEvent* e) {
     ui::Form::keyPressEvent(e);
 }
 
-void VentanaAdiciones::MuestraPagina(int pagina) {
-    for (int p = 1; p <= paginas_; ++p) Pagina(p).SetVisible(p == pagina);
+bool VentanaAdiciones::focusNextPrevChild(bool next) {
+    // From line to line the tab order crosses the page turn; elsewhere it runs over what is shown.
     for (int i = 0; i < motor_->Lineas(); ++i)
-        if (d_.lineas[static_cast<std::size_t>(i)].pagina == pagina) {
-            TxtMonto(i).SetFocus();
+        if (TxtMonto(i).hasFocus()) {
+            const int vecina = motor_->VecinaEnOtraPagina(i, next);
+            if (vecina < 0) break;
+            MuestraPagina(motor_->Pagina(vecina), vecina);
+            return true;
+        }
+    return ui::Form::focusNextPrevChild(next);
+}
+
+void VentanaAdiciones::Pasa(int pagina) {
+    if (pagina == pagina_) return;   // shown already, with the focus where it went
+    for (int i = 0; i < motor_->Lineas(); ++i)
+        if (motor_->Pagina(i) == pagina) {
+            MuestraPagina(pagina, i);
             return;
         }
+}
+
+void VentanaAdiciones::MuestraPagina(int pagina, int linea) {
+    pagina_ = pagina;
+    Pagina(pagina).SetVisible(true);
+    TxtMonto(linea).SetFocus();
+    for (int p = 1; p <= paginas_; ++p)
+        if (p != pagina) Pagina(p).SetVisible(false);
+    if (ui::ScrollBar* s = VScroll1()) s->SetValue(pagina);
 }
 
 void VentanaAdiciones::Normas(bool avanza) {

@@ -10,8 +10,9 @@
 // Backspace or a double click opens the norm list, whose total comes back into the line (a digit
 // is not typed); after Enter or the double click the focus moves on to "&Aceptar". FrmAnexo103
 // has two pages, turned by its scroll bar VScroll1 (1 and 2) or by Enter on line 12; each page
-// puts the focus on its first line. In a sent declaration every line is locked on the button-face
-// colour and "&Aceptar" is hidden. F1 shows help topic 1045.
+// puts the focus on its first line. Tab from line 12 and Shift+Tab from line 13 cross the page
+// turn too, to the neighbouring line, its page shown. In a sent declaration every line is locked
+// on the button-face colour and "&Aceptar" is hidden. F1 shows help topic 1045.
 //
 // FrmAnexo103 and FrmAnexo105 are this window over their descriptions; the router opens them
 // through HijoAdiciones.
@@ -57,9 +58,13 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void keyPressEvent(QKeyEvent* e) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
-    void MuestraPagina(int pagina);
+    void Pasa(int pagina);         // the scroll bar's Change and Scroll: the page, its first line
+    // The page shown with the focus on one of its lines: the page first, then the focus, then the
+    // other page hidden, so that the focus passes through no other control on its way.
+    void MuestraPagina(int pagina, int linea);
     void Normas(bool avanza);      // the norm list from the "Otros" line
     void CmdGrabar_Click();
     void cmdCancelar_Click();
@@ -68,6 +73,7 @@ private:
     ui::Layout layout_;
     std::unique_ptr<AsistenteAdiciones> motor_;
     int paginas_ = 1;
+    int pagina_ = 1;              // the page shown
     bool escribiendo_ = false;    // the engine writes a line: its change is the engine's own
     bool activado_ = false;       // the first activation has put the focus on line 0
 };

@@ -144,10 +144,9 @@ VentanaDetalleMH::VentanaDetalleMH(const DescripcionDetalleMH& d, QWidget* paren
         barra.SetValue(1);
         barra.OnChange = [this, &barra] { motor_->SetVScroll1(barra.Value()); };
         barra.OnScroll = barra.OnChange;
-        motor_->OnPagina = [this, &barra](int pagina) {
-            layout_.Get<ui::Frame>("fraAdicion01").SetVisible(pagina == 1);
-            layout_.Get<ui::Frame>("fraAdicion02").SetVisible(pagina == 2);
-            if (barra.Value() != pagina) barra.SetValue(pagina);
+        motor_->OnPagina = [this, &barra](int pagina, bool visible) {
+            layout_.Get<ui::Frame>(pagina == 1 ? "fraAdicion01" : "fraAdicion02").SetVisible(visible);
+            if (visible) barra.SetValue(pagina);
         };
     }
 }
@@ -163,6 +162,16 @@ void VentanaDetalleMH::Form_Load() {
 void VentanaDetalleMH::keyPressEvent(QKeyEvent* e) {
     if (core::TeclaAyuda(*e, d_.ayuda)) return;
     ui::Form::keyPressEvent(e);
+}
+
+bool VentanaDetalleMH::focusNextPrevChild(bool next) {
+    // From row to row the tab order crosses the page turn; elsewhere it runs over what is shown.
+    for (int i = 0; i < motor_->Filas(); ++i)
+        if (layout_.Get<ui::TextBox>("TxtMonto", i).hasFocus()) {
+            if (motor_->TabEntrePaginas(i, next)) return true;
+            break;
+        }
+    return ui::Form::focusNextPrevChild(next);
 }
 
 // ---- the income distribution ------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 // The windows of the annexes' box assistants: DetAdicionesMH and DetDeduccionesMH (one design
-// from the twin's description, the additions on two pages switched by VScroll1) over the engine
+// from the twin's description, the additions on two pages switched by VScroll1, by Enter on row
+// 12, and by Tab from row 12 or Shift+Tab from row 13 to the neighbouring row) over the engine
 // of regimes/DetalleMH.h, and frmPerGan over regimes/PerGan.h. Fixed dialogs without control box:
 // they close through "&Aceptar" or "&Cancelar" only. Each amount box is bound both ways to its
 // model and forwards its focus, keys and paste blocking; the windows have no rule of their own.
@@ -30,6 +31,7 @@ public:
 protected:
     void Form_Load() override;
     void keyPressEvent(QKeyEvent* e) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     const DescripcionDetalleMH& d_;

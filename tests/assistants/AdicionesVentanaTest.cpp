@@ -1,8 +1,8 @@
 // The additions and deductions assistants' windows, opened through the router and driven with the
-// keyboard and the mouse (offscreen): the pages and their Enter, the "Otros" line and its norm
-// list, grouped amounts, a sent declaration's look, a failing acceptance; the pictures of both
-// windows (both pages of box 103); and the road from the declaration form's boxes 103 and 136
-// through the norm list and its entry back to the box.
+// keyboard and the mouse (offscreen): the pages and their Enter, Tab and Shift+Tab across the page
+// turn, the "Otros" line and its norm list, grouped amounts, a sent declaration's look, a failing
+// acceptance; the pictures of both windows (both pages of box 103); and the road from the
+// declaration form's boxes 103 and 136 through the norm list and its entry back to the box.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -15,6 +15,7 @@
 #include "assistants/ui/Normas.h"
 #include "core/Enrutador.h"
 #include "form/Frm943.h"
+#include "support/Focos.h"
 #include "support/FormulariosGrabados.h"
 #include "support/RotuloEntero.h"
 #include "ui/ComboBox.h"
@@ -138,6 +139,36 @@ TEST_F(AdicionesVentana, PagesTurnByEnterAndTheScrollBarAndTheOtrosLineOpensTheN
     EXPECT_EQ(r, vb::Variant(std::string("10000005999")));
     EXPECT_EQ(Det("532"), "9999999999");
     EXPECT_EQ(Det("546"), "1500");
+}
+
+// Tab from line 12 and Shift+Tab from line 13 cross the page turn: the focus goes straight to the
+// neighbouring line, its page shown; a line of the first page is corrected after Enter has turned
+// to the second.
+TEST_F(AdicionesVentana, TabAndShiftTabCrossThePageTurnBetweenLines12And13) {
+    const vb::Variant r = Abre("frmAnexo103", [&](VentanaAdiciones& v) {
+        Teclea(v.TxtMonto(12), "5");
+        QTest::keyClick(&v.TxtMonto(12), Qt::Key_Return);
+        ASSERT_TRUE(v.TxtMonto(13).HasFocus());
+        struct Paso {
+            Qt::Key tecla;
+            int linea, pagina;
+        };
+        for (const Paso& p : {Paso{Qt::Key_Backtab, 12, 1}, Paso{Qt::Key_Tab, 13, 2}, Paso{Qt::Key_Backtab, 12, 1}}) {
+            testsupport::Focos focos;
+            QTest::keyClick(QApplication::focusWidget(), p.tecla);
+            EXPECT_EQ(focos.Recibidos(), std::vector<QWidget*>{&v.TxtMonto(p.linea)}) << p.linea;
+            EXPECT_EQ(v.VScroll1()->Value(), p.pagina);
+            EXPECT_TRUE(v.Pagina(p.pagina).Visible());
+            EXPECT_FALSE(v.Pagina(3 - p.pagina).Visible());
+        }
+        EXPECT_EQ(v.TxtMonto(12).Text(), "5");
+        QTest::keyClick(&v.TxtMonto(12), Qt::Key_End);
+        QTest::keyClick(&v.TxtMonto(12), Qt::Key_Backspace);
+        QTest::keyClicks(&v.TxtMonto(12), "7");
+        Clic(v.CmdGrabar());
+    });
+    EXPECT_EQ(r, vb::Variant(std::string("7")));
+    EXPECT_EQ(Det("532"), "7");
 }
 
 TEST_F(AdicionesVentana, TheDeductionsWindowGroupsTypedAmountsAndAcceptsThemPlain) {

@@ -1,6 +1,7 @@
 // The box assistants' windows and the annex boxes' keys on the real widgets: key sequences per
-// box class in both annex windows, the additions' pages, the distribution dialog's variants, an
-// annex whose additions and deductions are entered through their assistants, and the pictures.
+// box class in both annex windows, the additions' pages (Tab and Shift+Tab across their turn too),
+// the distribution dialog's variants, an annex whose additions and deductions are entered through
+// their assistants, and the pictures.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include "regimes/ui/VentanaAnexo.h"
 #include "regimes/ui/VentanaAsistente.h"
 #include "shell/Formularios.h"
+#include "support/Focos.h"
 #include "ui/CommandButton.h"
 #include "ui/Frame.h"
 #include "ui/Label.h"
@@ -203,6 +205,43 @@ TEST_F(AsistenteVentana, ANewBlockGetsItsAdditionsAndDeductionsThroughTheAssista
     EXPECT_EQ(Fila("TMPF943ADMINH", "B7").at("mto_adicion_tot"), "1500");
     EXPECT_EQ(Fila("TMPF943ADMINH", "B7").at("mto_adicion_27"), "266");
     EXPECT_EQ(Fila("TMPF943DEMINH", "B7").at("mto_deduc_8"), "200");
+}
+
+// Tab from row 12 and Shift+Tab from row 13 cross the page turn of the additions, a hydrocarbon
+// block's and a mining concession's alike: the focus goes straight to the neighbouring row, its
+// page shown; a row of the first page is corrected after Enter has turned to the second.
+TEST_F(AsistenteVentana, TabAndShiftTabCrossTheAdditionsPageTurn) {
+    for (const auto& [tipo, numero] : std::vector<std::pair<std::string, std::string>>{{"H", "B7"}, {"M", "C-9"}}) {
+        SCOPED_TRACE(tipo);
+        ui::ModalHook hook;
+        hook.ThenAs<regimes::DetAdicionesMH>([&](regimes::DetAdicionesMH& a) {
+            const ui::Layout& l = a.Controls();
+            Monto(l, 12).setFocus();
+            QTest::keyClicks(&Monto(l, 12), "5");
+            QTest::keyClick(&Monto(l, 12), Qt::Key_Return);
+            ASSERT_EQ(QApplication::focusWidget(), &Monto(l, 13));
+            struct Paso {
+                Qt::Key tecla;
+                int fila, pagina;
+            };
+            for (const Paso& p : {Paso{Qt::Key_Backtab, 12, 1}, Paso{Qt::Key_Tab, 13, 2}, Paso{Qt::Key_Backtab, 12, 1}}) {
+                testsupport::Focos focos;
+                QTest::keyClick(QApplication::focusWidget(), p.tecla);
+                EXPECT_EQ(focos.Recibidos(), std::vector<QWidget*>{&Monto(l, p.fila)}) << p.fila;
+                EXPECT_EQ(l.Get<ui::VScrollBar>("VScroll1").Value(), p.pagina);
+                EXPECT_EQ(l.Get<ui::Frame>("fraAdicion01").isVisible(), p.pagina == 1);
+                EXPECT_EQ(l.Get<ui::Frame>("fraAdicion02").isVisible(), p.pagina == 2);
+            }
+            QTest::keyClick(&Monto(l, 12), Qt::Key_End);
+            QTest::keyClick(&Monto(l, 12), Qt::Key_Backspace);
+            QTest::keyClicks(&Monto(l, 12), "7");
+            QTest::mouseClick(&l.Get<ui::CommandButton>("CmdGrabar"), Qt::LeftButton);
+        });
+        EXPECT_EQ(AbreRouter("DetAdicionesMH", 1, "", {"1", numero, tipo}), vb::Variant(std::string("7")));
+        EXPECT_EQ(hook.Shown().size(), 1u);
+        EXPECT_TRUE(hook.Errors().empty());
+        EXPECT_EQ(Fila("TMPF943ADMINH", numero).at("mto_adicion_13"), "7");
+    }
 }
 
 // ---- the distribution dialog ---------------------------------------------------------------------

@@ -1,5 +1,5 @@
 // The additions, deductions and income-distribution assistants without windows: their amounts,
-// totals, rows and results.
+// totals, pages, rows and results.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -138,6 +138,36 @@ TEST_F(Asistentes, ABlockWithoutARowAndCancel) {
     c.cmdCancelar_Click();
     EXPECT_EQ(c.sTotal, "40");
     EXPECT_EQ(Fila("TMPF943ADMINH", "V-2").at("mto_adicion_4"), "<Null>");
+}
+
+// Tab from the last row of page 1 and Shift+Tab from the first row of page 2 cross the page turn:
+// the neighbour's page shows first, the focus goes to the neighbour, then the other page hides.
+// Every other step is left to the window's tab order.
+TEST_F(Asistentes, TabAndShiftTabCrossTheAdditionsPageTurn) {
+    regimes::DetalleMH& a = AbreDetalle(regimes::Adiciones());
+    std::vector<std::string> actos;
+    a.OnPagina = [&](int pagina, bool visible) { actos.push_back((visible ? "+" : "-") + std::to_string(pagina)); };
+    a.OnFoco = [&](const std::string& nombre) { actos.push_back(nombre); };
+    struct Caso {
+        int fila;
+        bool adelante;
+        bool cruza;
+        std::vector<std::string> actos;
+        int pagina;
+    };
+    for (const Caso& c : {Caso{12, true, true, {"+2", "TxtMonto(13)", "-1"}, 2},
+                          Caso{13, true, false, {}, 2},
+                          Caso{13, false, true, {"+1", "TxtMonto(12)", "-2"}, 1},
+                          Caso{11, true, false, {}, 1},
+                          Caso{0, false, false, {}, 1},
+                          Caso{26, true, false, {}, 1}}) {
+        SCOPED_TRACE(std::to_string(c.fila) + (c.adelante ? " Tab" : " Shift+Tab"));
+        actos.clear();
+        EXPECT_EQ(a.TabEntrePaginas(c.fila, c.adelante), c.cruza);
+        EXPECT_EQ(actos, c.actos);
+        EXPECT_EQ(a.VScroll1(), c.pagina);
+    }
+    EXPECT_FALSE(AbreDetalle(regimes::Deducciones()).TabEntrePaginas(7, true));
 }
 
 TEST_F(Asistentes, EnterPagesTheAdditionsAndMovesOnElsewhere) {
