@@ -129,10 +129,12 @@ void FrmContAbrir::modificar() {
     if (DtaNew_.RecordCount() == 0 || grdContrib_->Row() < 0) return;
     try {
         ui::SetScreenMousePointer(11);
+        // Remembered before the declaration opens: when it closes, this list's activation reloads
+        // the list on the remembered row, before anything here runs again.
+        posicion_ = grdContrib_->Row();
         const std::vector<vb::Variant> parametros = {vb::Trim(grdContrib_->ColumnText(0)),
                                                      vb::Trim(grdContrib_->ColumnText(1)), false};
         core::AbrirDeclaracion(1, parametros);
-        posicion_ = grdContrib_->Row();
         ui::SetScreenMousePointer(0);
         DtaNew_.Refresh();
         grdContrib_->Refresh();

@@ -1,6 +1,7 @@
 #pragma once
 // Stand-ins for the windows other subsystems build (the declaration form, the print chooser):
-// they note the properties they were given and whether they were shown.
+// they note the properties they were given and whether they were shown, and show a modal window
+// that is closed at once, so that the window under them takes over again as after the real one.
 #include <map>
 #include <string>
 #include <vector>

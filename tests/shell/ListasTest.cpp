@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTest>
 #include <QWindow>
 
 #include "Falsos.h"
@@ -14,6 +15,7 @@
 #include "shell/FrmContAbrirEnv.h"
 #include "shell/MDIFrm.h"
 #include "shell/frmUbigeo.h"
+#include "support/TeclaDeAcceso.h"
 #include "ui/CommandButton.h"
 #include "ui/DataGrid.h"
 #include "ui/Label.h"
@@ -83,6 +85,41 @@ TEST_F(Ventanas, ModifyOpensTheChosenDeclaration) {
     EXPECT_EQ(barra().numdoc(), "");
     EXPECT_EQ(barra().periodo_ejercicio(), "2007");
     EXPECT_EQ(barra().formulario(), "0941");
+}
+
+// By keyboard, in both lists: Down to the second row and the action's access key open that row's
+// declaration; once it closes, the list is back on that row with its taxpayer in the status bar,
+// so the access key pressed again opens the same declaration.
+TEST_F(Ventanas, TheListComesBackOnTheRowJustOpened) {
+    for (const char* ruc : {"20100458714", "20456123784", "20600732146"}) {
+        prueba::InsertaDeclaracion(db(), ruc);
+        prueba::InsertaEnviada(db(), ruc, "001", "10/03/2008");
+    }
+    auto abreLaSegunda = [&](ui::DataGrid& lista, Qt::Key accion) {
+        ASSERT_EQ(QApplication::focusWidget(), &lista);
+        QTest::keyClick(&lista, Qt::Key_Down);
+        for (int vez = 1; vez <= 2; ++vez) {
+            ASSERT_NE(QApplication::focusWidget(), nullptr) << vez;
+            testsupport::TeclaDeAcceso(QApplication::focusWidget(), accion);
+            // The window manager gives the list the activation back from the closed window.
+            lista.window()->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(lista.window())) << vez;
+            ASSERT_EQ(declaraciones.size(), static_cast<size_t>(vez));
+            EXPECT_EQ(declaraciones.back().propiedades.at("sRuc"), vb::Variant("20456123784")) << vez;
+            EXPECT_EQ(lista.Row(), 1) << vez;
+            EXPECT_EQ(barra().numdoc(), "20456123784") << vez;
+            EXPECT_EQ(barra().razonsocial(), "INVERSIONES PACHACAMAC S.A.") << vez;
+        }
+        declaraciones.clear();
+    };
+    ListaActual(1, [&](shell::FrmContAbrir& f) {
+        SCOPED_TRACE("current declarations");
+        abreLaSegunda(f.grdContrib(), Qt::Key_M);
+    });
+    ListaEnviada(1, [&](shell::FrmContAbrirEnv& f) {
+        SCOPED_TRACE("sent declarations");
+        abreLaSegunda(f.grdContrib(), Qt::Key_R);
+    });
 }
 
 TEST_F(Ventanas, ARestrictedUserSeesOnlyHisTaxpayers) {
