@@ -75,6 +75,8 @@ double Px(int twips) { return static_cast<double>(twips) / kTwipsPorPixel; }
 
 }  // namespace
 
+QFont FuenteDeTexto(const Item& texto) { return Fuente(texto.negrita, texto.tamano); }
+
 QImage DibujaPagina(const PaginaPrevia& pagina) {
     QImage imagen((kAnchoPagina + kTwipsPorPixel - 1) / kTwipsPorPixel, (kAltoPagina + kTwipsPorPixel - 1) / kTwipsPorPixel,
                   QImage::Format_RGB32);
@@ -93,7 +95,7 @@ QImage DibujaPagina(const PaginaPrevia& pagina) {
                 p.drawLine(QPointF(Px(l.x1), Px(l.y1)), QPointF(Px(l.x2), Px(l.y2)));
             continue;
         }
-        const QFont f = Fuente(item->negrita, item->tamano);
+        const QFont f = FuenteDeTexto(*item);
         if (f != actual) {
             p.setFont(f);
             actual = f;

@@ -2,6 +2,7 @@
 // Drawing a report file: the page pictures of a preview, and the printing of the file on a
 // printer, whole or within a page range. No window: the viewer shows what is made here.
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <optional>
 #include <vector>
@@ -43,8 +44,12 @@ struct Lado {
 };
 std::vector<Lado> LadosDeCuadro(const Item& cuadro);
 
-// The picture of one page, at 15 twips a pixel.
+// The picture of one page, at 15 twips a pixel. A text stands with the top of its line at the
+// record's y.
 QImage DibujaPagina(const PaginaPrevia& pagina);
+// The font a text record is drawn with: Liberation Mono (the metrics of the printer's Courier New)
+// at the record's size (8 when it gives none), bold or not.
+QFont FuenteDeTexto(const Item& texto);
 
 // Prints the items on the printer as one job: orientation tags obeyed, a new sheet at every page
 // break (with a range, only after a page of the range), then the job ended and the printer set

@@ -14,10 +14,12 @@ struct Fila {
     Clase clase;
     const char* rotulo;   // a heading's text; null: the printed caption of the box
     int casilla = 0;
+    int tamano = 8;       // the caption's size: the page's 8, 9 for the section title, smaller for
+                          // a caption that ends before its answer cell only so
 };
 
 // A box's row, under the box's printed caption.
-Fila Casilla(Clase clase, int casilla) { return {clase, nullptr, casilla}; }
+Fila Casilla(Clase clase, int casilla, int tamano = 8) { return {clase, nullptr, casilla, tamano}; }
 const char* Rotulo(const Fila& f) { return f.rotulo ? f.rotulo : common::RotuloImpreso(f.casilla); }
 
 const std::vector<Fila>& FilasRegimenes() {
@@ -28,7 +30,8 @@ const std::vector<Fila>& FilasRegimenes() {
         Casilla(Clase::Valor, 228),
         Casilla(Clase::Valor, 229),
         {Clase::Encabezado, "Hidrocarburos Ley 26221"},
-        Casilla(Clase::Pregunta, 820),
+        // The hydrocarbon question, whole, ends before its answer cell only at size 5.
+        Casilla(Clase::Pregunta, 820, 5),
         Casilla(Clase::Valor, 275),
         Casilla(Clase::Valor, 276),
         Casilla(Clase::Valor, 277),
@@ -42,7 +45,7 @@ const std::vector<Fila>& FilasRegimenes() {
         Casilla(Clase::Pregunta, 825),
         Casilla(Clase::Pregunta, 826),
         Casilla(Clase::Pregunta, 828),
-        {Clase::Seccion, "7.-  INFORMACION COMPLEMENTARIA"},
+        {Clase::Seccion, "7.-  INFORMACION COMPLEMENTARIA", 0, 9},
         {Clase::Encabezado, "INFORMACION GENERAL"},
         {Clase::EncabezadoNormal, "Datos del Contador"},
         Casilla(Clase::Nombre, 815),
@@ -67,10 +70,16 @@ const std::vector<Fila>& FilasRegimenes() {
     return filas;
 }
 
+// How far the page's font rises above its baseline at a size, in twips (0.833 of the size, a point
+// being 20 twips).
+int Ascenso(int tamano) { return tamano * 20 * 833 / 1000; }
+
 void EscribeFila(ImpRep& r, const Fila& f, int t, int hoja) {
     const int y = t + 50;
     const bool negrita = f.clase == Clase::Encabezado || f.clase == Clase::Seccion;
-    r.EscribePos(300, y, Rotulo(f), negrita, f.clase == Clase::Seccion ? 9 : 8, hoja);
+    // A caption smaller than the page's size stands on the baseline of the row's other texts.
+    const int yRotulo = f.tamano < 8 ? y + Ascenso(8) - Ascenso(f.tamano) : y;
+    r.EscribePos(300, yRotulo, Rotulo(f), negrita, f.tamano, hoja);
     r.EscribeCuadro(150, t, 11000, t + 270, hoja);
     const std::string& v = r.Valor(f.casilla);
     switch (f.clase) {

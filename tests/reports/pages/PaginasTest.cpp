@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFontMetricsF>
 #include <QImage>
 #include <algorithm>
 #include <filesystem>
@@ -194,12 +195,43 @@ TEST_F(Paginas, RegimesPage) {
     EXPECT_EQ(Cuenta(items, Clase::Pos, 4), 88);
     EXPECT_EQ(TextoEn(items, 4, 9000, 3860), pg::AlineaDerecha("31/12/2007", 16));
     EXPECT_EQ(TextoEn(items, 4, 9000, 7100), pg::AlineaDerecha("05", 16));
-    EXPECT_EQ(TextoEn(items, 4, 300, 1970),
+    EXPECT_EQ(TextoEn(items, 4, 300, 2020),
               "¿Cuenta con Contratos de exploración y/o explotación, o realiza actividades relacionadas u otras "
               "actividades de Hidrocarburos?");
     EXPECT_EQ(TextoEn(items, 4, 9000, 1970), pg::AlineaDerecha("SI", 16));
     EXPECT_EQ(TextoEn(items, 4, 8950, 6560), pg::AlineaDerecha("QUISPE", 16));
     EXPECT_EQ(TextoEn(items, 4, 9000, 11150), pg::AlineaDerecha("B", 16));
+}
+
+// Every caption of the regimes page, measured with the font the page is drawn with, ends before
+// the first cell of its row (the box number or the answer; a heading's row has none) and stands
+// inside the row's band.
+TEST_F(Paginas, RegimesCaptionsEndBeforeTheirCellsInsideTheirRows) {
+    const int hoja = 4;
+    const auto items = Informe(Declaracion());
+    const auto previa = reports::ArmaPrevia(items, std::nullopt);
+    ASSERT_GT(previa.size(), static_cast<std::size_t>(hoja));
+    const QImage pagina = reports::DibujaPagina(previa[hoja]);
+    int filas = 0;
+    for (const Item& fila : items) {
+        if (fila.clase != Clase::Cuadro || fila.hoja != hoja || fila.x != 150 || fila.x2 != 11000) continue;
+        ++filas;
+        int celda = fila.x2;
+        const Item* rotulo = nullptr;
+        for (const Item& i : items) {
+            if (i.hoja != hoja) continue;
+            if (i.clase == Clase::Cuadro && i.y == fila.y && i.x > fila.x) celda = std::min(celda, i.x);
+            if (i.clase == Clase::Pos && i.x == 300 && i.y >= fila.y && i.y < fila.y2) rotulo = &i;
+        }
+        ASSERT_NE(rotulo, nullptr) << "row at " << fila.y;
+        const QFontMetricsF medida(reports::FuenteDeTexto(*rotulo), &pagina);
+        const double ancho = medida.horizontalAdvance(QString::fromStdString(rotulo->texto));
+        const double fin = rotulo->x + ancho * reports::kTwipsPorPixel;
+        EXPECT_LT(fin, celda) << rotulo->texto;
+        EXPECT_GE(rotulo->y, fila.y) << rotulo->texto;
+        EXPECT_LE(rotulo->y + medida.height() * reports::kTwipsPorPixel, fila.y2) << rotulo->texto;
+    }
+    EXPECT_EQ(filas, 41);
 }
 
 TEST_F(Paginas, SentDeclarationPrintsControlAndOrder) {
