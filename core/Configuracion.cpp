@@ -48,8 +48,12 @@ bool LeerConfiguracion() {
     g.gsRutaRpt = g.gsSysPath + "RPT";
     g.gsUsuario = Opcion("SysUser");
     g.gsArchivoAyuda = g.gsSysPath + "0941/" + "taxdesk.hlp";
-    if (!carpetaValida)
-        ui::MsgBox(MensajeCarpetaSistema(g.gsSysPath), ui::vbCritical, kTituloConfiguracion);
+    if (!carpetaValida) {
+        // A configuration that could not be read is named as such, not as a missing SysPath.
+        const std::string ilegible = ini::UnreadableMessage();
+        ui::MsgBox(ilegible.empty() ? MensajeCarpetaSistema(g.gsSysPath) : ilegible, ui::vbCritical,
+                   kTituloConfiguracion);
+    }
     return carpetaValida;
 }
 

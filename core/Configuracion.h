@@ -18,8 +18,8 @@ inline constexpr std::string_view kTituloConfiguracion = "Error de Configuració
 // gsSysPath, gsRutaTmp, gsRutaRpt, gsRutaBase, gsUsuario and gsArchivoAyuda, and makes the system
 // folder the current folder, the installation whose files take the database's group bits when
 // its group may write it (files::ShareInstallation). When SysPath is empty or names no folder that can be entered, the
-// values are still set, a message box ("Error de Configuración") says which folder is wrong,
-// and the result is false.
+// values are still set, a message box ("Error de Configuración") says which folder is wrong, or
+// that KZ000.INI itself cannot be read (ini::UnreadableMessage), and the result is false.
 bool LeerConfiguracion();
 
 // The shared database as KZ000.INI names it: DBPath followed by DBName (trimmed), taken from the
@@ -29,7 +29,8 @@ std::string RutaBaseConfigurada();
 // The message of a missing or unusable system folder.
 std::string MensajeCarpetaSistema(const std::string& sysPath);
 
-// Writes SystemDB (gsSysPath + "KZ000.MDW") into KZ000.INI and opens gsRutaBase shared into
+// Writes SystemDB (gsSysPath + "KZ000.MDW") into KZ000.INI (not again when it holds that value;
+// the file keeps its owner, group and mode) and opens gsRutaBase shared into
 // goBaseDatos, holding the database's use lock (goUsoBase) for the run; while taxdbup works on the
 // database the opening waits for it a few seconds. On failure shows the connection message ("Error
 // de Conección", OK only, no icon) and returns false; the caller then ends the program. A file

@@ -1,6 +1,7 @@
 #include "reports/Registro.h"
 
 #include <filesystem>
+#include <vector>
 
 #include "reports/Marcado.h"
 #include "vb/vb.h"
@@ -62,9 +63,25 @@ void QuitaRegistro(jet::Database& db, const std::string& codigo, const std::stri
 
 void QuitaRegistroSinArchivo(jet::Database& db, const std::string& codigo, const std::string& carpeta,
                              const std::string& archivo) {
+    // Only a name known to be free: a folder that cannot be looked into leaves the row.
     std::error_code ec;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(RutaReporte(carpeta, archivo), ec)))
+    if (std::filesystem::symlink_status(RutaReporte(carpeta, archivo), ec).type() == std::filesystem::file_type::not_found)
         QuitaRegistro(db, codigo, archivo);
+}
+
+void QuitaRegistrosSinArchivo(jet::Database& db, const std::string& codigo, const std::string& carpeta) {
+    std::vector<std::string> archivos;
+    try {
+        jet::Recordset rs = db.OpenRecordset("SELECT Archivo FROM SPOOL WHERE CodRep=?", jet::dbOpenSnapshot, {codigo});
+        for (; !rs.Eof(); rs.MoveNext())
+            if (const vb::Variant& v = rs["Archivo"]; !v.isNull() && !v.isEmpty()) archivos.push_back(v.toText());
+        rs.Close();
+    } catch (const jet::Error&) {
+        return;   // the next run tries again
+    }
+    // A row naming no report file of the folder is not one of these.
+    for (const std::string& archivo : archivos)
+        if (NombreReporteValido(archivo)) QuitaRegistroSinArchivo(db, codigo, carpeta, archivo);
 }
 
 }  // namespace reports

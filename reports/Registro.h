@@ -32,5 +32,11 @@ void QuitaRegistro(jet::Database& db, const std::string& codigo, const std::stri
 // exist, and no report is written over a file it did not make.
 void QuitaRegistroSinArchivo(jet::Database& db, const std::string& codigo, const std::string& carpeta,
                              const std::string& archivo);
+// The same for every registry row of the code: the rows of runs that were killed before their file
+// was written, or whose removal of their row failed (a full disk). Only for a code whose every
+// writer holds a lock of its own from the registration to the file, taken here by the caller, so
+// that no row of a report being written is taken for one without its file. A database failure is
+// not shown: the next run tries again. Cost: one look at the folder for each row of the code.
+void QuitaRegistrosSinArchivo(jet::Database& db, const std::string& codigo, const std::string& carpeta);
 
 }  // namespace reports

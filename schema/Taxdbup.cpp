@@ -111,6 +111,11 @@ std::string ConnectionMessage(int number, const std::string& description) {
 }
 
 int RunTaxdbup() {
+    // A configuration that could not be read is named as such, not taken for a missing installation.
+    if (const std::string ilegible = ini::UnreadableMessage(); !ilegible.empty()) {
+        ui::MsgBox(ilegible, ui::vbCritical | ui::vbOKOnly, kProgramTitle);
+        return 1;
+    }
     const std::string sysPath = NormalizeSysPath(ini::ReadTrimmed(ini::kOptions, "SysPath"));
     if (sysPath.empty()) {
         ui::MsgBox(kMsgNoInstallation, ui::vbInformation | ui::vbOKOnly, kTitleNoInstallation);

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,6 +11,7 @@
 #include <sstream>
 
 #include "reports/Marcado.h"
+#include "sendrep/LineaResumen.h"
 
 namespace sendrep {
 
@@ -61,6 +63,25 @@ std::string LeeArchivo(const fs::path& ruta) {
     s << f.rdbuf();
     if (f.bad()) throw reports::ErrorArchivo(53, "No se pudo leer el archivo " + ruta.string());
     return s.str();
+}
+
+void QuitaBorradoresAbandonados(const std::string& rutaRpt, const std::string& rutaTmp) {
+    // A draft's name without its six characters: "<base>" and the extension the run writes.
+    const auto deResumen = [](std::string_view extension) {
+        return [extension](std::string_view nombre) {
+            return nombre.ends_with(extension) && EsNombreBase(nombre.substr(0, nombre.size() - extension.size()));
+        };
+    };
+    const auto pagina = deResumen(".PRN"), texto = deResumen(".txt");
+    files::PrivateDraft::RemoveAbandoned(rutaRpt, [&](std::string_view n) { return pagina(n) || texto(n); });
+    files::PrivateDraft::RemoveAbandoned(rutaTmp, deResumen(".TXT"));
+}
+
+files::PrivateFd BloqueaCarpeta(const std::string& carpeta) {
+    files::PrivateFd fd(::open(carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    while (fd.IsOpen() && ::flock(fd.Get(), LOCK_EX) != 0)
+        if (errno != EINTR) return files::PrivateFd();
+    return fd;
 }
 
 }  // namespace sendrep

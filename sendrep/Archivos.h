@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "files/PrivateFiles.h"
+
 namespace sendrep {
 
 // The path of the file `nombre` in `carpeta`. reports::ErrorArchivo 52 when the name is empty,
@@ -20,5 +22,18 @@ void PublicaSinReemplazar(const std::filesystem::path& temporal, const std::file
 
 // The whole content of a file; reports::ErrorArchivo 53 when it cannot be read.
 std::string LeeArchivo(const std::filesystem::path& ruta);
+
+// Removes what runs killed while they wrote left of the summary's files: the drafts
+// ("<name>.XXXXXX", files::PrivateDraft) of "<base>.PRN" and "<base>.txt" in the report folder and
+// of "<base>.TXT" in the TMP folder, for a base name of any valid line (EsNombreBase), that this
+// account owns and that no running program holds. Nothing else is touched. Cost: one look at each
+// entry of the two folders.
+void QuitaBorradoresAbandonados(const std::string& rutaRpt, const std::string& rutaTmp);
+
+// The folder locked (flock, exclusive) for the life of the result, waited for. A run holds the
+// report folder's lock from the registration of its summary until the summary's files are in
+// place or its registry row is removed: a run holding it knows that a row of a summary without its
+// file is no other run's work in progress. Not open when the folder cannot be opened.
+files::PrivateFd BloqueaCarpeta(const std::string& carpeta);
 
 }  // namespace sendrep

@@ -6,6 +6,7 @@
 
 #include "common/Conexion.h"
 #include "files/PrivateFiles.h"
+#include "files/WriteErrors.h"
 #include "ini/Profile.h"
 #include "schema/Apertura.h"
 #include "sendrep/Archivos.h"
@@ -49,6 +50,8 @@ int Main000::Main(const std::vector<std::string>& argumentos) {
     int salida = kSalidaFalla;
     try {
         if (LeerConfiguracionResumen()) {
+            // The drafts that runs killed while they wrote left behind go first.
+            QuitaBorradoresAbandonados(gsRutaRpt, gsRutaTmp);
             if (const std::optional<std::string> base = GeneraResumenEnvio(*linea))
                 if (ConvierteReporteTxt(*base + ".PRN", std::string(kModoArchivo)) && CopiaTxt())
                     salida = kSalidaBien;
@@ -64,6 +67,11 @@ int Main000::Main(const std::vector<std::string>& argumentos) {
 }
 
 bool Main000::LeerConfiguracionResumen() {
+    // A configuration that could not be read is named as such, not as a missing folder.
+    if (const std::string ilegible = ini::UnreadableMessage(); !ilegible.empty()) {
+        MuestraError(files::kErrFileAccess, ilegible);
+        return false;
+    }
     gsSysPath = ini::ReadTrimmed(ini::kOptions, "SysPath");
     // Resolved before the system folder becomes the current folder, as taxdesk resolves it.
     gsRutaBase = schema::RutaBaseConfigurada(gsSysPath);

@@ -43,6 +43,11 @@ std::string LineaResumen::PeriodoVisible() const {
 
 std::string LineaResumen::NombreBase() const { return formulario + periodo + codigo + valor; }
 
+bool EsNombreBase(std::string_view nombre) {
+    return nombre.size() == 19 && Todos(nombre.substr(0, 10), Digito) && LetraODigito(nombre[10]) &&
+           Todos(nombre.substr(11), [](char c) { return LetraODigito(c) || c == ' '; });
+}
+
 std::string UneArgumentos(const std::vector<std::string>& argumentos) {
     std::string linea;
     for (std::size_t i = 0; i < argumentos.size(); ++i) {

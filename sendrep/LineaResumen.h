@@ -41,6 +41,10 @@ struct LineaResumen {
     std::string NombreBase() const;
 };
 
+// True when `nombre` has the shape of a base name of a valid line: ten digits (form and period), a
+// letter or digit (code) and eight letters, digits or blanks (value).
+bool EsNombreBase(std::string_view nombre);
+
 // The arguments joined by single blanks.
 std::string UneArgumentos(const std::vector<std::string>& argumentos);
 

@@ -103,7 +103,8 @@ public:
     // Reads SysPath (trimmed; made the current folder), DBPath and DBName (taken from the system
     // folder when relative: schema::RutaBaseConfigurada), opens the database,
     // finds the folders "RPT" and "TMP" of the system folder without regard to case and reads
-    // SysUser untrimmed. False after showing why the run cannot go on.
+    // SysUser untrimmed. False after showing why the run cannot go on (a KZ000.INI that cannot be
+    // read is named as such: ini::UnreadableMessage, error 75).
     bool LeerConfiguracionResumen();
     // Opens gsRutaBase as the system's programs open it (KZ000.INI is not written); false after
     // the connection message.
@@ -112,7 +113,9 @@ public:
     // ---- the summary ------------------------------------------------------------------------
     // Reads the declaration, registers the summary and writes its page and plain copy; the base
     // name of its files, or nothing after a failure that it has shown (nothing registered or
-    // kept then).
+    // kept then: a row whose removal failed, on a full disk, goes with the next run's
+    // registration, which first removes the summaries' rows without their file under the report
+    // folder's lock, BloqueaCarpeta).
     std::optional<std::string> GeneraResumenEnvio(const LineaResumen& linea);
     // The header query's text as the trace shows it, from the checked fields.
     static std::string TextoConsultaCabecera(const LineaResumen& linea);

@@ -228,6 +228,11 @@ std::optional<std::string> Main000::GeneraResumenEnvio(const LineaResumen& linea
     const std::string copia = giArchivoSalida.Bytes();
     giArchivoSalida.Vacia();
 
+    // From the registration until the files are in place or the row is removed, under the report
+    // folder's lock: the rows of summaries without their file found then are of runs that ended
+    // (killed, or unable to remove their row on a full disk), and go.
+    const files::PrivateFd cerrojo = BloqueaCarpeta(gsRutaRpt);
+    if (cerrojo.IsOpen()) reports::QuitaRegistrosSinArchivo(goBaseDatos, reports::kReporteResumen, gsRutaRpt);
     std::string archivo;
     try {
         archivo = reports::RegistraReporte(goBaseDatos, reports::kReporteResumen, linea.Tipo(), linea.numero, gsUsuario);

@@ -165,6 +165,18 @@ bool PrivateFd::WriteAll(std::string_view bytes) {
     return fd_ >= 0;
 }
 
+bool WriteAllAt(int fd, std::string_view bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n == 0) errno = 0;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
 bool MakePrivateFolders(const fs::path& dir) {
     std::error_code ec;
     if (dir.empty() || fs::is_directory(dir, ec)) return true;
@@ -181,22 +193,14 @@ bool MakePrivateFolders(const fs::path& dir) {
 }
 
 bool ReplacePrivateFile(const fs::path& path, std::string_view content) {
-    const fs::path dir = path.parent_path();
-    std::string tmpl = (dir / (path.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(tmpl.data());
-    if (fd < 0) return false;
-    PrivateFd file(fd);
-    bool ok = setFileMode(fd, path) == 0 && file.WriteAll(content) && ::fsync(fd) == 0;
-    file = PrivateFd();
-    ok = ok && ::rename(tmpl.c_str(), path.c_str()) == 0;
-    if (!ok) {
-        const int error = errno;   // why, for the caller's message
-        ::unlink(tmpl.c_str());
-        errno = error;
-        return false;
-    }
-    syncFolder(dir);   // the rename itself made durable
-    return true;
+    int error = 0;   // why, for the caller's message
+    {
+        PrivateDraft draft(path);
+        if (draft.IsOpen() && WriteAllAt(draft.Descriptor(), content) && draft.Commit()) return true;
+        error = draft.IsOpen() && draft.Error() == 0 ? errno : draft.Error();
+    }   // an uncommitted draft removed here
+    errno = error;
+    return false;
 }
 
 PrivateDraft::PrivateDraft(const fs::path& target) : target_(target) {
@@ -221,8 +225,9 @@ bool PrivateDraft::Commit() {
     errno = 0;
     bool ok = namesFile(fd_.Get(), draft_);
     if (!ok) error_ = errno;   // the name gone with its folder (ENOENT); 0: another file stands at it
-    // A writer that opened the draft by its name truncated it and kept its mode; it stays 0600.
-    if (ok && !(setFileMode(fd_.Get(), target_) == 0 && ::fsync(fd_.Get()) == 0 &&
+    // A writer that opened the draft by its name truncated it and kept its mode; it stays 0600,
+    // or the mode TakeOwnerAndMode gave it.
+    if (ok && !((keptMode_ || setFileMode(fd_.Get(), target_) == 0) && ::fsync(fd_.Get()) == 0 &&
                 ::rename(draft_.c_str(), target_.c_str()) == 0)) {
         error_ = errno;
         ok = false;
@@ -234,6 +239,21 @@ bool PrivateDraft::Commit() {
     }
     fd_ = PrivateFd();
     syncFolder(target_.parent_path());
+    return true;
+}
+
+bool PrivateDraft::TakeOwnerAndMode(const struct stat& file) {
+    if (!fd_.IsOpen()) {
+        errno = EBADF;
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd_.Get(), &st) != 0) return false;
+    if ((st.st_uid != file.st_uid || st.st_gid != file.st_gid) && ::fchown(fd_.Get(), file.st_uid, file.st_gid) != 0)
+        return false;
+    // After the change of owner, which takes the set-ID bits away.
+    if (::fchmod(fd_.Get(), file.st_mode & 07777) != 0) return false;
+    keptMode_ = true;
     return true;
 }
 

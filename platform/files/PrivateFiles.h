@@ -13,6 +13,7 @@
 //   files::PrivateDraft draft(pdfPath);                         // filled, then renamed
 //   files::ReservedName name(pdfPath);                          // a new name, held for a draft
 //   files::PrivateTempFolder run("taxdesk-pagos");              // $TMPDIR/taxdesk-pagos-XXXXXX
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <filesystem>
@@ -41,14 +42,18 @@ private:
     int fd_ = -1;
 };
 
+// Writes all of `bytes` through `fd` from the file's start (pwrite: its offset stays). False on a
+// write error, with errno telling why (0: a write that wrote nothing).
+bool WriteAllAt(int fd, std::string_view bytes);
+
 // Makes each missing folder of `dir` with mode 0700. True when `dir` is a folder afterwards.
 bool MakePrivateFolders(const std::filesystem::path& dir);
 
-// Writes `content` as the whole of `path`: into a temporary file made by mkstemp in the same folder
-// (an unpredictable name, never an existing file or link), mode 0600, flushed to disk, then renamed
-// over `path`. A link at `path` is replaced, not followed. False when any step fails (a missing
-// folder included), with errno telling why (0: a write that wrote nothing); `path` then keeps what
-// it had.
+// Writes `content` as the whole of `path`: into a PrivateDraft of it ("<name>.XXXXXX", mode 0600,
+// locked while written, so that a draft left by a killed run is one PrivateDraft::RemoveAbandoned
+// removes), flushed to disk, then renamed over `path`. A link at `path` is replaced, not followed.
+// False when any step fails (a missing folder included), with errno telling why (0: a write that
+// wrote nothing); `path` then keeps what it had.
 bool ReplacePrivateFile(const std::filesystem::path& path, std::string_view content);
 
 // A file made whole before it takes its name: a new file in the target's folder under an
@@ -77,6 +82,11 @@ public:
     const std::filesystem::path& Target() const { return target_; }
     // The draft's descriptor, open for writing (-1 when not open); it stays the object's.
     int Descriptor() const { return fd_.Get(); }
+    // Gives the draft the owner, group and mode of an existing file (`file`, as stat gives them),
+    // which the commit keeps in place of 0600: a file of another program's rewritten as it was
+    // owned. False, with errno, when this account may not give them (EPERM: another account's
+    // file, or a group this account is not a member of); the draft then stays as it was made.
+    bool TakeOwnerAndMode(const struct stat& file);
     // Flushes the draft to disk and renames it over the target. False, with the draft removed and
     // the target as it was, when a step fails or when the file at the draft's name is no longer
     // the one made for it.
@@ -100,6 +110,7 @@ private:
     std::filesystem::path draft_;
     PrivateFd fd_;   // the draft as made, locked; to know it again at the commit
     int error_ = 0;
+    bool keptMode_ = false;   // TakeOwnerAndMode gave it the mode the commit keeps
 };
 
 // A name taken for a file to come, so that no other run takes it meanwhile: a new empty file made

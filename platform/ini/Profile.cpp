@@ -1,15 +1,19 @@
 #include "ini/Profile.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <vector>
 
 #include "files/PrivateFiles.h"
+#include "files/Rewrite.h"
 #include "vb/vb.h"
 
 namespace fs = std::filesystem;
@@ -173,6 +177,19 @@ std::string GetPrivateProfileString(std::string_view section, std::string_view k
     return vb::Left(value, size - 1);
 }
 
+std::string UnreadableMessage(std::string_view fileName) {
+    const fs::path path = ProfilePath(fileName);
+    const files::PrivateFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    char byte = 0;
+    if (fd.IsOpen() ? ::read(fd.Get(), &byte, 1) >= 0 : errno == ENOENT || errno == ENOTDIR) return {};
+    const int error = errno;
+    const char* cause = error == EACCES || error == EPERM ? "permiso denegado"
+                        : error == EISDIR                 ? "es una carpeta"
+                        : error == EIO                    ? "error de E/S en el dispositivo"
+                                                          : std::strerror(error);
+    return "No se puede leer el archivo de configuración " + path.string() + ": " + cause + ".";
+}
+
 std::string ReadTrimmed(std::string_view section, std::string_view key, std::string_view fileName) {
     return vb::Trim(GetPrivateProfileString(section, key, "", kBufferSize, fileName));
 }
@@ -197,7 +214,9 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key, s
     }
 
     Document doc;
-    if (fs::exists(path, ec)) {
+    const bool exists = fs::exists(path, ec);
+    if (ec) return false;   // a file that cannot be looked at is not made anew
+    if (exists) {
         const auto bytes = readFile(path);
         if (!bytes) return false;
         doc = parse(*bytes);
@@ -209,8 +228,10 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key, s
 
     if (const auto span = findSection(doc, sec)) {
         if (const auto i = findKey(doc, *span, k)) {
-            // Keep the key as the file spells it; only the value changes.
+            // Keep the key as the file spells it; only the value changes. A value already there
+            // is not written again: the file is left as it is.
             Line& line = doc.lines[*i];
+            if (std::string_view(line.text).substr(line.text.find('=') + 1) == value) return true;
             line.text = std::string(*keyName(line.text)) + "=" + std::string(value);
         } else {
             // After the section's last line that is not blank.
@@ -229,7 +250,7 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key, s
 
     std::string out = doc.bom;
     for (const Line& line : doc.lines) out += line.text + line.end;
-    return files::MakePrivateFolders(path.parent_path()) && files::ReplacePrivateFile(path, out);
+    return files::MakePrivateFolders(path.parent_path()) && files::RewriteFile(path, out);
 }
 
 }  // namespace ini

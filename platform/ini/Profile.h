@@ -33,6 +33,12 @@ std::string GetPrivateProfileString(std::string_view section, std::string_view k
                                     std::string_view defaultValue, int size = kBufferSize,
                                     std::string_view fileName = kConfigFile);
 
+// Why the file cannot be read: "" when it can, and when it is missing (a missing file reads as
+// empty values); otherwise the message that names it and the cause, for example
+// "No se puede leer el archivo de configuración /home/ana/.config/vxq/KZ000.INI: permiso denegado.",
+// which each program shows in place of a complaint about the values it could not read.
+std::string UnreadableMessage(std::string_view fileName = kConfigFile);
+
 // The value as the programs keep it: read with an empty default and the 255-character buffer
 // (at most 254 characters), then trimmed of blanks at both ends. A missing key reads "".
 std::string ReadTrimmed(std::string_view section, std::string_view key,
@@ -40,12 +46,14 @@ std::string ReadTrimmed(std::string_view section, std::string_view key,
 
 // Sets `key` of `section` to `value`. The key's line is replaced in place, a missing key is added
 // at the end of its section, a missing section at the end of the file; every other line
-// (comments, other sections, order, line ends) stays as it was. A missing file is created with
-// its folder. The file is readable and writable by its owner alone (mode 0600) and is replaced
-// at once through a temporary file, so it is never left half written. Returns false, leaving the
-// file untouched, when the names or the value cannot be stored (an empty section or key, a line
-// break anywhere, '=' in the key, ']' in the section, a NUL or a text that is not UTF-8) or the
-// file cannot be written.
+// (comments, other sections, order, line ends) stays as it was. A key that already holds the value
+// is not written again: the file is not touched. A missing file is created with its folder,
+// readable and writable by its owner alone (mode 0600, folders 0700). An existing file keeps its
+// owner, group and mode (files::RewriteFile: replaced at once through a temporary file where they
+// can be given back, else written in place, never left to another owner or a narrower mode).
+// Returns false, leaving the file untouched, when the names or the value cannot be stored (an empty
+// section or key, a line break anywhere, '=' in the key, ']' in the section, a NUL or a text that is
+// not UTF-8) or the file cannot be read or written.
 bool WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,
                                std::string_view fileName = kConfigFile);
 

@@ -1,12 +1,14 @@
 // The built taxsendrep run as the launcher runs it: found beside the launcher, started with the
 // 36-character line of a demo stored declaration; taxsendrep and taxdesk registering reports at
-// the same time; amounts planted in the stored declaration beyond the range of the amounts; and a
-// run under a file-size limit.
+// the same time; amounts planted in the stored declaration beyond the range of the amounts; a run
+// under a file-size limit; what runs killed while writing, or run on a full disk, leave to the next
+// run.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <set>
 #include <thread>
@@ -16,6 +18,9 @@
 #include "Lanzador.h"
 #include "LineaComando.h"
 #include "reports/Registro.h"
+#include "ini/Profile.h"
+#include "support/Corrida.h"
+#include "support/DiscoPequeno.h"
 #include "support/Procesos.h"
 #include "support/SqliteDirecto.h"
 
@@ -204,6 +209,75 @@ TEST_F(Real, AFileSizeLimitIsAFailedWriteWithItsMessage) {
     EXPECT_EQ(Archivos(Tmp()), tmp);
     EXPECT_EQ(prueba::Contenido(Tmp() / "0941200700100000007.TXT"), txt);
     EXPECT_EQ(FilasSpool(), 1);
+}
+
+// A run killed while it wrote the summary's files leaves their drafts behind, unlocked: the next
+// run removes them, and only them: a draft a live run writes, and the user's files of names alike,
+// stay.
+TEST_F(Real, TheDraftsOfARunKilledWhileWritingGoWithTheNextRun) {
+    Casillas();
+    const std::string base = prueba::Linea().substr(17, 19);
+    std::vector<fs::path> muertos;
+    for (const fs::path& archivo : {Rpt() / (base + ".PRN"), Rpt() / (base + ".txt"), Tmp() / (base + ".TXT"),
+                                    Rpt() / "0941200712A00000003.txt"})
+        muertos.push_back(testsupport::Corrida::Borrador(archivo).Mata());
+    testsupport::Corrida vivo = testsupport::Corrida::Borrador(Rpt() / "0941200700100000003.PRN");
+    const std::vector<std::string> delUsuario = {"notas.PRN.a1b2c3", "00000001.PRN.a1b2c3", base + ".PRN.bak",
+                                                 base + ".doc.a1b2c3", base + ".TXT.a1b2c3"};
+    for (const std::string& nombre : delUsuario) std::ofstream(Rpt() / nombre) << "del usuario";
+    for (const fs::path& muerto : muertos) ASSERT_TRUE(fs::exists(muerto)) << muerto;
+    ASSERT_TRUE(fs::exists(vivo.Carpeta()));
+
+    const Corrida r = Ejecuta(prueba::Linea());
+    EXPECT_EQ(r.estado, sendrep::kSalidaBien) << r.mensajes;
+    for (const fs::path& muerto : muertos) EXPECT_FALSE(fs::exists(muerto)) << muerto;
+    EXPECT_TRUE(fs::exists(vivo.Carpeta()));
+    for (const std::string& nombre : delUsuario) EXPECT_EQ(prueba::Contenido(Rpt() / nombre), "del usuario") << nombre;
+}
+
+// The whole installation on a disk with little room left. Whatever the room, the run is never
+// killed; once room is made again, the next run ends well, and no registry row of a summary names
+// a file that is not there (a row the full disk kept the failed run from removing included).
+TEST_F(Real, AfterAFullDiskNoRowOfASummaryIsLeftWithoutItsFile) {
+    Casillas();
+    db.Close();
+    std::uintmax_t ocupado = 0;
+    for (const auto& e : fs::recursive_directory_iterator(inst.SystemFolder()))
+        if (e.is_regular_file() && !e.is_symlink()) ocupado += e.file_size();
+    const int kilobytes = static_cast<int>(ocupado / 1024) + 1024;
+    for (int libre = 0; libre <= 96; libre += 4) {
+        SCOPED_TRACE("KiB left: " + std::to_string(libre));
+        const fs::path disco = inst.Root() / ("disco" + std::to_string(libre));
+        testsupport::DiscoPequeno pequeno(disco, kilobytes);
+        if (!pequeno.Montado()) GTEST_SKIP() << "no tmpfs can be mounted here";
+        const fs::path sistema = disco / "vxq";
+        fs::copy(inst.SystemFolder(), sistema, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+        for (const char* clave : {"SysPath", "DBPath"})
+            ASSERT_TRUE(ini::WritePrivateProfileString(ini::kOptions, clave, sistema.string() + "/", inst.ConfigFile().string()));
+        const fs::path relleno = disco / "relleno";
+        {
+            std::ofstream f(relleno, std::ios::binary);
+            const std::string bloque(4096, 'x');
+            while (f.write(bloque.data(), static_cast<std::streamsize>(bloque.size())) && f.flush()) {
+            }
+        }
+        fs::resize_file(relleno, fs::file_size(relleno) - std::min<std::uintmax_t>(fs::file_size(relleno), libre * 1024u));
+
+        const Corrida lleno = Ejecuta(prueba::Linea());
+        EXPECT_EQ(lleno.senal, 0) << lleno.mensajes;
+        fs::remove(relleno);
+        const Corrida despues = Ejecuta(prueba::Linea());
+        EXPECT_EQ(despues.estado, sendrep::kSalidaBien) << despues.mensajes;
+
+        jet::Database base = jet::Database::Open((sistema / inst.DatabasePath().filename()).string());
+        jet::Recordset rs = base.OpenRecordset("SELECT Archivo FROM SPOOL WHERE CodRep='RPJ029'", jet::dbOpenSnapshot);
+        int filas = 0;
+        for (; !rs.Eof(); rs.MoveNext(), ++filas)
+            EXPECT_TRUE(fs::exists(sistema / "RPT" / rs["Archivo"].toText())) << rs["Archivo"].toText();
+        rs.Close();
+        base.Close();
+        EXPECT_GE(filas, 1);
+    }
 }
 
 }  // namespace

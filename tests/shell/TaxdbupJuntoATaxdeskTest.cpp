@@ -1,8 +1,10 @@
 // The real programs side by side: taxdbup run while a taxdesk process has the shared database open
 // changes nothing and ends with status 1; once taxdesk has ended it does its work. A second
 // taxdesk on the same database, started in another session (another runtime folder), is refused.
-// A second name of the database file (a hard link) is refused by both programs. taxdesk starts as
-// a user starts it, from the launcher's window, here on a virtual screen (Xvfb) of its own.
+// A second name of the database file (a hard link) is refused by both programs. Two users of one
+// group share an installation and its configuration file, which keeps its owner, group and mode.
+// taxdesk starts as a user starts it, from the launcher's window, here on a virtual screen (Xvfb)
+// of its own. A program run as another account runs from where that account reaches it.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -28,6 +30,8 @@
 
 #include "DatosBase.h"
 #include "Instalacion.h"
+#include "Lanzador.h"
+#include "LineaComando.h"
 #include "TempInstallation.h"
 #include "support/Filas.h"
 #include "support/Permisos.h"
@@ -140,12 +144,14 @@ protected:
         ASSERT_TRUE(lanzador->Abierta());
     }
 
-    // The program `ruta` with the configuration of `windir`; its error output goes to <sesion>.err.
-    // Started in `carpeta` when given, and as `cuenta` when given (its session folder, also its
-    // home, then its own).
-    std::unique_ptr<Proceso> Programa(const char* ruta, const fs::path& windir, const std::string& sesion,
+    // The program `ruta` with the configuration of `windir` and the arguments given; its error output
+    // goes to <sesion>.err. Started in `carpeta` when given, and as `cuenta` when given (its session
+    // folder, also its home, then its own), from where that account reaches the program: a copy in
+    // the installation's folder "programas" when it does not reach the build (SinAlcance).
+    std::unique_ptr<Proceso> Programa(fs::path ruta, const fs::path& windir, const std::string& sesion,
                                       const fs::path& carpeta = {},
-                                      std::optional<testsupport::Cuenta> cuenta = std::nullopt) {
+                                      std::optional<testsupport::Cuenta> cuenta = std::nullopt,
+                                      std::vector<std::string> argumentos = {}) {
         const fs::path runtime = inst.Root() / sesion;
         fs::create_directory(runtime);
         fs::permissions(runtime, fs::perms::owner_all);
@@ -158,9 +164,54 @@ protected:
             variables.push_back({"HOME", runtime.string()});
             variables.push_back({"XDG_CONFIG_HOME", ""});
             variables.push_back({"XDG_DATA_HOME", ""});
+            ruta = testsupport::AlcanceDe({*cuenta}, ruta, inst.Root() / "programas");
+            EXPECT_FALSE(ruta.empty()) << "no copy of the program the account reaches";
         }
-        return std::make_unique<Proceso>(ruta, std::vector<std::string>{}, variables, registros / (sesion + ".err"),
-                                         carpeta, cuenta);
+        return std::make_unique<Proceso>(ruta.string(), std::move(argumentos), variables,
+                                         registros / (sesion + ".err"), carpeta, cuenta);
+    }
+
+    // Why the programs cannot be run as these accounts here ("" when they can): each account must
+    // reach the installation's folder, once given to it, which holds the copies of the programs
+    // that the account does not reach where they were built.
+    std::string SinAlcance(const std::vector<testsupport::Cuenta>& cuentas) const {
+        for (const testsupport::Cuenta& c : cuentas)
+            if (!testsupport::Alcanza(c, inst.Root()))
+                return "account " + std::to_string(c.usuario) + " cannot reach the temporary folder " +
+                       inst.Root().string() + " (set TMPDIR to a folder every account may enter)";
+        return {};
+    }
+
+    // Two accounts of one group, its owner and a second user, that share the installation and its
+    // Windows folder on purpose (folders 2770, files 0660, all of the owner and the group); none
+    // when the test may not change user.
+    std::optional<std::pair<testsupport::Cuenta, testsupport::Cuenta>> CompartidaPorDos() {
+        const std::optional<testsupport::Cuenta> duena = testsupport::CuentaLibre();
+        if (!duena) return std::nullopt;
+        const std::optional<testsupport::Cuenta> otra = testsupport::CuentaLibre(duena->usuario + 1);
+        if (!otra) {
+            ADD_FAILURE() << "no second free account";
+            return std::nullopt;
+        }
+        auto comparte = [&](const fs::path& p) {
+            EXPECT_EQ(::lchown(p.c_str(), duena->usuario, duena->grupo), 0) << p;
+            EXPECT_EQ(::chmod(p.c_str(), fs::is_directory(p) ? 02770 : 0660), 0) << p;
+        };
+        comparte(inst.Root());
+        for (const auto& e : fs::recursive_directory_iterator(inst.Root())) comparte(e.path());
+        return std::pair{*duena, testsupport::Cuenta{otra->usuario, duena->grupo}};
+    }
+
+    // The stored demo declarations, and the command line of the first, as the launcher gives it
+    // to taxsendrep.
+    std::string DeclaracionesDemo() {
+        jet::Database db = inst.OpenDatabase();
+        family::CargaDeclaracionesDemo(db);
+        const std::vector<family::DeclaracionListada> lista = family::DeclaracionesGuardadas(db);
+        EXPECT_FALSE(lista.empty());
+        return lista.empty() ? std::string()
+                             : family::LineaComandoResumen(lista.front().clave, family::kCodigoResumen,
+                                                           family::ValorResumen(db));
     }
 
     // Another installation beside this one: its folders and KZ000.INI; its database is the test's
@@ -396,6 +447,7 @@ void DaInstalacion(const fs::path& raiz, const std::optional<testsupport::Cuenta
 TEST_F(TaxdbupJuntoATaxdesk, ADatabaseMadeWritableAgainOpensForItsOwner) {
     const std::optional<testsupport::Cuenta> cuenta = testsupport::CuentaLibre();
     DaInstalacion(inst.Root(), cuenta);
+    if (const std::string porque = cuenta ? SinAlcance({*cuenta}) : ""; !porque.empty()) GTEST_SKIP() << porque;
     ASSERT_EQ(::chmod(base.c_str(), 0444), 0);
     {
         auto primero = Programa(TAXDESK_PATH, inst.WindowsFolder(), "taxdesk1", {}, cuenta);
@@ -483,25 +535,102 @@ namespace {
 // group). The owner's taxdbup (an upgrade) leaves the group's bits, so the second user's taxdbup
 // still reaches the system folder and the database, and does its work.
 TEST_F(TaxdbupJuntoATaxdesk, TwoUsersOfOneGroupBothRunTaxdbup) {
-    const std::optional<testsupport::Cuenta> duena = testsupport::CuentaLibre();
-    if (!duena) GTEST_SKIP() << "the test may not change user here";
-    const std::optional<testsupport::Cuenta> otra = testsupport::CuentaLibre(duena->usuario + 1);
-    ASSERT_TRUE(otra);
-    const testsupport::Cuenta segunda{otra->usuario, duena->grupo};
-    auto comparte = [&](const fs::path& p) {
-        ASSERT_EQ(::lchown(p.c_str(), duena->usuario, duena->grupo), 0) << p;
-        ASSERT_EQ(::chmod(p.c_str(), fs::is_directory(p) ? 02770 : 0660), 0) << p;
-    };
-    comparte(inst.Root());
-    for (const auto& e : fs::recursive_directory_iterator(inst.Root())) comparte(e.path());
+    const std::optional<std::pair<testsupport::Cuenta, testsupport::Cuenta>> cuentas = CompartidaPorDos();
+    if (!cuentas) GTEST_SKIP() << "the test may not change user here";
+    if (const std::string porque = SinAlcance({cuentas->first, cuentas->second}); !porque.empty())
+        GTEST_SKIP() << porque;
 
-    for (const auto& [sesion, cuenta] : {std::pair{"duena", *duena}, std::pair{"segunda", segunda}}) {
+    for (const auto& [sesion, cuenta] : {std::pair{"duena", cuentas->first}, std::pair{"segunda", cuentas->second}}) {
         SCOPED_TRACE(sesion);
         auto taxdbup = Programa(TAXDBUP_PATH, inst.WindowsFolder(), sesion, {}, cuenta);
         ASSERT_TRUE(taxdbup->Inicio());
         EXPECT_EQ(taxdbup->Espera(), 0) << Leer(registros / (std::string(sesion) + ".err"));
         EXPECT_EQ(testsupport::ModeOf(base), 0660);
         EXPECT_EQ(testsupport::ModeOf(inst.SystemFolder()), 02770);
+    }
+}
+
+// The same two users share the Windows folder too, and KZ000.INI in it (0660, the owner's and the
+// group's). The second user's taxdesk records the workgroup file there, and the file keeps its
+// owner, group and mode; the owner's taxdesk finds the value there and leaves the file as it is;
+// the owner's taxdesk, taxdbup and taxsendrep all run on the configuration.
+TEST_F(TaxdbupJuntoATaxdesk, ASecondUserOfTheGroupStartingTaxdeskLeavesTheSharedConfigurationAsItWas) {
+    const std::string linea = DeclaracionesDemo();
+    const std::optional<std::pair<testsupport::Cuenta, testsupport::Cuenta>> cuentas = CompartidaPorDos();
+    if (!cuentas) GTEST_SKIP() << "the test may not change user here";
+    if (const std::string porque = SinAlcance({cuentas->first, cuentas->second}); !porque.empty())
+        GTEST_SKIP() << porque;
+    const auto& [duena, segunda] = *cuentas;
+    const fs::path ini = inst.ConfigFile();
+    const auto comoLaDejoSuDuena = [&](const char* cuando) {
+        SCOPED_TRACE(cuando);
+        struct stat st {};
+        ASSERT_EQ(::stat(ini.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, duena.usuario);
+        EXPECT_EQ(st.st_gid, duena.grupo);
+        EXPECT_EQ(st.st_mode & 07777, 0660u);
+    };
+
+    {
+        auto taxdesk = Programa(TAXDESK_PATH, inst.WindowsFolder(), "segunda", {}, segunda);
+        ASSERT_TRUE(taxdesk->Inicio());
+        ASSERT_TRUE(EsperaAbierta(*taxdesk, base)) << "taxdesk did not open the database: " << Leer(registros / "segunda.err");
+    }
+    comoLaDejoSuDuena("after the second user's taxdesk");
+    EXPECT_EQ(ini::ReadTrimmed(ini::kOptions, "SystemDB", ini.string()), inst.SysPath() + "KZ000.MDW");
+    struct stat escrito {};
+    ASSERT_EQ(::stat(ini.c_str(), &escrito), 0);
+
+    {
+        auto taxdesk = Programa(TAXDESK_PATH, inst.WindowsFolder(), "duena", {}, duena);
+        ASSERT_TRUE(taxdesk->Inicio());
+        ASSERT_TRUE(EsperaAbierta(*taxdesk, base)) << "taxdesk did not open the database: " << Leer(registros / "duena.err");
+    }
+    struct stat despues {};
+    ASSERT_EQ(::stat(ini.c_str(), &despues), 0);
+    EXPECT_EQ(despues.st_ino, escrito.st_ino);
+    EXPECT_EQ(despues.st_mtim.tv_sec, escrito.st_mtim.tv_sec);
+    EXPECT_EQ(despues.st_mtim.tv_nsec, escrito.st_mtim.tv_nsec);
+
+    auto taxdbup = Programa(TAXDBUP_PATH, inst.WindowsFolder(), "taxdbup", {}, duena);
+    ASSERT_TRUE(taxdbup->Inicio());
+    EXPECT_EQ(taxdbup->Espera(), 0) << Leer(registros / "taxdbup.err");
+    auto taxsendrep = Programa(TAXSENDREP_PATH, inst.WindowsFolder(), "taxsendrep", {}, duena, {linea});
+    ASSERT_TRUE(taxsendrep->Inicio());
+    EXPECT_EQ(taxsendrep->Espera(), 0) << Leer(registros / "taxsendrep.err");
+    comoLaDejoSuDuena("after the owner's programs");
+}
+
+// A KZ000.INI that its owner may no longer read (made the second user's alone, 0600) is named as
+// such by each of the three programs, not taken for a configuration without its folder.
+TEST_F(TaxdbupJuntoATaxdesk, AConfigurationThatCannotBeReadIsNamedAsSuchByEachProgram) {
+    const std::string linea = DeclaracionesDemo();
+    const std::optional<std::pair<testsupport::Cuenta, testsupport::Cuenta>> cuentas = CompartidaPorDos();
+    if (!cuentas) GTEST_SKIP() << "the test may not change user here";
+    if (const std::string porque = SinAlcance({cuentas->first}); !porque.empty()) GTEST_SKIP() << porque;
+    const fs::path ini = inst.ConfigFile();
+    ASSERT_EQ(::chown(ini.c_str(), cuentas->second.usuario, cuentas->second.grupo), 0);
+    ASSERT_EQ(::chmod(ini.c_str(), 0600), 0);
+    const std::string mensaje = "No se puede leer el archivo de configuración " + ini.string() + ": permiso denegado.\n";
+    struct Caso {
+        const char* programa;
+        std::vector<std::string> argumentos;
+        std::string salida;   // its message box, as its error output shows it
+    };
+    const Caso casos[] = {
+        {TAXDESK_PATH, {}, "Error de Configuración: " + mensaje},
+        {TAXDBUP_PATH, {}, "taxdbup: " + mensaje},
+        {TAXSENDREP_PATH, {linea}, "Presentación Electrónica: Error 75\n" + mensaje},
+    };
+    for (const Caso& c : casos) {
+        const std::string sesion = fs::path(c.programa).filename().string();
+        SCOPED_TRACE(sesion);
+        auto programa = Programa(c.programa, inst.WindowsFolder(), sesion, {}, cuentas->first, c.argumentos);
+        ASSERT_TRUE(programa->Inicio());
+        ASSERT_TRUE(EsperaFin(*programa));
+        EXPECT_NE(programa->Espera(), 0);
+        EXPECT_NE(Leer(registros / (sesion + ".err")).find(c.salida), std::string::npos)
+            << Leer(registros / (sesion + ".err"));
     }
 }
 

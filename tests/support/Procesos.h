@@ -43,6 +43,41 @@ inline std::optional<Cuenta> CuentaLibre(uid_t desde = 23456) {
     return std::nullopt;
 }
 
+// Whether the account reaches `ruta`: it may enter every folder above it, and run it (a program) or
+// enter it (a folder). Asked of the system by a child process that becomes the account.
+inline bool Alcanza(const Cuenta& cuenta, const std::filesystem::path& ruta) {
+    const pid_t hijo = ::fork();
+    if (hijo == 0) {
+        const bool si = ::setgroups(1, &cuenta.grupo) == 0 && ::setgid(cuenta.grupo) == 0 &&
+                        ::setuid(cuenta.usuario) == 0 && ::access(ruta.c_str(), X_OK) == 0;
+        ::_exit(si ? 0 : 1);
+    }
+    int estado = 0;
+    return hijo > 0 && ::waitpid(hijo, &estado, 0) == hijo && WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
+}
+
+// The program `programa` where each of the accounts reaches it: as built when they all reach it
+// there, else a copy in `carpeta` (made 0755 when missing, in a folder the accounts reach): a
+// build in a folder other accounts may not enter (a clone in a private home) keeps its programs
+// from them. Empty when the copy cannot be made or the accounts do not reach it either.
+inline std::filesystem::path AlcanceDe(const std::vector<Cuenta>& cuentas, const std::filesystem::path& programa,
+                                       const std::filesystem::path& carpeta) {
+    namespace fs = std::filesystem;
+    const auto alcanzan = [&](const fs::path& ruta) {
+        for (const Cuenta& c : cuentas)
+            if (!Alcanza(c, ruta)) return false;
+        return true;
+    };
+    if (alcanzan(programa)) return programa;
+    std::error_code ec;
+    fs::create_directories(carpeta, ec);
+    fs::permissions(carpeta, fs::perms(0755), ec);
+    const fs::path copia = carpeta / programa.filename();
+    if (!fs::exists(copia, ec) && !fs::copy_file(programa, copia, ec)) return {};
+    fs::permissions(copia, fs::perms(0755), ec);
+    return alcanzan(copia) ? copia : fs::path();
+}
+
 // A program started with the environment of the test, some variables replaced, its error output
 // sent to a file; optionally in another folder than the test's, and as another account (the test
 // then runs as root).

@@ -1,6 +1,8 @@
 #include "ini/Profile.h"
 
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -10,6 +12,8 @@
 #include <string>
 
 #include <gtest/gtest.h>
+
+#include "support/Procesos.h"
 
 namespace fs = std::filesystem;
 
@@ -205,14 +209,102 @@ TEST_F(ProfileTest, CreatesTheFileAndFolderForItsOwnerAlone) {
     EXPECT_EQ(ini::ReadTrimmed("Options", "SystemDB"), "/s/KZ000.MDW");
 }
 
-TEST_F(ProfileTest, RewriteLeavesMode0600AndNoTemporaryFile) {
+// The file belongs to the family's installation: a write changes its content, never its mode.
+TEST_F(ProfileTest, RewriteKeepsTheFilesModeAndLeavesNoTemporaryFile) {
     write(kSample);
-    fs::permissions(file(), fs::perms(0644));
-    ASSERT_TRUE(ini::WritePrivateProfileString("Options", "SysUser", "ana"));
-    EXPECT_EQ(modeOf(file()), 0600u);
+    for (const unsigned mode : {0644u, 0640u, 0660u, 0600u}) {
+        fs::permissions(file(), fs::perms(mode));
+        ASSERT_TRUE(ini::WritePrivateProfileString("Options", "SysUser", "ana" + std::to_string(mode)));
+        EXPECT_EQ(modeOf(file()), mode);
+        EXPECT_EQ(ini::ReadTrimmed("Options", "SysUser"), "ana" + std::to_string(mode));
+    }
     int entries = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(windir_)) ++entries;
     EXPECT_EQ(entries, 1);
+}
+
+// A key that holds the value already is not written again: the file is the same file, untouched.
+TEST_F(ProfileTest, AValueAlreadyThereIsNotWrittenAgain) {
+    write(kSample);
+    struct stat antes {}, despues {};
+    ASSERT_EQ(::stat(file().c_str(), &antes), 0);
+    EXPECT_TRUE(ini::WritePrivateProfileString("Options", "DBName", "VXQ.MDB"));
+    EXPECT_TRUE(ini::WritePrivateProfileString("options", "dbpath", "/data/"));
+    ASSERT_EQ(::stat(file().c_str(), &despues), 0);
+    EXPECT_EQ(despues.st_ino, antes.st_ino);
+    EXPECT_EQ(despues.st_mtim.tv_sec, antes.st_mtim.tv_sec);
+    EXPECT_EQ(despues.st_mtim.tv_nsec, antes.st_mtim.tv_nsec);
+    EXPECT_EQ(content(), kSample);
+    // A value kept with blanks around it is another value: it is written.
+    ASSERT_TRUE(ini::WritePrivateProfileString("Options", "SysPath", "/opt/vxq/"));
+    EXPECT_NE(content().find("\nSysPath=/opt/vxq/\n"), std::string::npos);
+}
+
+// A file shared with a group (its owner's, 0660 of the owner's group, in a folder of the group):
+// written by root it keeps its owner; written by another user of the group it is written in place,
+// keeping its owner, group and mode; a file that user may not write (0640) is left as it is, though
+// the folder would let a new file take its name.
+TEST_F(ProfileTest, ASharedFileKeepsItsOwnerGroupAndModeWhoeverWritesIt) {
+    const std::optional<testsupport::Cuenta> duena = testsupport::CuentaLibre();
+    if (!duena) GTEST_SKIP() << "the test may not change user here";
+    const std::optional<testsupport::Cuenta> otra = testsupport::CuentaLibre(duena->usuario + 1);
+    ASSERT_TRUE(otra);
+    const testsupport::Cuenta segunda{otra->usuario, duena->grupo};
+    write(kSample);
+    ASSERT_EQ(::chown(windir_.c_str(), duena->usuario, duena->grupo), 0);
+    ASSERT_EQ(::chmod(windir_.c_str(), 02770), 0);
+    ASSERT_EQ(::chown(file().c_str(), duena->usuario, duena->grupo), 0);
+    ASSERT_EQ(::chmod(file().c_str(), 0660), 0);
+    const auto comoSuDuena = [&](unsigned mode) {
+        struct stat st {};
+        ASSERT_EQ(::stat(file().c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, duena->usuario);
+        EXPECT_EQ(st.st_gid, duena->grupo);
+        EXPECT_EQ(st.st_mode & 07777, mode);
+    };
+    // Written as `cuenta` by a child process; whether the write succeeded.
+    const auto escribeComo = [&](const testsupport::Cuenta& cuenta, const std::string& valor) {
+        const pid_t hijo = ::fork();
+        if (hijo == 0) {
+            const bool hecho = ::setgroups(1, &cuenta.grupo) == 0 && ::setgid(cuenta.grupo) == 0 &&
+                               ::setuid(cuenta.usuario) == 0 &&
+                               ini::WritePrivateProfileString("Options", "SystemDB", valor);
+            ::_exit(hecho ? 0 : 1);
+        }
+        int estado = 0;
+        return hijo > 0 && ::waitpid(hijo, &estado, 0) == hijo && WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
+    };
+
+    ASSERT_TRUE(ini::WritePrivateProfileString("Options", "SystemDB", "/raiz/KZ000.MDW"));
+    comoSuDuena(0660);
+    struct stat antes {}, despues {};
+    ASSERT_EQ(::stat(file().c_str(), &antes), 0);
+    EXPECT_TRUE(escribeComo(segunda, "/opt/vxq/KZ000.MDW"));
+    comoSuDuena(0660);
+    ASSERT_EQ(::stat(file().c_str(), &despues), 0);
+    EXPECT_EQ(despues.st_ino, antes.st_ino);
+    EXPECT_EQ(ini::ReadTrimmed("Options", "SystemDB"), "/opt/vxq/KZ000.MDW");
+    EXPECT_EQ(ini::ReadTrimmed("Options", "SysVersion"), "3.1");
+    // A shorter value leaves nothing of the longer one behind.
+    EXPECT_TRUE(escribeComo(segunda, "/v/"));
+    EXPECT_EQ(content(), kSample.substr(0, kSample.find("\n[Other]")) + "SystemDB=/v/\n\n[Other]\nSysPath=/elsewhere/\n");
+
+    ASSERT_EQ(::chmod(file().c_str(), 0640), 0);
+    const std::string antesDeNegar = content();
+    EXPECT_FALSE(escribeComo(segunda, "/otra/KZ000.MDW"));
+    comoSuDuena(0640);
+    EXPECT_EQ(content(), antesDeNegar);
+}
+
+// A file that cannot be read is named with its cause; a missing or readable one is no complaint.
+TEST_F(ProfileTest, AFileThatCannotBeReadIsNamedWithItsCause) {
+    EXPECT_EQ(ini::UnreadableMessage(), "");
+    write(kSample);
+    EXPECT_EQ(ini::UnreadableMessage(), "");
+    fs::remove(file());
+    fs::create_directory(file());
+    EXPECT_EQ(ini::UnreadableMessage(),
+              "No se puede leer el archivo de configuración " + file().string() + ": es una carpeta.");
 }
 
 TEST_F(ProfileTest, WritesThroughALinkToTheFileItNames) {
