@@ -3,8 +3,10 @@
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <random>
@@ -75,6 +77,23 @@ void QuitaBorradoresAbandonados(const std::string& rutaRpt, const std::string& r
     const auto pagina = deResumen(".PRN"), texto = deResumen(".txt");
     files::PrivateDraft::RemoveAbandoned(rutaRpt, [&](std::string_view n) { return pagina(n) || texto(n); });
     files::PrivateDraft::RemoveAbandoned(rutaTmp, deResumen(".TXT"));
+}
+
+void QuitaPaginasAbandonadas(const std::string& rutaRpt) {
+    constexpr std::size_t kNombre = 12, kSufijo = 16;   // "00000001.PRN", and RutaTemporal's digits
+    const auto esTemporal = [](std::string_view n) {
+        return n.size() == 1 + kNombre + 1 + kSufijo && n[0] == '.' && reports::NombreReporteValido(n.substr(1, kNombre)) &&
+               n[1 + kNombre] == '.' &&
+               std::all_of(n.end() - kSufijo, n.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+    };
+    std::error_code ec;
+    for (fs::directory_iterator it(rutaRpt, ec), fin; !ec && it != fin; it.increment(ec)) {
+        struct stat st {};
+        const fs::path ruta = it->path();
+        if (esTemporal(ruta.filename().string()) && ::lstat(ruta.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+            st.st_uid == ::geteuid())
+            ::unlink(ruta.c_str());
+    }
 }
 
 files::PrivateFd BloqueaCarpeta(const std::string& carpeta) {

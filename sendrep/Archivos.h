@@ -13,7 +13,8 @@ namespace sendrep {
 // "." or "..", holds a "/" or a NUL, or the joined path does not lie in the folder.
 std::filesystem::path RutaEnCarpeta(const std::string& carpeta, const std::string& nombre);
 
-// A fresh path for a temporary file beside `destino` (a hidden name that no file has yet).
+// A fresh path for a temporary file beside `destino` (a hidden name that no file has yet:
+// "." + its name + "." + sixteen hexadecimal digits).
 std::filesystem::path RutaTemporal(const std::filesystem::path& destino);
 
 // Renames the complete file `temporal` to `destino` when no file has that name, else removes
@@ -30,10 +31,16 @@ std::string LeeArchivo(const std::filesystem::path& ruta);
 // entry of the two folders.
 void QuitaBorradoresAbandonados(const std::string& rutaRpt, const std::string& rutaTmp);
 
+// Removes, in the report folder, the temporary files (RutaTemporal) of report pages ("." + a
+// registered report's name + "." + sixteen hexadecimal digits) that this account owns: the pages
+// of runs killed while they wrote them. For a caller holding the report folder's lock
+// (BloqueaCarpeta), under which every page is written: none of them is a page being written.
+void QuitaPaginasAbandonadas(const std::string& rutaRpt);
+
 // The folder locked (flock, exclusive) for the life of the result, waited for. A run holds the
 // report folder's lock from the registration of its summary until the summary's files are in
 // place or its registry row is removed: a run holding it knows that a row of a summary without its
-// file is no other run's work in progress. Not open when the folder cannot be opened.
+// file, or a page's temporary file, is no other run's work in progress. Not open when the folder cannot be opened.
 files::PrivateFd BloqueaCarpeta(const std::string& carpeta);
 
 }  // namespace sendrep

@@ -229,10 +229,14 @@ std::optional<std::string> Main000::GeneraResumenEnvio(const LineaResumen& linea
     giArchivoSalida.Vacia();
 
     // From the registration until the files are in place or the row is removed, under the report
-    // folder's lock: the rows of summaries without their file found then are of runs that ended
-    // (killed, or unable to remove their row on a full disk), and go.
+    // folder's lock: the rows of summaries without their file, and the pages' temporary files,
+    // found then are of runs that ended (killed, or unable to remove their row on a full disk),
+    // and go.
     const files::PrivateFd cerrojo = BloqueaCarpeta(gsRutaRpt);
-    if (cerrojo.IsOpen()) reports::QuitaRegistrosSinArchivo(goBaseDatos, reports::kReporteResumen, gsRutaRpt);
+    if (cerrojo.IsOpen()) {
+        QuitaPaginasAbandonadas(gsRutaRpt);
+        reports::QuitaRegistrosSinArchivo(goBaseDatos, reports::kReporteResumen, gsRutaRpt);
+    }
     std::string archivo;
     try {
         archivo = reports::RegistraReporte(goBaseDatos, reports::kReporteResumen, linea.Tipo(), linea.numero, gsUsuario);

@@ -211,9 +211,9 @@ TEST_F(Real, AFileSizeLimitIsAFailedWriteWithItsMessage) {
     EXPECT_EQ(FilasSpool(), 1);
 }
 
-// A run killed while it wrote the summary's files leaves their drafts behind, unlocked: the next
-// run removes them, and only them: a draft a live run writes, and the user's files of names alike,
-// stay.
+// A run killed while it wrote the summary's files leaves their drafts behind, unlocked, and the
+// temporary file of its page: the next run removes them, and only them: a draft a live run
+// writes, and the user's files of names alike, stay.
 TEST_F(Real, TheDraftsOfARunKilledWhileWritingGoWithTheNextRun) {
     Casillas();
     const std::string base = prueba::Linea().substr(17, 19);
@@ -221,9 +221,12 @@ TEST_F(Real, TheDraftsOfARunKilledWhileWritingGoWithTheNextRun) {
     for (const fs::path& archivo : {Rpt() / (base + ".PRN"), Rpt() / (base + ".txt"), Tmp() / (base + ".TXT"),
                                     Rpt() / "0941200712A00000003.txt"})
         muertos.push_back(testsupport::Corrida::Borrador(archivo).Mata());
+    muertos.push_back(Rpt() / ".00000001.PRN.0123456789abcdef");
+    std::ofstream(muertos.back()) << "<!font!>Courier New<!/font!>\r\n";
     testsupport::Corrida vivo = testsupport::Corrida::Borrador(Rpt() / "0941200700100000003.PRN");
-    const std::vector<std::string> delUsuario = {"notas.PRN.a1b2c3", "00000001.PRN.a1b2c3", base + ".PRN.bak",
-                                                 base + ".doc.a1b2c3", base + ".TXT.a1b2c3"};
+    const std::vector<std::string> delUsuario = {"notas.PRN.a1b2c3",  "00000001.PRN.a1b2c3", base + ".PRN.bak",
+                                                 base + ".doc.a1b2c3", base + ".TXT.a1b2c3",  ".notas.PRN.0123456789abcdef",
+                                                 ".00000001.PRN.0123"};
     for (const std::string& nombre : delUsuario) std::ofstream(Rpt() / nombre) << "del usuario";
     for (const fs::path& muerto : muertos) ASSERT_TRUE(fs::exists(muerto)) << muerto;
     ASSERT_TRUE(fs::exists(vivo.Carpeta()));
