@@ -64,8 +64,9 @@ void QuitaRegistro(jet::Database& db, const std::string& codigo, const std::stri
 void QuitaRegistroSinArchivo(jet::Database& db, const std::string& codigo, const std::string& carpeta,
                              const std::string& archivo) {
     // Only a name known to be free: a folder that cannot be looked into leaves the row.
+    namespace fs = std::filesystem;
     std::error_code ec;
-    if (std::filesystem::symlink_status(RutaReporte(carpeta, archivo), ec).type() == std::filesystem::file_type::not_found)
+    if (fs::symlink_status(RutaReporte(carpeta, archivo), ec).type() == fs::file_type::not_found)
         QuitaRegistro(db, codigo, archivo);
 }
 

@@ -38,9 +38,10 @@ std::string ConnectionMessage(int number, const std::string& description);
 std::string SysPathTooLongMessage(const std::string& sysPath);
 
 // The whole run. Returns the exit status: 0 when every step succeeded, 1 otherwise (a KZ000.INI
-// that cannot be read, no installation, no database, a file that is not a database of the system, a database that
-// taxdesk has open, a run that stopped, or a statement that failed: see taxdbup.log). Nothing is
-// changed unless taxdbup holds the database's use lock alone: no taxdesk has it open.
+// that cannot be read, no installation, no database, a file that is not a database of the system,
+// a database that taxdesk has open, a run that stopped, or a statement that failed: see
+// taxdbup.log). Nothing is changed unless taxdbup holds the database's use lock alone: no taxdesk
+// has it open.
 int RunTaxdbup();
 
 }  // namespace schema

@@ -81,10 +81,11 @@ void QuitaBorradoresAbandonados(const std::string& rutaRpt, const std::string& r
 
 void QuitaPaginasAbandonadas(const std::string& rutaRpt) {
     constexpr std::size_t kNombre = 12, kSufijo = 16;   // "00000001.PRN", and RutaTemporal's digits
-    const auto esTemporal = [](std::string_view n) {
-        return n.size() == 1 + kNombre + 1 + kSufijo && n[0] == '.' && reports::NombreReporteValido(n.substr(1, kNombre)) &&
-               n[1 + kNombre] == '.' &&
-               std::all_of(n.end() - kSufijo, n.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+    const auto hexadecimal = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
+    const auto esTemporal = [&](std::string_view n) {
+        return n.size() == 1 + kNombre + 1 + kSufijo && n[0] == '.' &&
+               reports::NombreReporteValido(n.substr(1, kNombre)) && n[1 + kNombre] == '.' &&
+               std::all_of(n.end() - kSufijo, n.end(), hexadecimal);
     };
     std::error_code ec;
     for (fs::directory_iterator it(rutaRpt, ec), fin; !ec && it != fin; it.increment(ec)) {

@@ -40,7 +40,8 @@ void QuitaPaginasAbandonadas(const std::string& rutaRpt);
 // The folder locked (flock, exclusive) for the life of the result, waited for. A run holds the
 // report folder's lock from the registration of its summary until the summary's files are in
 // place or its registry row is removed: a run holding it knows that a row of a summary without its
-// file, or a page's temporary file, is no other run's work in progress. Not open when the folder cannot be opened.
+// file, or a page's temporary file, is no other run's work in progress. Not open when the folder
+// cannot be opened.
 files::PrivateFd BloqueaCarpeta(const std::string& carpeta);
 
 }  // namespace sendrep

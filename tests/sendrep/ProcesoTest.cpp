@@ -224,9 +224,9 @@ TEST_F(Real, TheDraftsOfARunKilledWhileWritingGoWithTheNextRun) {
     muertos.push_back(Rpt() / ".00000001.PRN.0123456789abcdef");
     std::ofstream(muertos.back()) << "<!font!>Courier New<!/font!>\r\n";
     testsupport::Corrida vivo = testsupport::Corrida::Borrador(Rpt() / "0941200700100000003.PRN");
-    const std::vector<std::string> delUsuario = {"notas.PRN.a1b2c3",  "00000001.PRN.a1b2c3", base + ".PRN.bak",
-                                                 base + ".doc.a1b2c3", base + ".TXT.a1b2c3",  ".notas.PRN.0123456789abcdef",
-                                                 ".00000001.PRN.0123"};
+    const std::vector<std::string> delUsuario = {
+        "notas.PRN.a1b2c3",   "00000001.PRN.a1b2c3",         base + ".PRN.bak",    base + ".doc.a1b2c3",
+        base + ".TXT.a1b2c3", ".notas.PRN.0123456789abcdef", ".00000001.PRN.0123"};
     for (const std::string& nombre : delUsuario) std::ofstream(Rpt() / nombre) << "del usuario";
     for (const fs::path& muerto : muertos) ASSERT_TRUE(fs::exists(muerto)) << muerto;
     ASSERT_TRUE(fs::exists(vivo.Carpeta()));
@@ -256,7 +256,8 @@ TEST_F(Real, AfterAFullDiskNoRowOfASummaryIsLeftWithoutItsFile) {
         const fs::path sistema = disco / "vxq";
         fs::copy(inst.SystemFolder(), sistema, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
         for (const char* clave : {"SysPath", "DBPath"})
-            ASSERT_TRUE(ini::WritePrivateProfileString(ini::kOptions, clave, sistema.string() + "/", inst.ConfigFile().string()));
+            ASSERT_TRUE(ini::WritePrivateProfileString(ini::kOptions, clave, sistema.string() + "/",
+                                                       inst.ConfigFile().string()));
         const fs::path relleno = disco / "relleno";
         {
             std::ofstream f(relleno, std::ios::binary);
@@ -264,7 +265,8 @@ TEST_F(Real, AfterAFullDiskNoRowOfASummaryIsLeftWithoutItsFile) {
             while (f.write(bloque.data(), static_cast<std::streamsize>(bloque.size())) && f.flush()) {
             }
         }
-        fs::resize_file(relleno, fs::file_size(relleno) - std::min<std::uintmax_t>(fs::file_size(relleno), libre * 1024u));
+        const std::uintmax_t tamano = fs::file_size(relleno);
+        fs::resize_file(relleno, tamano - std::min<std::uintmax_t>(tamano, libre * 1024u));
 
         const Corrida lleno = Ejecuta(prueba::Linea());
         EXPECT_EQ(lleno.senal, 0) << lleno.mensajes;

@@ -574,7 +574,8 @@ TEST_F(TaxdbupJuntoATaxdesk, ASecondUserOfTheGroupStartingTaxdeskLeavesTheShared
     {
         auto taxdesk = Programa(TAXDESK_PATH, inst.WindowsFolder(), "segunda", {}, segunda);
         ASSERT_TRUE(taxdesk->Inicio());
-        ASSERT_TRUE(EsperaAbierta(*taxdesk, base)) << "taxdesk did not open the database: " << Leer(registros / "segunda.err");
+        ASSERT_TRUE(EsperaAbierta(*taxdesk, base))
+            << "taxdesk did not open the database: " << Leer(registros / "segunda.err");
     }
     comoLaDejoSuDuena("after the second user's taxdesk");
     EXPECT_EQ(ini::ReadTrimmed(ini::kOptions, "SystemDB", ini.string()), inst.SysPath() + "KZ000.MDW");
@@ -584,7 +585,8 @@ TEST_F(TaxdbupJuntoATaxdesk, ASecondUserOfTheGroupStartingTaxdeskLeavesTheShared
     {
         auto taxdesk = Programa(TAXDESK_PATH, inst.WindowsFolder(), "duena", {}, duena);
         ASSERT_TRUE(taxdesk->Inicio());
-        ASSERT_TRUE(EsperaAbierta(*taxdesk, base)) << "taxdesk did not open the database: " << Leer(registros / "duena.err");
+        ASSERT_TRUE(EsperaAbierta(*taxdesk, base))
+            << "taxdesk did not open the database: " << Leer(registros / "duena.err");
     }
     struct stat despues {};
     ASSERT_EQ(::stat(ini.c_str(), &despues), 0);
@@ -611,7 +613,8 @@ TEST_F(TaxdbupJuntoATaxdesk, AConfigurationThatCannotBeReadIsNamedAsSuchByEachPr
     const fs::path ini = inst.ConfigFile();
     ASSERT_EQ(::chown(ini.c_str(), cuentas->second.usuario, cuentas->second.grupo), 0);
     ASSERT_EQ(::chmod(ini.c_str(), 0600), 0);
-    const std::string mensaje = "No se puede leer el archivo de configuración " + ini.string() + ": permiso denegado.\n";
+    const std::string mensaje =
+        "No se puede leer el archivo de configuración " + ini.string() + ": permiso denegado.\n";
     struct Caso {
         const char* programa;
         std::vector<std::string> argumentos;

@@ -287,7 +287,8 @@ TEST_F(ProfileTest, ASharedFileKeepsItsOwnerGroupAndModeWhoeverWritesIt) {
     EXPECT_EQ(ini::ReadTrimmed("Options", "SysVersion"), "3.1");
     // A shorter value leaves nothing of the longer one behind.
     EXPECT_TRUE(escribeComo(segunda, "/v/"));
-    EXPECT_EQ(content(), kSample.substr(0, kSample.find("\n[Other]")) + "SystemDB=/v/\n\n[Other]\nSysPath=/elsewhere/\n");
+    EXPECT_EQ(content(),
+              kSample.substr(0, kSample.find("\n[Other]")) + "SystemDB=/v/\n\n[Other]\nSysPath=/elsewhere/\n");
 
     ASSERT_EQ(::chmod(file().c_str(), 0640), 0);
     const std::string antesDeNegar = content();
