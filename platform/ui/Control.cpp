@@ -127,10 +127,11 @@ bool TakesFocus(QWidget* w, const QWidget* window) {
            w->isVisibleTo(window) && w->window() == window;
 }
 
-// Where a focus asked for a control out of sight goes. A control on a tab page not in front (of
-// the outermost tab control whose page in front does not hold it): the first control of the page
-// in front, in the window's tab order, or that tab control's strip where the page has none. A
-// control hidden otherwise: nowhere (the focus stays where it is).
+// Where a focus asked for a control out of sight goes when no control in sight holds the focus of
+// its window. A control on a tab page not in front (of the outermost tab control whose page in
+// front does not hold it): the first control of the page in front, in the window's tab order, or
+// that tab control's strip where the page has none. A control hidden otherwise: nowhere (the focus
+// stays where it is).
 QWidget* InSightInsteadOf(QWidget* hidden) {
     QWidget* window = hidden->window();
     const TabControl* tabs = nullptr;
@@ -156,9 +157,16 @@ QWidget* InSightInsteadOf(QWidget* hidden) {
 }  // namespace
 
 void Control::SetFocus() {
-    // The focus never rests on a control the user cannot see.
-    QWidget* target = self_->isVisibleTo(self_->window()) ? self_ : InSightInsteadOf(self_);
-    if (target) target->setFocus(Qt::OtherFocusReason);
+    QWidget* window = self_->window();
+    if (self_->isVisibleTo(window)) {
+        self_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // The focus never rests on a control the user cannot see, and a request for one out of sight
+    // leaves it on the control in sight that holds it (in a window behind another one too, so
+    // that the window comes back with the focus where the user left it).
+    if (QWidget* held = window->focusWidget(); held && held->isEnabled() && held->isVisibleTo(window)) return;
+    if (QWidget* target = InSightInsteadOf(self_)) target->setFocus(Qt::OtherFocusReason);
 }
 bool Control::HasFocus() const { return self_->hasFocus() || self_->isAncestorOf(QApplication::focusWidget()); }
 

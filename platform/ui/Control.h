@@ -4,8 +4,9 @@
 // the GotFocus / LostFocus events. Focus that leaves or returns with the whole window (another
 // window or a message box in front) raises neither event, as in the original; a focus that comes
 // with the window to a control that did not hold it (the window's first focus) raises them as any
-// move of the focus does. SetFocus never leaves the focus on a control out of sight: a control on
-// a tab page not in front gives it to the first control of the page in front instead.
+// move of the focus does. SetFocus never leaves the focus on a control out of sight: asked for a
+// control out of sight, it leaves the focus on the control in sight that holds it, and where none
+// does, a control on a tab page not in front gives it to the first control of the page in front.
 #include <QColor>
 #include <functional>
 #include <initializer_list>

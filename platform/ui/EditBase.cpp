@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
+#include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -131,6 +132,11 @@ void EditBase::keyPressEvent(QKeyEvent* e) {
         actOnKeyAscii(key);
         return;
     }
+    if (e->matches(QKeySequence::SelectAll)) {   // Ctrl+A: a selection key, as Shift+arrows
+        e->accept();
+        selectAll();
+        return;
+    }
     if (vk == vbKeyContextMenu) { e->accept(); if (!blocked(PasteByMenuKey)) contextMenuEvent(nullptr); return; }
     if (vk == vbKeyInsert && sh == vbShiftMask) { e->accept(); if (!blocked(PasteByShiftInsert)) PasteFromClipboard(); return; }
     if (vk == vbKeyInsert && sh == vbCtrlMask) { e->accept(); CopySelection(); return; }
@@ -157,6 +163,20 @@ void EditBase::keyPressEvent(QKeyEvent* e) {
     }
     if (vk >= 33 && vk <= 40) { QLineEdit::keyPressEvent(e); return; }
     e->ignore();
+}
+
+void EditBase::focusInEvent(QFocusEvent* e) {
+    // The box's GotFocus has run (its edit form written); the whole text is now selected as after a
+    // Tab, whatever brought the focus (the Enter rule's move, a window opening or coming back, a tab
+    // chosen), so that typing replaces it. A click places the caret where it falls; the focus
+    // coming back from the box's own menu keeps the selection; a GotFocus that sent the focus on
+    // leaves nothing to select.
+    if (e->reason() == Qt::MouseFocusReason || e->reason() == Qt::PopupFocusReason || !hasFocus()) {
+        QLineEdit::focusInEvent(e);
+        return;
+    }
+    QFocusEvent asTab(QEvent::FocusIn, Qt::TabFocusReason);
+    QLineEdit::focusInEvent(&asTab);
 }
 
 void EditBase::keyReleaseEvent(QKeyEvent* e) {

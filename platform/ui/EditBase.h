@@ -8,7 +8,12 @@
 // copies, 22 pastes, 24 cuts, 26 undoes; so a key filter that refuses 22 refuses the paste.
 // Enter and Escape go to the window's Default and Cancel buttons when it has them; but Enter
 // reaches the box's KeyPress first, and when KeyPress drops or replaces it (the box's own Enter
-// rule, such as moving to the next control) the Default button is not pressed.
+// rule, such as moving to the next control) the Default button is not pressed. Ctrl+A selects the
+// whole text (a selection key like Shift+arrows: KeyDown runs, KeyPress does not).
+//
+// However the focus arrives (Tab, a move by the program, a window opening or coming back), the
+// box shows its whole text selected once its GotFocus has run, as after a Tab, so that typing
+// replaces it; only a click places the caret where it falls.
 //
 // Paste blocking (SetBlockPaste): the right mouse button, Shift+Insert and the context-menu key
 // paste nothing and open no menu; the clipboard is left as it is. The handlers still run. Each of
@@ -86,6 +91,7 @@ protected:
 
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;

@@ -12,6 +12,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "Form.h"
+
 namespace ui {
 
 int PxFromTwips(int twips) {
@@ -112,7 +114,11 @@ void DoEvents() {
 void EnviaTab(std::string_view text) {
     if (text != "TAB" || !qApp) return;
     QTimer::singleShot(0, qApp, [] {
+        // The keystroke goes to the window in front of the program: while the window system has not
+        // yet brought it back (its modal child just closed), to the control that holds its focus.
         QWidget* w = QApplication::focusWidget();
+        if (!w)
+            if (Form* f = Form::ActiveModal(); f && f->isVisible()) w = f->focusWidget();
         if (!w) return;
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
         QApplication::sendEvent(w, &press);

@@ -62,7 +62,8 @@ void UseOffscreenWithoutDisplay();
 void DoEvents();
 
 // When the text is exactly "TAB", the focus moves to the next control in tab order once the
-// running handler has finished (the keystroke is queued); any other text does nothing.
+// running handler has finished (the keystroke is queued, for the window in front of the program,
+// also when a modal child of it has just closed); any other text does nothing.
 void EnviaTab(std::string_view text);
 
 }  // namespace ui

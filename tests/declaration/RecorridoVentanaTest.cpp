@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTabBar>
@@ -19,8 +20,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
-#include <tuple>
+#include <initializer_list>
 #include <map>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "ConVentana.h"
 #include "form/Frm943.h"
@@ -28,6 +32,7 @@
 #include "calc/MotorCalculo.h"
 #include "questions/Navegacion.h"
 #include "core/Enrutador.h"
+#include "shell/Formularios.h"
 #include "common/Ventanas.h"
 #include "ui/ComboBox.h"
 #include "ui/CommandButton.h"
@@ -843,6 +848,192 @@ TEST_F(Recorrido, TheFocusNeverRestsOnABoxOutOfSight) {
             EXPECT_EQ(oculta->Text(), antes);
             for (int i = 0; i < 2; ++i) Tecla(Qt::Key_Backspace, {});
         }
+    });
+}
+
+// The action of a window opened over the form: the window active, then its button of this caption
+// clicked.
+ui::ModalHook::Action Pulsa(const std::string& caption) {
+    return [caption](ui::Form& w) {
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        for (QPushButton* p : w.findChildren<QPushButton*>())
+            if (auto* b = dynamic_cast<ui::CommandButton*>(p); b && b->Caption() == caption && b->isVisible()) {
+                Clic(b);
+                return;
+            }
+        ADD_FAILURE() << "no button " << caption << " in " << w.Caption();
+    };
+}
+
+// Runs what opens a window over the form (the action acts on that window and leaves it) and waits
+// until the form is active again.
+void IdaYVuelta(Frm943& f, ui::ModalHook::Action accion, const std::function<void()>& abre) {
+    ui::ModalHook hijo;
+    hijo.Then(std::move(accion));
+    abre();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    QTest::qWait(50);
+    EXPECT_EQ(hijo.Shown().size(), 1u);
+    EXPECT_TRUE(hijo.Errors().empty());
+}
+
+// With a stability agreement and the accounts in national currency, entering the financial
+// statements warns once that the information must be adjusted for inflation. Coming back from a
+// window opened on the statements (box 317's assets window left with "&Cancelar", the hydrocarbon
+// annex left with "&Salir") runs none of their entry steps again: no message, and the focus where
+// the user left it or where the closing's own steps put it (Enter in box 317 moves on to the box
+// after it).
+TEST_F(Recorrido, ComingBackFromAWindowOfTheStatementsRunsNoEntryStepAgain) {
+    shell::RegistraFormularios();
+    EnLaVentana([&](Frm943& f) {
+        ui::TabControl* principal = f.Tab("SSTab1");
+        // Each answer clicked on its round mark (the buttons have no caption), and the questions it
+        // opens answered (the agreement's form number and the hydrocarbon contracts' counts typed).
+        auto responde = [&](int pagina, std::initializer_list<const char*> opciones) {
+            ui::MsgBoxScript guion;
+            ClicPestana(principal, 0);
+            ClicPestana(f.Tab("SSTab2"), pagina);
+            for (const char* o : opciones) {
+                QWidget* b = f.Widget(o);
+                ASSERT_TRUE(b && b->isVisible()) << o;
+                QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+                QApplication::processEvents();
+                if (f.Modelo().Opcion("OptConvEstab").Valor(1) && f.TxtValor(224)->Text().empty())
+                    Teclea(f.TxtValor(224), "12345678");
+                if (f.Modelo().Opcion("OptHidrocarburos").Valor(1))   // the contracts' counts
+                    for (int n : {275, 276, 277})
+                        if (f.TxtValor(n)->Text().empty()) Teclea(f.TxtValor(n), "1");
+                Completa(f);
+            }
+            ClicPestana(f.Tab("SSTab2"), 0);
+            Clic(f.Widget("TxtTelefono"));
+        };
+        // Alt+F: the statements' entry steps, their messages once.
+        auto entra = [&](const std::vector<std::string>& mensajes) {
+            ui::MsgBoxScript guion;
+            testsupport::TeclaDeAcceso(QApplication::focusWidget(), Qt::Key_F);
+            ASSERT_EQ(principal->Tab(), 1);
+            std::vector<std::string> vistos;
+            for (const ui::MsgBoxRecord& r : guion.Records()) vistos.push_back(r.prompt);
+            ASSERT_EQ(vistos, mensajes);
+        };
+        const std::string inflacion = "Debe ingresar la información ajustada por inflación";
+        responde(1, {"OptTipoCont(0)", "OptConvEstab(1)", "OptContMonExt(0)"});
+        responde(2, {"OptHidrocarburos(0)"});
+        entra({inflacion});
+        EXPECT_EQ(QApplication::focusWidget(), f.TxtValor(300)) << Foco(f);
+
+        // Box 317: Enter opens its window; "&Cancelar", and the Enter rule moves on.
+        Clic(f.TxtValor(317));
+        QTest::keyClick(f.TxtValor(317), Qt::Key_Tab);
+        QWidget* siguiente = QApplication::focusWidget();
+        ASSERT_NE(siguiente, f.TxtValor(317));
+        Clic(f.TxtValor(317));
+        {
+            ui::MsgBoxScript guion;
+            IdaYVuelta(f, Pulsa("&Cancelar"), [&] { QTest::keyClick(f.TxtValor(317), Qt::Key_Return); });
+            EXPECT_TRUE(guion.Records().empty()) << guion.Last().prompt;
+            EXPECT_EQ(QApplication::focusWidget(), siguiente) << Foco(f);
+            EXPECT_EQ(f.Tab("SSTab3")->Tab(), 0);
+        }
+
+        // The hydrocarbon annex: "&Nuevo" on the statements' tab "Hidrocarburos", then "&Salir".
+        responde(2, {"OptHidrocarburos(1)"});
+        entra({"La información ingresada es consolidada sólo para efectos de la presentación y no para la "
+               "determinación del Impuesto",
+               inflacion});
+        {
+            ui::MsgBoxScript guion;
+            ClicPestana(f.Tab("SSTab3"), 5);
+        }
+        auto* nuevo = f.Widget("cmdHidrocarburos(0)");
+        ASSERT_TRUE(nuevo && nuevo->isVisible());
+        for (int vez = 0; vez < 2; ++vez) {
+            SCOPED_TRACE(vez);
+            ui::MsgBoxScript guion;
+            IdaYVuelta(f, Pulsa("&Salir"), [&] { Clic(nuevo); });
+            EXPECT_TRUE(guion.Records().empty()) << guion.Last().prompt;
+            EXPECT_EQ(QApplication::focusWidget(), nuevo) << Foco(f);
+            EXPECT_EQ(f.Tab("SSTab3")->Tab(), 5);
+        }
+    });
+}
+
+// A box holding an amount, reached in each way the focus arrives in a box: typing "7" gives "7"
+// in every way, as after a Tab (the amount is replaced, never prefixed).
+TEST_F(Recorrido, TypingIntoABoxGivesTheSameTextHoweverTheFocusArrived) {
+    shell::RegistraFormularios();
+    EnLaVentana([&](Frm943& f) {
+        ui::TabControl* principal = f.Tab("SSTab1");
+        ui::TabControl* estados = f.Tab("SSTab3");
+        std::map<std::string, std::string> tecleado;   // the way, the box's text after the "7"
+        auto teclea = [&](const std::string& como) {
+            auto* caja = dynamic_cast<ui::TextBox*>(QApplication::focusWidget());
+            ASSERT_NE(caja, nullptr) << como << ": " << Foco(f);
+            QTest::keyClick(caja, Qt::Key_7);
+            tecleado[como] = caja->Text();
+        };
+        // An amount written in the box, then the focus elsewhere.
+        auto monto = [&](int n) { Teclea(f.TxtValor(n), "60000"); };
+        ui::MsgBoxScript guion;
+        // Tab and Enter, from box 461 to box 462.
+        ClicPestana(principal, 1);
+        ClicPestana(estados, 2);
+        for (Qt::Key tecla : {Qt::Key_Tab, Qt::Key_Return}) {
+            monto(462);
+            Clic(f.TxtValor(461));
+            QTest::keyClick(f.TxtValor(461), tecla);
+            QApplication::processEvents();
+            ASSERT_EQ(QApplication::focusWidget(), f.TxtValor(462)) << Foco(f);
+            teclea(tecla == Qt::Key_Tab ? "Tab" : "Enter");
+        }
+        // A click, then Ctrl+A: the whole amount selected.
+        monto(462);
+        Clic(f.TxtValor(462));
+        QTest::keyClick(f.TxtValor(462), Qt::Key_A, Qt::ControlModifier);
+        teclea("a click, then Ctrl+A");
+        // A tab chosen: "Pasivo y Patrimonio" gives the focus to box 331.
+        monto(331);
+        ClicPestana(estados, 2);
+        ClicPestana(estados, 1);
+        ASSERT_EQ(QApplication::focusWidget(), f.TxtValor(331)) << Foco(f);
+        teclea("a tab chosen");
+        // An access key: Alt+F from the identification gives the focus to box 300.
+        ClicPestana(estados, 0);
+        monto(300);
+        ClicPestana(principal, 0);
+        ClicPestana(f.Tab("SSTab2"), 0);
+        Clic(f.Widget("TxtTelefono"));
+        testsupport::TeclaDeAcceso(QApplication::focusWidget(), Qt::Key_F);
+        ASSERT_EQ(QApplication::focusWidget(), f.TxtValor(300)) << Foco(f);
+        teclea("an access key");
+        // A window opening on its first box: box 108's assistant.
+        ClicPestana(principal, 2);
+        Clic(f.TxtValor(108));
+        IdaYVuelta(f, [&](ui::Form& w) {
+            w.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+            teclea("a window opening");
+            w.Unload();
+        }, [&] { QTest::keyClick(f.TxtValor(108), Qt::Key_Return); });
+        // An assistant's return: box 301's list left, the Enter rule moves on to the next box.
+        ClicPestana(principal, 1);
+        ClicPestana(estados, 0);
+        Clic(f.TxtValor(301));
+        QTest::keyClick(f.TxtValor(301), Qt::Key_Tab);
+        auto* despues = dynamic_cast<ui::TextBox*>(QApplication::focusWidget());
+        ASSERT_TRUE(despues && despues != f.TxtValor(301)) << Foco(f);
+        Teclea(despues, "60000");
+        Clic(f.TxtValor(301));
+        IdaYVuelta(f, Pulsa("&Salir"), [&] { QTest::keyClick(f.TxtValor(301), Qt::Key_Return); });
+        ASSERT_EQ(QApplication::focusWidget(), despues) << Foco(f);
+        teclea("an assistant's return");
+        const std::map<std::string, std::string> siete = {
+            {"Tab", "7"}, {"Enter", "7"}, {"a click, then Ctrl+A", "7"}, {"a tab chosen", "7"}, {"an access key", "7"},
+            {"a window opening", "7"}, {"an assistant's return", "7"}};
+        EXPECT_EQ(tecleado, siete);
     });
 }
 

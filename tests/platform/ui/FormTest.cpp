@@ -4,9 +4,12 @@
 #include <QImage>
 #include <QPixmap>
 #include <QTest>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "DemoForm.h"
+#include "support/Clics.h"
 #include "ui/CommonDialog.h"
 #include "UiTest.h"
 
@@ -225,6 +228,176 @@ TEST_F(FormTest, ALabelsAccessKeyMovesTheFocusToTheNextControlThatTakesIt) {
         f.Unload();
     });
     FrmMontos frm;
+    frm.ShowModal();
+    EXPECT_TRUE(hook.Errors().empty());
+}
+
+// Every way the focus can arrive in the amount box, each from the name box with the box showing
+// "5,000" (its display form); typing "7" then gives the same text as after a Tab, whatever brought
+// the focus there, and Ctrl+A selects the whole text though the box takes digits only. A click
+// alone places the caret where it falls.
+TEST_F(FormTest, TypingIntoABoxGivesTheSameTextHoweverTheFocusArrived) {
+    ui::ModalHook hook;
+    hook.ThenAs<FrmMontos>([&hook](FrmMontos& f) {
+        f.txtMonto.OnKeyPress = [&f](int& k) {
+            if (k == 13) {   // Enter opens a child window, whose return writes the amount anew
+                FrmBuscar otra;
+                otra.ShowModal();
+                f.txtMonto.SetText("5000");
+                k = 0;
+            }
+            if (!(k >= '0' && k <= '9') && k != 8) k = 0;
+        };
+        f.txtNombre.OnKeyPress = [&f](int& k) {
+            if (k == 13) {   // Enter moves to the amount, as the program moves the focus
+                f.txtMonto.SetFocus();
+                k = 0;
+            }
+        };
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        ASSERT_EQ(QApplication::focusWidget(), &f.txtMonto);
+        QTest::keyClick(&f.txtMonto, Qt::Key_7);
+        EXPECT_EQ(f.txtMonto.Text(), "7") << "the window opening on the box";
+        // A rule of the button that opens a child window and then moves on by a Tab.
+        f.cmdAceptar.OnClick = [] {
+            FrmBuscar otra;
+            otra.ShowModal();
+            ui::EnviaTab("TAB");
+        };
+        auto alFinal = [&f] {
+            QTest::mouseClick(&f.txtMonto, Qt::LeftButton, {}, QPoint(f.txtMonto.width() - 3, f.txtMonto.height() / 2));
+        };
+        struct Camino {
+            const char* como;
+            std::function<void()> llega;
+            const char* queda;
+        };
+        const std::vector<Camino> caminos = {
+            {"Shift+Tab", [&f] { QTest::keyClick(&f.txtNombre, Qt::Key_Backtab, Qt::ShiftModifier); }, "7"},
+            {"Tab", [&f] {
+                 f.cmdAceptar.SetFocus();
+                 QTest::keyClick(&f.cmdAceptar, Qt::Key_Tab);
+             }, "7"},
+            {"its label's access key", [&f] { QTest::keyClick(&f.txtNombre, Qt::Key_M, Qt::AltModifier); }, "7"},
+            {"the Enter rule of the box before", [&f] { QTest::keyClick(&f.txtNombre, Qt::Key_Return); }, "7"},
+            {"a child window's return", [&] {
+                 f.txtMonto.SetFocus();
+                 QTest::keyClick(&f.txtMonto, Qt::Key_Return);
+                 f.activateWindow();
+                 ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+             }, "7"},
+            {"a rule's Tab after a child window", [&] {
+                 f.cmdAceptar.SetFocus();
+                 QTest::keyClick(&f.cmdAceptar, Qt::Key_Space);
+                 f.activateWindow();
+                 ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+             }, "7"},
+            {"a click, then Ctrl+A", [&] {
+                 alFinal();
+                 QTest::keyClick(&f.txtMonto, Qt::Key_A, Qt::ControlModifier);
+             }, "7"},
+            {"a click alone", alFinal, "50007"},
+        };
+        for (const Camino& c : caminos) {
+            SCOPED_TRACE(c.como);
+            hook.ThenAs<FrmBuscar>([](FrmBuscar& b) { b.Unload(); });
+            f.txtNombre.SetFocus();
+            ui::DoEvents();
+            f.txtMonto.SetText("5,000");
+            c.llega();
+            ui::DoEvents();
+            ASSERT_EQ(QApplication::focusWidget(), &f.txtMonto);
+            QTest::keyClick(&f.txtMonto, Qt::Key_7);
+            EXPECT_EQ(f.txtMonto.Text(), c.queda);
+        }
+        f.Unload();
+    });
+    FrmMontos frm;
+    frm.ShowModal();
+    EXPECT_TRUE(hook.Errors().empty());
+}
+
+// A window as the declaration form is made: a tab control whose first page holds the telephone box
+// that every activation of the window asks the focus for, and whose second page holds an inner tab
+// control with an amount box; Enter in the amount opens a child window. Each control notes its
+// focus events.
+class FrmPestanas : public ui::Form {
+public:
+    FrmPestanas() {
+        SetFixedDialog(false);
+        SetSize(6000, 3600);
+        tabs.Move(120, 120, 5600, 2800);
+        txtTelefono = new ui::TextBox(tabs.AddTab("&Identificación"));
+        txtTelefono->Move(240, 600, 1500, 285);
+        estados = new ui::TabControl(tabs.AddTab("Estados &Financieros"));
+        estados->Move(120, 480, 5200, 2000);
+        txtMonto = new ui::TextBox(estados->AddTab("A&ctivo"));
+        estados->AddTab("&Pasivo");
+        txtMonto->Move(240, 600, 1500, 285);
+        txtMonto->SetText("60000");
+        txtMonto->OnKeyPress = [](int& k) {
+            if (k != 13) return;
+            FrmBuscar otra;
+            otra.ShowModal();
+            k = 0;
+        };
+        Anota(tabs, "tabs");
+        Anota(*estados, "estados");
+        Anota(*txtTelefono, "telefono");
+        Anota(*txtMonto, "monto");
+    }
+    int activaciones = 0;
+    std::vector<std::string> eventos;
+    ui::TabControl tabs{this};
+    ui::TextBox* txtTelefono;
+    ui::TabControl* estados;
+    ui::TextBox* txtMonto;
+
+protected:
+    void Form_Load() override { SetCaption("Declaración"); }
+    void Form_Activate() override {
+        ++activaciones;
+        txtTelefono->SetFocus();
+    }
+
+private:
+    void Anota(ui::Control& c, const std::string& nombre) {
+        c.OnGotFocus = [this, nombre] { eventos.push_back("got " + nombre); };
+        c.OnLostFocus = [this, nombre] { eventos.push_back("lost " + nombre); };
+    }
+};
+
+// The window's activation asks the focus for a box on the page out of sight: on the first
+// activation that page is in front and the box takes it; coming back from a child window opened
+// from the amount box on the other page, the focus stays on the amount box and no control runs
+// its GotFocus or LostFocus.
+TEST_F(FormTest, AWindowComingBackFromItsChildKeepsTheFocusWhereTheUserLeftIt) {
+    ui::ModalHook hook;
+    hook.ThenAs<FrmPestanas>([&hook](FrmPestanas& f) {
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        EXPECT_EQ(QApplication::focusWidget(), f.txtTelefono);
+        testsupport::ClicPestana(&f.tabs, 1);
+        testsupport::Clic(f.txtMonto);
+        ASSERT_EQ(QApplication::focusWidget(), f.txtMonto);
+        f.eventos.clear();
+        hook.ThenAs<FrmBuscar>([](FrmBuscar& b) {
+            b.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&b));
+            b.Unload();
+        });
+        QTest::keyClick(f.txtMonto, Qt::Key_Return);
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        ui::DoEvents();
+        EXPECT_EQ(f.activaciones, 2);
+        EXPECT_EQ(QApplication::focusWidget(), f.txtMonto);
+        EXPECT_EQ(f.eventos, std::vector<std::string>{});
+        EXPECT_EQ(f.tabs.Tab(), 1);
+        f.Unload();
+    });
+    FrmPestanas frm;
     frm.ShowModal();
     EXPECT_TRUE(hook.Errors().empty());
 }

@@ -1,5 +1,6 @@
 // The program's fixed dialogs under a real window manager (openbox) on a virtual screen of their
-// own (Xvfb): what each window asks of the manager, read back with xprop as the manager reads it.
+// own (Xvfb): what each window asks of the manager, read back with xprop as the manager reads it;
+// and the window layer's focus cases, run on that screen where the manager activates the windows.
 // Skipped only where Xvfb, openbox or xprop is missing (scripts/deps installs them).
 #include <gtest/gtest.h>
 
@@ -11,6 +12,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -65,19 +69,37 @@ std::vector<unsigned long> Numeros(const std::string& linea) {
 constexpr unsigned long kFuncionCerrar = 1UL << 5;
 constexpr unsigned long kConDecoraciones = 1UL << 1;
 
-TEST(GestorDeVentanas, AWindowWithoutControlBoxAsksForTitleAndBorderOnly) {
-    for (const char* programa : {"Xvfb", "openbox", "xprop"})
-        if (QStandardPaths::findExecutable(QString::fromLatin1(programa)).isEmpty())
-            GTEST_SKIP() << programa << " is not installed (scripts/deps installs it)";
+// A virtual screen of the test's own, managed by openbox; the programs' error output goes to files
+// in a folder of its own. Skipped only where Xvfb, openbox or xprop is missing.
+class GestorDeVentanas : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* programa : {"Xvfb", "openbox", "xprop"})
+            if (QStandardPaths::findExecutable(QString::fromLatin1(programa)).isEmpty())
+                GTEST_SKIP() << programa << " is not installed (scripts/deps installs it)";
+        fs::create_directories(registros);
+        pantalla = std::make_unique<testsupport::PantallaVirtual>(registros / "xvfb.err");
+        d = pantalla->Nombre();
+        ASSERT_FALSE(d.empty()) << "Xvfb did not start";
+        openbox = std::make_unique<testsupport::Proceso>(
+            QStandardPaths::findExecutable(QStringLiteral("openbox")).toStdString(), std::vector<std::string>{},
+            std::vector<std::pair<std::string, std::string>>{{"DISPLAY", d}}, registros / "openbox.err");
+        ASSERT_NE(Espera(d, {"-root", "_NET_SUPPORTING_WM_CHECK"}, "window id").find("window id"), std::string::npos)
+            << "openbox did not start";
+    }
+    void TearDown() override {
+        openbox.reset();
+        pantalla.reset();
+        std::error_code ec;
+        fs::remove_all(registros, ec);
+    }
     const fs::path registros = fs::temp_directory_path() / ("gestor-ventanas-" + std::to_string(::getpid()));
-    fs::create_directories(registros);
-    testsupport::PantallaVirtual pantalla(registros / "xvfb.err");
-    ASSERT_FALSE(pantalla.Nombre().empty()) << "Xvfb did not start";
-    const std::string d = pantalla.Nombre();
-    testsupport::Proceso openbox(QStandardPaths::findExecutable(QStringLiteral("openbox")).toStdString(), {},
-                                 {{"DISPLAY", d}}, registros / "openbox.err");
-    ASSERT_NE(Espera(d, {"-root", "_NET_SUPPORTING_WM_CHECK"}, "window id").find("window id"), std::string::npos)
-        << "openbox did not start";
+    std::unique_ptr<testsupport::PantallaVirtual> pantalla;
+    std::unique_ptr<testsupport::Proceso> openbox;
+    std::string d;   // the display
+};
+
+TEST_F(GestorDeVentanas, AWindowWithoutControlBoxAsksForTitleAndBorderOnly) {
     testsupport::Proceso ventanas(VENTANAS_FIJAS_PATH, {"Sin caja de control", "Con caja de control"},
                                   {{"DISPLAY", d}, {"QT_QPA_PLATFORM", "xcb"}}, registros / "ventanas.err");
     // Both windows managed: the manager has framed them.
@@ -96,8 +118,22 @@ TEST(GestorDeVentanas, AWindowWithoutControlBoxAsksForTitleAndBorderOnly) {
     EXPECT_TRUE(con[1] & kFuncionCerrar);
     EXPECT_TRUE(ventanas.Vive());
     ventanas.Termina();
-    openbox.Termina();
-    fs::remove_all(registros);
+}
+
+// Where the focus arrives as the desktop activates the windows: the window-layer cases of the focus
+// (a window coming back from its child, typing however the focus arrived) run on this screen.
+TEST_F(GestorDeVentanas, TheFocusCasesHoldWhereADesktopActivatesTheWindows) {
+    const fs::path informe = registros / "ui_test.xml";
+    testsupport::Proceso casos(UI_TEST_PATH,
+                               {"--gtest_filter=FormTest.TypingIntoABoxGivesTheSameTextHoweverTheFocusArrived:"
+                                "FormTest.AWindowComingBackFromItsChildKeepsTheFocusWhereTheUserLeftIt",
+                                "--gtest_output=xml:" + informe.string()},
+                               {{"DISPLAY", d}, {"QT_QPA_PLATFORM", "xcb"}}, registros / "ui_test.err");
+    const int estado = casos.Espera();
+    std::ifstream xml(informe);
+    const std::string texto((std::istreambuf_iterator<char>(xml)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(estado, 0) << texto;
+    EXPECT_NE(texto.find("tests=\"2\""), std::string::npos) << texto;
 }
 
 }  // namespace
