@@ -133,9 +133,13 @@ TEST_F(VentanasDet, TheBalanceIsTypedBoxByBoxAndAccepted) {
         EXPECT_EQ(v.txtvalor(127).Text(), "500");
         Enter(&v.txtvalor(127));
         EXPECT_TRUE(v.cmdAccion(0).HasFocus());
+        // The focus arriving selects the amount: typing replaces it, eleven digits at most; Ctrl+A
+        // selects it again.
         Teclea(v.txtvalor(202), "123456789012");
-        EXPECT_EQ(v.txtvalor(202).Text(), "10001234567");
-        for (int i = 0; i < 7; ++i) QTest::keyClick(&v.txtvalor(202), Qt::Key_Backspace);
+        EXPECT_EQ(v.txtvalor(202).Text(), "12345678901");
+        QTest::keyClick(&v.txtvalor(202), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(&v.txtvalor(202), "1000");
+        EXPECT_EQ(v.txtvalor(202).Text(), "1000");
         EXPECT_EQ(v.txtvalor(127).Text(), "500");
         Clic(v.cmdAccion(0));
         EXPECT_FALSE(v.Loaded());

@@ -972,6 +972,7 @@ TEST_F(Recorrido, TypingIntoABoxGivesTheSameTextHoweverTheFocusArrived) {
         auto teclea = [&](const std::string& como) {
             auto* caja = dynamic_cast<ui::TextBox*>(QApplication::focusWidget());
             ASSERT_NE(caja, nullptr) << como << ": " << Foco(f);
+            ASSERT_FALSE(caja->Text().empty()) << como << ": the box holds no amount";
             QTest::keyClick(caja, Qt::Key_7);
             tecleado[como] = caja->Text();
         };
