@@ -6,9 +6,11 @@
 
 #include "assistants/Importadores.h"
 #include "common/ClaveDeclaracion.h"
+#include "common/Importes.h"
 #include "common/Sentencias.h"
 #include "core/Programa.h"
 #include "model/Declaracion.h"
+#include "ui/MsgBox.h"
 #include "vb/vb.h"
 
 namespace assistants {
@@ -18,6 +20,12 @@ namespace {
 constexpr const char* kFormaMuestra = "#,###,###,##0";
 constexpr const char* kFormaPlana = "#########0";
 const std::string kVacio;
+
+// A stored amount as its box shows it: grouped, or as stored when it lies beyond the range of the
+// amounts (a number of hundreds of digits is no amount to show).
+std::string MuestraGuardado(const std::string& texto) {
+    return common::FueraDeRango(texto) ? texto : vb::FormatText(texto, kFormaMuestra);
+}
 
 DescripcionMensual CreaAnexo128() {
     DescripcionMensual d;
@@ -155,12 +163,6 @@ std::string RotuloMes(const DescripcionMensual& d, int mes) {
     return DosDigitos(Mes(mes)) + " - " + Anio(d.anioRotulos, mes);
 }
 
-double ValorImporte(std::string_view texto) {
-    double v = 0;
-    if (vb::ReadsAsNumber(texto, &v)) return vb::RoundHalfAway(v);
-    return vb::Val(texto);
-}
-
 AsistenteMensual::AsistenteMensual(const DescripcionMensual& descripcion, jet::Database& db, std::string periodo,
                                    std::string formulario)
     : d_(descripcion), db_(db), periodo_(std::move(periodo)), formulario_(std::move(formulario)) {
@@ -178,13 +180,28 @@ const std::string& AsistenteMensual::TotalFila(int mes) const {
     return totalesFila_[static_cast<std::size_t>(mes)];
 }
 
-std::string AsistenteMensual::Caption() const {
-    return "Asistente de Cálculo de Casilla " + (d_.tituloSigueCasilla ? sCasilla : d_.casilla);
+const std::string& AsistenteMensual::Casilla() const { return d_.tituloSigueCasilla ? sCasilla : d_.casilla; }
+
+std::string AsistenteMensual::Caption() const { return "Asistente de Cálculo de Casilla " + Casilla(); }
+
+std::optional<double> AsistenteMensual::Suma(const std::vector<std::string>& textos) const {
+    const int casilla = static_cast<int>(vb::Val(Casilla()));
+    double suma = 0;
+    try {
+        for (const std::string& t : textos) suma = common::TotalCasilla(suma + common::ImporteCasilla(t, casilla), casilla);
+    } catch (const jet::Error&) {
+        return std::nullopt;
+    }
+    return suma;
+}
+
+void AsistenteMensual::AvisaFueraDeRango() const {
+    ui::MsgBox(common::ImporteFueraDeRango(static_cast<int>(vb::Val(Casilla()))).Description(), ui::vbCritical,
+               Caption());
 }
 
 std::string AsistenteMensual::EtiquetaTotal() const {
-    return d_.etiquetaSigueCasilla ? d_.etiquetaTotal + (d_.tituloSigueCasilla ? sCasilla : d_.casilla) + " :"
-                                   : d_.etiquetaTotal;
+    return d_.etiquetaSigueCasilla ? d_.etiquetaTotal + Casilla() + " :" : d_.etiquetaTotal;
 }
 
 void AsistenteMensual::Cambia(int mes, int columna, const std::string& texto) {
@@ -201,37 +218,40 @@ void AsistenteMensual::Pon(int mes, int columna, const std::string& texto) {
 
 void AsistenteMensual::CalcularTotal(int mes) {
     if (!d_.cajaTotalFila.empty()) {
-        const std::vector<std::string>& fila = textos_.at(static_cast<std::size_t>(mes));
-        std::string& total = totalesFila_[static_cast<std::size_t>(mes)];
-        if (std::all_of(fila.begin(), fila.end(), [](const std::string& t) { return t.empty(); })) {
-            total.clear();
-        } else {
-            double suma = 0;
-            for (const std::string& t : fila) suma += ValorImporte(t);
-            total = vb::FormatNumber(suma, kFormaMuestra);
-        }
+        const auto i = static_cast<std::size_t>(mes);
+        const std::vector<std::string>& fila = textos_.at(i);
+        std::string& total = totalesFila_[i];
+        const bool vacia = std::all_of(fila.begin(), fila.end(), [](const std::string& t) { return t.empty(); });
+        const std::optional<double> suma = vacia ? std::optional<double>(0) : Suma(fila);
+        filaFueraDeRango_[i] = !suma;
+        total = vacia || !suma ? std::string() : vb::FormatNumber(*suma, kFormaMuestra);
         if (muestraTotalFila) muestraTotalFila(mes, total);
     }
     CalculaTotalCaja();
 }
 
 void AsistenteMensual::CalculaTotalCaja() {
-    bool vacio = true;
-    double suma = 0;
+    // The amounts summed: the row totals, or every box; a month beyond the range leaves its row
+    // total empty, so it counts as beyond the range here too.
+    bool vacio = true, fuera = false;
+    std::vector<std::string> sumandos;
     for (int n = d_.primerMes; n <= d_.ultimoMes; ++n) {
         const auto i = static_cast<std::size_t>(n);
         if (!d_.cajaTotalFila.empty()) {
-            if (!totalesFila_[i].empty()) vacio = false;
-            suma += ValorImporte(totalesFila_[i]);
+            if (!totalesFila_[i].empty() || filaFueraDeRango_[i]) vacio = false;
+            fuera = fuera || filaFueraDeRango_[i];
+            sumandos.push_back(totalesFila_[i]);
         } else {
             for (const std::string& t : textos_[i]) {
                 if (!t.empty()) vacio = false;
-                suma += ValorImporte(t);
+                sumandos.push_back(t);
             }
         }
     }
-    if (vacio && d_.totalVacioSinImportes) total_.clear();
-    else total_ = vb::FormatNumber(std::max(suma, 0.0), kFormaMuestra);
+    const std::optional<double> suma = fuera ? std::nullopt : Suma(sumandos);
+    totalFueraDeRango_ = !suma;
+    if ((vacio && d_.totalVacioSinImportes) || !suma) total_.clear();
+    else total_ = vb::FormatNumber(std::max(*suma, 0.0), kFormaMuestra);
     if (muestraTotal) muestraTotal(total_);
 }
 
@@ -251,7 +271,7 @@ bool AsistenteMensual::Carga() {
                 std::vector<std::string> fila;
                 for (const ColumnaMensual& c : d_.columnas) {
                     const vb::Variant& v = rs[c.columna];
-                    fila.push_back(v.isNull() ? std::string() : vb::FormatText(v.toText(), kFormaMuestra));
+                    fila.push_back(v.isNull() ? std::string() : MuestraGuardado(v.toText()));
                 }
                 leidas.emplace_back(n, std::move(fila));
             }
@@ -264,6 +284,7 @@ bool AsistenteMensual::Carga() {
     }
     for (const auto& [n, fila] : leidas)
         for (std::size_t c = 0; c < fila.size(); ++c) Pon(n, static_cast<int>(c), fila[c]);
+    if (totalFueraDeRango_) AvisaFueraDeRango();
     if (d_.resultadoAlCargar) {
         const double v = vb::Val(vb::FormatText(total_, kFormaPlana));
         dTotal_ = v;
@@ -273,6 +294,10 @@ bool AsistenteMensual::Carga() {
 }
 
 bool AsistenteMensual::Aceptar() {
+    if (totalFueraDeRango_) {
+        AvisaFueraDeRango();
+        return false;
+    }
     core::Programa& p = core::Prog();
     const common::ClaveDeclaracion clave(sRuc, periodo_, formulario_);
     const bool escrito = common::EjecutaEnTransaccion(db_, [&] {

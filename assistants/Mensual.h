@@ -15,13 +15,22 @@
 //     a.Cambia(3, 0, "1234");             // typing: the totals follow
 //     a.Aceptar();                        // rows of kind "9" replaced; a.Resultado() is 1234
 //
-// Totals. A box's value is its text read as a number (grouping commas and parentheses allowed)
-// and rounded to a whole number; a text that is not a number counts as the number it begins with
-// (0 when none, so a single blank counts 0). A row total (descriptions with row totals) is empty
-// when every box of the row is exactly empty, else the sum, with its sign. The box total is the
-// sum of the row totals (or of the boxes), never below 0, shown "#,###,###,##0"; it is empty when
-// every row total (every box) is empty, for the descriptions that say so, and until the first
-// change for the others.
+// Totals. A box's value is its box amount (common::ImporteCasilla): its text read as a number
+// (grouping commas and parentheses allowed) and rounded to a whole number; a text that is not a
+// number counts as the number it begins with (0 when none, so a single blank counts 0). A row
+// total (descriptions with row totals) is empty when every box of the row is exactly empty, else
+// the sum, with its sign. The box total is the sum of the row totals (or of the boxes), never below
+// 0, shown "#,###,###,##0"; it is empty when every row total (every box) is empty, for the
+// descriptions that say so, and until the first change for the others.
+//
+// Amounts beyond the range of the amounts. Typed amounts cannot leave the range, stored ones can
+// (a row of TMPACTA that other software or an import wrote). A stored amount beyond the range is
+// shown as stored (not grouped); a row total or the box total that would read or sum one beyond
+// the range is empty, never a garbled number, and the window's box overflows: the load (and the
+// reload after an import) shows the overflow naming the box, "Desbordamiento del campo numérico.
+// El importe de la casilla 128 está fuera de rango." (critical icon, the caption as title), once,
+// and "&Aceptar" shows it again and writes nothing until the amounts are brought back within the
+// range.
 //
 // Statements. Each binds its values (the kind, the month keys, the declaration key) and goes into
 // gsSQL first. A failing load shows the statement error box and the window is to close handing
@@ -32,6 +41,7 @@
 // and one insert per month written.
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -98,9 +108,6 @@ const DescripcionMensual& Anexo131();
 std::string PerPag(const std::string& periodo, int mes);
 std::string RotuloMes(const DescripcionMensual& d, int mes);
 
-// The value of an amount box in the totals (see above).
-double ValorImporte(std::string_view texto);
-
 class AsistenteMensual {
 public:
     AsistenteMensual(const DescripcionMensual& descripcion, jet::Database& db, std::string periodo,
@@ -147,13 +154,19 @@ public:
 private:
     void Pon(int mes, int columna, const std::string& texto);   // a write that runs the change
     void CalculaTotalCaja();
+    const std::string& Casilla() const;   // the box the window serves (its caption names it)
+    // The sum of the texts' amounts; nullopt beyond the range of the amounts.
+    std::optional<double> Suma(const std::vector<std::string>& textos) const;
+    void AvisaFueraDeRango() const;
 
     const DescripcionMensual& d_;
     jet::Database& db_;
     std::string periodo_, formulario_;
     std::array<std::vector<std::string>, kMeses + 1> textos_;   // by month, then column
     std::array<std::string, kMeses + 1> totalesFila_;
+    std::array<bool, kMeses + 1> filaFueraDeRango_{};   // the month's total beyond the range
     std::string total_;
+    bool totalFueraDeRango_ = false;                     // the box total beyond the range
     double dTotal_ = 0;
     std::string sTotal_;
     bool fallo_ = false;       // the load failed

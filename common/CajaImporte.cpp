@@ -1,5 +1,6 @@
 #include "common/CajaImporte.h"
 
+#include "common/Importes.h"
 #include "ui/KeyFilter.h"
 #include "ui/TextBox.h"
 #include "ui/Ui.h"
@@ -13,10 +14,12 @@ constexpr int kEnter = 13;
 }
 
 std::string FormaImporte::Edicion(std::string_view texto) const {
+    if (FueraDeRango(texto)) return std::string(texto);
     return enEdicion ? enEdicion(texto) : vb::FormatText(texto, edicion);
 }
 
 std::string FormaImporte::Muestra(std::string_view texto) const {
+    if (FueraDeRango(texto)) return std::string(texto);
     return enMuestra ? enMuestra(texto) : vb::FormatText(texto, muestra);
 }
 

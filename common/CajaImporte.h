@@ -4,7 +4,8 @@
 // amount in its edit form (plain digits, "#########0") and takes at most the edit length of typed
 // characters; otherwise it shows the display form (grouped, "#,###,###,##0") and allows the
 // display length. A length never cuts a text: a stored amount longer than the edit length stays
-// whole. An empty box stays empty; a text that is not a number comes through both forms unchanged.
+// whole. An empty box stays empty; a text that is not a number, or an amount beyond the range of
+// the amounts (common::FueraDeRango), comes through both forms unchanged.
 // A box whose forms are not a pattern (the retirements of the fixed-asset grids, shown in
 // parentheses) gives them as functions in place of the patterns.
 //

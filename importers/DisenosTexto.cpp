@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/ClaveDeclaracion.h"
+#include "common/Importes.h"
 #include "common/Parametros.h"
 #include "importers/ImportadorTexto.h"
 #include "registers/Retencion.h"
@@ -105,6 +106,7 @@ constexpr std::string_view kNombresVacios = "Si indicó 1 debe registrar por lo 
 
 constexpr std::string_view kBase12 =
     "La Base Imponible debe ser Numérico de hasta 12 posiciones incluyendo decimales con punto. No usar comas.";
+constexpr std::string_view kBaseFueraDeRango = "La Base Imponible está fuera de rango.";
 
 // The base with every point after its first left out: a base with two points passes the numeric
 // test and is refused by the check of the second point.
@@ -209,9 +211,9 @@ Diseno ArmaRetenciones() {
          }},
         {"Debe registar la Base Imponible. Numérico de hasta 15 posiciones incluyendo decimales con punto. No usar "
          "comas.",
-         [](Corrida&, const Linea& l) { return l.t[8].empty(); }, 22},
+         [](Corrida&, const Linea& l) { return l.t[8].empty(); }, 23},
         {"La Base Imponible debe ser Numérico de hasta 15 posiciones incluyendo decimales con punto. No usar comas.",
-         [](Corrida& r, const Linea& l) { return !r.util.ValidaNumerico(SinPuntosDeMas(l.t[8]), true); }, 22},
+         [](Corrida& r, const Linea& l) { return !r.util.ValidaNumerico(SinPuntosDeMas(l.t[8]), true); }, 23},
         {kBase12,
          [](Corrida&, const Linea& l) {
              const std::size_t punto = l.t[8].find('.');
@@ -222,6 +224,10 @@ Diseno ArmaRetenciones() {
          "No usar comas.",
          [](Corrida&, const Linea& l) { return vb::Val(l.t[8]) == 0; }},
         {kBase12, [](Corrida&, const Linea& l) { return vb::Len(l.t[8]) > 15; }},
+        // Fifteen digits pass the steps above, but the base is an amount: beyond the range of the
+        // amounts (from 922337203685478 on) it is refused, never stored nor rounded.
+        {kBaseFueraDeRango,
+         [](Corrida&, const Linea& l) { return vb::Len(l.t[8]) <= 15 && !common::EnRango(vb::Val(l.t[8])); }},
     };
     d.columnas = ColumnasDocumento;
     d.existe = nullptr;

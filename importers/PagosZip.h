@@ -23,7 +23,8 @@ struct GemeloPagos {
     std::string terminacion;              // end of the archive name ("_PC.ZIP", "_ITAN.ZIP")
     std::string tipo;                     // TMPACTA.tipo_asist of its rows
     int separadores = 0;                  // separators in every payment line (N)
-    std::vector<std::string> columnas;    // the TMPACTA column each field fills, in field order
+    std::vector<std::string> columnas;    // the TMPACTA column each field fills, in field order:
+                                          // per_pag, then the amounts
 };
 
 const GemeloPagos& PagosACuenta();   // FrmImportar: "Importar Pagos a Cuenta", kind "4"

@@ -1,8 +1,10 @@
 #include "importers/PagosZipCarga.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "common/ArchivoTexto.h"
+#include "common/Importes.h"
 #include "core/Enrutador.h"
 #include "vb/vb.h"
 
@@ -37,6 +39,31 @@ std::string SentenciaFila(const GemeloPagos& g) {
         marcas += "?, ";
     }
     return "INSERT INTO TMPACTA (" + columnas + "tipo_asist) VALUES (" + marcas + "?)";
+}
+
+// The fields of a line that holds the twin's every field, none empty; nullopt for a line the
+// table refuses (an empty field).
+std::optional<std::vector<std::string>> CamposCompletos(std::string_view linea, std::size_t n) {
+    std::vector<std::string> campos = CamposPagos(linea);
+    if (campos.size() < n) return std::nullopt;
+    for (std::size_t c = 0; c < n; ++c)
+        if (campos[c].empty()) return std::nullopt;
+    return campos;
+}
+
+// Whether the line's amounts (every field after the period) and their sum, the month's total in
+// the assistant, lie within the range of the amounts, each read as the assistant reads a box.
+bool ImportesEnRango(const std::vector<std::string>& campos, std::size_t n) {
+    double suma = 0;
+    try {
+        for (std::size_t c = 1; c < n; ++c) {
+            suma += vb::BoxAmount(campos[c]);
+            if (!common::EnRango(suma)) return false;
+        }
+    } catch (const std::overflow_error&) {
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -93,21 +120,27 @@ ResultadoCarga CargaPagos(jet::Database& db, const GemeloPagos& gemelo, const st
         for (std::size_t i = 0; i < lineas.size(); ++i) {
             if (porLinea) porLinea();
             if (EsBlanca(lineas[i])) break;
-            const std::vector<std::string> campos = CamposPagos(lineas[i]);
             // A line with an empty field is refused as the table refuses a row: the working table
             // keeps the empty text for what the save stores, never for an imported payment.
-            bool vacio = campos.size() < n;
-            for (std::size_t c = 0; c < n && !vacio; ++c) vacio = campos[c].empty();
-            if (vacio) {
+            const auto campos = CamposCompletos(lineas[i], n);
+            if (!campos) {
                 r.omitidas.push_back(static_cast<long>(i + 1));
                 continue;
             }
-            for (std::size_t c = 0; c < n; ++c) valores[c] = campos[c];
+            for (std::size_t c = 0; c < n; ++c) valores[c] = (*campos)[c];
             try {
                 db.Execute(insercion, jet::dbFailOnError, valores);
             } catch (const jet::Error& e) {
                 if (!EsRechazoDeFila(e.Number())) throw;
                 r.omitidas.push_back(static_cast<long>(i + 1));
+                continue;
+            }
+            // A stored line whose amounts lie beyond the range stops the import: the transaction,
+            // not committed, takes back every change (the refused lines were never read).
+            if (!ImportesEnRango(*campos, n)) {
+                ResultadoCarga fuera;
+                fuera.fueraDeRango = static_cast<long>(i + 1);
+                return fuera;
             }
         }
         t.Commit();
@@ -119,6 +152,11 @@ ResultadoCarga CargaPagos(jet::Database& db, const GemeloPagos& gemelo, const st
         r.error = e;
     }
     return r;
+}
+
+std::string MensajeFueraDeRango(long linea) {
+    return "Los importes de la línea " + std::to_string(linea) +
+           " están fuera de rango. No se ha importado ninguna línea.";
 }
 
 std::string MensajeLineasOmitidas(const std::vector<long>& omitidas) {

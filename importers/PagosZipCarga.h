@@ -43,17 +43,27 @@ struct ResultadoCarga {
     std::vector<long> omitidas;         // lines (from 1) the table refused: repeated period,
                                         // empty or too long field
     std::optional<jet::Error> error;    // what rolled the transfer back (TMPACTA as it was)
+    std::optional<long> fueraDeRango;   // the line (from 1) whose amounts lie beyond the range of
+                                        // the amounts: the transfer rolled back (TMPACTA as it was)
 };
 
 // Replaces the twin's kind of rows of TMPACTA by the lines up to the first blank one, in one
 // transaction: the deletion of the kind's rows and every row added are committed together. A line
 // with an empty field, or whose row the table refuses (duplicate period, field longer than its
-// column), is left out and its line number kept; any other database failure rolls everything back. `porLinea` runs before each line (the
-// dialog keeps its window painted there). Every value is bound; `factor` is left without a value.
+// column), is left out and its line number kept; any other database failure rolls everything
+// back. The amounts are stored as the text of their fields ("1E3" stays "1E3"), but an amount
+// that its assistant would read beyond the range of the amounts (common::ImporteCasilla: "1E15",
+// "922337203685478"), or a line whose amounts sum beyond it (the month's total), stops the import
+// and leaves TMPACTA as it was (`fueraDeRango`); a line the table refuses is left out as above. `porLinea` runs before each line (the dialog keeps
+// its window painted there). Every value is bound; `factor` is left without a value.
 // A committed transfer marks the open declaration changed (core::MarcaCambioDeclaracion); one
 // rolled back marks nothing.
 ResultadoCarga CargaPagos(jet::Database& db, const GemeloPagos& gemelo, const std::vector<std::string>& lineas,
                           const std::function<void()>& porLinea = {});
+
+// The message of an import stopped by a line whose amounts lie beyond the range: "Los importes de
+// la línea " n " están fuera de rango. No se ha importado ninguna línea."
+std::string MensajeFueraDeRango(long linea);
 
 // The message of a transfer that left lines out: "La importación ha terminado. Líneas no
 // importadas (período repetido o campo vacío): " and the line numbers joined by ", ".

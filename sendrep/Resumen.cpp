@@ -2,6 +2,7 @@
 // and its plain copy, read from the declaration's header row, four box rows and three lookups.
 #include <stdexcept>
 
+#include "common/Importes.h"
 #include "common/Sentencias.h"
 #include "files/PrivateFiles.h"
 #include "reports/Registro.h"
@@ -37,7 +38,7 @@ void LeeMonto(const vb::Variant& valor, vb::Currency& monto, int casilla) {
     try {
         monto = vb::Currency::fromDouble(d);
     } catch (const std::overflow_error&) {
-        throw jet::AmountOverflow("El importe de la casilla " + std::to_string(casilla) + " está fuera de rango.");
+        throw common::ImporteFueraDeRango(casilla);
     }
 }
 

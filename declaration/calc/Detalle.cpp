@@ -3,10 +3,12 @@
 // totals of boxes 317 and 328. A sent declaration reads the history tables of its correlative.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "Comun.h"
+#include "common/Importes.h"
 #include "MotorCalculo.h"
 
 namespace calc {
@@ -36,6 +38,11 @@ constexpr std::array<const char*, 6> kColumnasPago = {"saluti", "compen", "otrcr
 
 std::int64_t ImporteCampo(const vb::Variant& v) { return v.isNull() ? 0 : Importe(v.toText()); }
 
+// A stored amount of box n: beyond the range of the amounts, the overflow naming the box.
+std::int64_t ImporteCampo(const vb::Variant& v, int casilla) {
+    return v.isNull() ? 0 : std::llround(common::ImporteCasilla(v.toText(), casilla));
+}
+
 }  // namespace
 
 // ---- monthly payments ------------------------------------------------------------------------------
@@ -51,15 +58,20 @@ void MotorCalculo::PagosMensuales(int indice, int casilla) {
     }
     jet::Recordset rs = db_.OpenRecordset("SELECT * FROM TMPACTA WHERE tipo_asist=?", jet::dbOpenSnapshot,
                                           {std::string(1, a.tipo)});
+    // Each amount and every partial total within the range of the amounts (so the sum never
+    // wraps), or the overflow naming the box.
     std::int64_t total = 0;
     bool hay = false;
+    const auto suma = [&](const vb::Variant& v) {
+        total = std::llround(common::TotalCasilla(static_cast<double>(total + ImporteCampo(v, casilla)), casilla));
+    };
     for (; !rs.Eof(); rs.MoveNext()) {
         const std::string per = rs["per_pag"].toText();
         if (std::find(periodos.begin(), periodos.end(), per) == periodos.end()) continue;
         if (a.seisColumnas)
-            for (const char* c : kColumnasPago) total += ImporteCampo(rs[c]);
+            for (const char* c : kColumnasPago) suma(rs[c]);
         else
-            total += ImporteCampo(rs["saluti"]);
+            suma(rs["saluti"]);
         hay = true;
     }
     rs.Close();
@@ -83,7 +95,7 @@ std::vector<MotorCalculo::FilaDet> MotorCalculo::LeeDet(int desde, int hasta) {
     for (; !rs.Eof(); rs.MoveNext()) {
         std::string texto = rs["casilla"].toText();
         const int n = static_cast<int>(vb::Val(texto));
-        filas.push_back({n, std::move(texto), ImporteCampo(rs["i_valor"])});
+        filas.push_back({n, std::move(texto), ImporteCampo(rs["i_valor"], n)});
     }
     rs.Close();
     return filas;

@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "common/Casillas.h"
+#include "common/Importes.h"
 #include "core/EstadoPrograma.h"
-#include "jet/Jet.h"
 #include "vb/vb.h"
 
 namespace model {
@@ -397,13 +397,7 @@ CampoTexto& DeclaracionModelo::TxtValor(int n) {
 
 const CampoTexto& DeclaracionModelo::TxtValor(int n) const { return const_cast<DeclaracionModelo&>(*this).TxtValor(n); }
 
-double DeclaracionModelo::ImporteCasilla(int n) const {
-    try {
-        return vb::BoxAmount(TxtValor(n).Texto());
-    } catch (const std::overflow_error&) {
-        throw jet::AmountOverflow("El importe de la casilla " + std::to_string(n) + " está fuera de rango.");
-    }
-}
+double DeclaracionModelo::ImporteCasilla(int n) const { return common::ImporteCasilla(TxtValor(n).Texto(), n); }
 
 void DeclaracionModelo::Habcasilla(int n) {
     CampoTexto& c = TxtValor(n);

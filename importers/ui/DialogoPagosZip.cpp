@@ -240,6 +240,7 @@ void DialogoPagosZip::TraDatos(const std::optional<std::vector<std::string>>& li
     if (!lineas) carga_.error = jet::Error(jet::errDisk, "Error de disco o de red.");
     else carga_ = CargaPagos(Prog().goBaseDatos, gemelo_, *lineas, [] { ui::DoEvents(); });
     if (carga_.error) common::MuestraErrorSQL(*carga_.error);
+    else if (carga_.fueraDeRango) ui::MsgBox(MensajeFueraDeRango(*carga_.fueraDeRango), ui::vbCritical, Caption());
 }
 
 void DialogoPagosZip::CmdCancelar_Click() { Unload(); }

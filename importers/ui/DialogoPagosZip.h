@@ -50,8 +50,9 @@ public:
     // "El Archivo esta dañado" when the check fails. True when the kind's rows were replaced.
     bool Transferencia(const std::string& base);
     // Replaces the kind's TMPACTA rows by the file's lines, those the check passed (none: the
-    // file could not be read); a database or read failure shows the statement's error box and
-    // leaves TMPACTA as it was. The outcome is UltimaCarga().
+    // file could not be read); a database or read failure shows the statement's error box, a line
+    // whose amounts lie beyond the range of the amounts its message (critical, the caption as
+    // title), and both leave TMPACTA as it was. The outcome is UltimaCarga().
     void TraDatos(const std::optional<std::vector<std::string>>& lineas);
     // The outcome of the last "&Aceptar": empty (not complete, no line left out) when it stored
     // nothing, whether it stopped before the transfer or the transfer was rolled back.

@@ -334,7 +334,10 @@ double RoundHalfEven(double value, int decimals) {
     return toDouble(d);
 }
 
-double Val(std::string_view text) {
+namespace {
+
+// The leading number of a text as Val reads it; nullopt for a number beyond the range of a double.
+std::optional<double> leadingNumber(std::string_view text) {
     // Blanks, tabs and line feeds are skipped wherever they stand.
     std::string s;
     std::size_t i = 0;
@@ -370,9 +373,13 @@ double Val(std::string_view text) {
     }
     double v = 0;
     const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (r.ec != std::errc()) return 0;   // beyond the range of a double
+    if (r.ec != std::errc()) return std::nullopt;   // beyond the range of a double
     return negative ? -v : v;
 }
+
+}  // namespace
+
+double Val(std::string_view text) { return leadingNumber(text).value_or(0); }
 
 bool ReadsAsNumber(std::string_view text, double* value) {
     Decimal d;
@@ -402,9 +409,11 @@ std::string FormatText(std::string_view text, std::string_view format) {
 
 double BoxAmount(std::string_view text) {
     if (text.find_first_not_of(' ') == std::string_view::npos) return 0;
-    const double amount = Val(FormatText(text, "##############0"));
-    if (!(std::fabs(amount) <= static_cast<double>(Currency::kLargestWhole))) throw std::overflow_error("Amount overflow");
-    return amount;
+    // A number too large for a double ("1E400", which Val reads as 0) is beyond the range as well.
+    const std::optional<double> amount = leadingNumber(FormatText(text, "##############0"));
+    if (!amount || !(std::fabs(*amount) <= static_cast<double>(Currency::kLargestWhole)))
+        throw std::overflow_error("Amount overflow");
+    return *amount;
 }
 
 namespace {

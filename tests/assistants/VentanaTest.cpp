@@ -196,6 +196,60 @@ TEST_F(Ventana, AFailingAcceptanceKeepsTheWindowOpenAndAFailingLoadClosesIt) {
     EXPECT_TRUE(hook.Shown().empty());
 }
 
+// Stored amounts beyond the range of the amounts (rows other software wrote), or months that sum
+// beyond it: the boxes show them as stored, no total shows a garbled number (the month's total and
+// the box total stay empty), the overflow naming box 128 is shown once while the window loads and
+// again by "&Aceptar", which writes nothing and keeps the window open. The largest amount within
+// the range is totalled and accepted.
+TEST_F(Ventana, StoredAmountsBeyondTheRangeOverflowNamingTheBox) {
+    const std::string desborde = "Desbordamiento del campo numérico. El importe de la casilla 128 está fuera de rango.";
+    struct Caso {
+        const char* nombre;
+        std::vector<std::pair<std::string, std::vector<vb::Variant>>> meses;   // per_pag; compen, pago_iean
+        std::string caja, totalFila, total;   // January's compen box, its total, the box total
+    };
+    const std::string medio = "500000000000000", medioMiles = "500,000,000,000,000";
+    const Caso casos[] = {
+        {"1E15", {{"200701", {"1E15"}}}, "1E15", "", ""},
+        {"1E308", {{"200701", {"1E308"}}}, "1E308", "", ""},
+        {"a month summing beyond", {{"200701", {medio, medio}}}, medioMiles, "", ""},
+        {"months summing beyond", {{"200701", {medio}}, {"200702", {medio}}}, medioMiles, medioMiles, ""},
+        {"the largest within", {{"200701", {"922337203685477"}}}, "922,337,203,685,477", "922,337,203,685,477",
+         "922,337,203,685,477"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        db().Execute("DELETE * FROM TMPACTA");
+        for (const auto& [mes, importes] : c.meses) Mes(db(), "4", mes, "0", importes);
+        const auto antes = asistentes::Acta(db());
+        const bool fuera = c.total.empty();
+        ui::MsgBoxScript cajas;
+        const vb::Variant r = Abre("frmanexo128", "", [&](VentanaMensual& v) {
+            EXPECT_EQ(v.Caja(1, 1).Text(), c.caja);
+            EXPECT_EQ(v.TotalFila(1).Text(), c.totalFila);
+            EXPECT_EQ(v.Total().Text(), c.total);
+            ASSERT_EQ(cajas.Records().size(), fuera ? 1u : 0u);
+            Clic(v.CmdGrabar());
+            if (!fuera) return;
+            EXPECT_TRUE(v.Loaded());
+            ASSERT_EQ(cajas.Records().size(), 2u);
+            for (const auto& caja : cajas.Records()) {
+                EXPECT_EQ(caja.prompt, desborde);
+                EXPECT_EQ(caja.icon, ui::vbCritical);
+                EXPECT_EQ(caja.title, "Asistente de Cálculo de Casilla 128");
+            }
+            Clic(v.cmdCerrar());
+        });
+        if (fuera) {
+            EXPECT_EQ(r, vb::Variant(0.0));
+            EXPECT_EQ(asistentes::Acta(db()), antes);
+        } else {
+            EXPECT_EQ(r, vb::Variant(922337203685477.0));
+            EXPECT_EQ(asistentes::Acta(db()), std::vector<std::string>{"200701 4: 0|922337203685477| | | | |1"});
+        }
+    }
+}
+
 TEST_F(Ventana, ASentDeclarationIsShownLockedWithOnlyCancelar) {
     Mes(db(), "4", "200701", "10");
     Mes(db(), "8", "200701", "20");

@@ -99,6 +99,36 @@ TEST_F(Importes, AnAmountBeyondTheRangeIsReportedAndNothingIsStored) {
     }
 }
 
+// Monthly payments on account stored beyond the range, one amount or the sum of the months, as
+// another program could store them: opening the declaration reports the overflow naming box 128,
+// not the stored text, and stores nothing.
+TEST_F(Importes, MonthlyPaymentsBeyondTheRangeAreReportedNamingTheirBox) {
+    const std::string desborde =
+        "Error Número : 3349\nDesbordamiento del campo numérico. El importe de la casilla 128 está fuera de rango.";
+    const std::vector<std::vector<std::string>> casos = {{"1E308"}, {"922337203685478"}, {"500000000000000", "500000000000000"}};
+    for (const auto& montos : casos) {
+        SCOPED_TRACE(montos.front());
+        db().Execute("DELETE * FROM ACTA WHERE tipo_asist='4'");
+        for (std::size_t i = 0; i < montos.size(); ++i)
+            fixtura::InsertaFila(db(), "ACTA", fixtura::Con(fixtura::Clave(fixtura::kRuc),
+                                                            {{"per_pag", "20070" + std::to_string(i + 3)}, {"saluti", montos[i]},
+                                                             {"tipo_asist", "4"}, {"factor", 1.0}, {"cNumero", "1"}}));
+        const auto antes = fixtura::Volcado(db());
+        ui::MsgBoxScript guion;
+        ui::ModalHook hook;
+        hook.ThenAs<Frm943>([&](Frm943& f) {
+            guion.Answer(ui::vbNo);
+            QTest::mouseClick(f.CmdCancelar(), Qt::LeftButton);
+        });
+        core::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
+        std::vector<std::string> desbordes;
+        for (const auto& caja : guion.Records())
+            if (caja.prompt.find("Desbordamiento") != std::string::npos) desbordes.push_back(caja.prompt);
+        EXPECT_EQ(desbordes, std::vector<std::string>{desborde});
+        EXPECT_EQ(fixtura::Volcado(db()), antes);
+    }
+}
+
 // The largest amount that fits is shown, paid and stored as it is.
 TEST_F(Importes, TheLargestAmountThatFitsIsShownAndStored) {
     Planta("180", "922337203685477");

@@ -433,6 +433,51 @@ TEST_F(Dialogo, LineasOmitidasConSusNumeros) {
                                                 "200707 4: 7|7|7|7|7|7|~"}));
 }
 
+// An amount beyond the range of the amounts, as the assistant would read it, or a line whose amounts
+// sum beyond it (the month's total), stops the import with its message before anything is stored;
+// amounts within the range are stored as the text of their fields.
+TEST_F(Dialogo, ImportesFueraDeRangoDetienenLaImportacion) {
+    struct Caso {
+        const char* nombre;
+        std::string tipo;
+        std::string datos;
+        long linea;                      // the line named; 0: imported
+        std::vector<std::string> acta;   // when imported
+    };
+    const std::vector<Caso> casos = {
+        {"the largest amounts within the range, and one in exponent form", "4",
+         "200701|922337203685477|0|0|0|0|0|\r\n200702|1E3|-5|0|0|0|1|\r\n", 0,
+         {"200611 9: 77|~|~|~|~|~|1", "200701 4: 922337203685477|0|0|0|0|0|~",
+          "200702 4: 1E3|-5|0|0|0|1|~", "200703 8: 30|~|~|~|~|~|1"}},
+        {"1E15", "4", "200701|1E15|0|0|0|0|0|\r\n", 1, {}},
+        {"1E308 after a good line", "4", "200701|1|0|0|0|0|0|\r\n200702|0|0|0|0|0|1E308|\r\n", 2, {}},
+        {"one beyond the largest", "4", "200701|0|0|0|922337203685478|0|0|\r\n", 1, {}},
+        {"a month whose amounts sum beyond the range", "4", "200701|500000000000000|500000000000000|0|0|0|0|\r\n", 1, {}},
+        {"an asset-tax payment", "9", "200703|5|\r\n200704|-1E15|\r\n", 2, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const bool pc = c.tipo == "4";
+        testsupport::CreaZip(volumen_ / (pc ? kZipPC : kZipITAN), {{.nombre = pc ? kMiembroPC : kMiembroITAN, .datos = c.datos}});
+        const auto antes = Filas();
+        cajas_->Clear();
+        const bool importado = Importa(c.tipo, [&](DialogoPagosZip& d) { ImportaDelVolumen(d); });
+        ASSERT_EQ(cajas_->Records().size(), 1u);
+        EXPECT_EQ(importado, c.linea == 0);
+        EXPECT_EQ(core::Prog().gbImportado, c.linea == 0);
+        if (c.linea == 0) {
+            EXPECT_EQ(cajas_->Last().prompt, kExito);
+            EXPECT_EQ(Acta(), c.acta);
+            continue;
+        }
+        EXPECT_EQ(cajas_->Last().prompt, "Los importes de la línea " + std::to_string(c.linea) +
+                                             " están fuera de rango. No se ha importado ninguna línea.");
+        EXPECT_EQ(cajas_->Last().icon, ui::vbCritical);
+        EXPECT_EQ(cajas_->Last().title, pc ? kCaptionPC : kCaptionITAN);
+        EXPECT_EQ(Filas(), antes);
+    }
+}
+
 // An "&Aceptar" that stores nothing (an archive whose payment file is damaged, one that cannot be
 // extracted, a transfer rolled back by the database) leaves no outcome of an earlier run in the
 // same dialog: its last transfer is empty, as before a first run.

@@ -346,6 +346,46 @@ TEST_F(Dialogo, ARolledBackRunLeavesNoCountsAndPressingAgainIsAFirstRun) {
     }
 }
 
+// A dividend base beyond the range of the amounts (fifteen digits pass the layout's other checks)
+// is a rejected line of the error report, never stored, rounded or a failure box of its column; the
+// largest base within the range is stored whole; "1E15" is no number the layout takes.
+TEST_F(Dialogo, RetentionBasesBeyondTheRangeOfTheAmountsAreRejectedLines) {
+    db().Execute("DELETE * FROM PARAM WHERE Numero='916'");   // no rate: the retention is "0"
+    const std::string fueraDeRango = "La Base Imponible está fuera de rango.";
+    const std::string noNumerica =
+        "La Base Imponible debe ser Numérico de hasta 15 posiciones incluyendo decimales con punto. No usar comas.";
+    struct Caso {
+        std::string base;
+        std::string rechazo;   // the detail line's message; empty: stored
+    };
+    const std::vector<Caso> casos = {
+        {"922337203685477", ""},
+        {"922337203685478", fueraDeRango},
+        {"999999999999999", fueraDeRango},
+        {"1E15", noNumerica},
+    };
+    std::vector<std::string> lineas, rechazos;
+    for (const Caso& c : casos) {
+        lineas.push_back("6|20456123784|0||||EMPRESA|20070315|" + c.base + "||");
+        // the detail line: five blanks, the type in 12 characters, the number in 20, the message
+        if (!c.rechazo.empty()) rechazos.push_back("     6" + std::string(11, ' ') + "20456123784" + std::string(9, ' ') + c.rechazo);
+    }
+    Escribe(importers::DisenoRetenciones(), lineas, Destino());
+    Abre<importers::frmImportarU41>(
+        [&](importers::frmImportarU41& f) {
+            cajas->Answer(ui::vbYes);
+            QTest::mouseClick(&f.cmdTransferir(), Qt::LeftButton);
+            ASSERT_EQ(cajas->Records().size(), 1u) << cajas->Last().prompt;   // the question alone
+            EXPECT_EQ(Texto(f.lblTransferidos()), "1  Registros Adicionados.");
+            EXPECT_EQ(Texto(f.lblRechazados()), "3  Registros Rechazados.");
+            EXPECT_EQ(Detalles(f.Motor()), rechazos);
+        },
+        kRuc);
+    EXPECT_EQ(Columna("TMPF943REDUIT", "mto_imp_base"), std::vector<std::string>{"922337203685477"});
+    EXPECT_EQ(Columna("TMPF943REDUIT", "mto_retenc"), std::vector<std::string>{"0"});
+    EXPECT_EQ(previas.size(), 1u);
+}
+
 TEST_F(Dialogo, HelpContextsOfTheOtherTwo) {
     Abre<importers::frmImportarU41>([](importers::frmImportarU41& f) { EXPECT_EQ(f.HelpContextID(), 1055); }, kRuc);
     Abre<importers::frmImportarCasEF>([](importers::frmImportarCasEF& f) { EXPECT_EQ(f.HelpContextID(), 1038); }, kRuc,

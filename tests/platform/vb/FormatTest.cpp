@@ -2,6 +2,8 @@
 // to box texts, and the box amount read from a text.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "vb/vb.h"
 
 namespace {
@@ -179,6 +181,18 @@ TEST(BoxAmount, ReadsTheTextAsAWholeSignedNumber) {
         {" 1,234 ", 1234}, {"-0.4", 0},        {"(12.5)", -13}, {"1,234,567", 1234567},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(vb::BoxAmount(text), expected) << '"' << text << '"';
+}
+
+// The ends of the range of the amounts are read; one beyond them, or a number too large for a
+// double, is the overflow, never 0 or a wrapped amount.
+TEST(BoxAmount, BeyondTheRangeOfTheAmountsIsAnOverflow) {
+    const std::pair<const char*, double> within[] = {
+        {"922337203685477", 922337203685477}, {"(922,337,203,685,477)", -922337203685477}, {"1E14", 1e14},
+        {"922337203685477.4", 922337203685477}};
+    for (const auto& [text, expected] : within) EXPECT_EQ(vb::BoxAmount(text), expected) << '"' << text << '"';
+    for (const char* text : {"922337203685478", "-922337203685478", "922337203685477.5", "1E15", "1E308", "1E400",
+                             "-1E400", "1E401", "9E999x"})
+        EXPECT_THROW(vb::BoxAmount(text), std::overflow_error) << '"' << text << '"';
 }
 
 TEST(Format, DispatchesOnTheKindOfValue) {
