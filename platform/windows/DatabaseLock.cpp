@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
@@ -170,9 +171,13 @@ DatabaseLock::Refusal takeShared(File& f, const std::string& nameText) {
     off_t slot = -1;
     for (off_t s = name; s < name + DatabaseLock::kSlots && slot < 0; ++s)
         if (setLock(f.fd, F_WRLCK, s)) slot = s;
+    // No slot placed: a slot free of holders was kept by read locks alone (the program goes on
+    // unmarked, as the header says), or every slot has a holder of its own.
+    bool slotFree = slot >= 0;
+    for (off_t s = name; s < name + DatabaseLock::kSlots && !slotFree; ++s) slotFree = !heldInRange(f.fd, s, 1);
     // Looked at again once marked: of two programs that begin at once, one sees the other.
     Refusal refusal = Refusal::None;
-    if (heldInRange(f.fd, kAloneByte, 1)) refusal = Refusal::Busy;
+    if (!slotFree || heldInRange(f.fd, kAloneByte, 1)) refusal = Refusal::Busy;
     else if (otherNameInUse(f.fd, name)) refusal = Refusal::OtherName;
     if (refusal != Refusal::None) {
         if (slot >= 0) setLock(f.fd, F_UNLCK, slot);
@@ -218,7 +223,12 @@ off_t DatabaseLock::ProgramByte(const std::string& program) {
 }
 
 off_t DatabaseLock::NameByte(const std::string& name) {
-    return kUsersStart + static_cast<off_t>(hash(name) % static_cast<std::uint64_t>(kNames)) * kSlots;
+    constexpr auto names = static_cast<std::uint64_t>(kNames);
+    static_assert(std::has_single_bit(names), "kNames is a power of two");
+    const std::uint64_t h = hash(name);
+    // Every bit of the hash counts: the high bits folded onto the low ones.
+    const std::uint64_t n = (h ^ (h >> std::countr_zero(names))) & (names - 1);
+    return kUsersStart + static_cast<off_t>(n) * kSlots;
 }
 
 std::unique_ptr<DatabaseLock> DatabaseLock::Take(const std::string& database, Mode mode,

@@ -39,8 +39,12 @@
 // bytes of the "-shm" file):
 //   kBase + kAlone                     taxdbup's exclusive use
 //   kBase + kPrograms + h(program)     a program's own lock (h: a hash of its name, < kProgramBytes)
-//   kBase + kUsers + h(name) * kSlots + s
-//                                      a shared use by the name h; s, the first free of kSlots
+//   kBase + kUsers + n(name) * kSlots + s
+//                                      a shared use by the name n; s, the first free of kSlots
+// n is a 64-bit hash of the name folded into kNames (2^38) values: two real names of one file meet
+// with a chance of about one in 2^38, never in practice. The holders of one name in as many
+// processes each mark a slot of their own; while all kSlots of the name are held another holder is
+// refused as Busy, never let in unmarked (taxdbup would not see it).
 #include <sys/types.h>
 
 #include <chrono>
@@ -55,7 +59,8 @@ public:
     // Why a lock was not taken.
     enum class Refusal {
         None,          // taken
-        Busy,          // a holder of the other kind (for Exclusive, any other holder) keeps it
+        Busy,          // a holder of the other kind (for Exclusive, any other holder) keeps it, or
+                       // (Shared) every slot of the name is held
         OtherName,     // the file is in use through another name (a shared use only)
         Unavailable,   // the file is missing, not a regular file, or may not be opened for writing
     };
@@ -65,7 +70,7 @@ public:
     static constexpr off_t kPrograms = 0x1000;
     static constexpr off_t kProgramBytes = 0x1000;
     static constexpr off_t kUsers = 0x10000;
-    static constexpr off_t kNames = 4096;
+    static constexpr off_t kNames = off_t{1} << 38;
     static constexpr off_t kSlots = 16;
 
     ~DatabaseLock();

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -66,12 +67,13 @@ protected:
     }
     // Ends the child processes, as a crash would: the system releases what they held.
     void TerminaOtros() {
-        for (const pid_t hijo : hijos_) {
-            ::kill(hijo, SIGKILL);
-            int estado = 0;
-            ::waitpid(hijo, &estado, 0);
-        }
-        hijos_.clear();
+        while (!hijos_.empty()) TerminaUltimo();
+    }
+    void TerminaUltimo() {
+        ::kill(hijos_.back(), SIGKILL);
+        int estado = 0;
+        ::waitpid(hijos_.back(), &estado, 0);
+        hijos_.pop_back();
     }
     ~DatabaseLockTest() override { TerminaOtros(); }
 
@@ -199,6 +201,56 @@ TEST_F(DatabaseLockTest, AnotherPathToTheFileReachesTheSameLocks) {
         EXPECT_NE(DatabaseLock::Take(*otra, Mode::Shared), nullptr);
         ::umount2((dir_ / "montada.db").c_str(), MNT_DETACH);
     }
+}
+
+// The bucket a shared use was once marked in: a 64-bit FNV-1a hash of the real path, modulo 4096.
+std::uint64_t CuboDeAntes(const std::string& ruta) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (const unsigned char c : ruta) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    return h % 4096;
+}
+
+// The file renamed, while a program uses it, to a name of the same folder that met its first name
+// in one of the 4,096 buckets the names were once spread over (found by a search): a shared use
+// through the new name is refused as another name, as through any other.
+TEST_F(DatabaseLockTest, TwoNamesThatOnceMetInOneBucketAreTwoNames) {
+    const fs::path carpeta = fs::canonical(dir_);
+    const std::uint64_t cubo = CuboDeAntes((carpeta / "vxq.db").string());
+    std::string otra;
+    for (int i = 2; otra.empty() && i < 1000000; ++i) {
+        const std::string ruta = (carpeta / ("vxq" + std::to_string(i) + ".db")).string();
+        if (CuboDeAntes(ruta) == cubo) otra = ruta;
+    }
+    ASSERT_FALSE(otra.empty());
+    ASSERT_TRUE(EnOtroProceso([&] { return DatabaseLock::Take(base_, Mode::Shared).release() != nullptr; }));
+    fs::rename(base_, otra);
+    Refusal porque = Refusal::None;
+    EXPECT_EQ(DatabaseLock::Take(otra, Mode::Shared, 0ms, &porque), nullptr);
+    EXPECT_EQ(porque, Refusal::OtherName);
+    TerminaOtros();
+    EXPECT_NE(DatabaseLock::Take(otra, Mode::Shared, 0ms, &porque), nullptr);
+}
+
+// Holders of one name in as many processes as the name has slots: one more is refused while they
+// all hold theirs (let in, it would hold the use unmarked, unseen by taxdbup), and let in as soon
+// as one of them ends.
+TEST_F(DatabaseLockTest, AHolderBeyondTheSlotsOfItsNameIsRefusedNeverUnmarked) {
+    for (off_t i = 0; i < DatabaseLock::kSlots; ++i)
+        ASSERT_TRUE(EnOtroProceso([&] { return DatabaseLock::Take(base_, Mode::Shared).release() != nullptr; }));
+    Refusal porque = Refusal::None;
+    EXPECT_EQ(DatabaseLock::Take(base_, Mode::Shared, 0ms, &porque), nullptr);
+    EXPECT_EQ(porque, Refusal::Busy);
+    TerminaUltimo();
+    auto compartida = DatabaseLock::Take(base_, Mode::Shared, 0ms, &porque);
+    EXPECT_NE(compartida, nullptr);
+    EXPECT_EQ(porque, Refusal::None);
+    // Marked: taxdbup sees it once the other holders are gone.
+    TerminaOtros();
+    EXPECT_EQ(DatabaseLock::Take(base_, Mode::Exclusive, 0ms, &porque), nullptr);
+    EXPECT_EQ(porque, Refusal::Busy);
 }
 
 // An account that may read the database but not write it cannot take its locks, and whatever
