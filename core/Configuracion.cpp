@@ -62,11 +62,7 @@ bool AbrirBaseDatos() {
     // The workgroup file is recorded for the family's other programs; the engine here signs on
     // without one, so no default user or password is built.
     ini::WritePrivateProfileString(ini::kOptions, "SystemDB", g.gsSysPath + "KZ000.MDW");
-    std::optional<common::Conexion> conexion = common::AbreBaseDatos(g.gsRutaBase);
-    if (!conexion) return false;
-    g.goUsoBase = std::move(conexion->uso);
-    g.goBaseDatos = std::move(conexion->base);
-    return true;
+    return common::AbreBaseDatos(g.gsRutaBase, g.goBaseDatos);
 }
 
 bool EjecutaSQL(std::string_view sql, const jet::Params& params) {

@@ -31,7 +31,7 @@ std::string MensajeCarpetaSistema(const std::string& sysPath);
 
 // Writes SystemDB (gsSysPath + "KZ000.MDW") into KZ000.INI (not again when it holds that value;
 // the file keeps its owner, group and mode) and opens gsRutaBase shared into
-// goBaseDatos, holding the database's use lock (goUsoBase) for the run; while taxdbup works on the
+// goBaseDatos, holding the database's use for the run; while taxdbup works on the
 // database the opening waits for it a few seconds. On failure shows the connection message ("Error
 // de Conección", OK only, no icon) and returns false; the caller then ends the program. A file
 // that is not a database of the system, or one this account may not write, is named in a

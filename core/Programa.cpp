@@ -5,8 +5,7 @@
 namespace core {
 
 void Programa::Reiniciar() {
-    if (goBaseDatos.IsOpen()) goBaseDatos.Close();
-    goUsoBase.reset();
+    goBaseDatos.Cierra();
     goUnicaCopia.reset();
     *this = Programa{};
 }

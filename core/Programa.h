@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "jet/Jet.h"
+#include "schema/BaseEnUso.h"
 #include "util/Utilitarios.h"
 #include "windows/DatabaseLock.h"
 
@@ -23,13 +23,12 @@ struct Programa {
     // ---- the run ------------------------------------------------------------------------------
     // taxdesk's own lock of the shared database, held exclusive for the run, so that no other
     // taxdesk, of this session or another, by any path, works on the same database file meanwhile.
-    // The locks are declared before the database: released after it is closed (closing their
-    // descriptor of the file while the engine has it open would drop the engine's own locks).
+    // Declared before the database: released after it is closed (closing its descriptor of the
+    // file while the engine has it open would drop the engine's own locks).
     std::unique_ptr<windows::DatabaseLock> goUnicaCopia;
-    // The use lock of the shared database, held shared while goBaseDatos is open, so that taxdbup
-    // does not rewrite the tables under the open program. Declared first: released last.
-    std::unique_ptr<windows::DatabaseLock> goUsoBase;
-    jet::Database goBaseDatos;                      // open from the main window's load to the end
+    // Open from the main window's load to the end, with the database's use held shared, so that
+    // taxdbup does not rewrite the tables under the open program.
+    schema::BaseEnUso goBaseDatos;
     std::unique_ptr<util::Utilitarios> goUtil;      // the one utility object
     std::string gsFormulario;                       // "0941"
     std::string gsPeriodo;                          // "2007"

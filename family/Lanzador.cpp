@@ -4,6 +4,7 @@
 
 #include "ini/Profile.h"
 #include "jet/Jet.h"
+#include "schema/Apertura.h"
 #include "vb/vb.h"
 
 namespace family {
@@ -48,7 +49,7 @@ std::string ValorResumen(jet::Database& db) {
 }
 
 std::filesystem::path BaseDatosConfigurada() {
-    return ini::ReadTrimmed(ini::kOptions, "DBPath") + ini::ReadTrimmed(ini::kOptions, "DBName");
+    return schema::RutaBaseConfigurada(ini::ReadTrimmed(ini::kOptions, "SysPath"));
 }
 
 }  // namespace family

@@ -45,7 +45,9 @@ std::vector<DeclaracionListada> DeclaracionesGuardadas(jet::Database& db);
 inline constexpr std::string_view kCodigoResumen = "1";
 std::string ValorResumen(jet::Database& db);
 
-// The shared database of the installation KZ000.INI describes (DBPath followed by DBName).
+// The shared database of the installation KZ000.INI describes, as the family's programs resolve
+// it: DBPath followed by DBName, taken from the system folder (SysPath) when relative
+// (schema::RutaBaseConfigurada). Empty when KZ000.INI names none.
 std::filesystem::path BaseDatosConfigurada();
 
 }  // namespace family

@@ -19,6 +19,8 @@
 #include "Instalacion.h"
 #include "ini/Profile.h"
 #include "jet/Jet.h"
+#include "schema/Apertura.h"
+#include "schema/BaseEnUso.h"
 #include "ui/CommandButton.h"
 #include "ui/MsgBox.h"
 #include "ui/Ui.h"
@@ -31,6 +33,8 @@ namespace {
 
 // How often the launcher looks whether a program it started has ended.
 constexpr int kVigiliaMs = 250;
+// Why the database cannot be read while taxdbup holds it: the launcher does not wait for its end.
+constexpr const char* kTaxdbupTrabaja = "taxdbup la está actualizando; vuelva a intentarlo cuando termine.";
 
 void Avisa(const std::string& texto, int icono) {
     ui::MsgBox(texto, ui::vbOKOnly | icono, std::string(kTituloLanzador));
@@ -249,15 +253,25 @@ void VentanaLanzador::VigilaIniciados() {
 }
 
 std::string VentanaLanzador::PideLineaResumen() {
+    const std::string ruta = BaseDatosConfigurada().string();
     std::vector<DeclaracionListada> lista;
     std::string valor;
     try {
-        jet::Database db = jet::Database::Open(BaseDatosConfigurada().string());
+        // Read with the database's use held, as the programs hold it.
+        schema::BaseEnUso db;
+        const schema::BaseEnUso::Negativa porque = db.Abre(ruta, schema::BaseEnUso::Uso::Shared);
+        if (porque == schema::BaseEnUso::Negativa::OtherName) {
+            Avisa(schema::MensajeOtroNombre(ruta), ui::vbCritical);
+            return {};
+        }
+        if (porque == schema::BaseEnUso::Negativa::Busy) {
+            Avisa("No se pudo leer la base de datos " + ruta + ":\n" + kTaxdbupTrabaja, ui::vbExclamation);
+            return {};
+        }
         lista = DeclaracionesGuardadas(db);
         valor = ValorResumen(db);
     } catch (const jet::Error& e) {
-        Avisa("No se pudo leer la base de datos " + BaseDatosConfigurada().string() + ":\n" + e.what(),
-              ui::vbCritical);
+        Avisa("No se pudo leer la base de datos " + ruta + ":\n" + e.what(), ui::vbCritical);
         return {};
     }
     if (lista.empty()) {

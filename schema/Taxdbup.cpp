@@ -5,17 +5,16 @@
 #include <cerrno>
 #include <climits>
 #include <filesystem>
-#include <memory>
 
 #include "files/PrivateFiles.h"
 #include "ini/Profile.h"
 #include "jet/Jet.h"
 #include "schema/Apertura.h"
+#include "schema/BaseEnUso.h"
 #include "schema/Installer.h"
 #include "ui/MsgBox.h"
 #include "vb/CaseFree.h"
 #include "vb/vb.h"
-#include "windows/DatabaseLock.h"
 
 namespace schema {
 namespace {
@@ -30,17 +29,27 @@ void ShowOpeningFailure(const jet::Error& e, const std::string& path) {
         ui::MsgBox(ConnectionMessage(e.Number(), e.Description()), ui::vbOKOnly, kTitleConnection);
 }
 
-// The shared database, opened with the use lock held alone: DBPath followed by DBName (from the
-// system folder when relative), as every program of the family opens it, once the workgroup file
-// of the installation is found; only a database of the system. The lock is taken before the engine
-// opens the file, and released after the engine has closed it. Shows the message of a failure
-// (another program has the database open, or it cannot be opened) and returns a closed database.
-struct OpenedDatabase {
-    std::unique_ptr<windows::DatabaseLock> uso;   // declared first: released last
-    jet::Database db;
-};
-OpenedDatabase OpenDatabase(const std::string& sysPath) {
-    OpenedDatabase opened;
+// The database, the journal files the engine keeps beside it and the system folder: an
+// installation whose database file the group may write is shared with the group on purpose (no
+// umask gives a group write by default), and loses only what others may do; any other is made its
+// owner's alone (an installation made before they were made so). Files made inside a shared
+// installation from now on take the database's group bits (files::ShareInstallation). Done with the
+// use held and before the engine opens any of the files: the journal files it makes then take the
+// database's mode, and no descriptor of them is closed under the engine.
+void MakeInstallationPrivate(const std::string& sysPath, const std::string& database) {
+    const bool sharedWithGroup = files::SharedWithGroup(database);
+    files::MakePrivate(sysPath, sharedWithGroup);
+    for (const char* suffix : {"", "-wal", "-shm"}) files::MakePrivate(database + suffix, sharedWithGroup);
+    std::error_code ec;
+    files::ShareInstallation(fs::absolute(sysPath, ec), database);
+}
+
+// Opens the shared database into `db` with the use lock held alone: DBPath followed by DBName (from
+// the system folder when relative), as every program of the family opens it, once the workgroup
+// file of the installation is found; only a database of the system. The installation's files are
+// made private in between (MakeInstallationPrivate). Shows the message of a failure (another
+// program has the database open, or it cannot be opened) and leaves `db` closed.
+void OpenDatabase(const std::string& sysPath, BaseEnUso& db) {
     std::string path;
     try {
         const fs::path workgroup(sysPath + kWorkgroupFile);
@@ -50,39 +59,14 @@ OpenedDatabase OpenDatabase(const std::string& sysPath) {
                              "No se puede iniciar la aplicación. Falta el archivo de información del "
                              "grupo de trabajo o está abierto exclusivamente por otro usuario.");
         path = RutaBaseConfigurada(sysPath);
-        CompruebaUnNombre(path);
         // Alone with the database for the whole run: a taxdesk that has it open works on the tables
         // this run drops and rewrites.
-        windows::DatabaseLock::Refusal why = windows::DatabaseLock::Refusal::None;
-        opened.uso = windows::DatabaseLock::Take(path, windows::DatabaseLock::Mode::Exclusive, {}, &why);
-        if (why == windows::DatabaseLock::Refusal::Busy) {
+        if (db.Abre(path, BaseEnUso::Uso::Exclusive, {}, [&] { MakeInstallationPrivate(sysPath, path); }) ==
+            BaseEnUso::Negativa::Busy)
             ui::MsgBox(kMsgInUseBefore + path + kMsgInUseAfter, ui::vbExclamation | ui::vbOKOnly, kProgramTitle);
-            return opened;
-        }
-        // A file the lock could not be taken on otherwise (missing, not to be written) is named by
-        // the opening.
-        opened.db = AbreBaseSistema(path);
-        if (!opened.uso) {
-            opened.db.Close();
-            ui::MsgBox(ConnectionMessage(jet::errCannotOpen, ""), ui::vbOKOnly, kTitleConnection);
-        }
     } catch (const jet::Error& e) {
         ShowOpeningFailure(e, path);
     }
-    return opened;
-}
-
-// The database, the journal files the engine keeps beside it and the system folder: an
-// installation whose database file the group may write is shared with the group on purpose (no
-// umask gives a group write by default), and loses only what others may do; any other is made its
-// owner's alone (an installation made before they were made so). Files made inside a shared
-// installation from now on take the database's group bits (files::ShareInstallation).
-void MakeInstallationPrivate(const std::string& sysPath, const std::string& database) {
-    const bool sharedWithGroup = files::SharedWithGroup(database);
-    files::MakePrivate(sysPath, sharedWithGroup);
-    for (const char* suffix : {"", "-wal", "-shm"}) files::MakePrivate(database + suffix, sharedWithGroup);
-    std::error_code ec;
-    files::ShareInstallation(fs::absolute(sysPath, ec), database);
 }
 
 }  // namespace
@@ -128,17 +112,14 @@ int RunTaxdbup() {
         ui::MsgBox(tooLong, ui::vbCritical | ui::vbOKOnly, kProgramTitle);
         return 1;
     }
-    OpenedDatabase opened = OpenDatabase(sysPath);
-    jet::Database& db = opened.db;
+    BaseEnUso db;
+    OpenDatabase(sysPath, db);
     if (!db.IsOpen()) return 1;
-    const std::string database = db.Name();
-    MakeInstallationPrivate(sysPath, database);
 
     FileLog log(fs::path(sysPath + kLogFile));
     Installer installer(db, log, sysPath);
     const InstallResult result = installer.Run();
-    db.Close();
-    opened.uso.reset();
+    db.Cierra();
     if (result.stopped)
         ui::MsgBox("Error en tiempo de ejecución '" + std::to_string(result.errorNumber) + "':\n\n" +
                        result.errorDescription,

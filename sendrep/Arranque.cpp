@@ -60,8 +60,7 @@ int Main000::Main(const std::vector<std::string>& argumentos) {
         // A failure no step foresaw: shown, never a silent end.
         MuestraError(5, e.what());
     }
-    if (goBaseDatos.IsOpen()) goBaseDatos.Close();
-    goUsoBase.reset();
+    goBaseDatos.Cierra();
     goInstancia.reset();
     return salida;
 }
@@ -95,11 +94,7 @@ bool Main000::LeerConfiguracionResumen() {
 }
 
 bool Main000::AbrirBaseDatos() {
-    std::optional<common::Conexion> conexion = common::AbreBaseDatos(gsRutaBase);
-    if (!conexion) return false;
-    goUsoBase = std::move(conexion->uso);
-    goBaseDatos = std::move(conexion->base);
-    return true;
+    return common::AbreBaseDatos(gsRutaBase, goBaseDatos);
 }
 
 bool Main000::CopiaTxt() {

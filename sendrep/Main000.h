@@ -29,10 +29,10 @@
 
 #include "jet/Jet.h"
 #include "reports/Marcado.h"
+#include "schema/BaseEnUso.h"
 #include "sendrep/LineaResumen.h"
 #include "util/Utilitarios.h"
 #include "vb/vb.h"
-#include "windows/DatabaseLock.h"
 #include "windows/InstanceLock.h"
 
 namespace sendrep {
@@ -159,10 +159,7 @@ public:
     std::string gsUsuario;     // SysUser exactly as read
     std::string gsSQL;         // the last query's text
     std::string gsModoSalida;  // the output mode, "ARCHIVO"
-    // The database's use lock, held shared; declared before the database: released after it is
-    // closed (windows::DatabaseLock).
-    std::unique_ptr<windows::DatabaseLock> goUsoBase;
-    jet::Database goBaseDatos;                           // open for the run
+    schema::BaseEnUso goBaseDatos;                       // open for the run, its use held shared
     std::unique_ptr<windows::InstanceLock> goInstancia;  // the single-copy lock
     util::Utilitarios goUtil;
     SalidaTexto giArchivoSalida;      // the text file being written

@@ -329,8 +329,7 @@ bool MDIFrm::eventFilter(QObject* watched, QEvent* event) {
 
 void MDIFrm::fin() {
     core::Programa& g = core::Prog();
-    if (g.goBaseDatos.IsOpen()) g.goBaseDatos.Close();
-    g.goUsoBase.reset();
+    g.goBaseDatos.Cierra();
     g.goUnicaCopia.reset();
     g.goUtil.reset();
     terminado_ = true;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -13,9 +14,11 @@
 #include "Lanzador.h"
 #include "TempInstallation.h"
 #include "VentanaLanzador.h"
+#include "ini/Profile.h"
 #include "jet/Jet.h"
 #include "ui/Form.h"
 #include "ui/MsgBox.h"
+#include "windows/DatabaseLock.h"
 
 namespace fs = std::filesystem;
 
@@ -245,6 +248,52 @@ TEST_F(ResumenTest, SaysSoWhenNoDeclarationIsStored) {
     ASSERT_EQ(cajas.Records().size(), 1u);
     EXPECT_EQ(cajas.Last().prompt, "No hay declaraciones grabadas.");
     EXPECT_EQ(cajas.Last().icon, ui::vbInformation);
+    EXPECT_TRUE(l.arranques.empty());
+}
+
+// The text of the launcher's footer that names the database.
+std::string Pie(const family::VentanaLanzador& ventana) {
+    for (const QLabel* etiqueta : ventana.findChildren<QLabel*>())
+        if (etiqueta->text().startsWith(QStringLiteral("Base de datos: "))) return etiqueta->text().toStdString();
+    return {};
+}
+
+// KZ000.INI with a relative DBPath, which the programs take from the system folder: the launcher,
+// started in another folder that holds a database of the same name (without declarations), names
+// the installation's database in its footer and reads that one for taxsendrep's line.
+TEST_F(ResumenTest, ARelativeDatabaseFolderIsTakenFromTheSystemFolder) {
+    fs::copy_file(inst.DatabasePath(), inst.Root() / "vxq.db");   // another folder's database
+    fs::current_path(inst.Root());
+    Graba("20456123784", 9);
+    Registra(2);
+    ini::WritePrivateProfileString(ini::kOptions, "DBPath", "./");
+    Lanzador l(Instalados{{"taxsendrep", "/opt/vxq/taxsendrep"}});
+    EXPECT_EQ(Pie(l.ventana), "Base de datos: " + (inst.SystemFolder() / "./vxq.db").string());
+    ui::MsgBoxScript cajas;
+    ui::ModalHook modal;
+    modal.ThenAs<family::DialogoDeclaraciones>([](family::DialogoDeclaraciones& d) { d.BotonAceptar()->click(); });
+    l.ventana.Boton("taxsendrep")->click();
+    EXPECT_TRUE(cajas.Records().empty());
+    ASSERT_EQ(l.arranques.size(), 1u);
+    ASSERT_EQ(l.arranques[0].argumentos.size(), 1u);
+    EXPECT_EQ(l.arranques[0].argumentos[0], "0620456123784    0941200700100000003");
+}
+
+// The launcher reads the database with its use held, as the programs do: while taxdbup holds the
+// database it reads nothing, says why and starts nothing.
+TEST_F(ResumenTest, ReadsNothingWhileTaxdbupHoldsTheDatabase) {
+    Graba("20456123784", 9);
+    auto taxdbup = windows::DatabaseLock::Take(inst.DatabasePath().string(), windows::DatabaseLock::Mode::Exclusive);
+    ASSERT_NE(taxdbup, nullptr);
+    Lanzador l(Instalados{{"taxsendrep", "/opt/vxq/taxsendrep"}});
+    ui::MsgBoxScript cajas;
+    ui::ModalHook modal([](ui::Form&) {});
+    l.ventana.Boton("taxsendrep")->click();
+    EXPECT_TRUE(modal.Shown().empty());
+    ASSERT_EQ(cajas.Records().size(), 1u);
+    EXPECT_EQ(cajas.Last().prompt, "No se pudo leer la base de datos " + inst.DatabasePath().string() +
+                                       ":\ntaxdbup la está actualizando; vuelva a intentarlo cuando termine.");
+    EXPECT_EQ(cajas.Last().icon, ui::vbExclamation);
     EXPECT_TRUE(l.arranques.empty());
 }
 

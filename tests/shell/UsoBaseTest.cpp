@@ -62,8 +62,7 @@ TEST_F(UsoBase, TaxdbupChangesNothingWhileTaxdeskHasTheDatabaseOpen) {
 
 TEST_F(UsoBase, TheOpeningWaitsForARunOfTaxdbupToEnd) {
     const std::string base = core::Prog().gsRutaBase;
-    core::Prog().goBaseDatos.Close();
-    core::Prog().goUsoBase.reset();
+    core::Prog().goBaseDatos.Cierra();
     // taxdbup's hold on the database, as its run takes it, released a moment later.
     auto taxdbup = windows::DatabaseLock::Take(base, windows::DatabaseLock::Mode::Exclusive);
     ASSERT_NE(taxdbup, nullptr);
@@ -109,8 +108,7 @@ TEST_F(UsoBase, AFileThatIsNotADatabaseOfTheSystemIsNamedAndLeftUntouched) {
     const std::string base = core::Prog().gsRutaBase;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
-        core::Prog().goBaseDatos.Close();
-        core::Prog().goUsoBase.reset();
+        core::Prog().goBaseDatos.Cierra();
         fs::remove(base);
         c.hace(base);
         const std::string antes = Contenido(base);
@@ -127,8 +125,7 @@ TEST_F(UsoBase, AFileThatIsNotADatabaseOfTheSystemIsNamedAndLeftUntouched) {
 
 TEST_F(UsoBase, ADatabaseThatMayNotBeWrittenIsNamed) {
     const std::string base = core::Prog().gsRutaBase;
-    core::Prog().goBaseDatos.Close();
-    core::Prog().goUsoBase.reset();
+    core::Prog().goBaseDatos.Cierra();
     fs::permissions(base, fs::perms::owner_read);
     ui::MsgBoxScript cajas;
     EXPECT_FALSE(core::AbrirBaseDatos());
