@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <filesystem>
+#include <optional>
 
 #include "Internal.h"
 #include "files/PrivateFiles.h"
+#include "files/WriteErrors.h"
 
 namespace jet {
 
@@ -234,14 +237,35 @@ std::shared_ptr<Connection> openConnection(const std::string& path, int flags) {
     return c;
 }
 
+// The failure of a write of the opening's first read, which makes or grows the journal files
+// (the shared-memory index above all): rc's file and cause, or nullopt when rc is no such failure.
+struct WriteFault {
+    std::string file;
+    int error;   // errno
+};
+std::optional<WriteFault> openingWriteFault(const Connection& c, int rc) {
+    switch (rc) {
+    case SQLITE_FULL: return WriteFault{c.path, ENOSPC};
+    case SQLITE_IOERR_SHMSIZE: return WriteFault{c.path + "-shm", sqlite3_system_errno(c.db)};
+    case SQLITE_IOERR_WRITE:
+    case SQLITE_IOERR_FSYNC:
+    case SQLITE_IOERR_TRUNCATE: return WriteFault{c.path, sqlite3_system_errno(c.db)};
+    default: return std::nullopt;
+    }
+}
+
 void probe(Connection& c, const char* sql) {
     sqlite3_busy_timeout(c.db, kOpenBusyMillis);
     const int rc = sqlite3_exec(c.db, sql, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         const int primary = rc & 0xFF;
         const std::string path = c.path;
+        const std::optional<WriteFault> fault = openingWriteFault(c, rc);
         c.Close();
         if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) Raise(errBadFormat, path);
+        // A full disk or a file-size limit: a write that failed, named with its file and cause,
+        // never a file another program keeps locked.
+        if (fault) throw Error(primary == SQLITE_FULL ? errDiskFull : errDisk, files::WriteFailureText(fault->file, fault->error));
         Raise(errCannotOpen, path);
     }
     sqlite3_busy_timeout(c.db, kBusyMillis);

@@ -1,5 +1,6 @@
 // The taxdbup program run as a process on the family's installation, seen from another process:
-// the engine's own locks on the database and its shared-memory index stay with it while it works.
+// the engine's own locks on the database and its shared-memory index stay with it while it works;
+// and a file-size limit at its opening is named as a write that failed.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -54,11 +55,11 @@ std::string Leer(const fs::path& p) {
 class TaxdbupProceso : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_EQ(::mkdir(runtime.c_str(), 0700), 0); }
-    testsupport::Proceso Taxdbup() {
+    testsupport::Proceso Taxdbup(std::optional<rlim_t> limiteArchivos = std::nullopt) {
         return testsupport::Proceso(TAXDBUP_PATH, {},
                                     {{"WINDIR", inst.WindowsFolder().string()}, {"QT_QPA_PLATFORM", "offscreen"},
                                      {"DISPLAY", ""}, {"XDG_RUNTIME_DIR", runtime.string()}},
-                                    salida);
+                                    salida, {}, std::nullopt, limiteArchivos);
     }
     testsupport::TempInstallation inst{{.taxdbup = true}};
     const fs::path base = inst.DatabasePath();
@@ -105,6 +106,19 @@ TEST_F(TaxdbupProceso, TheEnginesLocksStayWithTaxdbupWhileItWorks) {
     EXPECT_EQ(taxdbup.Espera(), 1);
     ::close(lector);
     EXPECT_NE(Leer(salida).find("taxdbup: Error en tiempo de ejecución '5'"), std::string::npos) << Leer(salida);
+}
+
+// Under a file-size limit too small for the engine's shared-memory index, which the first program
+// to open the database makes, the opening fails as a write that failed, naming the file and the
+// cause, never as a database another program keeps locked (3051).
+TEST_F(TaxdbupProceso, AFileSizeLimitAtTheOpeningIsAFailedWriteNotALockedDatabase) {
+    ASSERT_FALSE(fs::exists(base.string() + "-shm"));
+    testsupport::Proceso taxdbup = Taxdbup(1024);
+    ASSERT_TRUE(taxdbup.Inicio());
+    EXPECT_EQ(taxdbup.Espera(), 1);
+    EXPECT_EQ(taxdbup.Senal(), 0);
+    EXPECT_EQ(Leer(salida), "Error de Conección: No se pudo grabar el archivo " + base.string() +
+                                "-shm: el archivo supera el tamaño máximo permitido.\n 3043\n");
 }
 
 }  // namespace

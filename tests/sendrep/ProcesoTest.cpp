@@ -1,8 +1,8 @@
 // The built taxsendrep run as the launcher runs it: found beside the launcher, started with the
 // 36-character line of a demo stored declaration; taxsendrep and taxdesk registering reports at
 // the same time; amounts planted in the stored declaration beyond the range of the amounts; a run
-// under a file-size limit; what runs killed while writing, or run on a full disk, leave to the next
-// run.
+// under a file-size limit, while it writes and as it opens the database; what runs killed while
+// writing, or run on a full disk, leave to the next run.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -283,6 +283,22 @@ TEST_F(Real, AfterAFullDiskNoRowOfASummaryIsLeftWithoutItsFile) {
         base.Close();
         EXPECT_GE(filas, 1);
     }
+}
+
+// Under a file-size limit too small for the engine's shared-memory index ("-shm", made by the first
+// program to open the database), the opening fails as a write that failed, naming the file and
+// the cause, never as a database another program keeps locked (3051).
+TEST_F(Real, AFileSizeLimitAtTheOpeningIsAFailedWriteNotALockedDatabase) {
+    Casillas();
+    db.Close();   // the first program to open the database makes its index
+    ASSERT_FALSE(fs::exists(inst.DatabasePath().string() + "-shm"));
+    const Corrida r = Ejecuta(prueba::Linea(), 1024);
+    EXPECT_EQ(r.senal, 0);
+    EXPECT_EQ(r.estado, sendrep::kSalidaFalla);
+    EXPECT_EQ(r.mensajes, "Error de Conección: No se pudo grabar el archivo " + inst.DatabasePath().string() +
+                              "-shm: el archivo supera el tamaño máximo permitido.\n 3043\n");
+    db = inst.OpenDatabase();
+    EXPECT_EQ(FilasSpool(), 0);
 }
 
 }  // namespace
