@@ -2,6 +2,7 @@
 // and the three assisted boxes.
 #include <cmath>
 
+#include "common/Importes.h"
 #include "common/Sentencias.h"
 #include "core/Enrutador.h"
 #include "regimes/MotorAnexo.h"
@@ -125,7 +126,7 @@ void MotorAnexo::TxtValor_GotFocus(int caja) {
     if (caja == r_.numero || caja == r_.descripcion || caja == r_.plazo) return;
     const std::string texto = c.Texto();
     if (caja != r_.tasa) c.SetMaxLength(12);
-    if (texto.empty()) return;
+    if (texto.empty() || (caja != r_.tasa && common::FueraDeRango(texto))) return;
     if (caja == r_.tasa) c.SetTexto(vb::FormatNumber(P(texto), "##0.00"));
     else if (caja == r_.activo || caja == r_.patrimonio) c.SetTexto(vb::FormatNumber(V(texto), "###########0"));
     else c.SetTexto(vb::FormatNumber(std::fabs(V(texto)), "###########0"));

@@ -8,7 +8,7 @@
 
 namespace regimes {
 
-double V(std::string_view texto) { return vb::Val(vb::FormatText(texto, "###########0")); }
+double V(std::string_view texto) { return vb::BoxAmount(texto); }
 double P(std::string_view texto) { return vb::Val(vb::FormatText(texto, "###########0.00")); }
 double C(std::string_view texto) { return vb::Val(vb::FormatText(texto, "############0.#0")); }
 

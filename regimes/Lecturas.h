@@ -3,9 +3,11 @@
 // plain functions of texts.
 //
 // Readings of a box text:
-//   V  the whole amount: the text formatted "###########0" and read as a number (grouping commas
-//      ignored, parentheses negative, halves away from zero, an empty text 0, a text that is no
-//      number its leading digits);
+//   V  the whole amount, the box amount of every amount reader (vb::BoxAmount): the text formatted
+//      "###########0" and read as a number (grouping commas ignored, parentheses negative, halves
+//      away from zero, an empty text 0, a text that is no number its leading digits); an amount
+//      beyond the range of the amounts throws std::overflow_error (common::FueraDeRango tells such
+//      a text, which is shown as it stands);
 //   P  the amount kept to the cent the same way ("###########0.00"): the rate;
 //   C  the amount to the cent ("############0.#0"): whether a loss box is non-zero;
 //   N  the plain number at the start of the trimmed text: the term and the rate.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/ClaveDeclaracion.h"
+#include "common/Importes.h"
 #include "common/Sentencias.h"
 #include "regimes/Lecturas.h"
 #include "regimes/MotorAnexo.h"
@@ -23,7 +24,7 @@ constexpr const char* kNumero = "num_conc_lote";
 std::string Magnitud(const vb::Variant& v) {
     if (v.isNull()) return {};
     const std::string texto = v.toText();
-    if (texto.empty()) return {};
+    if (texto.empty() || common::FueraDeRango(texto)) return texto;   // beyond the range: as stored
     return vb::FormatNumber(std::fabs(V(texto)), kCarga);
 }
 
@@ -57,21 +58,25 @@ void MontosAsistente::Recalcula() {
         TxtTotal.SetTexto("");
         return;
     }
+    // A total that reads or sums an amount beyond the range of the amounts shows nothing.
     double total = 0;
-    for (int i = 0; i < Contadas(); ++i) total += V(vb::FormatText(TxtMonto(i).Texto(), kEdicion));
-    TxtTotal.SetTexto(vb::FormatNumber(total, FormatoTotal()));
+    for (int i = 0; i < Contadas(); ++i) {
+        const std::string& t = TxtMonto(i).Texto();
+        total += common::FueraDeRango(t) ? std::nan("") : V(vb::FormatText(t, kEdicion));
+    }
+    TxtTotal.SetTexto(common::EnRango(total) ? vb::FormatNumber(total, FormatoTotal()) : std::string());
 }
 
 void MontosAsistente::TxtMonto_GotFocus(int i) {
     model::CampoTexto& c = TxtMonto(i);
     c.SetMaxLength(10);
-    c.SetTexto(vb::FormatText(c.Texto(), kEdicion));
+    if (!common::FueraDeRango(c.Texto())) c.SetTexto(vb::FormatText(c.Texto(), kEdicion));
 }
 
 void MontosAsistente::TxtMonto_LostFocus(int i) {
     model::CampoTexto& c = TxtMonto(i);
     c.SetMaxLength(13);
-    c.SetTexto(vb::FormatText(c.Texto(), kMuestra));
+    if (!common::FueraDeRango(c.Texto())) c.SetTexto(vb::FormatText(c.Texto(), kMuestra));
 }
 
 void MontosAsistente::TxtMonto_KeyPress(int i, int& tecla) {

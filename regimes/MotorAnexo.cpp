@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/Importes.h"
 #include "common/Sentencias.h"
 #include "ui/MsgBox.h"
 #include "util/Utilitarios.h"
@@ -59,6 +60,8 @@ std::string MotorAnexo::Texto(int caja) const { return caja < 0 ? std::string() 
 
 void MotorAnexo::Escribe(int caja, const std::string& texto) { m_.TxtValor(caja).SetTexto(texto); }
 
+double MotorAnexo::Vc(int caja) const { return caja < 0 ? 0 : common::ImporteCasilla(Texto(caja), caja); }
+
 void MotorAnexo::Abre(int caja) {
     model::CampoTexto& c = m_.TxtValor(caja);
     c.SetEnabled(true);
@@ -76,8 +79,21 @@ void MotorAnexo::Cierra(int caja) {
 
 void MotorAnexo::TxtValor_Change(int caja) {
     if (Traza) Traza(std::to_string(caja));
-    if (const Despacho* dsp = despachos_.at(static_cast<std::size_t>(caja)))
-        for (Accion a : dsp->acciones) Ejecuta(a, caja);
+    // An amount beyond the range of the amounts ends the chain: the outermost run shows the
+    // overflow naming its box (critical icon, the annex's caption); while the annex loads, the one
+    // failure that several of its boxes meet is shown once.
+    struct Nivel {
+        int& n;
+        ~Nivel() { --n; }
+    } nivel{++profundidad_};
+    try {
+        if (const Despacho* dsp = despachos_.at(static_cast<std::size_t>(caja)))
+            for (Accion a : dsp->acciones) Ejecuta(a, caja);
+    } catch (const jet::Error& e) {
+        if (profundidad_ > 1) throw;
+        if (!bCargando_ || e.Description() != fallaCarga_) ui::MsgBox(e.Description(), ui::vbCritical, d_.caption);
+        if (bCargando_) fallaCarga_ = e.Description();
+    }
     bModificado_ = true;
 }
 
@@ -188,7 +204,7 @@ void MotorAnexo::CalcularSaldo_a_Favor() {
 void MotorAnexo::TxtValor_LostFocus(int caja) {
     model::CampoTexto& c = m_.TxtValor(caja);
     const std::string texto = c.Texto();
-    if (texto.empty()) return;
+    if (texto.empty() || common::FueraDeRango(texto)) return;   // shown as it stands
     const Formatos& f = d_.formatos;
     const double v = V(texto);
     switch (m_.Fila(caja).salida) {
@@ -287,8 +303,7 @@ bool MotorAnexo::Falla(const Regla& r) const {
     case TipoRegla::ResultadoVacio: return enBlanco(r.cajas.at(0));
     case TipoRegla::BalanceVacio: return enBlanco(r_.activo) || enBlanco(r_.pasivo) || enBlanco(r_.patrimonio);
     case TipoRegla::Balance: {
-        const auto v = [this](int caja) { return V(vb::Trim(Texto(caja))); };
-        return v(r_.pasivo) + v(r_.patrimonio) != v(r_.activo);
+        return Vc(r_.pasivo) + Vc(r_.patrimonio) != Vc(r_.activo);
     }
     case TipoRegla::Sistema: return bobliga_ && m_.optSistema.Seleccion() < 0;
     }
@@ -376,11 +391,15 @@ void MotorAnexo::CargaRegistro() {
             }
             const vb::Variant& v = rs.Field(c.columna);
             const std::string texto = v.isNull() ? std::string() : v.toText();
-            const double monto = V(texto);
+            // An amount beyond the range of the amounts is shown as stored; its reading names it.
             std::string muestra;
-            if (texto.empty() || c.carga == Carga::Texto) muestra = texto;
-            else if (c.carga == Carga::Parentesis || monto < 0) muestra = vb::FormatNumber(std::fabs(monto), f.cargaParentesis);
-            else muestra = vb::FormatNumber(std::fabs(monto), f.cargaSigno);
+            if (texto.empty() || c.carga == Carga::Texto || common::FueraDeRango(texto)) {
+                muestra = texto;
+            } else {
+                const double monto = V(texto);
+                muestra = vb::FormatNumber(std::fabs(monto), c.carga == Carga::Parentesis || monto < 0 ? f.cargaParentesis
+                                                                                                       : f.cargaSigno);
+            }
             Escribe(c.numero, muestra);
         }
         const std::string sistema = rs.Field("ind_sistema").toText();
@@ -418,8 +437,13 @@ void MotorAnexo::GrabaRegistro() {
         if (c.carga == Carga::Clave) continue;
         const std::string texto = Texto(c.numero);
         std::string valor;
-        if (c.numero == r_.descripcion) valor = texto;
-        else if (!texto.empty()) valor = vb::FormatText(texto, c.numero == r_.tasa ? f.grabaTasa : f.grabaMonto);
+        if (c.numero == r_.descripcion) {
+            valor = texto;
+        } else if (!texto.empty()) {
+            // An amount beyond the range is the overflow naming its box, never a text its column refuses.
+            if (c.numero != r_.tasa) common::ImporteCasilla(texto, c.numero);
+            valor = vb::FormatText(texto, c.numero == r_.tasa ? f.grabaTasa : f.grabaMonto);
+        }
         rs.SetField(c.columna, vb::Variant(valor));
     }
     rs.SetField("cNumero", vb::Variant("000000"));
@@ -481,6 +505,7 @@ void MotorAnexo::Almacena() {
 
 void MotorAnexo::Form_Load() {
     bCargando_ = true;
+    fallaCarga_.clear();
     try {
         if (!sNumLote.empty()) CargaRegistro();
         else sNumAnexo = vb::Str(vb::Val(vb::Trim(sNumAnexo)) + 1);
@@ -514,8 +539,17 @@ void MotorAnexo::LimpiaCampos() {
     bModificado_ = false;
 }
 
+bool MotorAnexo::ValidaMostrando() {
+    try {
+        return Valida();
+    } catch (const jet::Error& e) {
+        common::MuestraErrorSQL(e);
+        return false;
+    }
+}
+
 void MotorAnexo::CmdGrabar_Click() {
-    if (!Valida()) return;
+    if (!ValidaMostrando()) return;
     m_.Ocupado(true);
     try {
         if (iAccion != 1) {
@@ -554,7 +588,7 @@ void MotorAnexo::CmdCancelar_Click() {
         m_.Descarga();
         return;
     }
-    if (!Valida()) return;
+    if (!ValidaMostrando()) return;
     try {
         // A new annex is checked here as on "&Grabar": Yes never stores a second row of a number.
         if (iAccion == 1 && RefusaNuevo()) return;

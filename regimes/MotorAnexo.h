@@ -131,8 +131,12 @@ private:
 
     std::string Texto(int caja) const;
     void Escribe(int caja, const std::string& texto);
-    double Vc(int caja) const { return caja < 0 ? 0 : V(Texto(caja)); }
+    // The amount of box `caja` (0 for a role the twin lacks); beyond the range of the amounts, the
+    // overflow naming the box (jet::Error 3349).
+    double Vc(int caja) const;
     bool Falla(const Regla& r) const;
+    // Valida, its overflow of an amount beyond the range shown as a statement's failure (false).
+    bool ValidaMostrando();
     bool Refusa(const std::string& mensaje);
     // The checks of a new annex before it is stored: its number already registered in this
     // regime or in the other, or above 255. True when one refused (its message shown).
@@ -151,6 +155,8 @@ private:
     std::vector<const Despacho*> despachos_;   // by box number
     bool bCargando_ = false;
     bool bModificado_ = false;
+    int profundidad_ = 0;        // change runs under way (a step's write is a run of its own)
+    std::string fallaCarga_;     // the failure shown during the load under way, not shown again
     bool bobliga_ = false;
 
     struct FilaDetalle {

@@ -138,6 +138,45 @@ TEST_F(Registro, AStoredAmountLoadsInTheFormOfItsKind) {
     EXPECT_FALSE(modelo->fraSistema.Enabled());
 }
 
+// Stored amounts beyond the range of the amounts (rows other software wrote): each is shown as
+// stored, the overflow naming the first box the computation reads is shown once while the annex
+// loads, and once for each change typed afterwards, which computes no garbled result. The largest
+// amount within the range is computed as any other.
+TEST_F(Registro, AStoredAmountBeyondTheRangeOverflowsNamingItsBox) {
+    struct Caso {
+        std::string ventas, otros;   // boxes 8 and 10 as stored
+        std::string muestra8;        // box 8 once loaded
+        std::string desborde;        // the box the overflow names; empty: none
+        std::string utilidad;        // box 15 once 1 is typed into box 9
+    };
+    const Caso casos[] = {
+        {"1E15", "5", "1E15", "8", ""},
+        {"922337203685478", "1E308", "922337203685478", "8", ""},
+        {"7", "1E308", "7", "10", ""},
+        {"922337203685477", "0", "922337203685477", "", "922,337,203,685,476"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.ventas + " " + c.otros);
+        db().Execute("DELETE * FROM TMPF941HIDROCAR");
+        Inserta("TMPF941HIDROCAR", 1, "K-1", {{"des_activ_rel", "LOTE"}, {"mto_vtas_netas", c.ventas}, {"mto_otros_ingr", c.otros}});
+        cajas->Clear();
+        Abre(H, Existente("K-1"));
+        EXPECT_EQ(T(8), c.muestra8);
+        const std::string mensaje =
+            "Desbordamiento del campo numérico. El importe de la casilla " + c.desborde + " está fuera de rango.";
+        const std::size_t mensajes = c.desborde.empty() ? 0u : 1u;
+        ASSERT_EQ(cajas->Records().size(), mensajes) << cajas->Last().prompt;
+        Teclea(9, "1");
+        EXPECT_EQ(T(15), c.utilidad);
+        ASSERT_EQ(cajas->Records().size(), 2 * mensajes);
+        for (const auto& caja : cajas->Records()) {
+            EXPECT_EQ(caja.prompt, mensaje);
+            EXPECT_EQ(caja.icon, ui::vbCritical);
+            EXPECT_EQ(caja.title, "Hidrocarburos - Anexo");
+        }
+    }
+}
+
 TEST_F(Registro, AnEmptyDateIsStoredNullAndLoadsEmpty) {
     Abre(H);
     HaceValido("L-1");
