@@ -15,7 +15,8 @@ using C = ui::LayoutRow;
 // A box's row at (x, y) of its container: the box's caption on the form, from the box catalogue
 // (the label `etiqueta`, or "lblCasilla(n)"), from x, `anchoEtiqueta` twips wide with its gap; the
 // box's number ("lblNumero(n)") and the box ("TxtValor(n)"), `anchoCaja` wide. A second box of the
-// row (`casilla2`), 1800 wide, stands kPasoSegunda to the right of the first.
+// row (`casilla2`), 1800 wide, stands kPasoSegunda to the right of the first. A box that only its
+// question's "Si" opens (`cerrada`) starts disabled with its caption.
 struct FilaCasilla {
     int casilla;
     int x, y;
@@ -23,6 +24,7 @@ struct FilaCasilla {
     int anchoCaja;
     std::string etiqueta = {};
     int casilla2 = 0;
+    bool cerrada = false;
 };
 
 // The box rows of one container.
@@ -166,9 +168,11 @@ const std::vector<Fila> kIdentificacion = {
                                                                                             "fraMineria",               180,   270, 12010,   450, -1, {.wordWrap = true}},
     C{Kind::OptionButton,  "OptMineria(0)",            "",                                  "fraMineria",             12410,   270,   650,   285},
     C{Kind::OptionButton,  "OptMineria(1)",            "",                                  "fraMineria",             13110,   270,   650,   285},
+    // The mining box and the hydrocarbon boxes start closed with their captions: the questions
+    // start unanswered, and only their "Si" opens them.
     Casillas{"fraMineria", {
-        // box     x      y   label    box   (caption label name, second box)
-        {228,   180,   720,  4500,  1800, "Label1(43)"},
+        // box     x      y   label    box   (caption label name, second box, closed)
+        {228,   180,   720,  4500,  1800, "Label1(43)", 0, true},
     }},
     C{Kind::Frame,         "fraHidrocarburos",         "Hidrocarburos Ley 26221",           "SSTab2:2",                 120,  1700, 14010,  1750},
     C{Kind::Label,         "Label1(41)",               "¿Cuenta con Contratos de exploración y/o explotación, o realiza actividades relacionadas u otras actividades de Hidrocarburos? ",
@@ -176,10 +180,10 @@ const std::vector<Fila> kIdentificacion = {
     C{Kind::OptionButton,  "OptHidrocarburos(0)",      "",                                  "fraHidrocarburos",       12410,   270,   650,   285},
     C{Kind::OptionButton,  "OptHidrocarburos(1)",      "",                                  "fraHidrocarburos",       13110,   270,   650,   285},
     Casillas{"fraHidrocarburos", {
-        // box     x      y   label    box   (caption label name, second box)
-        {275,   180,   720,  4500,  1800, "Label1(42)"},
-        {276,   180,  1035,  4500,  1800, "Label1(40)"},
-        {277,   180,  1350,  4500,  1800, "Label1(38)"},
+        // box     x      y   label    box   (caption label name, second box, closed)
+        {275,   180,   720,  4500,  1800, "Label1(42)", 0, true},
+        {276,   180,  1035,  4500,  1800, "Label1(40)", 0, true},
+        {277,   180,  1350,  4500,  1800, "Label1(38)", 0, true},
     }},
     // Amazonía y Frontera (SSTab2:3).
     C{Kind::Frame,         "fraLeyAmazonia",           "Acogimiento a la Ley de la Amazonía",
@@ -753,7 +757,7 @@ void AgregaCasillas(const Casillas& c, std::vector<C>& filas) {
         if (caption.empty())
             throw ui::LayoutError("box " + std::to_string(f.casilla) + " has no caption in the box catalogue");
         filas.push_back({Kind::Label, etiqueta, caption, c.contenedor, f.x, f.y + kBajaTexto,
-                         f.anchoEtiqueta - kHuecoEtiqueta, kAltoEtiqueta});
+                         f.anchoEtiqueta - kHuecoEtiqueta, kAltoEtiqueta, -1, {.enabled = !f.cerrada}});
         int x = f.x + f.anchoEtiqueta;
         for (const auto& [n, ancho] : {std::pair{f.casilla, f.anchoCaja}, std::pair{f.casilla2, 1800}}) {
             if (n <= 0) continue;
@@ -761,7 +765,7 @@ void AgregaCasillas(const Casillas& c, std::vector<C>& filas) {
             filas.push_back({Kind::Label, "lblNumero(" + numero + ")", Tres(n), c.contenedor, x, f.y + kBajaTexto,
                              kAnchoNumero, kAltoEtiqueta, -1, {.alignment = 2}});
             filas.push_back({Kind::TextBox, "TxtValor(" + numero + ")", "", c.contenedor, x + kAntesCaja, f.y, ancho,
-                             kAltoCaja, -1, {.alignment = 1, .blockPaste = true}});
+                             kAltoCaja, -1, {.alignment = 1, .enabled = !f.cerrada, .blockPaste = true}});
             x += kPasoSegunda;
         }
     }

@@ -61,6 +61,9 @@ const std::set<std::string>& DeshabilitadosAlAbrir() {
         "Label1(28)", "Label1(33)", "Label1(34)", "Label1(36)", "Label1(46)",
         "fraContMonExt", "Label1(30)", "OptContMonExt(0)", "OptContMonExt(1)",
         "fraDecPagMonExt", "Label1(31)", "OptDecPagMonExt(1)", "OptDecPagMonExt(2)",
+        // As designed, as the mining and hydrocarbon questions start unanswered: the captions of
+        // the mining box and of the hydrocarbon boxes, which only their "Si" opens.
+        "Label1(43)", "Label1(42)", "Label1(40)", "Label1(38)",
         // As designed: the buttons of the write-off, shrinkage, royalty, extraordinary-loss and
         // both financial-operation lists.
         "cmdDesmedros(0)", "cmdDesmedros(1)", "cmdDesmedros(2)", "cmdMermas(0)", "cmdMermas(1)", "cmdMermas(2)",
