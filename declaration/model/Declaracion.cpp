@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <optional>
 
 #include "balance/Balance.h"
@@ -58,6 +59,11 @@ std::string SinBlancos(const std::string& s) {
 
 // The plain text of a number, with decimals only when it has them.
 std::string TextoNumero(double v) { return vb::CStr(v); }
+
+// The boxes that a question's answer opens and closes and that the form's design starts closed:
+// the "other" legal bases of the exoneration and the inafectation, the "other" benefit heading,
+// the agreement's order number, the mining box and the hydrocarbon boxes.
+constexpr int kCajasDeRespuesta[] = {216, 222, 201, 224, 228, 275, 276, 277};
 
 }  // namespace
 
@@ -399,21 +405,32 @@ void Declaracion::pCargaIdent(int accion) {
             break;
         }
 
+    // The stored answers, read before any is set back: the handler of one answer rewrites the
+    // variables of others (exoneration "Si" runs the agreement's "No", which writes sCas804 "0",
+    // and then clears the agreement), and a question that a handler cleared was stored unanswered
+    // and must come back so.
+    std::map<int, std::string> guardadas;
+    for (int casilla : DeclaracionModelo::CasillasRespuesta()) guardadas[casilla] = m_.sCas(casilla);
+    auto restaura = [&](int casilla) { return m_.RestauraRespuesta(casilla, guardadas.at(casilla)); };
     // The answers of the questions, each set back on its control in this order (their handlers
     // run as they are set); the zone answer also opens the zone button.
     for (int casilla : {803, 804, 807, 821, 810, 809, 860, 811, 829, 217, 819, 813, 816, 802, 822, 820, 823, 824,
                         825, 826, 828, 874, 873, 875, 827, 878, 218, 219, 880})
-        if (m_.RestauraRespuesta(casilla) && casilla == 811) m_.Control("CmdZona1").SetEnabled(true);
+        if (restaura(casilla) && casilla == 811) m_.Control("CmdZona1").SetEnabled(true);
     // A declaration that rectifies nothing, with the benefits question unanswered, greys the
     // benefit's caption.
-    if (m_.RestauraRespuesta(805) && SinBlancos(m_.sCas(805)) == "0" && m_.Opcion("OptBeneficiosTrib").Seleccion() < 0)
+    if (restaura(805) && SinBlancos(guardadas.at(805)) == "0" && m_.Opcion("OptBeneficiosTrib").Seleccion() < 0)
         m_.Control("Label1(9)").SetEnabled(false);
+    // A box that the answers leave closed holds no text, as the same answers clicked leave it, so
+    // that no stored text stays in it, unseen and stored again by every save.
+    for (int n : kCajasDeRespuesta)
+        if (!m_.TxtValor(n).Enabled()) m_.TxtValor(n).SetTexto("");
     {
-        const std::string v = SinBlancos(m_.sCas(137));
-        if (v == "1" || v == "2") m_.TxtValor(137).SetTexto(m_.sCas(137));
+        const std::string v = SinBlancos(guardadas.at(137));
+        if (v == "1" || v == "2") m_.TxtValor(137).SetTexto(guardadas.at(137));
     }
     {
-        const std::string v = SinBlancos(m_.sCas(895));
+        const std::string v = SinBlancos(guardadas.at(895));
         auto cierraVehiculos = [&] {
             m_.HabilitaBotones("cmdVehiculos", 3, false);
             m_.Control("grdVehiculos").SetEnabled(false);
@@ -424,11 +441,11 @@ void Declaracion::pCargaIdent(int accion) {
             }
         };
         // No new identification of vehicles, or no answer: their list stays closed.
-        m_.RestauraRespuesta(895);
+        restaura(895);
         if (v == "0" || v.empty()) cierraVehiculos();
     }
-    m_.RestauraRespuesta(661);
-    m_.RestauraRespuesta(662);
+    restaura(661);
+    restaura(662);
     if (servicios.Calcular113) servicios.Calcular113();
     m_.TxtValor(113).SetTexto(m_.sCas(113));
     m_.TxtValor(113).SetTexto(vb::FormatText(m_.sCas(113), "###,###,###,###"));

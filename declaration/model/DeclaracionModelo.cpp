@@ -530,10 +530,10 @@ std::string DeclaracionModelo::Respuesta(int casilla) const {
     return {};
 }
 
-bool DeclaracionModelo::RestauraRespuesta(int casilla) {
+bool DeclaracionModelo::RestauraRespuesta(int casilla, std::string_view guardada) {
     const common::Casilla& c = common::FichaCasilla(casilla);
     std::string v;
-    for (char ch : sCas(casilla))
+    for (char ch : guardada)
         if (ch != ' ') v.push_back(ch);
     switch (c.espejo) {
     case common::Espejo::Opcion:

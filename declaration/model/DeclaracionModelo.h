@@ -303,10 +303,10 @@ public:
     // names (an option group's chosen index or letter, a check box's "1" or "0", a combo's code, a
     // field's trimmed text); "" when nothing is chosen or the box mirrors no control.
     std::string Respuesta(int casilla) const;
-    // Sets the answer control of box n back from its stored answer sCasNNN (blanks removed), as
-    // opening a declaration does: the option or the check state that the text stands for, its
-    // click handler running. False, and nothing set, when the text stands for none.
-    bool RestauraRespuesta(int casilla);
+    // Sets the answer control of box n back from its stored answer (blanks removed), as opening a
+    // declaration does: the option or the check state that the text stands for, its click handler
+    // running. False, and nothing set, when the text stands for none.
+    bool RestauraRespuesta(int casilla, std::string_view guardada);
 
     // ---- profit-and-loss details (module-level) ------------------------------------------------------
     static DetallePyG gaDetallePyG;

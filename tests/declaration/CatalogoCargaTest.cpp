@@ -160,14 +160,12 @@ TEST(CatalogoRespuestas, EveryAnswerOfAMirroredControlIsStoredAndComesBack) {
                 EXPECT_EQ(texto, esperado) << n;
                 DeclaracionModelo otra;
                 otra.Opcion(c.control).Limpia();
-                otra.sCas(n) = " " + texto + " ";
-                EXPECT_TRUE(otra.RestauraRespuesta(n)) << n;
+                EXPECT_TRUE(otra.RestauraRespuesta(n, " " + texto + " ")) << n;
                 EXPECT_EQ(otra.Opcion(c.control).Seleccion(), b.indice) << n;
             }
             DeclaracionModelo otra;
             otra.Opcion(c.control).Limpia();
-            otra.sCas(n) = "9";
-            EXPECT_FALSE(otra.RestauraRespuesta(n)) << n;
+            EXPECT_FALSE(otra.RestauraRespuesta(n, "9")) << n;
             EXPECT_EQ(otra.Opcion(c.control).Seleccion(), -1) << n;
             break;
         }
@@ -178,8 +176,7 @@ TEST(CatalogoRespuestas, EveryAnswerOfAMirroredControlIsStoredAndComesBack) {
                 EXPECT_EQ(a.Respuesta(n), std::to_string(v)) << n;
                 DeclaracionModelo otra;
                 otra.Check(c.control).SetValor(1 - v);
-                otra.sCas(n) = std::to_string(v);
-                EXPECT_TRUE(otra.RestauraRespuesta(n)) << n;
+                EXPECT_TRUE(otra.RestauraRespuesta(n, std::to_string(v))) << n;
                 EXPECT_EQ(otra.Check(c.control).Valor(), v) << n;
             }
             break;
