@@ -50,6 +50,8 @@ std::string EligePrimero(ui::VXQUbigeo& u) {
 }
 
 TEST_F(Ubigeo, PlaceButtonOpensThePickerAndItsChoiceFillsThePlaceCode) {
+    // The Amazon regime is open to a declaration that is not exonerated.
+    db().Execute("UPDATE DET SET i_valor='0' WHERE casilla='803'", jet::dbFailOnError);
     ui::ModalHook hook;
     hook.ThenAs<Frm943>([&](Frm943& f) {
         auto& m = f.Modelo();

@@ -551,6 +551,9 @@ TEST_F(EntradaVentana, PastingByFieldAndBox) {
             QApplication::sendEvent(c.w, &menu);
             EXPECT_EQ(QApplication::clipboard()->text(), "987");
         }
+    }, [&] {
+        // The Amazon regime's registry fields are open to a declaration that is not exonerated.
+        db().Execute("UPDATE DET SET i_valor='0' WHERE casilla='803'", jet::dbFailOnError);
     });
 }
 
