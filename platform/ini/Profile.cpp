@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -14,6 +13,7 @@
 
 #include "files/PrivateFiles.h"
 #include "files/Rewrite.h"
+#include "files/WriteErrors.h"
 #include "vb/vb.h"
 
 namespace fs = std::filesystem;
@@ -183,10 +183,8 @@ std::string UnreadableMessage(std::string_view fileName) {
     char byte = 0;
     if (fd.IsOpen() ? ::read(fd.Get(), &byte, 1) >= 0 : errno == ENOENT || errno == ENOTDIR) return {};
     const int error = errno;
-    const char* cause = error == EACCES || error == EPERM ? "permiso denegado"
-                        : error == EISDIR                 ? "es una carpeta"
-                        : error == EIO                    ? "error de E/S en el dispositivo"
-                                                          : std::strerror(error);
+    // The causes in the words of the files layer's one list, but for a folder at the file's name.
+    const std::string cause = error == EISDIR ? "es una carpeta" : files::DescribeWriteError(error).cause;
     return "No se puede leer el archivo de configuración " + path.string() + ": " + cause + ".";
 }
 
