@@ -21,7 +21,7 @@ bool AbreBaseDatos(const std::string& ruta, schema::BaseEnUso& base) {
             ui::MsgBox(schema::MensajeOtroNombre(ruta), ui::vbCritical, kTituloConexion);
             return false;
         }
-        if (porque == Negativa::Busy) {
+        if (porque == Negativa::Busy || porque == Negativa::Full) {
             ui::MsgBox(MensajeConexion(jet::Error(jet::errCannotOpen, ruta)), ui::vbOKOnly, kTituloConexion);
             return false;
         }

@@ -35,6 +35,9 @@ namespace {
 constexpr int kVigiliaMs = 250;
 // Why the database cannot be read while taxdbup holds it: the launcher does not wait for its end.
 constexpr const char* kTaxdbupTrabaja = "taxdbup la está actualizando; vuelva a intentarlo cuando termine.";
+// Why it cannot be read while as many programs as it admits have it open.
+constexpr const char* kBaseOcupada =
+    "está ocupada: ya la tienen abierta tantos programas como admite; vuelva a intentarlo cuando alguno termine.";
 
 void Avisa(const std::string& texto, int icono) {
     ui::MsgBox(texto, ui::vbOKOnly | icono, std::string(kTituloLanzador));
@@ -264,8 +267,10 @@ std::string VentanaLanzador::PideLineaResumen() {
             Avisa(schema::MensajeOtroNombre(ruta), ui::vbCritical);
             return {};
         }
-        if (porque == schema::BaseEnUso::Negativa::Busy) {
-            Avisa("No se pudo leer la base de datos " + ruta + ":\n" + kTaxdbupTrabaja, ui::vbExclamation);
+        if (porque == schema::BaseEnUso::Negativa::Busy || porque == schema::BaseEnUso::Negativa::Full) {
+            Avisa("No se pudo leer la base de datos " + ruta + ":\n" +
+                      (porque == schema::BaseEnUso::Negativa::Busy ? kTaxdbupTrabaja : kBaseOcupada),
+                  ui::vbExclamation);
             return {};
         }
         lista = DeclaracionesGuardadas(db);

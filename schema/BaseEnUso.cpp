@@ -22,7 +22,7 @@ BaseEnUso::Negativa BaseEnUso::Abre(const std::string& ruta, Uso uso, std::chron
     CompruebaUnNombre(ruta);
     Negativa porque = Negativa::None;
     std::unique_ptr<windows::DatabaseLock> tomado = windows::DatabaseLock::Take(ruta, uso, espera, &porque);
-    if (porque == Negativa::Busy || porque == Negativa::OtherName) return porque;
+    if (porque == Negativa::Busy || porque == Negativa::Full || porque == Negativa::OtherName) return porque;
     if (!tomado) {
         // The lock could not be placed on the file: the engine names a missing file or one it may
         // not open; one it opens all the same is refused here, since no use could mark it.

@@ -17,7 +17,8 @@
 //   schema::BaseEnUso base;
 //   try {
 //       if (base.Abre(ruta, schema::BaseEnUso::Uso::Shared, 5s) != schema::BaseEnUso::Negativa::None)
-//           ...;   // Busy (taxdbup at work) or OtherName (the file in use by another name)
+//           ...;   // Busy (taxdbup at work), Full (every slot of its name held) or OtherName
+//                      // (the file in use by another name)
 //   } catch (const jet::Error& e) { ... }   // the opening's failure, nothing held
 //   base.OpenRecordset(...);
 //   base.Cierra();
@@ -48,8 +49,8 @@ public:
     // (CompruebaUnNombre); takes the use of the file `ruta` in mode `uso`, waiting up to `espera`
     // while it is busy; with the use held runs `conUso`, when given, before the engine opens any of
     // the files; then opens the file as AbreBaseSistema does. Returns None with the database open
-    // and its use held; Busy or OtherName, with nothing opened, when the use was refused for that
-    // reason. Raises jet::Error, with nothing held, when the file cannot be opened: the engine's
+    // and its use held; Busy, Full or OtherName, with nothing opened, when the use was refused for
+    // that reason. Raises jet::Error, with nothing held, when the file cannot be opened: the engine's
     // own error, or 3051 for a file whose lock could not be placed (one this account may not
     // write: the engine is asked first, so that a missing file is named as such).
     Negativa Abre(const std::string& ruta, Uso uso, std::chrono::milliseconds espera = {},

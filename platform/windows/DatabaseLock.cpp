@@ -177,7 +177,8 @@ DatabaseLock::Refusal takeShared(File& f, const std::string& nameText) {
     for (off_t s = name; s < name + DatabaseLock::kSlots && !slotFree; ++s) slotFree = !heldInRange(f.fd, s, 1);
     // Looked at again once marked: of two programs that begin at once, one sees the other.
     Refusal refusal = Refusal::None;
-    if (!slotFree || heldInRange(f.fd, kAloneByte, 1)) refusal = Refusal::Busy;
+    if (heldInRange(f.fd, kAloneByte, 1)) refusal = Refusal::Busy;
+    else if (!slotFree) refusal = Refusal::Full;
     else if (otherNameInUse(f.fd, name)) refusal = Refusal::OtherName;
     if (refusal != Refusal::None) {
         if (slot >= 0) setLock(f.fd, F_UNLCK, slot);
@@ -250,7 +251,7 @@ std::unique_ptr<DatabaseLock> DatabaseLock::Take(const std::string& database, Mo
                 release(f);
             }
         }
-        if (refusal != Refusal::Busy || std::chrono::steady_clock::now() >= until) {
+        if ((refusal != Refusal::Busy && refusal != Refusal::Full) || std::chrono::steady_clock::now() >= until) {
             if (why) *why = refusal;
             return nullptr;
         }

@@ -11,7 +11,7 @@
 //   session or the path it was given.
 //
 //   auto uso = windows::DatabaseLock::Take(path, windows::DatabaseLock::Mode::Shared, 5s, &why);
-//   if (!uso) ...   // why: taxdbup at work (Busy), another name in use (OtherName), ...
+//   if (!uso) ...   // why: taxdbup at work (Busy), every slot held (Full), another name in use (OtherName), ...
 //
 // The system releases the locks when their holder ends, also after a crash. No lock file is made:
 // nothing is left behind to shut anyone out.
@@ -44,7 +44,7 @@
 // n is a 64-bit hash of the name folded into kNames (2^38) values: two real names of one file meet
 // with a chance of about one in 2^38, never in practice. The holders of one name in as many
 // processes each mark a slot of their own; while all kSlots of the name are held another holder is
-// refused as Busy, never let in unmarked (taxdbup would not see it).
+// refused as Full, never let in unmarked (taxdbup would not see it).
 #include <sys/types.h>
 
 #include <chrono>
@@ -59,8 +59,9 @@ public:
     // Why a lock was not taken.
     enum class Refusal {
         None,          // taken
-        Busy,          // a holder of the other kind (for Exclusive, any other holder) keeps it, or
-                       // (Shared) every slot of the name is held
+        Busy,          // a holder of the other kind keeps it: for Shared, taxdbup's exclusive use;
+                       // for Exclusive, any other holder
+        Full,          // (Shared) every slot of the name is held by other processes
         OtherName,     // the file is in use through another name (a shared use only)
         Unavailable,   // the file is missing, not a regular file, or may not be opened for writing
     };
@@ -78,7 +79,7 @@ public:
     DatabaseLock& operator=(const DatabaseLock&) = delete;
 
     // Takes the use lock of the database file `database`, trying again for up to `wait` while it
-    // is busy. Null when it was not taken, with the reason in *why.
+    // is busy or full. Null when it was not taken, with the reason in *why.
     static std::unique_ptr<DatabaseLock> Take(const std::string& database, Mode mode,
                                               std::chrono::milliseconds wait = std::chrono::milliseconds(0),
                                               Refusal* why = nullptr);

@@ -9,7 +9,9 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 #include "Lanzador.h"
 #include "TempInstallation.h"
@@ -295,6 +297,67 @@ TEST_F(ResumenTest, ReadsNothingWhileTaxdbupHoldsTheDatabase) {
                                        ":\ntaxdbup la está actualizando; vuelva a intentarlo cuando termine.");
     EXPECT_EQ(cajas.Last().icon, ui::vbExclamation);
     EXPECT_TRUE(l.arranques.empty());
+}
+
+// Every slot of the database's name held, by as many running programs as it admits (processes of
+// their own): taxdbup is not running, and the launcher says the database is busy, not that taxdbup
+// updates it; it reads nothing and starts nothing. Once one of them ends, it reads the database.
+TEST_F(ResumenTest, SaysTheDatabaseIsBusyWhenEverySlotOfItsNameIsHeld) {
+    Graba("20456123784", 9);
+    std::vector<pid_t> programas;
+    struct Termina {
+        std::vector<pid_t>& pids;
+        void Ultimo() {
+            ::kill(pids.back(), SIGKILL);
+            ::waitpid(pids.back(), nullptr, 0);
+            pids.pop_back();
+        }
+        ~Termina() {
+            while (!pids.empty()) Ultimo();
+        }
+    } termina{programas};
+    for (off_t i = 0; i < windows::DatabaseLock::kSlots; ++i) {
+        int listo[2];
+        ASSERT_EQ(::pipe(listo), 0);
+        const pid_t hijo = ::fork();
+        ASSERT_GE(hijo, 0);
+        if (hijo == 0) {
+            const char ok = windows::DatabaseLock::Take(inst.DatabasePath().string(),
+                                                        windows::DatabaseLock::Mode::Shared).release()
+                                ? '1'
+                                : '0';
+            (void)!::write(listo[1], &ok, 1);
+            ::pause();
+            ::_exit(0);
+        }
+        programas.push_back(hijo);
+        char ok = 0;
+        ASSERT_EQ(::read(listo[0], &ok, 1), 1);
+        ::close(listo[0]);
+        ::close(listo[1]);
+        ASSERT_EQ(ok, '1') << "holder " << i;
+    }
+    {
+        Lanzador l(Instalados{{"taxsendrep", "/opt/vxq/taxsendrep"}});
+        ui::MsgBoxScript cajas;
+        ui::ModalHook modal([](ui::Form&) {});
+        l.ventana.Boton("taxsendrep")->click();
+        EXPECT_TRUE(modal.Shown().empty());
+        ASSERT_EQ(cajas.Records().size(), 1u);
+        EXPECT_EQ(cajas.Last().prompt, "No se pudo leer la base de datos " + inst.DatabasePath().string() +
+                                           ":\nestá ocupada: ya la tienen abierta tantos programas como admite; "
+                                           "vuelva a intentarlo cuando alguno termine.");
+        EXPECT_EQ(cajas.Last().icon, ui::vbExclamation);
+        EXPECT_TRUE(l.arranques.empty());
+    }
+    termina.Ultimo();
+    Lanzador l(Instalados{{"taxsendrep", "/opt/vxq/taxsendrep"}});
+    ui::MsgBoxScript cajas;
+    ui::ModalHook modal;
+    modal.ThenAs<family::DialogoDeclaraciones>([](family::DialogoDeclaraciones& d) { d.BotonAceptar()->click(); });
+    l.ventana.Boton("taxsendrep")->click();
+    EXPECT_TRUE(cajas.Records().empty());
+    EXPECT_EQ(l.arranques.size(), 1u);
 }
 
 // Enter in the chooser is "&Aceptar" wherever the focus is, and Escape is "&Cancelar". Each key is

@@ -235,14 +235,14 @@ TEST_F(DatabaseLockTest, TwoNamesThatOnceMetInOneBucketAreTwoNames) {
 }
 
 // Holders of one name in as many processes as the name has slots: one more is refused while they
-// all hold theirs (let in, it would hold the use unmarked, unseen by taxdbup), and let in as soon
-// as one of them ends.
+// all hold theirs (let in, it would hold the use unmarked, unseen by taxdbup), as Full rather than
+// as Busy (taxdbup's refusal), and let in as soon as one of them ends.
 TEST_F(DatabaseLockTest, AHolderBeyondTheSlotsOfItsNameIsRefusedNeverUnmarked) {
     for (off_t i = 0; i < DatabaseLock::kSlots; ++i)
         ASSERT_TRUE(EnOtroProceso([&] { return DatabaseLock::Take(base_, Mode::Shared).release() != nullptr; }));
     Refusal porque = Refusal::None;
     EXPECT_EQ(DatabaseLock::Take(base_, Mode::Shared, 0ms, &porque), nullptr);
-    EXPECT_EQ(porque, Refusal::Busy);
+    EXPECT_EQ(porque, Refusal::Full);
     TerminaUltimo();
     auto compartida = DatabaseLock::Take(base_, Mode::Shared, 0ms, &porque);
     EXPECT_NE(compartida, nullptr);
