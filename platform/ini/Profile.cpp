@@ -1,14 +1,11 @@
 #include "ini/Profile.h"
 
-#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <vector>
 
 #include "files/PrivateFiles.h"
@@ -89,14 +86,6 @@ Document parse(std::string bytes) {
     return doc;
 }
 
-std::optional<std::string> readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 // The section name of a header line, or nothing when the line is no header.
 std::optional<std::string_view> sectionName(std::string_view text) {
     const auto t = trimBlanks(text);
@@ -164,7 +153,7 @@ std::string GetPrivateProfileString(std::string_view section, std::string_view k
                                     std::string_view defaultValue, int size, std::string_view fileName) {
     if (size < 1) return {};
     std::string value(defaultValue);
-    if (const auto bytes = readFile(ProfilePath(fileName))) {
+    if (const auto bytes = files::ReadWhole(ProfilePath(fileName))) {
         const Document doc = parse(*bytes);
         // Blanks around the names are ignored, as the writer ignores them.
         if (const auto span = findSection(doc, trimBlanks(section))) {
@@ -179,9 +168,7 @@ std::string GetPrivateProfileString(std::string_view section, std::string_view k
 
 std::string UnreadableMessage(std::string_view fileName) {
     const fs::path path = ProfilePath(fileName);
-    const files::PrivateFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    char byte = 0;
-    if (fd.IsOpen() ? ::read(fd.Get(), &byte, 1) >= 0 : errno == ENOENT || errno == ENOTDIR) return {};
+    if (files::ReadWhole(path) || errno == ENOENT || errno == ENOTDIR) return {};
     const int error = errno;
     // The causes in the words of the files layer's one list, but for a folder at the file's name.
     const std::string cause = error == EISDIR ? "es una carpeta" : files::DescribeWriteError(error).cause;
@@ -211,44 +198,38 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key, s
         if (ec) return false;
     }
 
-    Document doc;
-    const bool exists = fs::exists(path, ec);
-    if (ec) return false;   // a file that cannot be looked at is not made anew
-    if (exists) {
-        const auto bytes = readFile(path);
-        if (!bytes) return false;
-        doc = parse(*bytes);
-    }
-
-    const auto terminateLast = [&doc] {
-        if (!doc.lines.empty() && doc.lines.back().end.empty()) doc.lines.back().end = doc.eol;
-    };
-
-    if (const auto span = findSection(doc, sec)) {
-        if (const auto i = findKey(doc, *span, k)) {
-            // Keep the key as the file spells it; only the value changes. A value already there
-            // is not written again: the file is left as it is.
-            Line& line = doc.lines[*i];
-            if (std::string_view(line.text).substr(line.text.find('=') + 1) == value) return true;
-            line.text = std::string(*keyName(line.text)) + "=" + std::string(value);
+    // Read and written in the writers' turn of the file, so that no other write comes between.
+    const auto change = [&](const std::optional<std::string>& now) -> std::optional<std::string> {
+        Document doc = now ? parse(*now) : Document{};
+        const auto terminateLast = [&doc] {
+            if (!doc.lines.empty() && doc.lines.back().end.empty()) doc.lines.back().end = doc.eol;
+        };
+        if (const auto span = findSection(doc, sec)) {
+            if (const auto i = findKey(doc, *span, k)) {
+                // Keep the key as the file spells it; only the value changes. A value already there
+                // is not written again: the file is left as it is.
+                Line& line = doc.lines[*i];
+                if (std::string_view(line.text).substr(line.text.find('=') + 1) == value) return std::nullopt;
+                line.text = std::string(*keyName(line.text)) + "=" + std::string(value);
+            } else {
+                // After the section's last line that is not blank.
+                std::size_t at = span->header + 1;
+                for (std::size_t j = span->header + 1; j < span->end; ++j)
+                    if (!trimBlanks(doc.lines[j].text).empty()) at = j + 1;
+                if (at == doc.lines.size()) terminateLast();
+                doc.lines.insert(doc.lines.begin() + static_cast<std::ptrdiff_t>(at),
+                                 Line{std::string(k) + "=" + std::string(value), doc.eol});
+            }
         } else {
-            // After the section's last line that is not blank.
-            std::size_t at = span->header + 1;
-            for (std::size_t j = span->header + 1; j < span->end; ++j)
-                if (!trimBlanks(doc.lines[j].text).empty()) at = j + 1;
-            if (at == doc.lines.size()) terminateLast();
-            doc.lines.insert(doc.lines.begin() + static_cast<std::ptrdiff_t>(at),
-                             Line{std::string(k) + "=" + std::string(value), doc.eol});
+            terminateLast();
+            doc.lines.push_back(Line{"[" + std::string(sec) + "]", doc.eol});
+            doc.lines.push_back(Line{std::string(k) + "=" + std::string(value), doc.eol});
         }
-    } else {
-        terminateLast();
-        doc.lines.push_back(Line{"[" + std::string(sec) + "]", doc.eol});
-        doc.lines.push_back(Line{std::string(k) + "=" + std::string(value), doc.eol});
-    }
-
-    std::string out = doc.bom;
-    for (const Line& line : doc.lines) out += line.text + line.end;
-    return files::MakePrivateFolders(path.parent_path()) && files::RewriteFile(path, out);
+        std::string out = doc.bom;
+        for (const Line& line : doc.lines) out += line.text + line.end;
+        return out;
+    };
+    return files::MakePrivateFolders(path.parent_path()) && files::RewriteFile(path, change);
 }
 
 }  // namespace ini

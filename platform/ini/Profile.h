@@ -28,7 +28,9 @@ std::filesystem::path WindowsFolder();
 std::filesystem::path ProfilePath(std::string_view fileName);
 
 // The value of `key` in `section` of the file, or `defaultValue` when the file, the section or
-// the key is missing; either way cut to at most size - 1 characters (nothing when size < 1).
+// the key is missing or the file cannot be read; either way cut to at most size - 1 characters
+// (nothing when size < 1). The file is read in its readers' turn (files::ReadWhole): never while a
+// writer writes it.
 std::string GetPrivateProfileString(std::string_view section, std::string_view key,
                                     std::string_view defaultValue, int size = kBufferSize,
                                     std::string_view fileName = kConfigFile);
@@ -49,11 +51,14 @@ std::string ReadTrimmed(std::string_view section, std::string_view key,
 // (comments, other sections, order, line ends) stays as it was. A key that already holds the value
 // is not written again: the file is not touched. A missing file is created with its folder,
 // readable and writable by its owner alone (mode 0600, folders 0700). An existing file keeps its
-// owner, group and mode (files::RewriteFile: replaced at once through a temporary file where they
-// can be given back, else written in place, never left to another owner or a narrower mode).
+// owner, group, mode, ACL and extended attributes (files::RewriteFile: replaced at once through a
+// temporary file where they can be given back, else written in place, never left to another owner,
+// a narrower mode or fewer accounts). The file is read and written in its writers' turn: two
+// programs writing keys at once both keep theirs, and a reader waits while a key is written.
 // Returns false, leaving the file untouched, when the names or the value cannot be stored (an empty
 // section or key, a line break anywhere, '=' in the key, ']' in the section, a NUL or a text that is
-// not UTF-8) or the file cannot be read or written.
+// not UTF-8) or the file cannot be read or written (another writer keeping it for longer than
+// files::kTurnWait included).
 bool WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,
                                std::string_view fileName = kConfigFile);
 

@@ -14,6 +14,7 @@
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -601,6 +602,63 @@ TEST_F(TaxdbupJuntoATaxdesk, ASecondUserOfTheGroupStartingTaxdeskLeavesTheShared
     ASSERT_TRUE(taxsendrep->Inicio());
     EXPECT_EQ(taxsendrep->Espera(), 0) << Leer(registros / "taxsendrep.err");
     comoLaDejoSuDuena("after the owner's programs");
+}
+
+// The installation is its owner's alone (folders 0700, files 0600), and its owner gives one more
+// account, of a group of its own, access to KZ000.INI by an ACL (setfacl -m u:…:rw, and the
+// search right on the folders above it). The owner's first taxdesk records the workgroup file in
+// KZ000.INI; the file keeps its ACL, and the other account still reads the configuration.
+TEST_F(TaxdbupJuntoATaxdesk, TheOwnersTaxdeskLeavesTheConfigurationReadableByTheAccountItsAclNames) {
+    const std::optional<testsupport::Cuenta> duena = testsupport::CuentaLibre();
+    if (!duena) GTEST_SKIP() << "the test may not change user here";
+    const std::optional<testsupport::Cuenta> otra = testsupport::CuentaLibre(duena->usuario + 1);
+    ASSERT_TRUE(otra);
+    DaInstalacion(inst.Root(), duena);
+    if (const std::string porque = SinAlcance({*duena}); !porque.empty()) GTEST_SKIP() << porque;
+    const fs::path ini = inst.ConfigFile();
+    const std::string usuario = "u:" + std::to_string(otra->usuario);
+    for (const auto& [entrada, ruta] : {std::pair{usuario + ":x", inst.Root()},
+                                        std::pair{usuario + ":x", inst.WindowsFolder()},
+                                        std::pair{usuario + ":rw", ini}}) {
+        Proceso setfacl("/usr/bin/setfacl", {"-m", entrada, ruta.string()}, {}, registros / "setfacl.err");
+        ASSERT_TRUE(setfacl.Inicio());
+        ASSERT_EQ(setfacl.Espera(), 0) << Leer(registros / "setfacl.err");
+    }
+    const auto acl = [&] {
+        std::string valor(256, '\0');
+        const ssize_t largo = ::getxattr(ini.c_str(), "system.posix_acl_access", valor.data(), valor.size());
+        valor.resize(largo > 0 ? static_cast<std::size_t>(largo) : 0);
+        return valor;
+    };
+    // Whether the other account reads the configuration, asked by a process of its own.
+    const auto laLeeLaOtra = [&] {
+        const pid_t hijo = ::fork();
+        if (hijo == 0) {
+            const bool lee = ::setgroups(1, &otra->grupo) == 0 && ::setgid(otra->grupo) == 0 &&
+                             ::setuid(otra->usuario) == 0 && ini::UnreadableMessage(ini.string()).empty() &&
+                             ini::ReadTrimmed(ini::kOptions, "SysPath", ini.string()) == inst.SysPath();
+            ::_exit(lee ? 0 : 1);
+        }
+        int estado = 0;
+        return hijo > 0 && ::waitpid(hijo, &estado, 0) == hijo && WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
+    };
+    const std::string antes = acl();
+    ASSERT_FALSE(antes.empty());
+    ASSERT_TRUE(laLeeLaOtra());
+    ASSERT_EQ(ini::ReadTrimmed(ini::kOptions, "SystemDB", ini.string()), "");   // as vxqsetup leaves it
+
+    {
+        auto taxdesk = Programa(TAXDESK_PATH, inst.WindowsFolder(), "duena", {}, duena);
+        ASSERT_TRUE(taxdesk->Inicio());
+        ASSERT_TRUE(EsperaAbierta(*taxdesk, base)) << "taxdesk did not open the database: " << Leer(registros / "duena.err");
+    }
+    EXPECT_EQ(ini::ReadTrimmed(ini::kOptions, "SystemDB", ini.string()), inst.SysPath() + "KZ000.MDW");
+    EXPECT_EQ(acl(), antes);
+    EXPECT_TRUE(laLeeLaOtra()) << "the other account no longer reads " << ini;
+    struct stat st {};
+    ASSERT_EQ(::stat(ini.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, duena->usuario);
+    EXPECT_EQ(st.st_gid, duena->grupo);
 }
 
 // A KZ000.INI that its owner may no longer read (made the second user's alone, 0600) is named as

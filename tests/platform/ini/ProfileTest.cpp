@@ -3,16 +3,21 @@
 #include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "support/Corrida.h"
 #include "support/Procesos.h"
 
 namespace fs = std::filesystem;
@@ -80,6 +85,46 @@ protected:
     fs::path root_, windir_;
     std::optional<EnvVar> env_;
 };
+
+// Runs `accion` in a child process, as `cuenta` when given (its one group); the child's number,
+// for Termino.
+pid_t Inicia(const std::optional<testsupport::Cuenta>& cuenta, const std::function<bool()>& accion) {
+    const pid_t hijo = ::fork();
+    if (hijo == 0) {
+        const bool hecho = (!cuenta || (::setgroups(1, &cuenta->grupo) == 0 && ::setgid(cuenta->grupo) == 0 &&
+                                        ::setuid(cuenta->usuario) == 0)) &&
+                           accion();
+        ::_exit(hecho ? 0 : 1);
+    }
+    return hijo;
+}
+
+// Whether the child ended by itself reporting success.
+bool Termino(pid_t hijo) {
+    int estado = 0;
+    return hijo > 0 && ::waitpid(hijo, &estado, 0) == hijo && WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
+}
+
+// The extended attributes of the file, by name (its ACL among them: "system.posix_acl_access").
+std::map<std::string, std::string> Atributos(const fs::path& p) {
+    std::map<std::string, std::string> atributos;
+    std::string nombres(static_cast<std::size_t>(std::max<ssize_t>(::listxattr(p.c_str(), nullptr, 0), 0)), '\0');
+    nombres.resize(static_cast<std::size_t>(std::max<ssize_t>(::listxattr(p.c_str(), nombres.data(), nombres.size()), 0)));
+    for (std::size_t i = 0; i < nombres.size(); i = nombres.find('\0', i) + 1) {
+        const std::string nombre = nombres.c_str() + i;
+        std::string valor(static_cast<std::size_t>(std::max<ssize_t>(::getxattr(p.c_str(), nombre.c_str(), nullptr, 0), 0)), '\0');
+        valor.resize(static_cast<std::size_t>(
+            std::max<ssize_t>(::getxattr(p.c_str(), nombre.c_str(), valor.data(), valor.size()), 0)));
+        atributos[nombre] = valor;
+    }
+    return atributos;
+}
+
+// setfacl run as a user runs it, with its arguments; whether it succeeded.
+bool Setfacl(const std::vector<std::string>& argumentos, const fs::path& salida) {
+    testsupport::Proceso setfacl("/usr/bin/setfacl", argumentos, {}, salida);
+    return setfacl.Inicio() && setfacl.Espera() == 0;
+}
 
 const std::string kSample =
     "; family configuration\n"
@@ -306,6 +351,153 @@ TEST_F(ProfileTest, AFileThatCannotBeReadIsNamedWithItsCause) {
     fs::create_directory(file());
     EXPECT_EQ(ini::UnreadableMessage(),
               "No se puede leer el archivo de configuración " + file().string() + ": es una carpeta.");
+}
+
+// The file's writers take turns: two processes writing keys of their own many times at once, as
+// the file's owner replacing it and a member of its group writing it in place, or as two members
+// in place, keep every write (the last value of each key stands), while a third process reading it
+// throughout never finds it cut (the last section always there, each key's value never going back).
+TEST_F(ProfileTest, TwoWritersAtOnceKeepEveryWriteAndNeverCutTheFile) {
+    const std::optional<testsupport::Cuenta> duena = testsupport::CuentaLibre();
+    if (!duena) GTEST_SKIP() << "the test may not change user here";
+    const std::optional<testsupport::Cuenta> otra = testsupport::CuentaLibre(duena->usuario + 1);
+    ASSERT_TRUE(otra);
+    const std::optional<testsupport::Cuenta> tercera = testsupport::CuentaLibre(otra->usuario + 1);
+    ASSERT_TRUE(tercera);
+    const testsupport::Cuenta segunda{otra->usuario, duena->grupo}, miembro{tercera->usuario, duena->grupo};
+    constexpr int kVeces = 300;
+    // Values of changing length, so that a write in place makes the file longer and shorter.
+    const auto valor = [](int vez) { return std::to_string(vez) + std::string(static_cast<std::size_t>(vez % 17), '.'); };
+    const auto numero = [](const std::string& texto) { return texto.empty() ? 0 : std::stoi(texto); };
+    struct Caso {
+        const char* que;
+        testsupport::Cuenta primera, segunda;
+    };
+    const Caso casos[] = {
+        {"the owner replacing, a member of the group in place", *duena, segunda},
+        {"two members of the group in place", segunda, miembro},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        fs::remove_all(windir_);
+        fs::create_directories(windir_);
+        write(kSample);
+        ASSERT_EQ(::chown(windir_.c_str(), duena->usuario, duena->grupo), 0);
+        ASSERT_EQ(::chmod(windir_.c_str(), 02770), 0);
+        ASSERT_EQ(::chown(file().c_str(), duena->usuario, duena->grupo), 0);
+        ASSERT_EQ(::chmod(file().c_str(), 0660), 0);
+        const fs::path fin = root_ / "fin";
+        fs::remove(fin);
+
+        const auto escritor = [&](const std::string& clave) {
+            return [&, clave] {
+                for (int vez = 1; vez <= kVeces; ++vez)
+                    if (!ini::WritePrivateProfileString("Options", clave, valor(vez))) return false;
+                return true;
+            };
+        };
+        const pid_t lector = Inicia(segunda, [&] {
+            int ultimo1 = 0, ultimo2 = 0;
+            for (bool sigue = true; sigue;) {
+                sigue = !fs::exists(fin);
+                const int clave1 = numero(ini::ReadTrimmed("Options", "Clave1"));
+                const int clave2 = numero(ini::ReadTrimmed("Options", "Clave2"));
+                if (ini::ReadTrimmed("Other", "SysPath") != "/elsewhere/" ||
+                    ini::ReadTrimmed("Options", "SysVersion") != "3.1" || clave1 < ultimo1 || clave2 < ultimo2)
+                    return false;
+                ultimo1 = clave1;
+                ultimo2 = clave2;
+            }
+            return true;
+        });
+        const pid_t primero = Inicia(c.primera, escritor("Clave1"));
+        const pid_t segundo = Inicia(c.segunda, escritor("Clave2"));
+        EXPECT_TRUE(Termino(primero));
+        EXPECT_TRUE(Termino(segundo));
+        std::ofstream(fin).flush();
+        EXPECT_TRUE(Termino(lector)) << "the reader found the file cut or a value gone back";
+
+        EXPECT_EQ(ini::ReadTrimmed("Options", "Clave1"), valor(kVeces));
+        EXPECT_EQ(ini::ReadTrimmed("Options", "Clave2"), valor(kVeces));
+        std::string esperado = kSample, alReves = kSample;
+        const std::size_t antesDeOther = kSample.find("\n\n[Other]") + 1;
+        esperado.insert(antesDeOther, "Clave1=" + valor(kVeces) + "\nClave2=" + valor(kVeces) + "\n");
+        alReves.insert(antesDeOther, "Clave2=" + valor(kVeces) + "\nClave1=" + valor(kVeces) + "\n");
+        const std::string queda = content();
+        EXPECT_TRUE(queda == esperado || queda == alReves) << queda;
+    }
+}
+
+// A write keeps the file's ACL and its other extended attributes: written by root, the entry of an
+// account (setfacl -m u:…:rw) and a user attribute stay; written by its owner, an attribute only
+// root may give stays too (the file is then written in place); a file without an ACL in a folder
+// whose default ACL a new file would take stays without one.
+TEST_F(ProfileTest, ARewriteKeepsTheFilesAclAndExtendedAttributes) {
+    const std::optional<testsupport::Cuenta> duena = testsupport::CuentaLibre();
+    if (!duena) GTEST_SKIP() << "the test may not change user here";
+    const std::optional<testsupport::Cuenta> otra = testsupport::CuentaLibre(duena->usuario + 1);
+    ASSERT_TRUE(otra);
+    const std::string entrada = "u:" + std::to_string(otra->usuario) + ":rw";
+    struct Caso {
+        const char* que;
+        std::optional<testsupport::Cuenta> escritora;   // none: root, the test itself
+        std::vector<std::vector<std::string>> acl;      // setfacl's arguments before the file or folder
+        bool enLaCarpeta;                               // setfacl on the folder rather than the file
+        std::map<std::string, std::string> atributos;   // given by root besides
+    };
+    const Caso casos[] = {
+        {"root writes", std::nullopt, {{"-m", entrada}}, false, {{"user.origen", "vxqsetup"}}},
+        {"its owner writes", duena, {{"-m", entrada}}, false, {{"security.taxdesk", "marca"}}},
+        {"the folder's default ACL", duena, {{"-d", "-m", entrada}}, true, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        fs::remove_all(windir_);
+        fs::create_directories(windir_);
+        write(kSample);
+        ASSERT_EQ(::chmod(file().c_str(), 0640), 0);
+        if (c.escritora) {
+            ASSERT_EQ(::chown(windir_.c_str(), c.escritora->usuario, c.escritora->grupo), 0);
+            ASSERT_EQ(::chown(file().c_str(), c.escritora->usuario, c.escritora->grupo), 0);
+        }
+        for (std::vector<std::string> argumentos : c.acl) {
+            argumentos.push_back((c.enLaCarpeta ? windir_ : file()).string());
+            ASSERT_TRUE(Setfacl(argumentos, root_ / "setfacl.err")) << slurp(root_ / "setfacl.err");
+        }
+        for (const auto& [nombre, valor] : c.atributos)
+            ASSERT_EQ(::setxattr(file().c_str(), nombre.c_str(), valor.data(), valor.size(), 0), 0) << nombre;
+        const std::map<std::string, std::string> antes = Atributos(file());
+        ASSERT_EQ(antes.count("system.posix_acl_access"), c.enLaCarpeta ? 0u : 1u);
+        const unsigned modo = modeOf(file());
+
+        EXPECT_TRUE(Termino(Inicia(c.escritora, [] { return ini::WritePrivateProfileString("Options", "SystemDB", "/s/KZ000.MDW"); })));
+        EXPECT_EQ(ini::ReadTrimmed("Options", "SystemDB"), "/s/KZ000.MDW");
+        EXPECT_EQ(Atributos(file()), antes);
+        EXPECT_EQ(modeOf(file()), modo);
+    }
+}
+
+// A draft of the file left by a writer killed while it wrote it is removed by the next write; a
+// draft a live writer holds is left to it.
+TEST_F(ProfileTest, ADraftLeftByAKilledWriterIsRemovedByTheNextWrite) {
+    write(kSample);
+    const fs::path abandonado = testsupport::Corrida::Borrador(file()).Mata();
+    testsupport::Corrida enCurso = testsupport::Corrida::Borrador(file());
+    ASSERT_TRUE(fs::exists(abandonado));
+    ASSERT_TRUE(fs::exists(enCurso.Carpeta()));
+
+    ASSERT_TRUE(ini::WritePrivateProfileString("Options", "SysUser", "ana"));
+    EXPECT_FALSE(fs::exists(abandonado));
+    EXPECT_TRUE(fs::exists(enCurso.Carpeta()));
+    ASSERT_TRUE(ini::WritePrivateProfileString("Options", "SysUser", "eva"));
+    EXPECT_TRUE(fs::exists(enCurso.Carpeta()));
+    enCurso.Mata();
+    ASSERT_TRUE(ini::WritePrivateProfileString("Options", "SysUser", "ana"));
+    EXPECT_FALSE(fs::exists(enCurso.Carpeta()));
+    EXPECT_EQ(ini::ReadTrimmed("Options", "SysUser"), "ana");
+    int entradas = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(windir_)) ++entradas;
+    EXPECT_EQ(entradas, 1);
 }
 
 TEST_F(ProfileTest, WritesThroughALinkToTheFileItNames) {
