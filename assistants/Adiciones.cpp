@@ -1,9 +1,14 @@
 #include "Adiciones.h"
 
+#include <cmath>
+#include <cstdint>
+
 #include "assistants/CasillasDet.h"
 #include "common/ClaveDeclaracion.h"
+#include "common/Importes.h"
 #include "common/Sentencias.h"
 #include "core/Enrutador.h"
+#include "ui/MsgBox.h"
 #include "vb/vb.h"
 
 namespace assistants {
@@ -18,6 +23,7 @@ const DescripcionAdiciones& Anexo103() {
     static const DescripcionAdiciones d = [] {
         DescripcionAdiciones d;
         d.ventana = "FrmAnexo103";
+        d.casilla = 103;
         d.caption = "Asistente de Cálculo de Casilla 103";
         d.ancho = 9465;
         d.alto = 6825;
@@ -109,6 +115,7 @@ const DescripcionAdiciones& Anexo105() {
     static const DescripcionAdiciones d = [] {
         DescripcionAdiciones d;
         d.ventana = "FrmAnexo105";
+        d.casilla = 105;
         d.caption = "Asistente de Cálculo de Casilla 105";
         d.ancho = 9330;
         d.alto = 5475;
@@ -194,7 +201,22 @@ bool AsistenteAdiciones::Carga() {
     return true;
 }
 
+bool AsistenteAdiciones::EnRango() const {
+    try {
+        std::int64_t total = 0;
+        for (const std::string& t : textos_) total += std::llround(common::ImporteCasilla(t, d_.casilla));
+        common::TotalCasilla(static_cast<double>(total), d_.casilla);
+    } catch (const jet::Error&) {
+        return false;
+    }
+    return true;
+}
+
 bool AsistenteAdiciones::Aceptar() {
+    if (!EnRango()) {
+        ui::MsgBox(common::ImporteFueraDeRango(d_.casilla).Description(), ui::vbCritical, d_.caption);
+        return false;
+    }
     std::vector<std::pair<std::string, std::string>> valores;
     for (int i = 0; i < Lineas(); ++i)
         valores.emplace_back(std::to_string(d_.lineas[static_cast<std::size_t>(i)].casilla),

@@ -17,6 +17,12 @@
 // sum of the lines read as numbers (thousands separators ignored, an empty line 0), shown
 // "####,###,###,##0"; a line of "0" makes it "0".
 //
+// Amounts beyond the range of the amounts. A typed line cannot leave the range, but the "Otros"
+// line takes its norm list's total, which can: "&Aceptar" (and a writing "&Cancelar") with a line,
+// or the total of the lines, beyond the range shows the overflow naming the box ("Desbordamiento
+// del campo numérico. El importe de la casilla 103 está fuera de rango.", critical icon, the
+// caption as title) and writes nothing, so no box is stored that the declaration cannot read.
+//
 // Statements. Each binds its values (the declaration key, the range) and goes into gsSQL first.
 // The load reads the range's rows of DET, or of HDET of the correlative for a sent declaration;
 // a failing load shows the statement error box and the window is to close handing back nothing
@@ -48,6 +54,7 @@ struct LineaAdicion {
 // Everything that makes one of the two windows, as data.
 struct DescripcionAdiciones {
     std::string ventana;            // class name, "FrmAnexo103"
+    int casilla = 0;                // the box served, 103 or 105
     std::string caption;
     int ancho = 0, alto = 0;        // twips
     std::string encabezado;         // heading of the caption column
@@ -119,6 +126,9 @@ public:
 private:
     void Pon(int linea, const std::string& texto);   // a write that runs the change
     void Totaliza();
+    // Whether the lines and their total, read as the declaration form reads its box from the rows
+    // stored, lie within the range of the amounts.
+    bool EnRango() const;
 
     const DescripcionAdiciones& d_;
     jet::Database& db_;

@@ -5,6 +5,8 @@
 
 #include "common/ArchivoTexto.h"
 #include "common/Importes.h"
+#include "common/SumasCasillas.h"
+#include "core/Programa.h"
 #include "core/Enrutador.h"
 #include "vb/vb.h"
 
@@ -66,6 +68,22 @@ bool ImportesEnRango(const std::vector<std::string>& campos, std::size_t n) {
     return true;
 }
 
+// Whether the box's total over the rows stored so far lies within the range of the amounts (a
+// line of a period the box does not read changes nothing). Any other failure of the read leaves
+// as the database error it is.
+bool TotalEnRango(jet::Database& db, const common::CasillaMensual& caja, const std::string& periodo,
+                  const std::string& perPag) {
+    const std::vector<std::string> meses = common::PeriodosMensuales(caja, periodo);
+    if (std::find(meses.begin(), meses.end(), perPag) == meses.end()) return true;
+    try {
+        common::TotalMensual(db, caja, periodo);
+    } catch (const jet::Error& e) {
+        if (e.Number() != jet::errOverflow) throw;
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<std::vector<std::string>> LeeLineasPagos(const std::filesystem::path& archivo,
@@ -113,6 +131,8 @@ ResultadoCarga CargaPagos(jet::Database& db, const GemeloPagos& gemelo, const st
     const std::string insercion = SentenciaFila(gemelo);
     const std::size_t n = gemelo.columnas.size();
     try {
+        const common::CasillaMensual* caja = common::CasillaMensualDeTipo(gemelo.tipo);
+        const std::string& periodo = core::Prog().gsPeriodo;
         jet::Transaction t(db);
         db.Execute("Delete * from TMPACTA where tipo_asist=?", jet::dbFailOnError, {gemelo.tipo});
         jet::Params valores(n + 1);
@@ -137,7 +157,9 @@ ResultadoCarga CargaPagos(jet::Database& db, const GemeloPagos& gemelo, const st
             }
             // A stored line whose amounts lie beyond the range stops the import: the transaction,
             // not committed, takes back every change (the refused lines were never read).
-            if (!ImportesEnRango(*campos, n)) {
+            // So does a line that brings the total its box reads from the months (the assistant's
+            // total, the declaration's box at its next opening) beyond the range.
+            if (!ImportesEnRango(*campos, n) || (caja && !TotalEnRango(db, *caja, periodo, (*campos)[0]))) {
                 ResultadoCarga fuera;
                 fuera.fueraDeRango = static_cast<long>(i + 1);
                 return fuera;

@@ -53,9 +53,11 @@ struct ResultadoCarga {
 // column), is left out and its line number kept; any other database failure rolls everything
 // back. The amounts are stored as the text of their fields ("1E3" stays "1E3"), but an amount
 // that its assistant would read beyond the range of the amounts (common::ImporteCasilla: "1E15",
-// "922337203685478"), or a line whose amounts sum beyond it (the month's total), stops the import
-// and leaves TMPACTA as it was (`fueraDeRango`); a line the table refuses is left out as above. `porLinea` runs before each line (the dialog keeps
-// its window painted there). Every value is bound; `factor` is left without a value.
+// "922337203685478"), a line whose amounts sum beyond it (the month's total), or a line that
+// brings the total its box reads from the months of the year (common::TotalMensual of the twin's
+// kind, the declaration's period gsPeriodo) beyond it, stops the import and leaves TMPACTA as it
+// was (`fueraDeRango`); a line the table refuses is left out as above. `porLinea` runs before each
+// line (the dialog keeps its window painted there). Every value is bound; `factor` is left without a value.
 // A committed transfer marks the open declaration changed (core::MarcaCambioDeclaracion); one
 // rolled back marks nothing.
 ResultadoCarga CargaPagos(jet::Database& db, const GemeloPagos& gemelo, const std::vector<std::string>& lineas,

@@ -168,15 +168,9 @@ private:
     void Total(int indice);
     void Par(int indice);
 
-    // Monthly payments and detail rows.
+    // Monthly payments and fixed assets, summed by common/SumasCasillas.h.
     void PagosMensuales(int indice, int casilla);
     void ActivoFijo(std::string_view casilla, bool depreciacion);
-    struct FilaDet {
-        int casilla;
-        std::string texto;
-        std::int64_t importe;
-    };
-    std::vector<FilaDet> LeeDet(int desde, int hasta);
 
     // Box access.
     std::int64_t N(int n) const;

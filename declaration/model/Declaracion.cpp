@@ -597,34 +597,50 @@ void ValoresParam(DeclaracionModelo& m, jet::Database& db, const std::string& cl
     for (const auto& x : common::ValoresParam(db, numero, inicio, longitud, numericos)) v.push_back({x.valor.toText(), x.texto});
 }
 
-// A page total: the sum, "0" when it is Null.
-std::string Total(const jet::Recordset& rs, const char* columna, bool formato) {
-    const vb::Variant& v = rs[columna];
-    if (v.isNull()) return "0";
-    return formato ? vb::FormatNumber(v.toDouble(), "###,###,###,##0") : TextoNumero(v.toDouble());
+// A list total: the sum, "0" when it is Null (or there is no row).
+std::string Total(const std::optional<double>& v, bool formato) {
+    if (!v) return "0";
+    return formato ? vb::FormatNumber(*v, "###,###,###,##0") : TextoNumero(*v);
 }
 
 }  // namespace
 
-void TotalHidrocarburos(DeclaracionModelo& m, jet::Database& db, const std::string& ruc) {
-    const common::ClaveDeclaracion clave = m.Clave(ruc).Actual();
-    jet::Recordset rs = Abre(db, "SELECT sum(val(mto_imp_renta & '')) as totalh FROM TMPF941HIDROCAR " + clave.Donde(),
+std::optional<double> SumaHidrocarburos(jet::Database& db, const common::ClaveDeclaracion& clave,
+                                       const std::string& tabla) {
+    jet::Recordset rs = Abre(db, "SELECT sum(val(mto_imp_renta & '')) as totalh FROM " + tabla + " " + clave.Donde(),
                              jet::dbOpenSnapshot, clave.Parametros());
-    m.Campo("txtTotalHidrocar").SetTexto(rs.Eof() ? std::string("0") : Total(rs, "totalh", true));
+    std::optional<double> total;
+    if (!rs.Eof() && !rs["totalh"].isNull()) total = rs["totalh"].toDouble();
     rs.Close();
+    return total;
+}
+
+SumasMineria SumaMineria(jet::Database& db, const common::ClaveDeclaracion& clave, const std::string& tabla) {
+    jet::Recordset rs = Abre(db,
+        "SELECT sum(val(mto_sld_fa_fis & '')) as totalf , sum(val(mto_sld_fa_con & '')) as totalc, "
+        "sum(val(mto_sld_itan_na & '')) as totalsina FROM " + tabla + " " + clave.Donde(),
+        jet::dbOpenSnapshot, clave.Parametros());
+    SumasMineria s;
+    auto lee = [&](const char* columna, std::optional<double>& v) {
+        if (!rs.Eof() && !rs[columna].isNull()) v = rs[columna].toDouble();
+    };
+    lee("totalf", s.fisco);
+    lee("totalc", s.contribuyente);
+    lee("totalsina", s.itanNoAplicado);
+    rs.Close();
+    return s;
+}
+
+void TotalHidrocarburos(DeclaracionModelo& m, jet::Database& db, const std::string& ruc) {
+    const std::optional<double> t = SumaHidrocarburos(db, m.Clave(ruc).Actual(), "TMPF941HIDROCAR");
+    m.Campo("txtTotalHidrocar").SetTexto(Total(t, true));
 }
 
 void TotalesMineria(DeclaracionModelo& m, jet::Database& db, const std::string& ruc) {
-    const common::ClaveDeclaracion clave = m.Clave(ruc).Actual();
-    jet::Recordset rs = Abre(db,
-        "SELECT sum(val(mto_sld_fa_fis & '')) as totalf , sum(val(mto_sld_fa_con & '')) as totalc, "
-        "sum(val(mto_sld_itan_na & '')) as totalsina FROM TMPF941MINERIA " + clave.Donde(),
-        jet::dbOpenSnapshot, clave.Parametros());
-    const bool vacio = rs.Eof();
-    m.Campo("txtSaldoFavorFisco").SetTexto(vacio ? std::string("0") : Total(rs, "totalf", true));
-    m.Campo("txtSaldoFavorContrib").SetTexto(vacio ? std::string("0") : Total(rs, "totalc", true));
-    m.Campo("txtTotalSaldoItanNoAplicado").SetTexto(vacio ? std::string("0") : Total(rs, "totalsina", false));
-    rs.Close();
+    const SumasMineria s = SumaMineria(db, m.Clave(ruc).Actual(), "TMPF941MINERIA");
+    m.Campo("txtSaldoFavorFisco").SetTexto(Total(s.fisco, true));
+    m.Campo("txtSaldoFavorContrib").SetTexto(Total(s.contribuyente, true));
+    m.Campo("txtTotalSaldoItanNoAplicado").SetTexto(Total(s.itanNoAplicado, false));
 }
 
 EstadoRei RecalculaRei(DeclaracionModelo& m, jet::Database& db, const std::string& ruc) {

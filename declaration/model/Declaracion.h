@@ -157,6 +157,18 @@ EstadoRei RecalculaRei(DeclaracionModelo& m, jet::Database& db, const std::strin
 void TotalHidrocarburos(DeclaracionModelo& m, jet::Database& db, const std::string& ruc);
 void TotalesMineria(DeclaracionModelo& m, jet::Database& db, const std::string& ruc);
 
+// The sums behind those totals over the declaration's rows of `tabla`: the working copy
+// (TMPF941HIDROCAR, TMPF941MINERIA) as above, or the stored table (F941HIDROCAR, F941MINERIA), which
+// the next opening copies into it. nullopt for a Null sum (no row). One query each.
+std::optional<double> SumaHidrocarburos(jet::Database& db, const common::ClaveDeclaracion& clave,
+                                       const std::string& tabla);
+struct SumasMineria {
+    std::optional<double> fisco;            // mto_sld_fa_fis: txtSaldoFavorFisco (box 139)
+    std::optional<double> contribuyente;    // mto_sld_fa_con: txtSaldoFavorContrib (box 138)
+    std::optional<double> itanNoAplicado;   // mto_sld_itan_na: txtTotalSaldoItanNoAplicado (box 138)
+};
+SumasMineria SumaMineria(jet::Database& db, const common::ClaveDeclaracion& clave, const std::string& tabla);
+
 // Values of PARAM and the taxpayer register as the form's combos list them.
 std::string ItemContribuyente(const std::string& ruc, const std::string& nombre);
 std::string ItemZona(const std::string& nombre, const std::string& codigo);

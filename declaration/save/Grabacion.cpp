@@ -4,6 +4,7 @@
 #include <map>
 
 #include "rules/Reglas.h"
+#include "save/LecturaApertura.h"
 #include "schema/ControlValue.h"
 #include "schema/Tables.h"
 #include "core/Configuracion.h"
@@ -154,6 +155,8 @@ bool Grabacion::Graba() {
         CasillasSistema();
         PagosMensuales();
         Detalles();
+        // Nothing is stored that the next opening would read beyond the range of the amounts.
+        LecturaApertura(db_, clave_).Verifica();
         transaccion.Commit();
     } catch (const std::exception& e) {
         // Rolled back already (the transaction's end); the form gets the user's values back.

@@ -8,7 +8,9 @@
 // A sent declaration only records its order number (then the form is closed through Cerrar).
 // Any other declaration is checked, the sections that do not apply are cleared, and the header
 // row, the box rows, the system boxes, the monthly payments and every detail and regime table
-// (from its working copy) are written; each stored row takes its key from the save key. Everything the command writes happens in one transaction:
+// (from its working copy) are written; each stored row takes its key from the save key; last, what
+// the next opening will read from those rows is checked (LecturaApertura: a box beyond the range
+// of the amounts fails the save naming it). Everything the command writes happens in one transaction:
 // any failure (of the database, of the commit, of a read of the calculation cascade the save sets
 // off, or any other error) rolls all of it back, shows the error ("Error al Ejecutar Sentencia
 // SQL"), puts the boxes back as they were and leaves the form open and marked as changed.

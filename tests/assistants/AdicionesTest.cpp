@@ -207,6 +207,41 @@ TEST_F(Adiciones, CancelarWritesNothingUntilTheNormListWasUsed) {
     EXPECT_EQ(b->Texto(7), "235,567");
 }
 
+// The "Otros" line takes its norm list's total, which can pass the range of the amounts, or bring
+// the lines' total beyond it: "&Aceptar" and the "&Cancelar" that writes then name the box and
+// write nothing; the largest total within the range is written.
+TEST_F(Adiciones, ATotalBeyondTheRangeNamesTheBoxAndWritesNothing) {
+    Casilla("520", "80");
+    testsupport::FormulariosGrabados normas({"frmAnexo136"});
+    struct Caso {
+        const char* otros;   // the norm list's total
+        bool escribe;
+    };
+    for (const Caso& c : {Caso{"922,337,203,685,478", false}, Caso{"922,337,203,685,400", false},
+                          Caso{"922,337,203,685,397", true}}) {
+        SCOPED_TRACE(c.otros);
+        normas.resultado = [&](const testsupport::Apertura&) { return vb::Variant(std::string(c.otros)); };
+        auto a = Abre(assistants::Anexo103());
+        a->AbreNormas();
+        for (bool cancelar : {false, true}) {
+            ui::MsgBoxScript cajas;
+            EXPECT_EQ(cancelar ? a->Cancelar() : a->Aceptar(), c.escribe);
+            if (c.escribe) {
+                EXPECT_TRUE(cajas.Records().empty());
+                EXPECT_EQ(Det(), (std::vector<std::string>{"520=80", "546=922337203685397"}));
+                continue;
+            }
+            ASSERT_EQ(cajas.Records().size(), 1u);
+            EXPECT_EQ(cajas.Last().prompt,
+                      "Desbordamiento del campo numérico. El importe de la casilla 103 está fuera de rango.");
+            EXPECT_EQ(cajas.Last().icon, ui::vbCritical);
+            EXPECT_EQ(cajas.Last().title, "Asistente de Cálculo de Casilla 103");
+            EXPECT_EQ(Det(), std::vector<std::string>{"520=80"});
+            EXPECT_EQ(a->Resultado(), vb::Variant(std::string()));
+        }
+    }
+}
+
 TEST_F(Adiciones, ASentDeclarationShowsTheRowsOfItsCorrelativeAndWritesNothing) {
     fixtura::DeclaracionesEnviadas(db());
     for (const auto& [correl, valor] : std::vector<std::pair<std::string, std::string>>{{"001", "111"}, {"002", "2222"}})

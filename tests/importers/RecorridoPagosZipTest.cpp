@@ -2,7 +2,8 @@
 // stored declaration of the demo taxpayer, Enter in box 128 opens its assistant, "&Importar" its
 // importer (bound where the program binds its windows), which imports the demo archive; the
 // assistant's grid then shows the archive's months. The menu option stays what the menu set. An
-// archive whose months sum beyond the range of the amounts is named by box 128 all the way.
+// archive whose months sum beyond the range of the amounts is not imported, and the declaration
+// saved afterwards opens again.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -24,6 +25,7 @@
 #include "ui/FolderPicker.h"
 #include "ui/MsgBox.h"
 #include "ui/TextBox.h"
+#include "support/Filas.h"
 
 namespace fs = std::filesystem;
 
@@ -43,12 +45,13 @@ protected:
     testsupport::Volumenes volumenes_{[this] { return std::vector<ui::Volume>{{carpeta_.string(), "Importar"}}; }};
     // "&Modificar" opens the demo taxpayer's declaration (`alAbrir` acts on it first), Enter in box
     // 128 its assistant, and "&Importar" imports the archive of the import folder, which ends with
-    // the success message. `trasImportar` acts on the assistant after the import, which is then
+    // the message `importacion`. `trasImportar` acts on the assistant after the import, which is then
     // left with "&Cancelar"; `trasAsistente` acts on the form once the assistant has closed, and the
     // form is left without saving.
     void Recorre(ui::MsgBoxScript& cajas, const std::function<void(form::Frm943&)>& alAbrir,
                  const std::function<void(assistants::VentanaMensual&)>& trasImportar,
-                 const std::function<void(form::Frm943&)>& trasAsistente) {
+                 const std::function<void(form::Frm943&)>& trasAsistente,
+                 const std::string& importacion = "La importación ha terminado satisfactoriamente") {
         ui::ModalHook hook;
         hook.ThenAs<shell::FrmContAbrir>([&](shell::FrmContAbrir& lista) {
             lista.grdContrib().SetRow(0);
@@ -64,7 +67,7 @@ protected:
                     volumenes.setFocus();
                     QTest::keyClick(&volumenes, 'I');
                     QTest::mouseClick(&d.CmdGrabar(), Qt::LeftButton);
-                    EXPECT_EQ(cajas.Last().prompt, "La importación ha terminado satisfactoriamente");
+                    EXPECT_EQ(cajas.Last().prompt, importacion);
                     QTest::mouseClick(&d.CmdCancelar(), Qt::LeftButton);
                 });
                 QTest::mouseClick(v.CmdImportar(), Qt::LeftButton);
@@ -113,47 +116,61 @@ TEST_F(Recorrido, ImportarEnElAsistenteDeLaCasilla128) {
     EXPECT_EQ(meses, esperados);
 }
 
-// Months that each fit but together pass the range of the amounts: the import ends as any other,
-// then the assistant shows no garbled total and names box 128 on its reload and on "&Aceptar",
-// which writes nothing; back in the declaration form box 128 is named again, never an exponent or
-// the stored text.
-TEST_F(Recorrido, MesesQueSumanFueraDeRangoNombranLaCasilla128) {
-    const std::string desborde = "Desbordamiento del campo numérico. El importe de la casilla 128 está fuera de rango.";
-    testsupport::CreaZip(archivos_[0], {{.nombre = "394120100458714_PC.001",
-                                        .datos = "200701|500000000000000|0|0|0|0|0|\r\n"
-                                                 "200702|500000000000000|0|0|0|0|0|\r\n"}});
+// Twelve months that each fit but together pass the range of the amounts: the import stops at the
+// month that brings box 128's total beyond the range and stores nothing; the assistant keeps what it
+// showed; "&Grabar" stores the declaration, and the declaration then opens again, as it was.
+TEST_F(Recorrido, MesesQueSumanFueraDeRangoNoSeImportanYLaDeclaracionSeAbreTrasGrabar) {
+    std::string lineas;
+    for (int m = 1; m <= 12; ++m)
+        lineas += "2007" + std::string(m < 10 ? "0" : "") + std::to_string(m) + "|900000000000000|0|0|0|0|0|\r\n";
+    testsupport::CreaZip(archivos_[0], {{.nombre = "394120100458714_PC.001", .datos = lineas}});
+    const auto pagos = testsupport::Pagos(db());
     ui::MsgBoxScript cajas;
-    std::vector<ui::MsgBoxRecord> enAsistente;
-    std::vector<std::string> enFormulario;
-    std::string totalFila, total, caja128;
-    bool abiertoTrasAceptar = false;
+    std::string total;
+    std::vector<std::string> trasImportar, alGrabar;
     Recorre(
         cajas, [](form::Frm943&) {},
         [&](assistants::VentanaMensual& v) {
-            QTest::mouseClick(&v.CmdGrabar(), Qt::LeftButton);
-            abiertoTrasAceptar = v.Loaded();
-            totalFila = v.TotalFila(1).Text();
             total = v.Total().Text();
-            for (const auto& caja : cajas.Records())
-                if (caja.title == v.Caption()) enAsistente.push_back(caja);
+            trasImportar = testsupport::Pagos(db());
         },
         [&](form::Frm943& f) {
-            for (const auto& caja : cajas.Records())
-                if (caja.title == f.Caption()) enFormulario.push_back(caja.prompt);
-            caja128 = f.TxtValor(128)->Text();
-        });
-    // the reload after the import, then "&Aceptar": the assistant's overflow, twice
-    ASSERT_EQ(enAsistente.size(), 2u);
-    for (const auto& caja : enAsistente) {
-        EXPECT_EQ(caja.prompt, desborde);
-        EXPECT_EQ(caja.icon, ui::vbCritical);
-    }
-    EXPECT_TRUE(abiertoTrasAceptar);
-    EXPECT_EQ(totalFila, "500,000,000,000,000");
+            f.TxtValor(208)->SetText("20100070970");   // an accountant number that is valid
+            f.Modelo().Opcion("OptITF").Selecciona(0);         // "No" to the ITF to regularise
+            f.Modelo().Opcion("OptRectifica").Selecciona(0);   // "No" to the rectification
+            ui::MsgBoxScript guion;
+            QTest::mouseClick(f.CmdGrabar(), Qt::LeftButton);
+            for (const auto& caja : guion.Records()) alGrabar.push_back(caja.prompt);
+        },
+        "Los importes de la línea 2 están fuera de rango. No se ha importado ninguna línea.");
+    EXPECT_EQ(trasImportar, pagos);
     EXPECT_EQ(total, "");
-    // back in the form: the recomputation of box 128 names it
-    EXPECT_EQ(enFormulario, std::vector<std::string>{desborde});
-    EXPECT_EQ(caja128.find('E'), std::string::npos) << caja128;
+    ASSERT_FALSE(alGrabar.empty());
+    // stored (with the inconsistencies this small declaration has)
+    EXPECT_EQ(alGrabar.back(),
+              "La infomación de la declaración fue grabada con inconsistencias. En estas condiciones no podrá ser "
+              "enviada a KOVRA.");
+    for (const std::string& caja : alGrabar) EXPECT_EQ(caja.find("Desbordamiento"), std::string::npos) << caja;
+
+    // The declaration opens again, with no overflow.
+    ui::MsgBoxScript alAbrir;
+    bool abierta = false;
+    std::string caja128;
+    ui::ModalHook hook;
+    hook.ThenAs<shell::FrmContAbrir>([&](shell::FrmContAbrir& lista) {
+        lista.grdContrib().SetRow(0);
+        lista.CmdOpciones(0).click();
+    });
+    hook.ThenAs<form::Frm943>([&](form::Frm943& f) {
+        abierta = true;
+        caja128 = f.TxtValor(128)->Text();
+        f.CmdCancelar()->OnClick();
+    });
+    principal->Item("mnuModificar")->trigger();
+    EXPECT_TRUE(hook.Errors().empty()) << (hook.Errors().empty() ? "" : hook.Errors().front());
+    EXPECT_TRUE(abierta);
+    EXPECT_EQ(caja128, "(0)");
+    for (const auto& caja : alAbrir.Records()) ADD_FAILURE() << caja.prompt;
 }
 
 }  // namespace
