@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -72,9 +73,13 @@ void BM_Resumen(benchmark::State& state) {
     d.docId = Ruc(kDeclaraciones / 2);
     d.periodo = "2007";
     d.formulario = "0941";
-    const std::string linea = family::LineaComandoResumen(d, "1", "00000001");
+    // Each run a summary of its own number: a summary's files are never written over.
+    static int numero = 0;
     double cpu = 0;
     for (auto _ : state) {
+        char valor[16];
+        std::snprintf(valor, sizeof valor, "%08d", ++numero);
+        const std::string linea = family::LineaComandoResumen(d, "1", valor);
         std::string error;
         const double antes = CpuHijos();
         const auto inicio = std::chrono::steady_clock::now();

@@ -1,17 +1,10 @@
 #include "common/Conexion.h"
 
-#include <chrono>
-
 #include "common/Sentencias.h"
 #include "schema/Apertura.h"
 #include "ui/MsgBox.h"
 
 namespace common {
-
-namespace {
-// How long the opening waits for taxdbup to finish its run on the database.
-constexpr std::chrono::milliseconds kEsperaUsoBase{5000};
-}  // namespace
 
 bool AbreBaseDatos(const std::string& ruta, schema::BaseEnUso& base) {
     using Negativa = schema::BaseEnUso::Negativa;

@@ -9,11 +9,16 @@
 // its program.
 //
 //   if (!common::AbreBaseDatos(ruta, g.goBaseDatos)) return false;   // the box was shown
+#include <chrono>
 #include <string>
 
 #include "schema/BaseEnUso.h"
 
 namespace common {
+
+// How long a program waits for a lock that another program holds for a short work of its own:
+// the database's use while taxdbup runs, the report folder while a summary is written.
+inline constexpr std::chrono::milliseconds kEsperaUsoBase{5000};
 
 // Opens `ruta` into `base`; while taxdbup works on the database the opening waits for it a few
 // seconds. False, with `base` closed, after showing the failure's box.

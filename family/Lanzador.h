@@ -40,10 +40,17 @@ struct DeclaracionListada {
 std::vector<DeclaracionListada> DeclaracionesGuardadas(jet::Database& db);
 
 // The one-character code and the eight-character value the launcher gives taxsendrep: code "1"
-// and the number of the summary about to be written (summaries registered so far plus one),
-// eight digits.
+// and the number of the summary about to be written, eight digits: the summaries registered so
+// far plus one, or the first number after it that no summary's file of the installation whose
+// system folder is `carpetaSistema` carries, whatever its declaration (taxsendrep names them
+// <form><period><code><value> with ".PRN" and ".txt" in the folder "RPT" and ".TXT" in "TMP",
+// found without regard to case), so that no summary is given the number, and the files, of
+// another. Cost: one look at each entry of the two folders.
 inline constexpr std::string_view kCodigoResumen = "1";
-std::string ValorResumen(jet::Database& db);
+std::string ValorResumen(jet::Database& db, const std::filesystem::path& carpetaSistema);
+
+// The system folder KZ000.INI names (SysPath, trimmed).
+std::filesystem::path CarpetaSistemaConfigurada();
 
 // The shared database of the installation KZ000.INI describes, as the family's programs resolve
 // it: DBPath followed by DBName, taken from the system folder (SysPath) when relative

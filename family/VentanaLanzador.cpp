@@ -274,7 +274,7 @@ std::string VentanaLanzador::PideLineaResumen() {
             return {};
         }
         lista = DeclaracionesGuardadas(db);
-        valor = ValorResumen(db);
+        valor = ValorResumen(db, CarpetaSistemaConfigurada());
     } catch (const jet::Error& e) {
         Avisa("No se pudo leer la base de datos " + ruta + ":\n" + e.what(), ui::vbCritical);
         return {};

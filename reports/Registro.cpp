@@ -1,7 +1,6 @@
 #include "reports/Registro.h"
 
 #include <filesystem>
-#include <vector>
 
 #include "reports/Marcado.h"
 #include "vb/vb.h"
@@ -63,26 +62,14 @@ void QuitaRegistro(jet::Database& db, const std::string& codigo, const std::stri
 
 void QuitaRegistroSinArchivo(jet::Database& db, const std::string& codigo, const std::string& carpeta,
                              const std::string& archivo) {
-    // Only a name known to be free: a folder that cannot be looked into leaves the row.
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    if (fs::symlink_status(RutaReporte(carpeta, archivo), ec).type() == fs::file_type::not_found)
-        QuitaRegistro(db, codigo, archivo);
+    if (NombreLibre(carpeta, archivo)) QuitaRegistro(db, codigo, archivo);
 }
 
-void QuitaRegistrosSinArchivo(jet::Database& db, const std::string& codigo, const std::string& carpeta) {
-    std::vector<std::string> archivos;
-    try {
-        jet::Recordset rs = db.OpenRecordset("SELECT Archivo FROM SPOOL WHERE CodRep=?", jet::dbOpenSnapshot, {codigo});
-        for (; !rs.Eof(); rs.MoveNext())
-            if (const vb::Variant& v = rs["Archivo"]; !v.isNull() && !v.isEmpty()) archivos.push_back(v.toText());
-        rs.Close();
-    } catch (const jet::Error&) {
-        return;   // the next run tries again
-    }
-    // A row naming no report file of the folder is not one of these.
-    for (const std::string& archivo : archivos)
-        if (NombreReporteValido(archivo)) QuitaRegistroSinArchivo(db, codigo, carpeta, archivo);
+bool NombreLibre(const std::string& carpeta, const std::string& archivo) {
+    // Only a name known to be free: a folder that cannot be looked into is not.
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    return fs::symlink_status(RutaReporte(carpeta, archivo), ec).type() == fs::file_type::not_found;
 }
 
 }  // namespace reports

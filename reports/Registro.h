@@ -1,7 +1,10 @@
 #pragma once
 // The report registry (table SPOOL): every report file is registered before it is written, and
 // the registration gives it its name, the next running number over the whole registry as eight
-// digits followed by ".PRN".
+// digits followed by ".PRN". Rows are only added: a row goes only with the failure of the run that
+// added it, before its report was written, never because its file is not seen later (a user may
+// move or delete a report, and a folder may look empty for a while): the numbering then never
+// goes back.
 #include <cstdint>
 #include <string>
 
@@ -23,20 +26,17 @@ inline constexpr const char* kReporteDeclaracionAnexos = "RPJ030";
 std::string RegistraReporte(jet::Database& db, const std::string& codigo, std::int16_t tipoDoc,
                             const std::string& numero, const std::string& usuario);
 
-// Removes the registry row of a report whose file was not written (code and file name), so that
-// no row names a file that does not exist. A database failure here is not shown: the failure that
-// brought the caller here has its own message.
+// Removes the registry row that the caller added for a report whose file it could not write (code
+// and file name). A database failure here is not shown: the failure that brought the caller here
+// has its own message.
 void QuitaRegistro(jet::Database& db, const std::string& codigo, const std::string& archivo);
-// The same for a report of the report folder `carpeta`, unless a file stands at its name there
-// (another's, which the row keeps the next report from taking): no row names a file that does not
-// exist, and no report is written over a file it did not make.
+// The same for a report of the report folder `carpeta`, unless its name there is not free
+// (NombreLibre): a row keeps the name of another's file from the next report, and no report is
+// written over a file it did not make.
 void QuitaRegistroSinArchivo(jet::Database& db, const std::string& codigo, const std::string& carpeta,
                              const std::string& archivo);
-// The same for every registry row of the code: the rows of runs that were killed before their file
-// was written, or whose removal of their row failed (a full disk). Only for a code whose every
-// writer holds a lock of its own from the registration to the file, taken here by the caller, so
-// that no row of a report being written is taken for one without its file. A database failure is
-// not shown: the next run tries again. Cost: one look at the folder for each row of the code.
-void QuitaRegistrosSinArchivo(jet::Database& db, const std::string& codigo, const std::string& carpeta);
+// True when nothing stands at the report's name `archivo` in the folder `carpeta`; false when
+// something does (a file, a folder, a link) or the folder cannot be looked into.
+bool NombreLibre(const std::string& carpeta, const std::string& archivo);
 
 }  // namespace reports

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <thread>
 
 #include "reports/Marcado.h"
 #include "sendrep/LineaResumen.h"
@@ -54,8 +55,29 @@ void PublicaSinReemplazar(const fs::path& temporal, const fs::path& destino) {
     }
     if (fallo == 0) return;
     ::unlink(temporal.c_str());
+    struct stat st {};
+    if (fallo == EEXIST && ::lstat(destino.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) fallo = EISDIR;
     if (fallo == EEXIST) throw reports::ErrorArchivo(58, "El archivo ya existe: " + destino.string());
     throw reports::ErrorGrabacion(destino, fallo);
+}
+
+void GrabaSinReemplazar(const fs::path& destino, std::string_view contenido) {
+    files::PrivateDraft borrador(destino);
+    if (!borrador.IsOpen()) throw reports::ErrorGrabacion(destino, borrador.Error());
+    const int fd = borrador.Descriptor();
+    errno = 0;
+    if (!files::WriteAllAt(fd, contenido) || ::fchmod(fd, files::ModeFor(fd, destino, false)) != 0 ||
+        ::fsync(fd) != 0)
+        throw reports::ErrorGrabacion(destino, errno);
+    // The draft takes the name only where nothing stands; its own name is then gone, and the
+    // draft's end finds nothing left to remove.
+    PublicaSinReemplazar(borrador.DraftPath(), destino);
+}
+
+bool HayArchivo(const fs::path& ruta) {
+    std::error_code ec;
+    const fs::file_type tipo = fs::symlink_status(ruta, ec).type();
+    return !ec && tipo != fs::file_type::not_found && tipo != fs::file_type::directory;
 }
 
 std::string LeeArchivo(const fs::path& ruta) {
@@ -97,10 +119,19 @@ void QuitaPaginasAbandonadas(const std::string& rutaRpt) {
     }
 }
 
-files::PrivateFd BloqueaCarpeta(const std::string& carpeta) {
+files::PrivateFd BloqueaCarpeta(const std::string& carpeta, std::chrono::milliseconds espera, bool* ocupada) {
+    if (ocupada) *ocupada = false;
     files::PrivateFd fd(::open(carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    while (fd.IsOpen() && ::flock(fd.Get(), LOCK_EX) != 0)
-        if (errno != EINTR) return files::PrivateFd();
+    const auto hasta = std::chrono::steady_clock::now() + espera;
+    while (fd.IsOpen() && ::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK) return files::PrivateFd();   // a folder that takes no lock
+        if (std::chrono::steady_clock::now() >= hasta) {
+            if (ocupada) *ocupada = true;
+            return files::PrivateFd();
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
     return fd;
 }
 

@@ -2,8 +2,10 @@
 // Where taxsendrep's files go and how they are put there: every path is a folder of the run joined
 // with a plain file name and confirmed to lie in that folder, and a new report file takes its
 // place only when complete and never over an existing file.
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "files/PrivateFiles.h"
 
@@ -18,8 +20,19 @@ std::filesystem::path RutaEnCarpeta(const std::string& carpeta, const std::strin
 std::filesystem::path RutaTemporal(const std::filesystem::path& destino);
 
 // Renames the complete file `temporal` to `destino` when no file has that name, else removes
-// `temporal`; reports::ErrorArchivo 58 (the file exists) or 75 when it could not be put in place.
+// `temporal`; reports::ErrorArchivo 58 (the file exists), 75 (a folder has that name, or it could
+// not be put in place).
 void PublicaSinReemplazar(const std::filesystem::path& temporal, const std::filesystem::path& destino);
+
+// Writes `contenido` as the new file `destino`: into a draft of it (files::PrivateDraft, whose
+// abandoned drafts QuitaBorradoresAbandonados removes), flushed to disk, then put in place by
+// PublicaSinReemplazar, so that a file already at that name is never written over. Raises
+// reports::ErrorArchivo as PublicaSinReemplazar, or the write's failure naming `destino`.
+void GrabaSinReemplazar(const std::filesystem::path& destino, std::string_view contenido);
+
+// True when something other than a folder stands at `ruta` (a file, a link, even a dangling one);
+// false when nothing does or when it cannot be looked at.
+bool HayArchivo(const std::filesystem::path& ruta);
 
 // The whole content of a file; reports::ErrorArchivo 53 when it cannot be read.
 std::string LeeArchivo(const std::filesystem::path& ruta);
@@ -37,11 +50,14 @@ void QuitaBorradoresAbandonados(const std::string& rutaRpt, const std::string& r
 // (BloqueaCarpeta), under which every page is written: none of them is a page being written.
 void QuitaPaginasAbandonadas(const std::string& rutaRpt);
 
-// The folder locked (flock, exclusive) for the life of the result, waited for. A run holds the
-// report folder's lock from the registration of its summary until the summary's files are in
-// place or its registry row is removed: a run holding it knows that a row of a summary without its
-// file, or a page's temporary file, is no other run's work in progress. Not open when the folder
-// cannot be opened.
-files::PrivateFd BloqueaCarpeta(const std::string& carpeta);
+// The folder locked (flock, exclusive) for the life of the result, waited for up to `espera`. A
+// run holds the report folder's lock from the look for its summary's files, through its
+// registration, until the page and the plain copy are in place or the registration is undone, and
+// lets it go before it shows any message: a run holding it knows that no other run of the folder
+// is writing a summary, and that a page's temporary file is no run's work in progress. Not open
+// when the folder cannot be opened or locked; then `*ocupada` (when given) says whether that was
+// because another process kept the lock for the whole wait.
+files::PrivateFd BloqueaCarpeta(const std::string& carpeta, std::chrono::milliseconds espera,
+                                bool* ocupada = nullptr);
 
 }  // namespace sendrep

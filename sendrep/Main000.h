@@ -8,13 +8,17 @@
 //   3. KZ000.INI is read and the shared database opened (LeerConfiguracionResumen);
 //   4. the summary is registered (report code RPJ029) and written in the report folder as a page
 //      in the report markup under its registered name, and as a plain copy named
-//      <form><period><code><value>.PRN (GeneraResumenEnvio);
+//      <form><period><code><value>.PRN (GeneraResumenEnvio), under the report folder's lock;
 //   5. the plain copy is converted into the text file <base>.txt of the report folder
 //      (ConvierteReporteTxt), which is copied into the TMP folder as <base>.TXT.
 //
 // Every failure shows its message and ends the run with a status other than 0; every file is
-// written whole (under a temporary name, renamed into place when complete) or not at all, and the
-// registry row is kept only for a summary whose files were all written.
+// written whole (under a temporary name, renamed into place when complete) or not at all. The
+// files of a summary are never written over: a value whose files are there is refused. The
+// registry row is committed with the page and the plain copy in place, and kept from then on (also
+// when the conversion fails later); a run that fails before leaves no row, but for a registered
+// name where a file stands that it did not make, whose row keeps the name from the next run. No
+// message is shown while the report folder's lock or a transaction is held.
 //
 // The program's state is one Main000 object; tests make one, run Main or a single routine on it,
 // and may give it their own clock.
@@ -43,6 +47,8 @@ inline constexpr std::string_view kMsgParametros = "Los parámetros de ejecució
 inline constexpr std::string_view kMsgInstancia = "La aplicación ya se encuentra en Ejecución";
 inline constexpr std::string_view kMsgSinDeclaracion = "No existe la declaración indicada.";
 inline constexpr std::string_view kMsgSinFuente = "Archivo Físico del Reporte no Existe";
+inline constexpr std::string_view kMsgOtroResumen =
+    "Se está generando otro resumen de envío. Espere a que termine y vuelva a intentarlo.";
 inline constexpr std::string_view kTituloImprimir = "Error al Imprimir";
 inline constexpr std::string_view kTituloImpresion = "Impresión";
 inline constexpr std::string_view kTituloEjecucion = "Error de Ejecución";
@@ -111,11 +117,11 @@ public:
     bool AbrirBaseDatos();
 
     // ---- the summary ------------------------------------------------------------------------
-    // Reads the declaration, registers the summary and writes its page and plain copy; the base
-    // name of its files, or nothing after a failure that it has shown (nothing registered or
-    // kept then: a row whose removal failed, on a full disk, goes with the next run's
-    // registration, which first removes the summaries' rows without their file under the report
-    // folder's lock, BloqueaCarpeta).
+    // Reads the declaration, then, under the report folder's lock (BloqueaCarpeta, waited for a
+    // few seconds: kMsgOtroResumen when another run keeps it), refuses a value whose summary files
+    // are there, registers the summary and writes its page and plain copy; the base name of its
+    // files, or nothing after a failure that it has shown once the lock was let go (nothing
+    // registered or kept then, but the row of a name where another's file stands).
     std::optional<std::string> GeneraResumenEnvio(const LineaResumen& linea);
     // The header query's text as the trace shows it, from the checked fields.
     static std::string TextoConsultaCabecera(const LineaResumen& linea);
@@ -168,6 +174,12 @@ public:
 
 private:
     bool CopiaTxt();
+    // GeneraResumenEnvio's work under the lock (conCerrojo: the lock is held): the message of its
+    // failure, to be shown once the lock is let go; empty when the page and the plain copy
+    // (archivos' first: the copy, the text file, its copy in TMP) are in place and registered.
+    std::function<void()> EscribeResumen(const LineaResumen& linea, const DatosResumen& datos, const vb::Date& ahora,
+                                         const std::string& copia, const std::vector<std::filesystem::path>& archivos,
+                                         bool conCerrojo);
     Reloj reloj_;
 };
 

@@ -1,7 +1,9 @@
 // The summary of one stored declaration: the page in the report markup, registered under RPJ029,
 // and its plain copy, read from the declaration's header row, four box rows and three lookups.
+#include <functional>
 #include <stdexcept>
 
+#include "common/Conexion.h"
 #include "common/Importes.h"
 #include "common/Sentencias.h"
 #include "files/PrivateFiles.h"
@@ -200,9 +202,10 @@ std::vector<Renglon> Main000::Cuerpo(const LineaResumen& l, const DatosResumen& 
 std::optional<std::string> Main000::GeneraResumenEnvio(const LineaResumen& linea) {
     const std::string base = linea.NombreBase();
     std::optional<DatosResumen> datos;
-    fs::path rutaCopia;
+    std::vector<fs::path> archivos;   // the summary's files: its plain copy first
     try {
-        rutaCopia = RutaEnCarpeta(gsRutaRpt, base + ".PRN");
+        archivos = {RutaEnCarpeta(gsRutaRpt, base + ".PRN"), RutaEnCarpeta(gsRutaRpt, base + ".txt"),
+                    RutaEnCarpeta(gsRutaTmp, base + ".TXT")};
         EscribeTraza(TextoConsultaCabecera(linea));
         datos = LeeDeclaracion(linea);
     } catch (const jet::Error& e) {
@@ -229,23 +232,52 @@ std::optional<std::string> Main000::GeneraResumenEnvio(const LineaResumen& linea
     const std::string copia = giArchivoSalida.Bytes();
     giArchivoSalida.Vacia();
 
-    // From the registration until the files are in place or the row is removed, under the report
-    // folder's lock: the rows of summaries without their file, and the pages' temporary files,
-    // found then are of runs that ended (killed, or unable to remove their row on a full disk),
-    // and go.
-    const files::PrivateFd cerrojo = BloqueaCarpeta(gsRutaRpt);
-    if (cerrojo.IsOpen()) {
-        QuitaPaginasAbandonadas(gsRutaRpt);
-        reports::QuitaRegistrosSinArchivo(goBaseDatos, reports::kReporteResumen, gsRutaRpt);
+    // Under the report folder's lock, waited for a few seconds, and let go with the registration's
+    // transaction before any message is shown (another run, or taxdesk, waits for neither).
+    std::function<void()> aviso;
+    {
+        bool ocupada = false;
+        const files::PrivateFd cerrojo = BloqueaCarpeta(gsRutaRpt, common::kEsperaUsoBase, &ocupada);
+        if (ocupada)
+            aviso = [] { ui::MsgBox(kMsgOtroResumen, ui::vbExclamation, kTitulo); };
+        else
+            aviso = EscribeResumen(linea, *datos, ahora, copia, archivos, cerrojo.IsOpen());
     }
-    std::string archivo;
-    try {
-        archivo = reports::RegistraReporte(goBaseDatos, reports::kReporteResumen, linea.Tipo(), linea.numero, gsUsuario);
-    } catch (const jet::Error& e) {
-        common::MuestraErrorSQL(e);
+    if (aviso) {
+        aviso();
         return std::nullopt;
     }
-    fs::path pagina;
+    return base;
+}
+
+std::function<void()> Main000::EscribeResumen(const LineaResumen& linea, const DatosResumen& datos,
+                                              const vb::Date& ahora, const std::string& copia,
+                                              const std::vector<fs::path>& archivos, bool conCerrojo) {
+    // The pages' temporary files found under the lock are of runs that ended (killed).
+    if (conCerrojo) QuitaPaginasAbandonadas(gsRutaRpt);
+    // A summary's files are never written over: a value whose files are there is refused.
+    for (const fs::path& ruta : archivos)
+        if (HayArchivo(ruta))
+            return [texto = "Ya existe un resumen de envío con el número " + linea.valor +
+                            " y no se reemplaza: " + ruta.string()] { ui::MsgBox(texto, ui::vbCritical, kTitulo); };
+
+    // The row is registered in a transaction committed once the page and the plain copy are in
+    // place: a run that fails, or is killed, leaves no row of its own.
+    std::optional<jet::Transaction> registro;
+    std::string archivo;
+    try {
+        registro.emplace(goBaseDatos);
+        archivo = reports::RegistraReporte(goBaseDatos, reports::kReporteResumen, linea.Tipo(), linea.numero, gsUsuario);
+    } catch (const jet::Error& e) {
+        registro.reset();
+        return [e] { common::MuestraErrorSQL(e); };
+    }
+    fs::path pagina, copiaHecha;
+    const auto deshace = [&] {
+        std::error_code ec;
+        if (!pagina.empty()) fs::remove(pagina, ec);
+        if (!copiaHecha.empty()) fs::remove(copiaHecha, ec);
+    };
     try {
         const fs::path destino = reports::RutaReporte(gsRutaRpt, archivo);
         const fs::path temporal = RutaTemporal(destino);
@@ -253,7 +285,7 @@ std::optional<std::string> Main000::GeneraResumenEnvio(const LineaResumen& linea
         try {
             escritor.AbreRuta(temporal, destino);
             CabeceraResumen(escritor, ahora);
-            for (const Renglon& r : Cuerpo(linea, *datos, ahora, false))
+            for (const Renglon& r : Cuerpo(linea, datos, ahora, false))
                 escritor.EscribePos(300, r.y, r.texto, "False", kTamano, 0);
             escritor.Cierra();
         } catch (...) {
@@ -262,15 +294,28 @@ std::optional<std::string> Main000::GeneraResumenEnvio(const LineaResumen& linea
         }
         PublicaSinReemplazar(temporal, destino);
         pagina = destino;
-        if (!files::ReplacePrivateFile(rutaCopia, copia)) throw reports::ErrorGrabacion(rutaCopia, errno);
+        GrabaSinReemplazar(archivos.front(), copia);
+        copiaHecha = archivos.front();
+        registro->Commit();
+        return {};
     } catch (const reports::ErrorArchivo& e) {
-        std::error_code ec;
-        if (!pagina.empty()) fs::remove(pagina, ec);
-        reports::QuitaRegistro(goBaseDatos, reports::kReporteResumen, archivo);
-        MuestraError(e.Numero(), e.what());
-        return std::nullopt;
+        deshace();
+        // A name where a file stands that this run did not make keeps its row, as the print
+        // chooser keeps it, so that the next registration moves on to the next name.
+        if (!reports::NombreLibre(gsRutaRpt, archivo)) {
+            try {
+                registro->Commit();
+            } catch (const jet::Error&) {
+                // The failure has its own message; the next run meets the same name again.
+            }
+        }
+        registro.reset();
+        return [e] { MuestraError(e.Numero(), e.what()); };
+    } catch (const jet::Error& e) {
+        deshace();
+        registro.reset();
+        return [e] { common::MuestraErrorSQL(e); };
     }
-    return base;
 }
 
 }  // namespace sendrep

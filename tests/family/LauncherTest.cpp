@@ -233,6 +233,39 @@ TEST_F(ResumenTest, GivesTaxsendrepTheLineOfTheChosenDeclaration) {
     EXPECT_EQ(l.arranques[0].argumentos[0], "0620456123784    0941200700100000003");
 }
 
+// The value skips every number that a summary's file of the installation carries, whatever its
+// declaration (the files taxsendrep names <form><period><code><value>: the plain copy and the
+// text file of the report folder, the copy of the TMP folder, found without regard to the folders'
+// case); other files, and another code's, take no number.
+TEST_F(ResumenTest, TheValueIsNeverThatOfASummaryWhoseFilesAreThere) {
+    struct Caso {
+        const char* que;
+        const char* rpt;                     // the report folder's name
+        std::vector<std::string> archivos;   // under the system folder
+        const char* valor;
+    };
+    const Caso casos[] = {
+        {"no files", "RPT", {}, "00000003"},
+        {"the plain copy", "RPT", {"RPT/0941200700100000003.PRN"}, "00000004"},
+        {"the text file of another period", "RPT", {"RPT/0941200712100000003.txt"}, "00000004"},
+        {"the copy in TMP, and the next", "RPT",
+         {"TMP/0941200700100000003.TXT", "TMP/0941200700100000004.TXT"}, "00000005"},
+        {"a report folder named in lower case", "rpt", {"rpt/0941200700100000003.PRN"}, "00000004"},
+        {"another code, another extension, a page", "RPT",
+         {"RPT/0941200700A00000003.PRN", "RPT/0941200700100000003.doc", "RPT/00000003.PRN"}, "00000003"},
+    };
+    Registra(2);
+    jet::Database db = inst.OpenDatabase();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        for (const char* carpeta : {"RPT", "TMP", "rpt"}) fs::remove_all(inst.SystemFolder() / carpeta);
+        fs::create_directory(inst.SystemFolder() / c.rpt);
+        fs::create_directory(inst.SystemFolder() / "TMP");
+        for (const std::string& archivo : c.archivos) std::ofstream(inst.SystemFolder() / archivo) << "resumen";
+        EXPECT_EQ(family::ValorResumen(db, inst.SystemFolder()), c.valor);
+    }
+}
+
 TEST_F(ResumenTest, StartsNothingWhenTheUserCancels) {
     Graba("20100458714", 0);
     Lanzador l(Instalados{{"taxsendrep", "/opt/vxq/taxsendrep"}});

@@ -2,13 +2,20 @@
 // 36-character line of a demo stored declaration; taxsendrep and taxdesk registering reports at
 // the same time; amounts planted in the stored declaration beyond the range of the amounts; a run
 // under a file-size limit, while it writes and as it opens the database; what runs killed while
-// writing, or run on a full disk, leave to the next run.
+// writing, or run on a full disk, leave to the next run; the report folder's lock, kept by another
+// process or let go while a message box waits (on a screen of its own); the registry's rows and
+// the summaries' numbers and files, whatever the report folder shows.
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
 
 #include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <thread>
@@ -23,6 +30,10 @@
 #include "support/DiscoPequeno.h"
 #include "support/Procesos.h"
 #include "support/SqliteDirecto.h"
+#include "files/PrivateFiles.h"
+
+// Last: its macros would clash with the other headers.
+#include <X11/Xlib.h>
 
 namespace {
 
@@ -35,7 +46,7 @@ protected:
     fs::path Programa() { return family::UbicaPrograma("taxsendrep", fs::path(VXQLAUNCHER_PATH).parent_path()); }
     std::string LineaDe(std::size_t i) {
         const std::vector<family::DeclaracionListada> lista = family::DeclaracionesGuardadas(db);
-        return family::LineaComandoResumen(lista.at(i).clave, family::kCodigoResumen, family::ValorResumen(db));
+        return family::LineaComandoResumen(lista.at(i).clave, family::kCodigoResumen, family::ValorResumen(db, inst.SystemFolder()));
     }
     int Ejecuta(const std::string& linea) {
         std::string error;
@@ -74,7 +85,6 @@ TEST_F(Proceso, RefusedLineEndsWithStatusTwo) {
 }
 
 TEST_F(Proceso, TaxsendrepAndTaxdeskRegisteringAtOnceNeverShareAName) {
-    const std::string linea = LineaDe(0);
     std::atomic<bool> fin = false;
     long propias = 0, fallidas = 0;
     std::thread taxdesk([&] {
@@ -93,7 +103,7 @@ TEST_F(Proceso, TaxsendrepAndTaxdeskRegisteringAtOnceNeverShareAName) {
     });
     constexpr int kCorridas = 12;
     int bien = 0;
-    for (int i = 0; i < kCorridas; ++i) bien += Ejecuta(linea) == 0 ? 1 : 0;
+    for (int i = 0; i < kCorridas; ++i) bien += Ejecuta(LineaDe(0)) == 0 ? 1 : 0;   // each its own number
     fin = true;
     taxdesk.join();
     EXPECT_EQ(bien, kCorridas);
@@ -123,14 +133,24 @@ protected:
         int estado = -1;       // the exit status; -1 when a signal ended it
         int senal = 0;         // the signal that ended it
         std::string mensajes;  // its error output: "<title>: <text>" for each message box
+        bool termino = true;   // it ended by itself (within the time given to it)
     };
-    Corrida Ejecuta(const std::string& linea, std::optional<rlim_t> limiteArchivos = std::nullopt) {
+    // A run, given `plazo` to end by itself when given (it is ended, and termino false, after it).
+    Corrida Ejecuta(const std::string& linea, std::optional<rlim_t> limiteArchivos = std::nullopt,
+                    std::optional<std::chrono::seconds> plazo = std::nullopt) {
         const fs::path salida = inst.Root() / "taxsendrep.err";
         testsupport::Proceso p(TAXSENDREP_PATH, {linea},
                                {{"WINDIR", inst.WindowsFolder().string()}, {"QT_QPA_PLATFORM", "offscreen"}}, salida, {},
                                std::nullopt, limiteArchivos);
         EXPECT_TRUE(p.Inicio());
         Corrida c;
+        if (plazo) {
+            const auto hasta = std::chrono::steady_clock::now() + *plazo;
+            while (p.Vive() && std::chrono::steady_clock::now() < hasta)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            c.termino = !p.Vive();
+            p.Termina();
+        }
         c.senal = p.Senal();
         c.estado = p.Espera();
         c.mensajes = prueba::Contenido(salida);
@@ -201,7 +221,7 @@ TEST_F(Real, AFileSizeLimitIsAFailedWriteWithItsMessage) {
     const std::vector<std::string> rpt = Archivos(Rpt()), tmp = Archivos(Tmp());
     const std::string txt = prueba::Contenido(Tmp() / "0941200700100000007.TXT");
     ASSERT_FALSE(txt.empty());
-    const Corrida r = Ejecuta(prueba::Linea(), 4096);
+    const Corrida r = Ejecuta(prueba::Linea("200700", "00000008"), 4096);
     EXPECT_EQ(r.senal, 0);
     EXPECT_EQ(r.estado, sendrep::kSalidaFalla);
     EXPECT_EQ(r.mensajes, "Error al Ejecutar Sentencia SQL: Error Número : 3043\nError de disco o de red.\n");
@@ -240,7 +260,7 @@ TEST_F(Real, TheDraftsOfARunKilledWhileWritingGoWithTheNextRun) {
 
 // The whole installation on a disk with little room left. Whatever the room, the run is never
 // killed; once room is made again, the next run ends well, and no registry row of a summary names
-// a file that is not there (a row the full disk kept the failed run from removing included).
+// a file that is not there (a failed run leaves no row of its own, whatever the room).
 TEST_F(Real, AfterAFullDiskNoRowOfASummaryIsLeftWithoutItsFile) {
     Casillas();
     db.Close();
@@ -271,7 +291,7 @@ TEST_F(Real, AfterAFullDiskNoRowOfASummaryIsLeftWithoutItsFile) {
         const Corrida lleno = Ejecuta(prueba::Linea());
         EXPECT_EQ(lleno.senal, 0) << lleno.mensajes;
         fs::remove(relleno);
-        const Corrida despues = Ejecuta(prueba::Linea());
+        const Corrida despues = Ejecuta(prueba::Linea("200700", "00000008"));
         EXPECT_EQ(despues.estado, sendrep::kSalidaBien) << despues.mensajes;
 
         jet::Database base = jet::Database::Open((sistema / inst.DatabasePath().filename()).string());
@@ -299,6 +319,177 @@ TEST_F(Real, AFileSizeLimitAtTheOpeningIsAFailedWriteNotALockedDatabase) {
                               "-shm: el archivo supera el tamaño máximo permitido.\n 3043\n");
     db = inst.OpenDatabase();
     EXPECT_EQ(FilasSpool(), 0);
+}
+
+// A report folder's lock that another process keeps: the run waits for it a few seconds, then says
+// that another summary is being written and ends with the failure status, nothing registered or
+// written; once the lock is let go, the same run makes its summary.
+TEST_F(Real, AReportFolderLockedByAnotherProcessIsRefusedAfterAFewSeconds) {
+    Casillas();
+    const std::vector<std::string> rpt = Archivos(Rpt()), tmp = Archivos(Tmp());
+    {
+        const files::PrivateFd carpeta(::open(Rpt().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        ASSERT_EQ(::flock(carpeta.Get(), LOCK_EX), 0);
+        const Corrida r = Ejecuta(prueba::Linea(), std::nullopt, std::chrono::seconds(60));
+        ASSERT_TRUE(r.termino) << "taxsendrep still waits for the report folder";
+        EXPECT_EQ(r.estado, sendrep::kSalidaFalla);
+        EXPECT_EQ(r.mensajes, "Presentación Electrónica: " + std::string(sendrep::kMsgOtroResumen) + "\n");
+        EXPECT_EQ(Archivos(Rpt()), rpt);
+        EXPECT_EQ(Archivos(Tmp()), tmp);
+        EXPECT_EQ(FilasSpool(), 0);
+    }
+    const Corrida r = Ejecuta(prueba::Linea());
+    EXPECT_EQ(r.estado, sendrep::kSalidaBien) << r.mensajes;
+    EXPECT_EQ(FilasSpool(), 1);
+}
+
+// True once a window of the screen `pantalla` is shown (the program's message box: it shows no
+// other window), waiting up to a minute.
+bool VentanaVisible(const std::string& pantalla) {
+    Display* dpy = XOpenDisplay(pantalla.c_str());
+    if (!dpy) return false;
+    bool vista = false;
+    for (int i = 0; i < 3000 && !vista; ++i) {
+        Window raiz = 0, padre = 0, *hijas = nullptr;
+        unsigned int n = 0;
+        if (XQueryTree(dpy, DefaultRootWindow(dpy), &raiz, &padre, &hijas, &n)) {
+            for (unsigned int k = 0; k < n && !vista; ++k) {
+                XWindowAttributes a{};
+                vista = XGetWindowAttributes(dpy, hijas[k], &a) && a.map_state == IsViewable;
+            }
+            if (hijas) XFree(hijas);
+        }
+        if (!vista) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    XCloseDisplay(dpy);
+    return vista;
+}
+
+// A failure's message box, shown on a screen and waiting for the user, holds neither the report
+// folder's lock nor a transaction of the database: another summary may take the folder, and
+// taxdesk registers its reports, while the box waits.
+TEST_F(Real, NoLockIsHeldWhileAMessageBoxWaits) {
+    Casillas();
+    { std::ofstream(Rpt() / "00000001.PRN") << "otro reporte"; }   // the run fails at its page
+    testsupport::PantallaVirtual pantalla(inst.Root() / "xvfb.err");
+    if (pantalla.Nombre().empty()) GTEST_SKIP() << "Xvfb did not start: " << prueba::Contenido(inst.Root() / "xvfb.err");
+    testsupport::Proceso p(TAXSENDREP_PATH, {prueba::Linea()},
+                           {{"WINDIR", inst.WindowsFolder().string()}, {"DISPLAY", pantalla.Nombre()},
+                            {"QT_QPA_PLATFORM", ""}},
+                           inst.Root() / "taxsendrep.err");
+    ASSERT_TRUE(p.Inicio());
+    ASSERT_TRUE(VentanaVisible(pantalla.Nombre())) << prueba::Contenido(inst.Root() / "taxsendrep.err");
+    const files::PrivateFd carpeta(::open(Rpt().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    EXPECT_EQ(::flock(carpeta.Get(), LOCK_EX | LOCK_NB), 0) << "the report folder is locked while the box waits";
+    EXPECT_NO_THROW(reports::RegistraReporte(db, reports::kReporteDeclaracion, 6, prueba::kRuc, "CONTADOR"));
+    EXPECT_TRUE(p.Vive());   // the box still waits for its answer
+    p.Termina();
+}
+
+// The summaries of the demo declarations made as the launcher makes them: its line, with the
+// value it gives, run by the built program.
+class Resumenes : public Real {
+protected:
+    void SetUp() override { family::CargaDeclaracionesDemo(db); }
+    std::string LineaDe(std::size_t i) {
+        const std::vector<family::DeclaracionListada> lista = family::DeclaracionesGuardadas(db);
+        return family::LineaComandoResumen(lista.at(i).clave, family::kCodigoResumen,
+                                           family::ValorResumen(db, inst.SystemFolder()));
+    }
+    // The registry's summary files, by name.
+    std::vector<std::string> Filas() {
+        std::vector<std::string> filas;
+        jet::Recordset rs = db.OpenRecordset("SELECT Archivo FROM SPOOL WHERE CodRep='RPJ029' ORDER BY Archivo",
+                                             jet::dbOpenSnapshot);
+        for (; !rs.Eof(); rs.MoveNext()) filas.push_back(rs["Archivo"].toText());
+        rs.Close();
+        return filas;
+    }
+    // The content of every summary's copy in the TMP folder (the file that is submitted), by name.
+    std::map<std::string, std::string> Enviados() {
+        std::map<std::string, std::string> r;
+        for (const std::string& nombre : Archivos(Tmp()))
+            if (nombre.ends_with(".TXT")) r[nombre] = prueba::Contenido(Tmp() / nombre);
+        return r;
+    }
+    void Bien(const std::string& linea) {
+        const Corrida r = Ejecuta(linea);
+        EXPECT_EQ(r.estado, sendrep::kSalidaBien) << linea << ": " << r.mensajes;
+    }
+};
+
+// Written summaries keep their rows whatever the report folder shows later (a page the user
+// removed; a folder that looks empty, as when a file system is mounted over it): the next summary
+// takes a new number and no earlier summary's files are written over.
+TEST_F(Resumenes, EveryRowOfAWrittenSummaryIsKeptWhateverTheReportFolderShows) {
+    const std::pair<const char*, std::function<void()>> casos[] = {
+        {"the user removed a page", [&] { fs::remove(Rpt() / Filas().front()); }},
+        {"the report folder looks empty",
+         [&] {
+             fs::rename(Rpt(), inst.Root() / "RPT-debajo");
+             fs::create_directory(Rpt());
+         }},
+    };
+    for (const auto& [que, hace] : casos) {
+        SCOPED_TRACE(que);
+        Bien(LineaDe(0));
+        Bien(LineaDe(1));
+        const std::vector<std::string> filas = Filas();
+        const std::map<std::string, std::string> enviados = Enviados();
+        hace();
+        const std::string linea = LineaDe(0);
+        Bien(linea);
+        std::vector<std::string> despues = Filas();
+        ASSERT_EQ(despues.size(), filas.size() + 1);
+        despues.pop_back();
+        EXPECT_EQ(despues, filas);
+        const std::map<std::string, std::string> ahora = Enviados();
+        for (const auto& [nombre, contenido] : enviados) EXPECT_EQ(ahora.at(nombre), contenido) << nombre;
+        EXPECT_EQ(ahora.size(), enviados.size() + 1);
+        EXPECT_TRUE(fs::exists(Tmp() / (linea.substr(17, 19) + ".TXT")));
+    }
+}
+
+// A file at the next registered name that no row names (an older database restored, a stray
+// file): the run that meets it fails with its message and leaves the file, whose name keeps its
+// row; the next run takes the next name and makes its summary.
+TEST_F(Resumenes, AFileAtTheNextNameFailsOneRunAndTheNextSucceeds) {
+    Bien(LineaDe(0));
+    { std::ofstream(Rpt() / "00000002.PRN") << "otro reporte"; }
+    const Corrida fallida = Ejecuta(LineaDe(1));
+    EXPECT_EQ(fallida.estado, sendrep::kSalidaFalla);
+    EXPECT_EQ(fallida.mensajes,
+              "Presentación Electrónica: Error 58\nEl archivo ya existe: " + (Rpt() / "00000002.PRN").string() + "\n");
+    Bien(LineaDe(1));
+    EXPECT_EQ(prueba::Contenido(Rpt() / "00000002.PRN"), "otro reporte");
+    EXPECT_EQ(Filas(), (std::vector<std::string>{"00000001.PRN", "00000002.PRN", "00000003.PRN"}));
+    EXPECT_TRUE(fs::exists(Rpt() / "00000003.PRN"));
+}
+
+// The launcher never gives the number of a summary whose files are there, even when the registry
+// has lost its rows (a database restored from before them); a number given by hand whose files
+// are there is refused, with the files, the registry and the folders as they were.
+TEST_F(Resumenes, NoSummaryIsGivenTheNumberOrTheFilesOfAnother) {
+    Bien(LineaDe(0));
+    Bien(LineaDe(1));
+    db.Execute("DELETE FROM SPOOL", jet::dbFailOnError);
+    for (const char* pagina : {"00000001.PRN", "00000002.PRN"}) fs::remove(Rpt() / pagina);
+    const std::map<std::string, std::string> enviados = Enviados();
+    const std::string linea = LineaDe(1);
+    EXPECT_EQ(linea.substr(28), "00000003");
+    Bien(linea);
+    const std::map<std::string, std::string> ahora = Enviados();
+    for (const auto& [nombre, contenido] : enviados) EXPECT_EQ(ahora.at(nombre), contenido) << nombre;
+
+    const std::vector<std::string> rpt = Archivos(Rpt()), tmp = Archivos(Tmp()), filas = Filas();
+    const Corrida r = Ejecuta(linea.substr(0, 28) + "00000001");
+    EXPECT_EQ(r.estado, sendrep::kSalidaFalla);
+    EXPECT_EQ(r.mensajes, "Presentación Electrónica: Ya existe un resumen de envío con el número 00000001 y no se "
+                          "reemplaza: " + (Rpt() / "0941200700100000001.PRN").string() + "\n");
+    EXPECT_EQ(Archivos(Rpt()), rpt);
+    EXPECT_EQ(Archivos(Tmp()), tmp);
+    EXPECT_EQ(Filas(), filas);
+    EXPECT_EQ(Enviados(), ahora);
 }
 
 }  // namespace

@@ -67,6 +67,15 @@ protected:
             if (l.rfind(std::to_string(y) + "|" + etiqueta, 0) == 0) return l.substr(l.find('|') + 1);
         return "(none)";
     }
+    // The report folder emptied and the summaries' copies of the TMP folder removed, as a user
+    // removes a summary's files: the next run may write a summary of the same value again (a
+    // summary's files are never written over).
+    void SinResumenes() {
+        fs::remove_all(Rpt());
+        fs::create_directory(Rpt());
+        for (const std::string& nombre : Archivos(Tmp()))
+            if (nombre.ends_with(".TXT")) fs::remove(Tmp() / nombre);
+    }
     void SinNada() {
         EXPECT_TRUE(Archivos(Rpt()).empty());
         EXPECT_EQ(Archivos(Tmp()), std::vector<std::string>{"env941.txt"});
@@ -96,8 +105,7 @@ TEST_F(Resumen, PagePlainCopyAndTextFileMatchTheGoldenFiles) {
     };
     for (const Dorado& c : casos) {
         SCOPED_TRACE(c.nombre);
-        fs::remove_all(Rpt());
-        fs::create_directory(Rpt());
+        SinResumenes();
         Cabecera(c.cabecera, c.periodo);
         for (const auto& [casilla, valor] : c.casillas) Casilla(casilla, valor, c.periodo);
         ASSERT_EQ(Corre(c.linea), sendrep::kSalidaBien);
@@ -141,8 +149,7 @@ TEST_F(Resumen, PaymentItems) {
         SCOPED_TRACE(c.nombre);
         db.Execute("DELETE FROM CAB", jet::dbFailOnError);
         db.Execute("DELETE FROM SPOOL", jet::dbFailOnError);
-        fs::remove_all(Rpt());
-        fs::create_directory(Rpt());
+        SinResumenes();
         Cabecera({{"Efectivo", c.efectivo}, {"Cheque", c.cheque}, {"bcolibrad", "02"}, {"nrocheque", "00045871 "}});
         ASSERT_EQ(Corre(Linea()), sendrep::kSalidaBien);
         EXPECT_EQ(Entre("PERIODO", "RECTIFICATORIA"), c.copia);
@@ -173,8 +180,7 @@ TEST_F(Resumen, Rectification) {
         EXPECT_EQ(LineaDe("RECTIFICATORIA"), "RECTIFICATORIA : " + texto);
         const std::string pagina = Contenido(Rpt() / Archivos(Rpt()).front());
         EXPECT_NE(pagina.find("|3250|RECTIFICATORIA  : " + texto + "|False|10|0|\r\n"), std::string::npos);
-        fs::remove_all(Rpt());
-        fs::create_directory(Rpt());
+        SinResumenes();
     }
 }
 
@@ -210,6 +216,7 @@ TEST_F(Resumen, DocumentTypeQueriesByItsNumberAndLooksUpItsShortName) {
         ASSERT_EQ(Corre(Linea("200700", "00000007", tipo)), sendrep::kSalidaBien);
         EXPECT_EQ(LineaDe("DOCUMENTO"), "DOCUMENTO      : R.U.C.CORTO  " + prueba::kRuc);
         EXPECT_EQ(LineaDe("RAZON SOCIAL"), "RAZON SOCIAL   : DISTRIBUIDORA ANDINA DEL SUR S.A.C.");
+        SinResumenes();
     }
     // A type without a catalogue row shows "RUC"; a taxpayer not registered, no name.
     Cabecera({}, "2007", 42, "ABC123");
@@ -252,8 +259,7 @@ TEST_F(Resumen, Amounts) {
         SCOPED_TRACE(c.nombre);
         db.Execute("DELETE FROM DET", jet::dbFailOnError);
         db.Execute("DELETE FROM SPOOL", jet::dbFailOnError);
-        fs::remove_all(Rpt());
-        fs::create_directory(Rpt());
+        SinResumenes();
         for (const auto& [casilla, valor] : c.casillas) Casilla(casilla, valor);
         ASSERT_EQ(Corre(Linea()), sendrep::kSalidaBien);
         EXPECT_EQ(LineaDe("Renta"), c.copia[0]);
@@ -347,15 +353,47 @@ TEST_F(Resumen, DatabaseFailureAnywhereShowsTheStatementBoxAndLeavesNothing) {
     EXPECT_EQ(Corre(Linea()), sendrep::kSalidaBien);
 }
 
+// A file at the registered name is never written over; the name keeps its row, so that the next
+// run registers the next name and makes its summary.
 TEST_F(Resumen, ARegisteredNameWhoseFileExistsIsNeverWrittenOver) {
     Cabecera({{"Efectivo", "1"}});
     { std::ofstream(Rpt() / "00000001.PRN") << "otro reporte"; }
     EXPECT_EQ(Corre(Linea()), sendrep::kSalidaFalla);
     ASSERT_EQ(cajas.Records().size(), 1u);
-    EXPECT_EQ(cajas.Last().prompt.rfind("Error 58\n", 0), 0u);
+    EXPECT_EQ(cajas.Last().prompt, "Error 58\nEl archivo ya existe: " + (Rpt() / "00000001.PRN").string());
     EXPECT_EQ(Contenido(Rpt() / "00000001.PRN"), "otro reporte");
     EXPECT_EQ(Archivos(Rpt()), std::vector<std::string>{"00000001.PRN"});
-    EXPECT_EQ(FilasSpool(), 0);
+    EXPECT_EQ(FilasSpool(), 1);
+    EXPECT_EQ(Corre(Linea()), sendrep::kSalidaBien);
+    EXPECT_EQ(cajas.Records().size(), 1u);
+    EXPECT_EQ(Contenido(Rpt() / "00000001.PRN"), "otro reporte");
+    EXPECT_EQ(Archivos(Rpt()), (std::vector<std::string>{"00000001.PRN", "00000002.PRN", "0941200700100000007.PRN",
+                                                         "0941200700100000007.txt"}));
+    EXPECT_EQ(FilasSpool(), 2);
+}
+
+// A value whose summary's files are there (a stale value, or one given by hand) is refused before
+// anything is registered: no file of a summary is ever written over.
+TEST_F(Resumen, ASummaryWhoseFilesAreThereIsNeverWrittenOver) {
+    Cabecera({{"Efectivo", "1"}});
+    for (const fs::path& archivo : {Rpt() / "0941200700100000007.PRN", Rpt() / "0941200700100000007.txt",
+                                    Tmp() / "0941200700100000007.TXT"}) {
+        SCOPED_TRACE(archivo.string());
+        SinResumenes();
+        cajas.Clear();
+        { std::ofstream(archivo) << "otro resumen"; }
+        const std::vector<std::string> rpt = Archivos(Rpt()), tmp = Archivos(Tmp());
+        EXPECT_EQ(Corre(Linea()), sendrep::kSalidaFalla);
+        ASSERT_EQ(cajas.Records().size(), 1u);
+        EXPECT_EQ(cajas.Last().prompt,
+                  "Ya existe un resumen de envío con el número 00000007 y no se reemplaza: " + archivo.string());
+        EXPECT_EQ(cajas.Last().title, "Presentación Electrónica");
+        EXPECT_EQ(cajas.Last().icon, ui::vbCritical);
+        EXPECT_EQ(Contenido(archivo), "otro resumen");
+        EXPECT_EQ(Archivos(Rpt()), rpt);
+        EXPECT_EQ(Archivos(Tmp()), tmp);
+        EXPECT_EQ(FilasSpool(), 0);
+    }
 }
 
 TEST_F(Resumen, PlainCopyThatCannotBeWrittenUndoesThePageAndItsRow) {

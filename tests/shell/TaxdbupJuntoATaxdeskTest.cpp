@@ -212,7 +212,7 @@ protected:
         EXPECT_FALSE(lista.empty());
         return lista.empty() ? std::string()
                              : family::LineaComandoResumen(lista.front().clave, family::kCodigoResumen,
-                                                           family::ValorResumen(db));
+                                                           family::ValorResumen(db, inst.SystemFolder()));
     }
 
     // Another installation beside this one: its folders and KZ000.INI; its database is the test's
