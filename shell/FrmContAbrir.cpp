@@ -97,7 +97,7 @@ void FrmContAbrir::pCargadatos() {
         try {
             core::CargaLista(DtaNew_, *grdContrib_,
                        core::SqlDeclaracionesActuales(g.gsPeriodo, g.gsFormulario, core::TipoUsuario() == "0", g.gsUsuario));
-            if (DtaNew_.RecordCount() > 0 && posicion_ < DtaNew_.RecordCount()) grdContrib_->SetRow(posicion_);
+            vuelveAFilaElegida();
             return;
         } catch (const jet::Error& e) {
             ui::SetScreenMousePointer(0);
@@ -138,7 +138,7 @@ void FrmContAbrir::modificar() {
         ui::SetScreenMousePointer(0);
         DtaNew_.Refresh();
         grdContrib_->Refresh();
-        if (posicion_ >= 0 && posicion_ < DtaNew_.RecordCount()) grdContrib_->SetRow(posicion_);
+        vuelveAFilaElegida();
     } catch (const jet::Error& e) {
         ui::MsgBox(common::NumeroYDescripcion(e), ui::vbOKOnly, "Error");
         ui::SetScreenMousePointer(0);
@@ -161,6 +161,11 @@ void FrmContAbrir::eliminar() {
         ui::MsgBox(common::NumeroYDescripcion(e), ui::vbOKOnly, "Error");
         ui::SetScreenMousePointer(0);
     }
+}
+
+void FrmContAbrir::vuelveAFilaElegida() {
+    if (posicion_ >= 0 && posicion_ < DtaNew_.RecordCount()) grdContrib_->SetRow(posicion_);
+    filaCambiada();
 }
 
 void FrmContAbrir::filaCambiada() {

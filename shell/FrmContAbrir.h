@@ -42,6 +42,10 @@ private:
     void modificar();
     void eliminar();
     void filaCambiada();
+    // Back on the row last opened (the first at the start), its taxpayer in the status bar even
+    // when the reloaded list lands on the row it was on: the grid then raises no row change, and
+    // the declaration that just closed has emptied the bar.
+    void vuelveAFilaElegida();
     ui::DataControl DtaNew_;
     ui::Frame* Frame1_;
     ui::Label* Label1_;

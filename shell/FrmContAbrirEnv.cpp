@@ -112,7 +112,7 @@ void FrmContAbrirEnv::Form_Load() {
 void FrmContAbrirEnv::Form_Activate() {
     if (!carga(true)) return;
     if (grdContrib_->Enabled()) grdContrib_->SetFocus();
-    if (DtaNew_.RecordCount() > 0 && posicion_ < DtaNew_.RecordCount()) grdContrib_->SetRow(posicion_);
+    vuelveAFilaElegida();
     helpContext_ = 1023;
 }
 
@@ -143,7 +143,7 @@ void FrmContAbrirEnv::registrar() {
         ui::SetScreenMousePointer(0);
         DtaNew_.Refresh();
         grdContrib_->Refresh();
-        if (posicion_ < DtaNew_.RecordCount()) grdContrib_->SetRow(posicion_);
+        vuelveAFilaElegida();
     } catch (const jet::Error& e) {
         setEnabled(true);
         ui::MsgBox(common::DescripcionYNumero(e), ui::vbOKOnly, "Error");
@@ -167,6 +167,11 @@ void FrmContAbrirEnv::eliminar() {
         ui::MsgBox(common::DescripcionYNumero(e), ui::vbOKOnly, "Error");
         ui::SetScreenMousePointer(0);
     }
+}
+
+void FrmContAbrirEnv::vuelveAFilaElegida() {
+    if (posicion_ >= 0 && posicion_ < DtaNew_.RecordCount()) grdContrib_->SetRow(posicion_);
+    filaCambiada();
 }
 
 void FrmContAbrirEnv::filaCambiada() {

@@ -1,5 +1,7 @@
 #include "Falsos.h"
 
+#include "core/BarraEstado.h"
+#include "core/Programa.h"
 #include "ui/Form.h"
 #include "ui/Ui.h"
 
@@ -15,11 +17,15 @@ void VentanaFalsa::MuestraModal() {
     ui::Form ventana;
     ventana.SetCaption("Ventana falsa");
     ventana.ShowModal();
+    if (vaciaBarra_) core::MuestraEnBarra("", "", core::Prog().gsPeriodo, core::Prog().gsFormulario);
 }
 
-void RegistraFalsos(std::vector<Apertura>& declaraciones, std::vector<Apertura>& impresiones) {
-    core::RegistraDeclaracion([&declaraciones] { return std::make_unique<VentanaFalsa>(declaraciones); });
-    core::RegistraImpresion([&impresiones] { return std::make_unique<VentanaFalsa>(impresiones); });
+void RegistraFalsos(std::vector<Apertura>& declaraciones, std::vector<Apertura>& impresiones,
+                    bool declaracionVaciaBarra) {
+    core::RegistraDeclaracion([&declaraciones, declaracionVaciaBarra] {
+        return std::make_unique<VentanaFalsa>(declaraciones, declaracionVaciaBarra);
+    });
+    core::RegistraImpresion([&impresiones] { return std::make_unique<VentanaFalsa>(impresiones, false); });
 }
 
 }  // namespace prueba

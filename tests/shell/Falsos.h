@@ -19,7 +19,11 @@ struct Apertura {
 
 class VentanaFalsa : public core::FormularioHijo {
 public:
-    explicit VentanaFalsa(std::vector<Apertura>& registro) : registro_(registro) { registro_.emplace_back(); }
+    // `vaciaBarra`: the window empties the taxpayer of the status bar when it closes, as the
+    // declaration window does whether or not anything was changed.
+    VentanaFalsa(std::vector<Apertura>& registro, bool vaciaBarra) : registro_(registro), vaciaBarra_(vaciaBarra) {
+        registro_.emplace_back();
+    }
     void Asigna(std::string_view p, const vb::Variant& v) override { registro_.back().propiedades[std::string(p)] = v; }
     vb::Variant Lee(std::string_view p) const override {
         auto it = registro_.back().propiedades.find(std::string(p));
@@ -29,9 +33,13 @@ public:
 
 private:
     std::vector<Apertura>& registro_;
+    bool vaciaBarra_;
 };
 
-// Binds the stand-ins to the declaration and print openers.
-void RegistraFalsos(std::vector<Apertura>& declaraciones, std::vector<Apertura>& impresiones);
+// Binds the stand-ins to the declaration and print openers. `declaracionVaciaBarra`: the stand-in
+// declaration empties the taxpayer of the status bar when it closes, as the declaration window does
+// (for the windows that show a taxpayer again once it has closed).
+void RegistraFalsos(std::vector<Apertura>& declaraciones, std::vector<Apertura>& impresiones,
+                    bool declaracionVaciaBarra = false);
 
 }  // namespace prueba

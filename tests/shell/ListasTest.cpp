@@ -30,7 +30,7 @@ class Ventanas : public prueba::ConPrincipal {
 protected:
     void SetUp() override {
         prueba::ConPrincipal::SetUp();
-        prueba::RegistraFalsos(declaraciones, impresiones);
+        prueba::RegistraFalsos(declaraciones, impresiones, true);
     }
     long Filas(const std::string& tabla, const std::string& ruc) {
         return db().OpenRecordset("SELECT * FROM " + tabla + " WHERE DOC_ID_D=?", jet::dbOpenSnapshot, {ruc})
@@ -87,17 +87,26 @@ TEST_F(Ventanas, ModifyOpensTheChosenDeclaration) {
     EXPECT_EQ(barra().formulario(), "0941");
 }
 
-// By keyboard, in both lists: Down to the second row and the action's access key open that row's
-// declaration; once it closes, the list is back on that row with its taxpayer in the status bar,
-// so the access key pressed again opens the same declaration.
+// By keyboard, in both lists, on the first row and (Down) on the second: the action's access key
+// opens that row's declaration; once it closes (emptying the status bar, as the declaration window
+// does), the list is back on that row with its taxpayer in the status bar, so the access key
+// pressed again opens the same declaration.
 TEST_F(Ventanas, TheListComesBackOnTheRowJustOpened) {
     for (const char* ruc : {"20100458714", "20456123784", "20600732146"}) {
         prueba::InsertaDeclaracion(db(), ruc);
         prueba::InsertaEnviada(db(), ruc, "001", "10/03/2008");
     }
-    auto abreLaSegunda = [&](ui::DataGrid& lista, Qt::Key accion) {
+    struct Fila {
+        int bajadas;
+        const char* ruc;
+        const char* razon;
+    };
+    const Fila filas[] = {{0, "20100458714", "DISTRIBUIDORA ANDINA DEL SUR S.A.C."},
+                          {1, "20456123784", "INVERSIONES PACHACAMAC S.A."}};
+    auto abre = [&](ui::DataGrid& lista, Qt::Key accion, const Fila& fila) {
+        SCOPED_TRACE(fila.ruc);
         ASSERT_EQ(QApplication::focusWidget(), &lista);
-        QTest::keyClick(&lista, Qt::Key_Down);
+        for (int i = 0; i < fila.bajadas; ++i) QTest::keyClick(&lista, Qt::Key_Down);
         for (int vez = 1; vez <= 2; ++vez) {
             ASSERT_NE(QApplication::focusWidget(), nullptr) << vez;
             testsupport::TeclaDeAcceso(QApplication::focusWidget(), accion);
@@ -105,21 +114,23 @@ TEST_F(Ventanas, TheListComesBackOnTheRowJustOpened) {
             lista.window()->activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(lista.window())) << vez;
             ASSERT_EQ(declaraciones.size(), static_cast<size_t>(vez));
-            EXPECT_EQ(declaraciones.back().propiedades.at("sRuc"), vb::Variant("20456123784")) << vez;
-            EXPECT_EQ(lista.Row(), 1) << vez;
-            EXPECT_EQ(barra().numdoc(), "20456123784") << vez;
-            EXPECT_EQ(barra().razonsocial(), "INVERSIONES PACHACAMAC S.A.") << vez;
+            EXPECT_EQ(declaraciones.back().propiedades.at("sRuc"), vb::Variant(fila.ruc)) << vez;
+            EXPECT_EQ(lista.Row(), fila.bajadas) << vez;
+            EXPECT_EQ(barra().numdoc(), fila.ruc) << vez;
+            EXPECT_EQ(barra().razonsocial(), fila.razon) << vez;
         }
         declaraciones.clear();
     };
-    ListaActual(1, [&](shell::FrmContAbrir& f) {
-        SCOPED_TRACE("current declarations");
-        abreLaSegunda(f.grdContrib(), Qt::Key_M);
-    });
-    ListaEnviada(1, [&](shell::FrmContAbrirEnv& f) {
-        SCOPED_TRACE("sent declarations");
-        abreLaSegunda(f.grdContrib(), Qt::Key_R);
-    });
+    for (const Fila& fila : filas) {
+        ListaActual(1, [&](shell::FrmContAbrir& f) {
+            SCOPED_TRACE("current declarations");
+            abre(f.grdContrib(), Qt::Key_M, fila);
+        });
+        ListaEnviada(1, [&](shell::FrmContAbrirEnv& f) {
+            SCOPED_TRACE("sent declarations");
+            abre(f.grdContrib(), Qt::Key_R, fila);
+        });
+    }
 }
 
 TEST_F(Ventanas, ARestrictedUserSeesOnlyHisTaxpayers) {
