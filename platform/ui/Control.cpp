@@ -5,7 +5,9 @@
 #include <QFocusEvent>
 #include <QPalette>
 #include <QWidget>
+#include <algorithm>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "Form.h"
@@ -15,27 +17,52 @@
 namespace ui {
 
 // Follows the focus of one control. The control holds the focus from its GotFocus to its
-// LostFocus; a window put behind another (a message box, a child window) and brought back keeps
-// it: the focus leaving and returning with the window raises neither event. A focus that arrives
-// with the window at a control that does not hold it (the window's first focus, or a control
-// given the focus while its window was behind) is an arrival like any other: the control that
-// held the focus in that window leaves it, and this one gets it.
+// LostFocus (a control that does not hold it runs no LostFocus: the focus passed on before it
+// arrived, as when a LostFocus sends it back); a window put behind another (a message box, a
+// child window) and brought back keeps it: the focus leaving and returning with the window raises
+// neither event. A focus that arrives with the window at a control that does not hold it (the
+// window's first focus, or a control given the focus while its window was behind by a move the
+// program did not make through this layer) is an arrival like any other: the control that held the
+// focus in that window leaves it, and this one gets it. A move the program makes through this
+// layer while its window is behind runs its events at once (MovedBehind), as in a window in front.
 class Control::Watcher : public QObject {
 public:
     explicit Watcher(Control* owner) : owner_(owner) { All().insert(this); }
     ~Watcher() override { All().erase(this); }
+    void Watch(QWidget* w) {
+        w->installEventFilter(this);
+        watched_.push_back(w);
+    }
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut) return false;
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
         if (reason == Qt::PopupFocusReason) return false;
         if (reason == Qt::ActiveWindowFocusReason) {
             if (e->type() == QEvent::FocusOut || holds_) return false;
-            if (auto* w = qobject_cast<QWidget*>(o)) leaveOthersIn(w->window());
+            if (auto* w = qobject_cast<QWidget*>(o)) LeaveIn(w->window(), this);
         }
-        holds_ = e->type() == QEvent::FocusIn;
-        if (holds_) owner_->FocusArrived();
-        else owner_->FocusLeft();
+        if (e->type() == QEvent::FocusIn) {
+            holds_ = true;
+            owner_->FocusArrived();
+        } else if (std::exchange(holds_, false)) {
+            owner_->FocusLeft();
+        }
         return false;
+    }
+
+    // The focus of the window, behind another one, was moved to its focus widget: the control
+    // that held it leaves it, and the control of that widget gets it, now.
+    static void MovedBehind(QWidget* window) {
+        QWidget* now = window->focusWidget();
+        Watcher* gets = nullptr;
+        for (Watcher* w : All())
+            if (now && std::find(w->watched_.begin(), w->watched_.end(), now) != w->watched_.end()) gets = w;
+        if (gets && gets->holds_) return;
+        LeaveIn(window, gets);
+        if (gets && All().count(gets) && window->focusWidget() == now && !gets->holds_) {
+            gets->holds_ = true;
+            gets->owner_->FocusArrived();
+        }
     }
 
 private:
@@ -43,16 +70,18 @@ private:
         static std::unordered_set<Watcher*> all;
         return all;
     }
-    // The control of the window that still holds the focus, left behind while the window was away.
-    void leaveOthersIn(const QWidget* window) {
+    // The control of the window that still holds the focus (but `except`), left behind while the
+    // window was away, leaves it.
+    static void LeaveIn(const QWidget* window, const Watcher* except) {
         for (Watcher* w : std::vector<Watcher*>(All().begin(), All().end()))
-            if (w != this && All().count(w) && w->holds_ && w->owner_->widget()->window() == window) {
+            if (w != except && All().count(w) && w->holds_ && w->owner_->widget()->window() == window) {
                 w->holds_ = false;
                 w->owner_->FocusLeft();
             }
     }
     Control* owner_;
-    bool holds_ = false;   // GotFocus ran and LostFocus has not
+    std::vector<QWidget*> watched_;   // the widgets whose focus is this control's
+    bool holds_ = false;              // GotFocus ran and LostFocus has not
 };
 
 Control::Control(QWidget* self) : self_(self), watcher_(std::make_unique<Watcher>(this)) {
@@ -66,7 +95,20 @@ Control::Control(QWidget* self) : self_(self), watcher_(std::make_unique<Watcher
 
 Control::~Control() = default;
 
-void Control::WatchFocusOf(QWidget* target) { target->installEventFilter(watcher_.get()); }
+void Control::WatchFocusOf(QWidget* target) { watcher_->Watch(target); }
+
+void GiveFocus(QWidget* target, Qt::FocusReason reason) {
+    if (!target) return;
+    QWidget* window = target->window();
+    target->setFocus(reason);
+    FocusMoved(window);
+}
+
+void FocusMoved(QWidget* window) {
+    // A window in front got its focus events from the window system already; a hidden one gets
+    // them with its first focus when it shows.
+    if (window && window->isVisible() && !window->isActiveWindow()) Control::Watcher::MovedBehind(window);
+}
 
 void Control::FocusArrived() { if (OnGotFocus) OnGotFocus(); }
 void Control::FocusLeft() { if (OnLostFocus) OnLostFocus(); }
@@ -159,14 +201,14 @@ QWidget* InSightInsteadOf(QWidget* hidden) {
 void Control::SetFocus() {
     QWidget* window = self_->window();
     if (self_->isVisibleTo(window)) {
-        self_->setFocus(Qt::OtherFocusReason);
+        GiveFocus(self_, Qt::OtherFocusReason);
         return;
     }
     // The focus never rests on a control the user cannot see, and a request for one out of sight
     // leaves it on the control in sight that holds it (in a window behind another one too, so
     // that the window comes back with the focus where the user left it).
     if (QWidget* held = window->focusWidget(); held && held->isEnabled() && held->isVisibleTo(window)) return;
-    if (QWidget* target = InSightInsteadOf(self_)) target->setFocus(Qt::OtherFocusReason);
+    if (QWidget* target = InSightInsteadOf(self_)) GiveFocus(target, Qt::OtherFocusReason);
 }
 bool Control::HasFocus() const { return self_->hasFocus() || self_->isAncestorOf(QApplication::focusWidget()); }
 

@@ -7,7 +7,15 @@
 // move of the focus does. SetFocus never leaves the focus on a control out of sight: asked for a
 // control out of sight, it leaves the focus on the control in sight that holds it, and where none
 // does, a control on a tab page not in front gives it to the first control of the page in front.
+//
+// A message box or a child window in front takes the focus from the window under it, and the
+// window system gives it back once the box has gone, some time after the handler that showed it
+// has gone on: a move of the focus the program makes meanwhile (SetFocus, GiveFocus, a queued
+// Tab) runs its LostFocus and GotFocus at once, as in the window in front, so that the window's
+// return finds the focus held where the program left it and runs no GotFocus, no LostFocus and so
+// no entry step again.
 #include <QColor>
+#include <qnamespace.h>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -70,6 +78,7 @@ protected:
     virtual void FocusLeft();
 
 private:
+    friend void FocusMoved(QWidget* window);
     void applyGeometry();
     class Watcher;
     QWidget* self_;
@@ -79,6 +88,14 @@ private:
     QColor back_, fore_;
     bool tabStop_ = true;
 };
+
+// Gives the widget the focus, as Control::SetFocus does for a control in sight: in a window
+// behind a message box or a child window, its focus events run at once.
+void GiveFocus(QWidget* target, Qt::FocusReason reason);
+// The focus of the window has been moved by the program (its focus widget changed, by a key sent
+// to it or a setFocus of its own): in a window behind another one, the control that held the
+// focus runs its LostFocus and the one that has it now its GotFocus, at once.
+void FocusMoved(QWidget* window);
 
 // Sets the tab order of the controls, first to last (the original's TabIndex 0, 1, 2, ...): the
 // first one starts the window's tab order (the window opens with the focus on it, or on the first

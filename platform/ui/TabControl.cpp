@@ -298,7 +298,7 @@ void TabControl::choose(int tab, Qt::FocusReason reason) {
     }
     // The focus arrives first; the change of tab follows as a pending event.
     QTimer::singleShot(0, this, [this, tab] { changeTo(tab); });
-    strip->setFocus(reason);
+    GiveFocus(strip, reason);
 }
 
 void TabControl::Choose(int tab) { choose(tab, Qt::ShortcutFocusReason); }
@@ -350,7 +350,7 @@ void TabControl::keepFocusAfterStep(int tab) {
     if (foco == strip || (foco && foco->window() != window())) return;
     // The step's first steps have run already: the focus comes back without running them again.
     const bool antes = std::exchange(returning_, true);
-    strip->setFocus(Qt::TabFocusReason);
+    GiveFocus(strip, Qt::TabFocusReason);
     returning_ = antes;
 }
 

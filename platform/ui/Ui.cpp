@@ -6,12 +6,14 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPalette>
+#include <QPointer>
 #include <QStyleFactory>
 #include <QTimer>
 #include <QWidget>
 #include <cmath>
 #include <cstdlib>
 
+#include "Control.h"
 #include "Form.h"
 
 namespace ui {
@@ -120,10 +122,12 @@ void EnviaTab(std::string_view text) {
         if (!w)
             if (Form* f = Form::ActiveModal(); f && f->isVisible()) w = f->focusWidget();
         if (!w) return;
+        QPointer<QWidget> window = w->window();
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
         QApplication::sendEvent(w, &press);
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
         QApplication::sendEvent(w, &release);
+        FocusMoved(window);
     });
 }
 

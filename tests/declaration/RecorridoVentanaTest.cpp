@@ -44,6 +44,7 @@
 #include "ui/TabControl.h"
 #include "ui/TextBox.h"
 #include "ui/Ui.h"
+#include "support/CajasReales.h"
 #include "support/TeclaDeAcceso.h"
 #include "vb/vb.h"
 #include "windows/HelpViewer.h"
@@ -879,6 +880,30 @@ void IdaYVuelta(Frm943& f, ui::ModalHook::Action accion, const std::function<voi
     EXPECT_TRUE(hijo.Errors().empty());
 }
 
+// Answers questions of the identification's sub-tab `pagina`: each answer clicked on its round mark
+// (the buttons have no caption), and the questions it opens answered (the agreement's form number
+// and the hydrocarbon contracts' counts typed); then the focus back in the telephone box of the
+// general data.
+void Responde(Frm943& f, int pagina, std::initializer_list<const char*> opciones) {
+    ui::MsgBoxScript guion;
+    ClicPestana(f.Tab("SSTab1"), 0);
+    ClicPestana(f.Tab("SSTab2"), pagina);
+    for (const char* o : opciones) {
+        QWidget* b = f.Widget(o);
+        ASSERT_TRUE(b && b->isVisible()) << o;
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+        QApplication::processEvents();
+        if (f.Modelo().Opcion("OptConvEstab").Valor(1) && f.TxtValor(224)->Text().empty())
+            Teclea(f.TxtValor(224), "12345678");
+        if (f.Modelo().Opcion("OptHidrocarburos").Valor(1))   // the contracts' counts
+            for (int n : {275, 276, 277})
+                if (f.TxtValor(n)->Text().empty()) Teclea(f.TxtValor(n), "1");
+        Completa(f);
+    }
+    ClicPestana(f.Tab("SSTab2"), 0);
+    Clic(f.Widget("TxtTelefono"));
+}
+
 // With a stability agreement and the accounts in national currency, entering the financial
 // statements warns once that the information must be adjusted for inflation. Coming back from a
 // window opened on the statements (box 317's assets window left with "&Cancelar", the hydrocarbon
@@ -889,27 +914,6 @@ TEST_F(Recorrido, ComingBackFromAWindowOfTheStatementsRunsNoEntryStepAgain) {
     shell::RegistraFormularios();
     EnLaVentana([&](Frm943& f) {
         ui::TabControl* principal = f.Tab("SSTab1");
-        // Each answer clicked on its round mark (the buttons have no caption), and the questions it
-        // opens answered (the agreement's form number and the hydrocarbon contracts' counts typed).
-        auto responde = [&](int pagina, std::initializer_list<const char*> opciones) {
-            ui::MsgBoxScript guion;
-            ClicPestana(principal, 0);
-            ClicPestana(f.Tab("SSTab2"), pagina);
-            for (const char* o : opciones) {
-                QWidget* b = f.Widget(o);
-                ASSERT_TRUE(b && b->isVisible()) << o;
-                QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
-                QApplication::processEvents();
-                if (f.Modelo().Opcion("OptConvEstab").Valor(1) && f.TxtValor(224)->Text().empty())
-                    Teclea(f.TxtValor(224), "12345678");
-                if (f.Modelo().Opcion("OptHidrocarburos").Valor(1))   // the contracts' counts
-                    for (int n : {275, 276, 277})
-                        if (f.TxtValor(n)->Text().empty()) Teclea(f.TxtValor(n), "1");
-                Completa(f);
-            }
-            ClicPestana(f.Tab("SSTab2"), 0);
-            Clic(f.Widget("TxtTelefono"));
-        };
         // Alt+F: the statements' entry steps, their messages once.
         auto entra = [&](const std::vector<std::string>& mensajes) {
             ui::MsgBoxScript guion;
@@ -920,8 +924,8 @@ TEST_F(Recorrido, ComingBackFromAWindowOfTheStatementsRunsNoEntryStepAgain) {
             ASSERT_EQ(vistos, mensajes);
         };
         const std::string inflacion = "Debe ingresar la información ajustada por inflación";
-        responde(1, {"OptTipoCont(0)", "OptConvEstab(1)", "OptContMonExt(0)"});
-        responde(2, {"OptHidrocarburos(0)"});
+        Responde(f, 1, {"OptTipoCont(0)", "OptConvEstab(1)", "OptContMonExt(0)"});
+        Responde(f, 2, {"OptHidrocarburos(0)"});
         entra({inflacion});
         EXPECT_EQ(QApplication::focusWidget(), f.TxtValor(300)) << Foco(f);
 
@@ -940,7 +944,7 @@ TEST_F(Recorrido, ComingBackFromAWindowOfTheStatementsRunsNoEntryStepAgain) {
         }
 
         // The hydrocarbon annex: "&Nuevo" on the statements' tab "Hidrocarburos", then "&Salir".
-        responde(2, {"OptHidrocarburos(1)"});
+        Responde(f, 2, {"OptHidrocarburos(1)"});
         entra({"La información ingresada es consolidada sólo para efectos de la presentación y no para la "
                "determinación del Impuesto",
                inflacion});
@@ -960,6 +964,156 @@ TEST_F(Recorrido, ComingBackFromAWindowOfTheStatementsRunsNoEntryStepAgain) {
         }
     });
 }
+
+// The entry warnings of the declaration form, with its message boxes answered by a script and with
+// the real boxes where a window system shows them (declaration_window_manager_test runs this case
+// under a window manager), each box answered by Enter: every arrival on the financial statements,
+// by an access key, Ctrl+Tab, Ctrl+Shift+Tab, a click on a caption or the Enter rule's move, shows
+// each of its warnings once (stability "Si": the inflation warning; hydrocarbons "Si" as well: the
+// consolidated-information message first), and nothing more once it is answered; a move onto a tab
+// without entry warnings shows none; a box's own message (the excluding boxes' question) coming
+// back shows no second message and leaves the focus in the box.
+class RecorridoConCajas : public Recorrido, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        Recorrido::SetUp();
+        if (GetParam() && ui::Headless()) GTEST_SKIP() << "real message boxes need a window system";
+    }
+};
+
+TEST_P(RecorridoConCajas, EachEntryWarningShowsOncePerArrival) {
+    shell::RegistraFormularios();
+    const std::string inflacion = "Debe ingresar la información ajustada por inflación";
+    const std::string consolidada =
+        "La información ingresada es consolidada sólo para efectos de la presentación y no para la determinación "
+        "del Impuesto";
+    {
+        const bool reales = GetParam();
+        testsupport::Cajas cajas(reales);   // every box of the run, the opening's notice too
+        EnLaVentana([&](Frm943& f) {
+            ui::TabControl* principal = f.Tab("SSTab1");
+            ui::TabControl* estados = f.Tab("SSTab3");
+            auto tecla = [](Qt::Key k, Qt::KeyboardModifiers m) {
+                return [k, m] {
+                    QTest::keyClick(QApplication::focusWidget(), k, m);
+                };
+            };
+            auto acceso = [](Qt::Key letra) {
+                return [letra] { testsupport::TeclaDeAcceso(QApplication::focusWidget(), letra); };
+            };
+            const auto ctrlTab = tecla(Qt::Key_Tab, Qt::ControlModifier);
+            const auto ctrlShiftTab = tecla(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+            struct Llegada {
+                const char* como;
+                std::function<void()> pulsa;
+                int principal, estado;   // the main tab and the statement in front after it
+                std::vector<std::string> mensajes;
+            };
+            auto recorre = [&](const std::vector<Llegada>& llegadas) {
+                for (const Llegada& l : llegadas) {
+                    SCOPED_TRACE(l.como);
+                    cajas.Limpia();
+                    l.pulsa();
+                    cajas.Espera(&f);
+                    EXPECT_EQ(cajas.Textos(), l.mensajes);
+                    EXPECT_EQ(principal->Tab(), l.principal);
+                    EXPECT_EQ(estados->Tab(), l.estado);
+                }
+                EXPECT_TRUE(cajas.Errores().empty());
+            };
+            Responde(f, 1, {"OptTipoCont(0)", "OptConvEstab(1)", "OptContMonExt(0)"});
+            Responde(f, 2, {"OptHidrocarburos(0)"});
+            const std::vector<std::string> una = {inflacion};
+            recorre({
+                {"Alt+F from the identification", acceso(Qt::Key_F), 1, 0, una},
+                {"Ctrl+Tab to \"Pasivo y Patrimonio\"", ctrlTab, 1, 1, una},
+                {"Ctrl+Tab to \"Estado de Gan. y Pérdidas\"", ctrlTab, 1, 2, una},
+                {"Ctrl+Shift+Tab back to \"Pasivo y Patrimonio\"", ctrlShiftTab, 1, 1, una},
+                {"Alt+C to \"Activo\"", acceso(Qt::Key_C), 1, 0, una},
+                {"a click on \"Estado de Gan. y Pérdidas\"", [&] { ClicPestana(estados, 2); }, 1, 2, una},
+                {"Alt+P to \"Pasivo y Patrimonio\"", acceso(Qt::Key_P), 1, 1, una},
+                {"an amount typed into box 353 with one in box 352", [&] {
+                     Teclea(f.TxtValor(352), "100");
+                     Teclea(f.TxtValor(353), "5");
+                 }, 1, 1,
+                 {"Las casillas 353 y 352 son excluyentes.\n¿Desea registrar información en la casilla 353?."}},
+            });
+            // "Sí", the default: box 352 emptied and the focus left in box 353.
+            EXPECT_EQ(QApplication::focusWidget(), f.TxtValor(353)) << Foco(f);
+            EXPECT_EQ(f.TxtValor(353)->Text(), "5");
+            EXPECT_EQ(f.TxtValor(352)->Text(), "");
+            recorre({
+                {"a click on the income tax, no entry warning", [&] { ClicPestana(principal, 2); }, 2, 1, {}},
+                {"Ctrl+Shift+Tab back to the statements", ctrlShiftTab, 1, 1, una},
+                {"Alt+O to the income tax", acceso(Qt::Key_O), 2, 1, {}},
+                {"Alt+F back to the statements", acceso(Qt::Key_F), 1, 1, una},
+            });
+            Responde(f, 2, {"OptHidrocarburos(1)"});
+            const std::vector<std::string> dos = {consolidada, inflacion};
+            recorre({
+                {"Alt+F from the identification", acceso(Qt::Key_F), 1, 1, dos},
+                {"Ctrl+Shift+Tab to \"Activo\"", ctrlShiftTab, 1, 0, dos},
+                {"Ctrl+Tab to \"Pasivo y Patrimonio\"", ctrlTab, 1, 1, dos},
+                {"a click on \"Estado de Gan. y Pérdidas\"", [&] { ClicPestana(estados, 2); }, 1, 2, dos},
+                {"Ctrl+Tab to \"Hidrocarburos\", not consolidated", ctrlTab, 1, 5, una},
+                {"Ctrl+Tab round to \"Activo\"", ctrlTab, 1, 0, dos},
+                {"Alt+P to \"Pasivo y Patrimonio\"", acceso(Qt::Key_P), 1, 1, dos},
+                {"Tab through the page and the buttons round onto the statements", [&] {
+                     for (int n = 0; n < 100 && QApplication::focusWidget() != f.CmdCancelar(); ++n)
+                         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                     QTest::keyClick(f.CmdCancelar(), Qt::Key_Tab);
+                 }, 1, 1, dos},
+            });
+            EXPECT_EQ(QApplication::focusWidget(), f.TxtValor(331)) << Foco(f);
+        });
+    }
+}
+
+// The identification check of a new declaration without its taxpayer, every main tab's entry
+// warning: each way onto another main tab (a click on its caption, its access key, Ctrl+Tab and
+// Ctrl+Shift+Tab from the main tabs' strip) shows the message once, brings the identification
+// back and leaves the focus in the taxpayer list, with a script's boxes and with real ones.
+TEST_P(RecorridoConCajas, TheIdentificationCheckShowsItsMessageOncePerArrival) {
+    testsupport::Cajas cajas(GetParam());
+    ui::ModalHook hook;
+    hook.ThenAs<Frm943>([&](Frm943& f) {
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        ui::TabControl* principal = f.Tab("SSTab1");
+        auto desdeLaTira = [&](Qt::Key k, Qt::KeyboardModifiers m) {
+            return [&, k, m] {
+                ClicPestana(principal, 0);
+                QTest::keyClick(QApplication::focusWidget(), k, m);
+            };
+        };
+        const std::vector<std::pair<const char*, std::function<void()>>> llegadas = {
+            {"a click on \"Determinac. de la De&uda\"", [&] { ClicPestana(principal, 4); }},
+            {"Alt+O", [] { testsupport::TeclaDeAcceso(QApplication::focusWidget(), Qt::Key_O); }},
+            {"Alt+F", [] { testsupport::TeclaDeAcceso(QApplication::focusWidget(), Qt::Key_F); }},
+            {"Ctrl+Tab from the main tabs' strip", desdeLaTira(Qt::Key_Tab, Qt::ControlModifier)},
+            {"Ctrl+Shift+Tab from the main tabs' strip",
+             desdeLaTira(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier)},
+        };
+        for (const auto& [como, pulsa] : llegadas) {
+            SCOPED_TRACE(como);
+            cajas.Limpia();
+            pulsa();
+            cajas.Espera(&f);
+            EXPECT_EQ(cajas.Textos(), std::vector<std::string>{"Debe seleccionar un Contribuyente."});
+            EXPECT_EQ(principal->Tab(), 0);
+            EXPECT_TRUE(f.Widget("CmbRuc")->hasFocus()) << Foco(f);
+        }
+        EXPECT_TRUE(cajas.Errores().empty());
+        ui::MsgBoxScript guion;
+        guion.Answer(ui::vbNo);
+        f.CmdCancelar()->click();
+    });
+    core::AbrirDeclaracion(0, {});
+    EXPECT_TRUE(hook.Errors().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Mensajes, RecorridoConCajas, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "CajasReales" : "Guion"; });
 
 // A box holding an amount, reached in each way the focus arrives in a box: typing "7" gives "7"
 // in every way, as after a Tab (the amount is replaced, never prefixed).
@@ -1310,12 +1464,15 @@ TEST_F(Recorrido, F1OpensHelpAtTheFormsTopicUsableOverTheModalForm) {
         QApplication::processEvents();
         EXPECT_EQ(windows::HelpViewer::Current(), nullptr);
         EXPECT_TRUE(f.isVisible());
-        // The topic follows the page: on the financial statements, F1 opens its topic.
+        // The topic follows the page: on the financial statements (the form active again, as the
+        // window system gives it back), F1 opens the topic of the statement in front, "Activo".
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
         ClicPestana(f.Tab("SSTab1"), 1);
         Clic(caja);
         QTest::keyClick(caja, Qt::Key_F1);
         ASSERT_NE(windows::HelpViewer::Current(), nullptr);
-        EXPECT_EQ(m.HelpContextID, 1034);
+        EXPECT_EQ(m.HelpContextID, 1035);
     });
 }
 

@@ -192,15 +192,16 @@ private:
     int estado_ = 0;
 };
 
-// A virtual screen of its own (Xvfb picks a free display number and writes it to a pipe).
+// A virtual screen of its own (Xvfb picks a free display number and writes it to a pipe), of the
+// size and depth given ("800x600x24" unless told).
 class PantallaVirtual {
 public:
-    explicit PantallaVirtual(const std::filesystem::path& salida) {
+    explicit PantallaVirtual(const std::filesystem::path& salida, const std::string& tamano = "800x600x24") {
         int tubo[2];
         if (::pipe(tubo) != 0) return;
         xvfb_ = std::make_unique<Proceso>("/usr/bin/Xvfb",
                                           std::vector<std::string>{"-displayfd", std::to_string(tubo[1]), "-nolisten",
-                                                                   "tcp", "-screen", "0", "800x600x24"},
+                                                                   "tcp", "-screen", "0", tamano},
                                           std::vector<std::pair<std::string, std::string>>{}, salida);
         ::close(tubo[1]);
         std::string numero;

@@ -9,8 +9,12 @@
 #include <vector>
 
 #include "DemoForm.h"
+#include "support/CajasReales.h"
 #include "support/Clics.h"
 #include "ui/CommonDialog.h"
+#include "ui/MsgBox.h"
+#include "ui/TabControl.h"
+#include "ui/TextBox.h"
 #include "UiTest.h"
 
 using namespace uitest;
@@ -400,6 +404,128 @@ TEST_F(FormTest, AWindowComingBackFromItsChildKeepsTheFocusWhereTheUserLeftIt) {
     FrmPestanas frm;
     frm.ShowModal();
     EXPECT_TRUE(hook.Errors().empty());
+}
+
+// A window as the declaration form's statements are made: a tab control whose arrival (and a
+// caption chosen while its strip has the focus) puts the focus on the amount box of the page in
+// front and then warns with that page's message; the first page's amount box refuses an amount
+// above 100 when it is left, with its own message, and takes the focus back. Each control notes
+// its focus events.
+class FrmAvisos : public ui::Form {
+public:
+    FrmAvisos() {
+        SetFixedDialog(false);
+        SetSize(6000, 3000);
+        tabs.Move(120, 120, 5600, 2200);
+        for (const char* caption : {"&Primera", "&Segunda", "&Tercera"}) {
+            auto* monto = new ui::TextBox(tabs.AddTab(caption));
+            monto->Move(240, 600, 1500, 285);
+            Anota(*monto, "monto " + std::to_string(montos.size()));
+            montos.push_back(monto);
+        }
+        txtOtro = new ui::TextBox(tabs.Page(0));
+        txtOtro->Move(2000, 600, 1500, 285);
+        Anota(*txtOtro, "otro");
+        Anota(tabs, "tabs");
+        tabs.OnGotFocus = [this] {
+            eventos.push_back("got tabs");
+            Entra();
+        };
+        tabs.OnClickWithFocus = [this] { Entra(); };
+        auto sale = montos[0]->OnLostFocus;
+        montos[0]->OnLostFocus = [this, sale] {
+            sale();
+            if (montos[0]->Text().size() <= 2 || montos[0]->Text() == "100") return;
+            ui::MsgBox("El monto no puede exceder 100.", ui::vbCritical);
+            montos[0]->SetFocus();
+        };
+        ui::SetTabOrder({montos[0], txtOtro, &tabs});
+    }
+    std::vector<std::string> eventos;
+    ui::TabControl tabs{this};
+    std::vector<ui::TextBox*> montos;
+    ui::TextBox* txtOtro;
+
+protected:
+    void Form_Load() override { SetCaption("Estados"); }
+
+private:
+    // The entry steps of the page in front.
+    void Entra() {
+        ui::DoEvents();   // a caption clicked: its change of tab runs first
+        eventos.push_back("enters " + std::to_string(tabs.Tab()));
+        montos[static_cast<std::size_t>(tabs.Tab())]->SetFocus();
+        ui::MsgBox("Aviso de la página " + std::to_string(tabs.Tab()), ui::vbExclamation);
+    }
+    void Anota(ui::Control& c, const std::string& nombre) {
+        c.OnGotFocus = [this, nombre] { eventos.push_back("got " + nombre); };
+        c.OnLostFocus = [this, nombre] { eventos.push_back("lost " + nombre); };
+    }
+};
+
+// The window layer with its message boxes answered by a script, and with real ones where a window
+// system shows them (ui_window_manager_test runs these cases under a window manager): a real box
+// takes the focus from the window and gives it back, which a script never does.
+class CajasTest : public UiTest {};
+
+// Closing a message box gives the focus back where it was and runs no GotFocus, no LostFocus and
+// no entry step: each way onto a tab shows its warning once and leaves the focus where the steps
+// put it; an amount refused by its box's LostFocus shows its message once, the box runs its
+// LostFocus once and has the focus back. Every box is answered by Enter, as the user answers it.
+TEST_F(CajasTest, AMessageBoxComingBackRunsNoFocusEventAgain) {
+    for (bool reales : testsupport::Cajas::Corridas()) {
+        SCOPED_TRACE(testsupport::Cajas::Nombre(reales));
+        testsupport::Cajas cajas(reales);
+        ui::ModalHook hook;
+        hook.ThenAs<FrmAvisos>([&cajas](FrmAvisos& f) {
+            f.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+            QWidget* strip = f.tabs.focusProxy();
+            struct Caso {
+                const char* como;
+                std::function<void()> pulsa;
+                std::vector<std::string> mensajes;
+                int pagina;
+                QWidget* foco;
+                std::vector<std::string> eventos;
+            };
+            const std::vector<Caso> casos = {
+                {"Ctrl+Tab from a box of the page",
+                 [&f] { QTest::keyClick(f.montos[0], Qt::Key_Tab, Qt::ControlModifier); },
+                 {"Aviso de la página 1"}, 1, strip,
+                 {"lost monto 0", "got tabs", "enters 1", "lost tabs", "got monto 1", "lost monto 1"}},
+                {"Ctrl+Tab from the strip", [strip] { QTest::keyClick(strip, Qt::Key_Tab, Qt::ControlModifier); },
+                 {"Aviso de la página 2"}, 2, strip, {"enters 2", "lost tabs", "got monto 2", "lost monto 2"}},
+                {"Ctrl+Shift+Tab",
+                 [strip] { QTest::keyClick(strip, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier); },
+                 {"Aviso de la página 1"}, 1, strip, {"enters 1", "lost tabs", "got monto 1", "lost monto 1"}},
+                {"an access key", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::AltModifier); },
+                 {"Aviso de la página 2"}, 2, f.montos[2], {"enters 2", "lost tabs", "got monto 2"}},
+                {"a click on a caption", [&f] { testsupport::ClicPestana(&f.tabs, 0); },
+                 {"Aviso de la página 0"}, 0, f.montos[0], {"lost monto 2", "got tabs", "enters 0", "lost tabs", "got monto 0"}},
+                {"an amount refused when its box is left", [&f] {
+                     QTest::keyClicks(f.montos[0], "500");
+                     QTest::keyClick(f.montos[0], Qt::Key_Tab);
+                 }, {"El monto no puede exceder 100."}, 0, f.montos[0], {"lost monto 0", "got monto 0"}},
+            };
+            for (const Caso& c : casos) {
+                SCOPED_TRACE(c.como);
+                f.eventos.clear();
+                cajas.Limpia();
+                c.pulsa();
+                cajas.Espera(&f);
+                EXPECT_EQ(cajas.Textos(), c.mensajes);
+                EXPECT_EQ(f.tabs.Tab(), c.pagina);
+                EXPECT_EQ(QApplication::focusWidget(), c.foco);
+                EXPECT_EQ(f.eventos, c.eventos);
+            }
+            EXPECT_TRUE(cajas.Errores().empty());
+            f.Unload();
+        });
+        FrmAvisos frm;
+        frm.ShowModal();
+        EXPECT_TRUE(hook.Errors().empty());
+    }
 }
 
 TEST_F(FormTest, TabOrderSetByTheWindowIsFollowed) {
