@@ -160,8 +160,10 @@ TEST_F(AsistenteVentana, ANewBlockGetsItsAdditionsAndDeductionsThroughTheAssista
         QTest::mouseDClick(&f.TxtValor(19), Qt::LeftButton);
         QApplication::processEvents();
         EXPECT_EQ(std::fabs(regimes::V(f.TxtValor(19).Text())), 200);
-        // The taxable income follows: 2,000 of profit, plus 1,500, less 200.
-        EXPECT_EQ(f.TxtValor(20).Text(), "3,300");
+        // The taxable income follows: 2,000 of profit, plus 1,500, less 200; the focus went on to it
+        // from the deductions' box once their assistant closed, so it shows its amount as edited.
+        EXPECT_EQ(f.focusWidget(), &f.TxtValor(20));
+        EXPECT_EQ(f.TxtValor(20).Text(), "3300");
         EXPECT_TRUE(cajas->Records().empty()) << cajas->Last().prompt;
         QTest::mouseClick(&f.CmdGrabar, Qt::LeftButton);
         EXPECT_TRUE(cajas->Records().empty()) << cajas->Last().prompt;

@@ -163,8 +163,10 @@ TEST_F(Recorrido, ANewBlockWithItsAssistantsIsTotalledByTheList) {
             QApplication::processEvents();
             QTest::mouseDClick(&v.TxtValor(19), Qt::LeftButton);   // a double click the deductions
             QApplication::processEvents();
-            // 2,000 of profit, plus 1,500, less 200, at 50 per cent.
-            EXPECT_EQ(v.TxtValor(20).Text(), "3,300");
+            // 2,000 of profit, plus 1,500, less 200, at 50 per cent: the taxable income, where the
+            // focus went on from the deductions' box, shows its amount as it is edited.
+            EXPECT_EQ(v.focusWidget(), &v.TxtValor(20));
+            EXPECT_EQ(v.TxtValor(20).Text(), "3300");
             EXPECT_EQ(v.TxtValor(27).Text(), "1,650");
             QTest::mouseClick(&v.CmdGrabar, Qt::LeftButton);
             EXPECT_TRUE(cajas->Records().empty()) << cajas->Last().prompt;
