@@ -206,6 +206,19 @@ protected:
                        jet::dbFailOnError, {"RPJ029", "00000" + std::to_string(i), "0000000" + std::to_string(i) + ".PRN",
                                             "DEMO", 6, "20100458714"});
     }
+    // The launcher's taxsendrep button, refused: one exclamation box that gives `causa` for the
+    // database it could not read; no chooser shown, nothing started.
+    void EsperaRechazo(const std::string& causa) {
+        Lanzador l(Instalados{{"taxsendrep", "/opt/vxq/taxsendrep"}});
+        ui::MsgBoxScript cajas;
+        ui::ModalHook modal([](ui::Form&) {});
+        l.ventana.Boton("taxsendrep")->click();
+        EXPECT_TRUE(modal.Shown().empty());
+        ASSERT_EQ(cajas.Records().size(), 1u);
+        EXPECT_EQ(cajas.Last().prompt, "No se pudo leer la base de datos " + inst.DatabasePath().string() + ":\n" + causa);
+        EXPECT_EQ(cajas.Last().icon, ui::vbExclamation);
+        EXPECT_TRUE(l.arranques.empty());
+    }
     testsupport::TempInstallation inst;
 };
 
@@ -320,16 +333,7 @@ TEST_F(ResumenTest, ReadsNothingWhileTaxdbupHoldsTheDatabase) {
     Graba("20456123784", 9);
     auto taxdbup = windows::DatabaseLock::Take(inst.DatabasePath().string(), windows::DatabaseLock::Mode::Exclusive);
     ASSERT_NE(taxdbup, nullptr);
-    Lanzador l(Instalados{{"taxsendrep", "/opt/vxq/taxsendrep"}});
-    ui::MsgBoxScript cajas;
-    ui::ModalHook modal([](ui::Form&) {});
-    l.ventana.Boton("taxsendrep")->click();
-    EXPECT_TRUE(modal.Shown().empty());
-    ASSERT_EQ(cajas.Records().size(), 1u);
-    EXPECT_EQ(cajas.Last().prompt, "No se pudo leer la base de datos " + inst.DatabasePath().string() +
-                                       ":\ntaxdbup la está actualizando; vuelva a intentarlo cuando termine.");
-    EXPECT_EQ(cajas.Last().icon, ui::vbExclamation);
-    EXPECT_TRUE(l.arranques.empty());
+    EsperaRechazo("taxdbup la está actualizando; vuelva a intentarlo cuando termine.");
 }
 
 // Every slot of the database's name held, by as many running programs as it admits (processes of
@@ -370,19 +374,8 @@ TEST_F(ResumenTest, SaysTheDatabaseIsBusyWhenEverySlotOfItsNameIsHeld) {
         ::close(listo[1]);
         ASSERT_EQ(ok, '1') << "holder " << i;
     }
-    {
-        Lanzador l(Instalados{{"taxsendrep", "/opt/vxq/taxsendrep"}});
-        ui::MsgBoxScript cajas;
-        ui::ModalHook modal([](ui::Form&) {});
-        l.ventana.Boton("taxsendrep")->click();
-        EXPECT_TRUE(modal.Shown().empty());
-        ASSERT_EQ(cajas.Records().size(), 1u);
-        EXPECT_EQ(cajas.Last().prompt, "No se pudo leer la base de datos " + inst.DatabasePath().string() +
-                                           ":\nestá ocupada: ya la tienen abierta tantos programas como admite; "
-                                           "vuelva a intentarlo cuando alguno termine.");
-        EXPECT_EQ(cajas.Last().icon, ui::vbExclamation);
-        EXPECT_TRUE(l.arranques.empty());
-    }
+    EsperaRechazo("está ocupada: ya la tienen abierta tantos programas como admite; "
+                  "vuelva a intentarlo cuando alguno termine.");
     termina.Ultimo();
     Lanzador l(Instalados{{"taxsendrep", "/opt/vxq/taxsendrep"}});
     ui::MsgBoxScript cajas;
