@@ -44,10 +44,17 @@ public:
 
     // Waits until the window is active again and every box it shows on its way back has been
     // answered: the window has stayed active, without a box, for a moment.
+    // A window manager that lost the activation's way back (a box closed before it had taken it
+    // in, under a heavy load) leaves the window inactive: it is then activated again, as the user
+    // would by clicking its title.
     void Espera(QWidget* ventana) {
         for (int vuelta = 0; vuelta < 20; ++vuelta) {
             const std::size_t antes = textos_.size();
-            if (!QTest::qWaitForWindowActive(ventana, 5000)) continue;
+            if (!QTest::qWaitForWindowActive(ventana, 5000)) {
+                if (!QApplication::activeModalWidget() || QApplication::activeModalWidget() == ventana)
+                    ventana->activateWindow();
+                continue;
+            }
             QTest::qWait(300);
             if (textos_.size() == antes && ventana->isActiveWindow()) return;
         }
