@@ -15,7 +15,7 @@ TEST(GestorDeVentanas, TheDeclarationFormsFocusCasesHoldWithRealMessageBoxes) {
     testsupport::Escritorio escritorio("1280x1024x24");
     ASSERT_TRUE(escritorio.Listo()) << "Xvfb or openbox did not start";
     const testsupport::Casos casos = escritorio.Corre(RECORRIDO_PATH, "Mensajes/RecorridoConCajas.*");
-    EXPECT_TRUE(casos.Pasaron(4)) << casos.informe;
+    EXPECT_TRUE(casos.Pasaron(6)) << casos.informe;
 }
 
 }  // namespace

@@ -44,6 +44,7 @@
 #include "ui/TabControl.h"
 #include "ui/TextBox.h"
 #include "ui/Ui.h"
+#include "util/Utilitarios.h"
 #include "support/CajasReales.h"
 #include "support/TeclaDeAcceso.h"
 #include "vb/vb.h"
@@ -1110,6 +1111,52 @@ TEST_P(RecorridoConCajas, TheIdentificationCheckShowsItsMessageOncePerArrival) {
     });
     core::AbrirDeclaracion(0, {});
     EXPECT_TRUE(hook.Errors().empty());
+}
+
+// A taxpayer number refused as it is typed (the accountant's, box 208; the representative's, box
+// 226 once the document kind is "06"): its one message when the eleventh digit is typed, the focus
+// back in the box with the number kept, so the user corrects it there; the number typed again and a
+// Tab out of the box show nothing more, with a script's boxes and with real ones.
+TEST_P(RecorridoConCajas, ARefusedTaxpayerNumberShowsItsMessageOnceAndKeepsTheFocusInItsBox) {
+    const util::Utilitarios util;
+    const std::string valido = util.CalculaVerificador("2010006660");
+    const std::string invalido = valido.substr(0, 10) + (valido.back() == '9' ? "0" : "9");
+    testsupport::Cajas cajas(GetParam());
+    EnLaVentana([&](Frm943& f) {
+        ui::TabControl* principal = f.Tab("SSTab1");
+        ClicPestana(principal, 5);
+        // The kind "06" chosen by a click in the open list.
+        auto* tipo = static_cast<QComboBox*>(f.Widget("cboTipDocRepLegal"));
+        Clic(tipo);
+        QTest::qWait(QApplication::doubleClickInterval() + 100);   // the list takes no click sooner
+        const int fila = tipo->findText("06", Qt::MatchStartsWith);
+        ASSERT_GE(fila, 0);
+        QAbstractItemView* lista = tipo->view();
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                          lista->visualRect(tipo->model()->index(fila, 0)).center());
+        QApplication::processEvents();
+        ASSERT_EQ(vb::Left(f.Modelo().Combo("cboTipDocRepLegal").Texto(), 2), "06");
+        const std::pair<int, const char*> casos[] = {{208, "El RUC no es Válido."}, {226, "El RUC no es válido."}};
+        for (const auto& [casilla, mensaje] : casos) {
+            SCOPED_TRACE(casilla);
+            ui::TextBox* caja = f.TxtValor(casilla);
+            cajas.Limpia();
+            Teclea(caja, QString::fromStdString(invalido));
+            cajas.Espera(&f);
+            EXPECT_EQ(cajas.Textos(), std::vector<std::string>{mensaje});
+            EXPECT_EQ(principal->Tab(), 5);
+            EXPECT_EQ(QApplication::focusWidget(), caja) << Foco(f);
+            EXPECT_EQ(caja->Text(), invalido);
+            cajas.Limpia();
+            Teclea(caja, QString::fromStdString(valido));
+            QTest::keyClick(caja, Qt::Key_Tab);
+            cajas.Espera(&f);
+            EXPECT_TRUE(cajas.Textos().empty()) << cajas.Textos().front();
+            EXPECT_EQ(caja->Text(), valido);
+            EXPECT_NE(QApplication::focusWidget(), caja) << Foco(f);
+        }
+        EXPECT_TRUE(cajas.Errores().empty());
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Mensajes, RecorridoConCajas, ::testing::Bool(),
