@@ -1,12 +1,10 @@
 #include "Adiciones.h"
 
-#include <cmath>
-#include <cstdint>
-
 #include "assistants/CasillasDet.h"
 #include "common/ClaveDeclaracion.h"
 #include "common/Importes.h"
 #include "common/Sentencias.h"
+#include "common/SumasCasillas.h"
 #include "core/Enrutador.h"
 #include "ui/MsgBox.h"
 #include "vb/vb.h"
@@ -203,9 +201,7 @@ bool AsistenteAdiciones::Carga() {
 
 bool AsistenteAdiciones::EnRango() const {
     try {
-        std::int64_t total = 0;
-        for (const std::string& t : textos_) total += std::llround(common::ImporteCasilla(t, d_.casilla));
-        common::TotalCasilla(static_cast<double>(total), d_.casilla);
+        common::TotalTextos(textos_, d_.casilla);
     } catch (const jet::Error&) {
         return false;
     }

@@ -25,6 +25,12 @@ std::int64_t Total(std::int64_t total, int casilla) {
 
 }  // namespace
 
+std::int64_t TotalTextos(const std::vector<std::string>& textos, int casilla) {
+    std::int64_t total = 0;
+    for (const std::string& t : textos) total += std::llround(ImporteCasilla(t, casilla));
+    return Total(total, casilla);
+}
+
 // ---- monthly payments --------------------------------------------------------------------------------
 
 const std::array<CasillaMensual, 4>& CasillasMensuales() {

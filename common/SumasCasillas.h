@@ -2,8 +2,9 @@
 // The amounts that the declaration form sums from rows when it opens a declaration, computed once
 // here for every reader of them: the form's recalculation of its boxes (at the opening and on
 // every change), the zipped payment import, which stops before it stores a line whose months its
-// box would read beyond the range of the amounts, and the save, which stores no rows that the next
-// opening would read beyond it (save::LecturaApertura).
+// box would read beyond the range of the amounts, the additions assistants, which store no lines
+// whose total is beyond it, and the save, which stores no rows that the next opening would read
+// beyond it (save::LecturaApertura).
 //
 //     const common::CasillaMensual& c = *common::CasillaMensualDeTipo("4");        // box 128
 //     std::optional<std::int64_t> t = common::TotalMensual(db, c, "2007");         // TMPACTA
@@ -26,6 +27,12 @@
 #include "jet/Jet.h"
 
 namespace common {
+
+// The exact total of amounts of box `casilla` given as texts (blank 0), each read as a box amount
+// (the lines of an assistant: a few dozen at most, far below the ten thousand a 64-bit sum of
+// amounts within the range takes). Beyond the range, an amount or the total:
+// ImporteFueraDeRango(casilla).
+std::int64_t TotalTextos(const std::vector<std::string>& textos, int casilla);
 
 // ---- monthly payments (TMPACTA, stored as ACTA) ----------------------------------------------------
 

@@ -81,7 +81,7 @@ std::filesystem::path CarpetaSistemaConfigurada() {
 }
 
 std::filesystem::path BaseDatosConfigurada() {
-    return schema::RutaBaseConfigurada(ini::ReadTrimmed(ini::kOptions, "SysPath"));
+    return schema::RutaBaseConfigurada(CarpetaSistemaConfigurada().string());
 }
 
 }  // namespace family

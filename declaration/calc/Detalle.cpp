@@ -17,11 +17,11 @@ using namespace detalle;
 // ---- monthly payments ------------------------------------------------------------------------------
 
 void MotorCalculo::PagosMensuales(int indice, int casilla) {
-    const common::CasillaMensual& a = common::CasillasMensuales()[static_cast<std::size_t>(indice)];
-    // Each amount and the total within the range of the amounts, or the overflow naming the box.
-    const common::CasillaMensual c{casilla, a.tipo, a.primerMes, a.meses, a.seisColumnas, a.nuncaVacia};
+    // The kind's months written into `casilla`, which names the overflow too.
+    common::CasillaMensual c = common::CasillasMensuales()[static_cast<std::size_t>(indice)];
+    c.casilla = casilla;
     const std::optional<std::int64_t> total = common::TotalMensual(db_, c, m_.sPeriodo);
-    Escribe(casilla, total || a.nuncaVacia ? Formato(std::max<std::int64_t>(total.value_or(0), 0), kDeductivo)
+    Escribe(casilla, total || c.nuncaVacia ? Formato(std::max<std::int64_t>(total.value_or(0), 0), kDeductivo)
                                            : std::string());
 }
 
