@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "support/CarpetaTemporal.h"
 #include "support/Corrida.h"
 #include "support/Permisos.h"
 
@@ -23,15 +24,7 @@ namespace {
 
 class PrivateFiles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "taxdesk-files-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
+    void SetUp() override { ASSERT_FALSE(dir_.empty()); }
     static std::string Read(const fs::path& p) {
         std::ifstream in(p, std::ios::binary);
         std::stringstream s;
@@ -49,7 +42,8 @@ protected:
         return names;
     }
     testsupport::ScopedUmask umask_{022};
-    fs::path dir_;
+    testsupport::CarpetaTemporal carpeta_{"taxdesk-files"};
+    const fs::path dir_ = carpeta_.Ruta();
 };
 
 constexpr auto k644 = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;

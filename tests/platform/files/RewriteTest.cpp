@@ -20,6 +20,7 @@
 
 #include "files/PrivateFiles.h"
 #include "files/WriteErrors.h"
+#include "support/CarpetaTemporal.h"
 #include "support/Procesos.h"
 
 namespace fs = std::filesystem;
@@ -30,14 +31,8 @@ namespace {
 class Rewrite : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "taxdesk-rewrite-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
+        ASSERT_FALSE(dir_.empty());
         std::ofstream(file(), std::ios::binary) << "[Options]\nSysPath=/a/\n";
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
     }
     fs::path file() const { return dir_ / "KZ000.INI"; }
     std::string content() const {
@@ -46,7 +41,8 @@ protected:
         s << in.rdbuf();
         return s.str();
     }
-    fs::path dir_;
+    testsupport::CarpetaTemporal carpeta_{"taxdesk-rewrite"};
+    const fs::path dir_ = carpeta_.Ruta();
 };
 
 // Another writer at work, as its locks show it: a writer in its turn keeps other writers waiting,

@@ -23,6 +23,7 @@
 #include <iostream>
 #include <optional>
 
+#include "support/CarpetaTemporal.h"
 #include "support/Permisos.h"
 #include "support/Procesos.h"
 
@@ -37,14 +38,11 @@ using namespace std::chrono_literals;
 class DatabaseLockTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "taxdesk-uso-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
+        ASSERT_FALSE(dir_.empty());
         base_ = (dir_ / "vxq.db").string();
         std::ofstream(base_).flush();
         fs::permissions(base_, fs::perms::owner_read | fs::perms::owner_write);   // as the system makes it
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
     // Runs `accion` in a child process that then waits to be killed; true once it reported success.
     bool EnOtroProceso(const std::function<bool()>& accion) {
@@ -77,7 +75,8 @@ protected:
     }
     ~DatabaseLockTest() override { TerminaOtros(); }
 
-    fs::path dir_;
+    testsupport::CarpetaTemporal carpeta_{"taxdesk-uso"};
+    const fs::path dir_ = carpeta_.Ruta();
     std::string base_;
     std::vector<pid_t> hijos_;
 };

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "ArchivoZip.h"
+#include "support/CarpetaTemporal.h"
 #include "support/Permisos.h"
 
 namespace fs = std::filesystem;
@@ -23,21 +24,16 @@ const std::string kPagos = "200701|100|0|0|0|0|0|\r\n200702|200|0|0|0|0|0|\r\n";
 class Unzip : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "taxdesk-zip-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
+        ASSERT_FALSE(dir_.empty());
         fs::create_directories(dir_ / "origen");
         fs::create_directories(dir_ / "destino");
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
     }
     fs::path Archivo() const { return dir_ / "origen" / "194120100066603_PC.ZIP"; }
     fs::path Destino() const { return dir_ / "destino" / "pagos"; }
     unzip::Extraccion Extrae(unzip::Limites limites = {}) { return unzip::ExtraeMiembro(Archivo(), kMiembro, Destino(), limites); }
 
-    fs::path dir_;
+    testsupport::CarpetaTemporal carpeta_{"taxdesk-zip"};
+    const fs::path dir_ = carpeta_.Ruta();
 };
 
 struct Caso {
