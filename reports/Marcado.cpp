@@ -104,6 +104,8 @@ void EscritorReporte::AbreRuta(const fs::path& ruta, const fs::path& nombre) {
     }
     // The owner's alone, or also the group's in an installation shared with a group.
     ::fchmod(fd, files::ModeFor(fd, ruta, false));
+    struct stat st {};
+    hecho_ = ::fstat(fd, &st) == 0 ? files::FileId{st.st_dev, st.st_ino} : files::FileId{};
     archivo_ = ::fdopen(fd, "wb");
     if (!archivo_) {
         ::close(fd);
@@ -156,10 +158,7 @@ void EscritorReporte::Descarta() {
         std::fclose(archivo_);
         archivo_ = nullptr;
     }
-    if (!ruta_.empty()) {
-        std::error_code ec;
-        fs::remove(ruta_, ec);
-    }
+    if (!ruta_.empty()) files::RemoveIfSame(ruta_, hecho_);
 }
 
 // ---- reader ------------------------------------------------------------------------------------

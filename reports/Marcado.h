@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "files/PrivateFiles.h"
+
 namespace reports {
 
 // A failure of the report file itself (a bad name, a file that exists or cannot be written).
@@ -95,7 +97,8 @@ public:
 
     // Closes the file; ErrorArchivo when what was written could not be stored.
     void Cierra();
-    // Closes and removes the file (a report that was not written whole).
+    // Closes and removes the file (a report that was not written whole), while its name still
+    // names the file this writer made.
     void Descarta();
 
 private:
@@ -103,6 +106,7 @@ private:
     std::FILE* archivo_ = nullptr;
     std::filesystem::path ruta_;
     std::filesystem::path nombre_;   // the file a failure's message names
+    files::FileId hecho_;            // the file made at `ruta_`
 };
 
 // ---- reading ---------------------------------------------------------------------------------

@@ -37,31 +37,25 @@ fs::path RutaTemporal(const fs::path& destino) {
     for (;;) {
         char sufijo[20];
         std::snprintf(sufijo, sizeof sufijo, "%016llx", static_cast<unsigned long long>(azar()));
-        fs::path t = destino.parent_path() / ("." + destino.filename().string() + "." + sufijo);
+        fs::path t = files::DraftNameOf(destino, sufijo);
         std::error_code ec;
         if (!fs::exists(fs::symlink_status(t, ec))) return t;
     }
 }
 
-void PublicaSinReemplazar(const fs::path& temporal, const fs::path& destino) {
-    int fallo = 0;
-    if (::renameat2(AT_FDCWD, temporal.c_str(), AT_FDCWD, destino.c_str(), RENAME_NOREPLACE) != 0) {
-        fallo = errno;
-        if (fallo == EINVAL || fallo == ENOSYS) {
-            // A file system without the no-replace rename: a hard link fails on an existing name.
-            fallo = ::link(temporal.c_str(), destino.c_str()) == 0 ? 0 : errno;
-            ::unlink(temporal.c_str());
-        }
-    }
-    if (fallo == 0) return;
-    ::unlink(temporal.c_str());
+files::FileId PublicaSinReemplazar(const fs::path& temporal, const fs::path& destino) {
+    const std::optional<files::FileId> hecho = files::IdOf(temporal);
+    int fallo = hecho ? 0 : errno;
+    if (hecho && !files::RenameNoReplace(temporal, destino)) fallo = errno;
+    if (fallo == 0) return *hecho;
+    if (hecho) files::RemoveIfSame(temporal, *hecho);
     struct stat st {};
     if (fallo == EEXIST && ::lstat(destino.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) fallo = EISDIR;
     if (fallo == EEXIST) throw reports::ErrorArchivo(58, "El archivo ya existe: " + destino.string());
     throw reports::ErrorGrabacion(destino, fallo);
 }
 
-void GrabaSinReemplazar(const fs::path& destino, std::string_view contenido) {
+files::FileId GrabaSinReemplazar(const fs::path& destino, std::string_view contenido) {
     files::PrivateDraft borrador(destino);
     if (!borrador.IsOpen()) throw reports::ErrorGrabacion(destino, borrador.Error());
     const int fd = borrador.Descriptor();
@@ -71,7 +65,7 @@ void GrabaSinReemplazar(const fs::path& destino, std::string_view contenido) {
         throw reports::ErrorGrabacion(destino, errno);
     // The draft takes the name only where nothing stands; its own name is then gone, and the
     // draft's end finds nothing left to remove.
-    PublicaSinReemplazar(borrador.DraftPath(), destino);
+    return PublicaSinReemplazar(borrador.DraftPath(), destino);
 }
 
 bool HayArchivo(const fs::path& ruta) {
@@ -102,12 +96,11 @@ void QuitaBorradoresAbandonados(const std::string& rutaRpt, const std::string& r
 }
 
 void QuitaPaginasAbandonadas(const std::string& rutaRpt) {
-    constexpr std::size_t kNombre = 12, kSufijo = 16;   // "00000001.PRN", and RutaTemporal's digits
+    constexpr std::size_t kSufijo = 16;   // RutaTemporal's digits
     const auto hexadecimal = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
     const auto esTemporal = [&](std::string_view n) {
-        return n.size() == 1 + kNombre + 1 + kSufijo && n[0] == '.' &&
-               reports::NombreReporteValido(n.substr(1, kNombre)) && n[1 + kNombre] == '.' &&
-               std::all_of(n.end() - kSufijo, n.end(), hexadecimal);
+        const std::optional<std::string_view> pagina = files::DraftTarget(n, kSufijo);
+        return pagina && reports::NombreReporteValido(*pagina) && std::all_of(n.end() - kSufijo, n.end(), hexadecimal);
     };
     std::error_code ec;
     for (fs::directory_iterator it(rutaRpt, ec), fin; !ec && it != fin; it.increment(ec)) {

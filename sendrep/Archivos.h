@@ -15,20 +15,21 @@ namespace sendrep {
 // "." or "..", holds a "/" or a NUL, or the joined path does not lie in the folder.
 std::filesystem::path RutaEnCarpeta(const std::string& carpeta, const std::string& nombre);
 
-// A fresh path for a temporary file beside `destino` (a hidden name that no file has yet:
-// "." + its name + "." + sixteen hexadecimal digits).
+// A fresh path for a temporary file beside `destino` (a hidden name of the system's own that no
+// file has yet: files::DraftNameOf with sixteen hexadecimal digits).
 std::filesystem::path RutaTemporal(const std::filesystem::path& destino);
 
 // Renames the complete file `temporal` to `destino` when no file has that name, else removes
 // `temporal`; reports::ErrorArchivo 58 (the file exists), 75 (a folder has that name, or it could
-// not be put in place).
-void PublicaSinReemplazar(const std::filesystem::path& temporal, const std::filesystem::path& destino);
+// not be put in place). Returns the file put in place, to take it back by files::RemoveIfSame.
+files::FileId PublicaSinReemplazar(const std::filesystem::path& temporal, const std::filesystem::path& destino);
 
 // Writes `contenido` as the new file `destino`: into a draft of it (files::PrivateDraft, whose
 // abandoned drafts QuitaBorradoresAbandonados removes), flushed to disk, then put in place by
 // PublicaSinReemplazar, so that a file already at that name is never written over. Raises
-// reports::ErrorArchivo as PublicaSinReemplazar, or the write's failure naming `destino`.
-void GrabaSinReemplazar(const std::filesystem::path& destino, std::string_view contenido);
+// reports::ErrorArchivo as PublicaSinReemplazar, or the write's failure naming `destino`. Returns
+// the file put in place.
+files::FileId GrabaSinReemplazar(const std::filesystem::path& destino, std::string_view contenido);
 
 // True when something other than a folder stands at `ruta` (a file, a link, even a dangling one);
 // false when nothing does or when it cannot be looked at.
@@ -38,14 +39,16 @@ bool HayArchivo(const std::filesystem::path& ruta);
 std::string LeeArchivo(const std::filesystem::path& ruta);
 
 // Removes what runs killed while they wrote left of the summary's files: the drafts
-// ("<name>.XXXXXX", files::PrivateDraft) of "<base>.PRN" and "<base>.txt" in the report folder and
+// (files::PrivateDraft, of their own hidden shape) of "<base>.PRN" and "<base>.txt" in the report folder and
 // of "<base>.TXT" in the TMP folder, for a base name of any valid line (EsNombreBase), that this
-// account owns and that no running program holds. Nothing else is touched. Cost: one look at each
+// account owns and that no running program holds. Nothing else is touched, whatever its name (a
+// user's copy "<base>.TXT.backup" above all). Cost: one look at each
 // entry of the two folders.
 void QuitaBorradoresAbandonados(const std::string& rutaRpt, const std::string& rutaTmp);
 
-// Removes, in the report folder, the temporary files (RutaTemporal) of report pages ("." + a
-// registered report's name + "." + sixteen hexadecimal digits) that this account owns: the pages
+// Removes, in the report folder, the temporary files (RutaTemporal) of report pages (the hidden
+// name of the system's own of a registered report's name, with sixteen hexadecimal digits) that
+// this account owns: the pages
 // of runs killed while they wrote them. For a caller holding the report folder's lock
 // (BloqueaCarpeta), under which every page is written: none of them is a page being written.
 void QuitaPaginasAbandonadas(const std::string& rutaRpt);

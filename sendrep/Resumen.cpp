@@ -2,6 +2,8 @@
 // and its plain copy, read from the declaration's header row, four box rows and three lookups.
 #include <functional>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "common/Conexion.h"
 #include "common/Importes.h"
@@ -272,11 +274,10 @@ std::function<void()> Main000::EscribeResumen(const LineaResumen& linea, const D
         registro.reset();
         return [e] { common::MuestraErrorSQL(e); };
     }
-    fs::path pagina, copiaHecha;
+    // The files this run put in place, taken back on a failure while their names still name them.
+    std::vector<std::pair<fs::path, files::FileId>> hechos;
     const auto deshace = [&] {
-        std::error_code ec;
-        if (!pagina.empty()) fs::remove(pagina, ec);
-        if (!copiaHecha.empty()) fs::remove(copiaHecha, ec);
+        for (const auto& [ruta, id] : hechos) files::RemoveIfSame(ruta, id);
     };
     try {
         const fs::path destino = reports::RutaReporte(gsRutaRpt, archivo);
@@ -292,10 +293,8 @@ std::function<void()> Main000::EscribeResumen(const LineaResumen& linea, const D
             escritor.Descarta();
             throw;
         }
-        PublicaSinReemplazar(temporal, destino);
-        pagina = destino;
-        GrabaSinReemplazar(archivos.front(), copia);
-        copiaHecha = archivos.front();
+        hechos.emplace_back(destino, PublicaSinReemplazar(temporal, destino));
+        hechos.emplace_back(archivos.front(), GrabaSinReemplazar(archivos.front(), copia));
         registro->Commit();
         return {};
     } catch (const reports::ErrorArchivo& e) {

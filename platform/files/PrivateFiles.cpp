@@ -1,6 +1,7 @@
 #include "files/PrivateFiles.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -20,6 +22,19 @@ namespace {
 constexpr mode_t kFileMode = 0600;
 constexpr mode_t kFolderMode = 0700;
 constexpr std::size_t kTempSuffix = 6;   // the XXXXXX of mkstemp and mkdtemp
+
+// The names of the system's own files beside a target "<name>", hidden and with the system's tag:
+// a draft ".<name>.taxdesk-draft-<suffix>", the mark of a reserved name ".<name>.taxdesk-name".
+constexpr std::string_view kDraftTag = ".taxdesk-draft-";
+constexpr std::string_view kNameTag = ".taxdesk-name";
+
+// The <name> of a hidden name "." + <name> + `tag` + a suffix of `suffixSize` characters.
+std::optional<std::string_view> taggedTarget(std::string_view entry, std::string_view tag, std::size_t suffixSize) {
+    const std::size_t tail = tag.size() + suffixSize;
+    if (entry.size() < 2 + tail || entry.front() != '.' || entry.substr(entry.size() - tail, tag.size()) != tag)
+        return std::nullopt;
+    return entry.substr(1, entry.size() - 1 - tail);
+}
 
 // The installation its owner shares with a group, while the program works on one: files and
 // folders made inside its folder take the group's bits of its database file.
@@ -129,17 +144,56 @@ int removeUnheld(const fs::path& folder, const std::function<bool(std::string_vi
     return removed;
 }
 
-// Whether `entry` is "<name>.XXXXXX" with six characters of mkstemp's and a <name> `isTarget` takes.
+// Whether `entry` is a draft's name, ".<name>.taxdesk-draft-XXXXXX" with six characters of
+// mkstemp's, of a <name> `isTarget` takes.
 bool isDraftName(std::string_view entry, const std::function<bool(std::string_view)>& isTarget) {
-    if (entry.size() < kTempSuffix + 2) return false;
-    const std::size_t dot = entry.size() - kTempSuffix - 1;
-    if (entry[dot] != '.') return false;
-    for (const char c : entry.substr(dot + 1))
+    const auto target = DraftTarget(entry, kTempSuffix);
+    if (!target) return false;
+    for (const char c : entry.substr(entry.size() - kTempSuffix))
         if (!std::isalnum(static_cast<unsigned char>(c))) return false;
-    return isTarget(entry.substr(0, dot));
+    return isTarget(*target);
+}
+
+// Whether `entry` is a reserved name's mark, ".<name>.taxdesk-name", of a <name> `isName` takes.
+bool isNameMark(std::string_view entry, const std::function<bool(std::string_view)>& isName) {
+    const auto target = taggedTarget(entry, kNameTag, 0);
+    return target && isName(*target);
+}
+
+// The path of a file of the system's own beside `target`: "." + its name + `tail`.
+fs::path besideTarget(const fs::path& target, std::string_view tail) {
+    return target.parent_path() / ("." + target.filename().string() + std::string(tail));
 }
 
 }  // namespace
+
+bool RenameNoReplace(const fs::path& from, const fs::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // A file system without the no-replace rename: a hard link fails on an existing name.
+    if (::link(from.c_str(), to.c_str()) != 0) return false;
+    ::unlink(from.c_str());
+    return true;
+}
+
+std::optional<FileId> IdOf(const fs::path& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return std::nullopt;
+    return FileId{st.st_dev, st.st_ino};
+}
+
+bool RemoveIfSame(const fs::path& path, const FileId& id) {
+    const std::optional<FileId> there = IdOf(path);
+    return there && there->device == id.device && there->inode == id.inode && ::unlink(path.c_str()) == 0;
+}
+
+fs::path DraftNameOf(const fs::path& target, std::string_view suffix) {
+    return besideTarget(target, std::string(kDraftTag) + std::string(suffix));
+}
+
+std::optional<std::string_view> DraftTarget(std::string_view entry, std::size_t suffixSize) {
+    return taggedTarget(entry, kDraftTag, suffixSize);
+}
 
 PrivateFd::~PrivateFd() {
     if (fd_ >= 0) ::close(fd_);
@@ -208,7 +262,7 @@ PrivateDraft::PrivateDraft(const fs::path& target) : target_(target) {
     std::string made;
     fd_ = makeLocked(
         [&](std::string& path) {
-            path = (target.parent_path() / (target.filename().string() + ".XXXXXX")).string();
+            path = DraftNameOf(target, "XXXXXX").string();
             return ::mkostemp(path.data(), O_CLOEXEC);
         },
         made, error_);
@@ -216,10 +270,14 @@ PrivateDraft::PrivateDraft(const fs::path& target) : target_(target) {
 }
 
 PrivateDraft::~PrivateDraft() {
-    if (fd_.IsOpen()) ::unlink(draft_.c_str());
+    if (fd_.IsOpen() && namesFile(fd_.Get(), draft_)) ::unlink(draft_.c_str());
 }
 
-bool PrivateDraft::Commit() {
+bool PrivateDraft::Commit() { return place(true); }
+
+bool PrivateDraft::CommitNew() { return place(false); }
+
+bool PrivateDraft::place(bool replace) {
     error_ = 0;
     if (!fd_.IsOpen()) return false;
     errno = 0;
@@ -228,12 +286,13 @@ bool PrivateDraft::Commit() {
     // A writer that opened the draft by its name truncated it and kept its mode; it stays 0600,
     // or the mode TakeOwnerAndMode gave it.
     if (ok && !((keptMode_ || setFileMode(fd_.Get(), target_) == 0) && ::fsync(fd_.Get()) == 0 &&
-                ::rename(draft_.c_str(), target_.c_str()) == 0)) {
+                (replace ? ::rename(draft_.c_str(), target_.c_str()) == 0 : RenameNoReplace(draft_, target_)))) {
         error_ = errno;
         ok = false;
     }
     if (!ok) {
-        ::unlink(draft_.c_str());
+        // Only the draft this object made goes: its name may by now name another file.
+        if (namesFile(fd_.Get(), draft_)) ::unlink(draft_.c_str());
         fd_ = PrivateFd();
         return false;
     }
@@ -262,24 +321,34 @@ int PrivateDraft::RemoveAbandoned(const fs::path& folder, const std::function<bo
         folder, [&](std::string_view entry) { return isDraftName(entry, isTarget); }, false);
 }
 
-ReservedName::ReservedName(const fs::path& path) : path_(path) {
+ReservedName::ReservedName(const fs::path& path) : path_(path), mark_(besideTarget(path, kNameTag)) {
+    // The mark is taken first, so that of two runs only one looks at the name; the name is then
+    // taken only where nothing stands.
     std::string made;
     fd_ = makeLocked(
         [&](std::string& name) {
-            name = path.string();
+            name = mark_.string();
             return ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kFileMode);
         },
         made, error_);
-}
-
-ReservedName::~ReservedName() {
     if (!fd_.IsOpen()) return;
     struct stat st {};
-    if (namesFile(fd_.Get(), path_) && ::fstat(fd_.Get(), &st) == 0 && st.st_size == 0) ::unlink(path_.c_str());
+    if (::lstat(path_.c_str(), &st) == 0) error_ = EEXIST;   // anything there, a link included
+    else if (errno != ENOENT) error_ = errno;
+    else return;
+    release();
+}
+
+ReservedName::~ReservedName() { release(); }
+
+void ReservedName::release() {
+    if (fd_.IsOpen() && namesFile(fd_.Get(), mark_)) ::unlink(mark_.c_str());
+    fd_ = PrivateFd();
 }
 
 int ReservedName::RemoveAbandoned(const fs::path& folder, const std::function<bool(std::string_view)>& isName) {
-    return removeUnheld(folder, isName, true);
+    return removeUnheld(
+        folder, [&](std::string_view entry) { return isNameMark(entry, isName); }, true);
 }
 
 PrivateFd OpenPrivateAppend(const fs::path& path) {

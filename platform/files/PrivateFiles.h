@@ -18,6 +18,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 namespace files {
@@ -49,18 +50,45 @@ bool WriteAllAt(int fd, std::string_view bytes);
 // Makes each missing folder of `dir` with mode 0700. True when `dir` is a folder afterwards.
 bool MakePrivateFolders(const std::filesystem::path& dir);
 
-// Writes `content` as the whole of `path`: into a PrivateDraft of it ("<name>.XXXXXX", mode 0600,
+// The hidden name of this system's own that a file of its making takes beside `target` while it is
+// written: ".<name>.taxdesk-draft-<suffix>" (no user names a file so). The clean-ups of what
+// killed runs left sweep this shape alone, so that a file the user made is never taken for one.
+std::filesystem::path DraftNameOf(const std::filesystem::path& target, std::string_view suffix);
+
+// The <name> of `entry` when it is such a name with a suffix of `suffixSize` characters; nothing
+// otherwise.
+std::optional<std::string_view> DraftTarget(std::string_view entry, std::size_t suffixSize);
+
+// Renames `from` to `to` only where nothing stands at `to` (a link, even a dangling one, counts),
+// so that no file is ever replaced. False with errno EEXIST then, or the rename's errno.
+bool RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// A file known by its device and inode, to know it again at a name.
+struct FileId {
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+
+// The file at `path` itself (a link is not followed); nothing, with errno, when nothing is there.
+std::optional<FileId> IdOf(const std::filesystem::path& path);
+
+// Removes `path` only while it names the file `id`: a file a program made and put at the name is
+// taken back, never one that took the name meanwhile. True when it was removed.
+bool RemoveIfSame(const std::filesystem::path& path, const FileId& id);
+
+// Writes `content` as the whole of `path`: into a PrivateDraft of it (mode 0600,
 // locked while written, so that a draft left by a killed run is one PrivateDraft::RemoveAbandoned
 // removes), flushed to disk, then renamed over `path`. A link at `path` is replaced, not followed.
 // False when any step fails (a missing folder included), with errno telling why (0: a write that
 // wrote nothing); `path` then keeps what it had.
 bool ReplacePrivateFile(const std::filesystem::path& path, std::string_view content);
 
-// A file made whole before it takes its name: a new file in the target's folder under an
-// unpredictable name ("<name>.XXXXXX", mkstemp: never an existing file or link), mode 0600, which
-// a writer fills through DraftPath() or through Descriptor(); Commit() then renames it over the
-// target, so the target is never seen half written, and a link at the target is replaced, never
-// followed. A draft not committed is removed when the object goes.
+// A file made whole before it takes its name: a new file in the target's folder under a hidden,
+// unpredictable name of this system's own (".<name>.taxdesk-draft-XXXXXX", mkstemp: never an
+// existing file or link; no user names a file so), mode 0600, which a writer fills through
+// DraftPath() or through Descriptor(); Commit() then renames it over the target, so the target is
+// never seen half written, and a link at the target is replaced, never followed. A draft not
+// committed is removed when the object goes, while its name still names it.
 //
 // While the object lives its process holds a lock on the draft (flock, taken before the draft is
 // handed out); the system releases it when the process ends, also when it is killed. A draft left
@@ -91,21 +119,27 @@ public:
     // the target as it was, when a step fails or when the file at the draft's name is no longer
     // the one made for it.
     bool Commit();
+    // As Commit, but the draft takes the target's name only where nothing stands (a link, even a
+    // dangling one, counts): a file that came there meanwhile is never replaced (Error() EEXIST).
+    bool CommitNew();
     // Why the draft could not be made, or why the last Commit failed: the errno of the step that
     // failed (the making, the flush to disk, the rename, or the look at the draft's name that found
     // nothing there: ENOENT when its folder was removed), or 0 when nothing failed or when another
     // file stood at the draft's name.
     int Error() const { return error_; }
 
-    // Removes, in `folder`, every draft "<name>.XXXXXX" (the six characters of mkstemp) whose
-    // <name> `isTarget` accepts, that this account owns, that is a regular file and whose lock no
-    // process holds: the drafts of runs killed while they wrote them. Anything else is left alone:
-    // a draft being written, another account's, a link, a folder, another name. Returns how many
-    // it removed. Cost: one look at each entry of the folder.
+    // Removes, in `folder`, every draft ".<name>.taxdesk-draft-XXXXXX" (the six characters of
+    // mkstemp) whose <name> `isTarget` accepts, that this account owns, that is a regular file and
+    // whose lock no process holds: the drafts of runs killed while they wrote them. Anything else
+    // is left alone: a draft being written, another account's, a link, a folder, any other name
+    // (a user's "<name>.backup" or "<name>.200712" above all). Returns how many it removed. Cost:
+    // one look at each entry of the folder.
     static int RemoveAbandoned(const std::filesystem::path& folder,
                                const std::function<bool(std::string_view name)>& isTarget);
 
 private:
+    bool place(bool replace);   // Commit (replace) and CommitNew
+
     std::filesystem::path target_;
     std::filesystem::path draft_;
     PrivateFd fd_;   // the draft as made, locked; to know it again at the commit
@@ -113,12 +147,12 @@ private:
     bool keptMode_ = false;   // TakeOwnerAndMode gave it the mode the commit keeps
 };
 
-// A name taken for a file to come, so that no other run takes it meanwhile: a new empty file made
-// at `path` only where nothing is (O_CREAT | O_EXCL: a link there, even a dangling one, counts),
-// mode 0600, locked (flock) while the object lives. A PrivateDraft of the same target then takes
-// the name by its commit. When the object goes, the name is given back (the file removed) unless
-// something else stands there by then: the committed draft, or anything the file no longer is
-// (not empty, another file).
+// A name taken for a file to come, so that no other run of the system takes it meanwhile: a hidden
+// mark of this system's own beside it (".<name>.taxdesk-name", made only where nothing is, mode
+// 0600, locked while the object lives), taken only while nothing stands at `path` (a link, even a
+// dangling one, counts). Nothing is made at `path` itself: a PrivateDraft of the same target takes
+// the name by its CommitNew, which never replaces a file that came there meanwhile. When the
+// object goes, its mark goes.
 //
 //   files::ReservedName name(folder / "taxdesk-20071231-235959.pdf");
 //   if (!name.IsHeld()) ...;   // name.Error() == EEXIST: the name was taken
@@ -131,19 +165,23 @@ public:
 
     bool IsHeld() const { return fd_.IsOpen(); }
     const std::filesystem::path& Path() const { return path_; }
-    // Why the name is not held: the errno of the making (EEXIST when something stands there).
+    // Why the name is not held: the errno of the making (EEXIST when something stands at the name,
+    // or another run holds it).
     int Error() const { return error_; }
 
-    // Removes, in `folder`, every empty regular file whose name `isName` accepts, that this
-    // account owns and whose lock no process holds: the names taken by runs killed before their
-    // file took them. Anything else is left alone (a file with content above all). Returns how
-    // many it removed. Cost: one look at each entry of the folder.
+    // Removes, in `folder`, every mark ".<name>.taxdesk-name" of a <name> `isName` accepts that is
+    // an empty regular file of this account's whose lock no process holds: the marks of runs
+    // killed before their file took its name. The files at the names themselves are never
+    // touched. Returns how many it removed. Cost: one look at each entry of the folder.
     static int RemoveAbandoned(const std::filesystem::path& folder,
                                const std::function<bool(std::string_view name)>& isName);
 
 private:
+    void release();   // the mark removed while it still names the one made, and let go
+
     std::filesystem::path path_;
-    PrivateFd fd_;   // the empty file made, locked
+    std::filesystem::path mark_;
+    PrivateFd fd_;   // the mark, locked
     int error_ = 0;
 };
 

@@ -83,6 +83,16 @@ bool isRegular(int fd, struct stat& st) {
     return false;
 }
 
+// Takes away the empty file this writer made at `path`, open on `fd`, while the name still names
+// it: another writer that took its turn on it meanwhile may have put a whole file in its place.
+// errno kept.
+void removeMade(int fd, const fs::path& path) {
+    const int error = errno;
+    struct stat there {};
+    if (::fstat(fd, &there) == 0 && there.st_size == 0 && namesFile(fd, path)) ::unlink(path.c_str());
+    errno = error;
+}
+
 // The writers' turn of the file `path`: the file now at the name, open for reading and writing
 // (the turn's write lock needs it) and its turn held. A writer that waited on a file another
 // writer then replaced finds another file at the name once it has the lock, and takes the turn
@@ -98,13 +108,13 @@ PrivateFd writersTurn(const fs::path& path, Clock::time_point until, bool& made,
             made = fd.IsOpen();
             if (made && ::fchmod(fd.Get(), ModeFor(fd.Get(), path, false)) != 0) {
                 const int error = errno;
-                ::unlink(path.c_str());
+                removeMade(fd.Get(), path);
                 errno = error;
                 return PrivateFd();
             }
         }
         if (!fd.IsOpen() || !isRegular(fd.Get(), st) || !lockUntil(fd.Get(), F_WRLCK, kTurnByte, until, true)) {
-            if (made) ::unlink(path.c_str());
+            if (made) removeMade(fd.Get(), path);
             return PrivateFd();
         }
         if (namesFile(fd.Get(), path) && ::fstat(fd.Get(), &st) == 0) return fd;
@@ -245,10 +255,23 @@ std::optional<std::string> ReadWhole(const fs::path& path, std::chrono::millisec
 }
 
 bool RewriteFile(const fs::path& path, const Change& change, std::chrono::milliseconds wait) {
+    // What is already there is no write: it succeeds without a turn, also on a file this account
+    // may only read. Looked at without waiting; while a writer in place is at work, the turn waits
+    // for it, and a file that may not be written is looked at again once it is done.
+    const auto unchanged = [&](std::chrono::milliseconds within) {
+        const std::optional<std::string> now = ReadWhole(path, within);
+        return now && !change(now);
+    };
+    if (unchanged(std::chrono::milliseconds(0))) return true;
     bool made = false;
     struct stat st {};
     const PrivateFd file = writersTurn(path, Clock::now() + wait, made, st);
-    if (!file.IsOpen()) return false;
+    if (!file.IsOpen()) {
+        const int error = errno;
+        if ((error == EACCES || error == EPERM || error == EROFS) && unchanged(wait)) return true;
+        errno = error;
+        return false;
+    }
     // The drafts of this file that killed writers left; those of writers at work are locked.
     const std::string name = path.filename().string();
     PrivateDraft::RemoveAbandoned(path.parent_path(), [&](std::string_view target) { return target == name; });
@@ -262,13 +285,8 @@ bool RewriteFile(const fs::path& path, const Change& change, std::chrono::millis
         wrote = content.has_value();
         ok = !content || replaceOrWrite(path, file.Get(), st, *content, wait);
     }
-    const int error = errno;
     // A file made for this write and not written is taken away again, while the turn is held.
-    struct stat there {};
-    if (made && (!ok || !wrote) && ::fstat(file.Get(), &there) == 0 && there.st_size == 0 &&
-        namesFile(file.Get(), path))
-        ::unlink(path.c_str());
-    errno = error;
+    if (made && (!ok || !wrote)) removeMade(file.Get(), path);
     return ok;
 }
 

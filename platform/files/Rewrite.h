@@ -50,9 +50,11 @@ using Change = std::function<std::optional<std::string>(const std::optional<std:
 
 // Rewrites the file `path` in its writers' turn: reads it, asks `change` for its new content and
 // writes that as the whole of the file, keeping its owner, group, mode, ACL and extended
-// attributes:
+// attributes. A file whose content `change` leaves as it is (a value already there) is first
+// read as a reader does, and that is all: it succeeds without a turn, whatever the file's mode,
+// and is never opened for writing. Otherwise, in the turn:
 // - a file this account may give them back to (its own, or any as root) is replaced through a
-//   draft of the same folder ("<name>.XXXXXX", PrivateDraft) that takes them before it is filled,
+//   draft of the same folder (PrivateDraft) that takes them before it is filled,
 //   so it is never seen half written; where an attribute cannot be given to the draft (a file
 //   system or a policy that refuses it), the file is written in place instead, never left without
 //   the access it gave;
@@ -61,9 +63,11 @@ using Change = std::function<std::optional<std::string>(const std::optional<std:
 //   write before any byte of it changed;
 // - a missing file is made for its owner alone (mode 0600, with the group's bits of a shared
 //   installation: ModeFor) and filled as a file of its own.
-// Drafts of the file that killed writers left (unlocked) are removed in the turn. A file this
+// Drafts of the file that killed writers left (unlocked, of the drafts' own hidden shape) are
+// removed in the turn; a file made for the write and not written is removed while the name still
+// names it. A file this
 // account may not read and write, or that is not a regular file (a link is not followed), is not
-// written. False when any step fails, with errno telling why (0: a write that wrote nothing;
+// written. `change` may be asked twice (before the turn and in it). False when any step fails, with errno telling why (0: a write that wrote nothing;
 // EWOULDBLOCK: another writer kept its turn longer than `wait`); the file then keeps what it had,
 // except where the system failed in the middle of a write in place. Cost: the file's size, and a
 // look at each entry of its folder.

@@ -23,6 +23,7 @@ constexpr Cause kCauses[] = {
     {EACCES, kErrFileAccess, "permiso denegado"},
     {EPERM, kErrFileAccess, "permiso denegado"},
     {EISDIR, kErrFileAccess, "ya existe una carpeta con ese nombre"},
+    {EEXIST, kErrFileAccess, "ya existe un archivo con ese nombre"},
     {EWOULDBLOCK, kErrFileAccess, "otro programa lo está escribiendo"},
     {ENOENT, kErrPathNotFound, "la carpeta del archivo no existe"},
     {ENOTDIR, kErrPathNotFound, "la carpeta del archivo no existe"},

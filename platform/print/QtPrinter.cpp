@@ -317,7 +317,9 @@ void QtPrinter::deviceEndJob() {
     if (aborted) throw PrintError(kErrCancelled, "La impresión fue cancelada");
     if (!ok || error) throw PrintError(kErrNoPrinter, "La impresora no pudo terminar la impresión");
     if (file && !file->Finish()) throw WriteFailure(d_->pdfPath, file->Error());
-    if (draft && !draft->Commit()) {
+    // A name chosen for lack of a printer is taken only where nothing came meanwhile; a file
+    // named by the setting is replaced, as each job replaces the last.
+    if (draft && !(d_->forLackOfPrinter ? draft->CommitNew() : draft->Commit())) {
         if (draft->Error() != 0) throw WriteFailure(d_->pdfPath, draft->Error());
         throw PrintError(kErrNoPrinter, "La impresora no pudo terminar la impresión");
     }

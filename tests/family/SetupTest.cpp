@@ -15,7 +15,9 @@
 #include "jet/Jet.h"
 #include "schema/SeedData.h"
 #include "schema/Tables.h"
+#include "support/Corrida.h"
 #include "support/Permisos.h"
+#include "support/Procesos.h"
 #include "util/Utilitarios.h"
 #include "vb/vb.h"
 #include "windows/HelpFile.h"
@@ -308,6 +310,62 @@ TEST(Vxqsetup, MakesTheInstallationAndASecondRunAddsNothing) {
     sinSocio["F945SOCIOS"] = 1;
     ASSERT_EQ(family::EjecutaPrograma(VXQSETUP_PATH, {dir.string()}, windows, &error), 0) << error;
     EXPECT_EQ(Cuentas(base), sinSocio);
+}
+
+// The user's own files beside KZ000.INI, whatever their names, are kept by a run that writes the
+// configuration; the draft a killed writer left there goes with that write.
+TEST(Vxqsetup, KeepsTheUsersFilesBesideTheConfigurationAndRemovesAKilledWritersDraft) {
+    testsupport::TempInstallation temp;
+    const fs::path dir = temp.Root() / "demo";
+    const fs::path windows = dir / "windows";
+    std::string error;
+    ASSERT_EQ(family::EjecutaPrograma(VXQSETUP_PATH, {dir.string()}, windows, &error), 0) << error;
+    const fs::path ini = windows / "KZ000.INI";
+    const std::map<std::string, std::string> delUsuario = {{"KZ000.INI.backup", "[Options]\nSysUser=copia\n"},
+                                                           {"KZ000.INI.200712", "nota de diciembre"}};
+    for (const auto& [nombre, contenido] : delUsuario) std::ofstream(windows / nombre) << contenido;
+    const fs::path abandonado = testsupport::Corrida::Borrador(ini).Mata();
+    ASSERT_TRUE(fs::exists(abandonado));
+    // A value the run sets again, so that it writes.
+    ASSERT_TRUE(ini::WritePrivateProfileString("Options", "SysUser", "otro", ini.string()));
+
+    ASSERT_EQ(family::EjecutaPrograma(VXQSETUP_PATH, {dir.string()}, windows, &error), 0) << error;
+    EXPECT_EQ(Clave(ini, "SysUser"), std::string(family::kUsuarioDemo));
+    for (const auto& [nombre, contenido] : delUsuario) EXPECT_EQ(Leer(windows / nombre), contenido) << nombre;
+    EXPECT_FALSE(fs::exists(abandonado));
+}
+
+// An account that may only read its KZ000.INI (0400) runs vxqsetup again over its installation:
+// every value is there already, so nothing is written and the run ends well, the file as it was.
+TEST(Vxqsetup, ARunOverAConfigurationItMayOnlyReadEndsWellWhenEveryValueIsThere) {
+    const std::optional<testsupport::Cuenta> cuenta = testsupport::CuentaLibre();
+    if (!cuenta) GTEST_SKIP() << "the test may not change user here";
+    testsupport::TempInstallation temp;
+    const fs::path dir = temp.Root() / "demo";
+    const fs::path windows = dir / "windows";
+    std::string error;
+    ASSERT_EQ(family::EjecutaPrograma(VXQSETUP_PATH, {dir.string()}, windows, &error), 0) << error;
+    const fs::path ini = windows / "KZ000.INI";
+    for (const fs::path& p : {temp.Root(), dir}) ASSERT_EQ(::chown(p.c_str(), cuenta->usuario, cuenta->grupo), 0);
+    for (const auto& e : fs::recursive_directory_iterator(dir))
+        ASSERT_EQ(::lchown(e.path().c_str(), cuenta->usuario, cuenta->grupo), 0) << e.path();
+    ASSERT_EQ(::chmod(ini.c_str(), 0400), 0);
+    const std::string antes = Leer(ini);
+    if (!testsupport::Alcanza(*cuenta, dir)) GTEST_SKIP() << "the account cannot reach " << dir;
+    // The programs where the account reaches them, taxdbup beside vxqsetup.
+    const fs::path programas = temp.Root() / "programas";
+    fs::path vxqsetup = testsupport::AlcanceDe({*cuenta}, VXQSETUP_PATH, programas);
+    if (vxqsetup.parent_path() == programas) testsupport::AlcanceDe({*cuenta}, TAXDBUP_PATH, programas);
+    ASSERT_FALSE(vxqsetup.empty());
+
+    const fs::path salida = temp.Root() / "vxqsetup.err";
+    testsupport::Proceso corrida(vxqsetup.string(), {dir.string()},
+                                 {{"WINDIR", windows.string()}, {"HOME", dir.string()}, {"QT_QPA_PLATFORM", "offscreen"}},
+                                 salida, dir, cuenta);
+    ASSERT_TRUE(corrida.Inicio());
+    EXPECT_EQ(corrida.Espera(), 0) << Leer(salida);
+    EXPECT_EQ(Leer(ini), antes);
+    EXPECT_EQ(testsupport::ModeOf(ini), 0400);
 }
 
 // A demo declaration made by a run without taxdbup (absent, or failed) gets its partner row from

@@ -233,7 +233,7 @@ TEST_F(Real, AFileSizeLimitIsAFailedWriteWithItsMessage) {
 
 // A run killed while it wrote the summary's files leaves their drafts behind, unlocked, and the
 // temporary file of its page: the next run removes them, and only them: a draft a live run
-// writes, and the user's files of names alike, stay.
+// writes, and the user's files of names alike (a copy of a submitted summary among them), stay.
 TEST_F(Real, TheDraftsOfARunKilledWhileWritingGoWithTheNextRun) {
     Casillas();
     const std::string base = prueba::Linea().substr(17, 19);
@@ -241,13 +241,15 @@ TEST_F(Real, TheDraftsOfARunKilledWhileWritingGoWithTheNextRun) {
     for (const fs::path& archivo : {Rpt() / (base + ".PRN"), Rpt() / (base + ".txt"), Tmp() / (base + ".TXT"),
                                     Rpt() / "0941200712A00000003.txt"})
         muertos.push_back(testsupport::Corrida::Borrador(archivo).Mata());
-    muertos.push_back(Rpt() / ".00000001.PRN.0123456789abcdef");
+    muertos.push_back(Rpt() / ".00000001.PRN.taxdesk-draft-0123456789abcdef");
     std::ofstream(muertos.back()) << "<!font!>Courier New<!/font!>\r\n";
     testsupport::Corrida vivo = testsupport::Corrida::Borrador(Rpt() / "0941200700100000003.PRN");
-    const std::vector<std::string> delUsuario = {
-        "notas.PRN.a1b2c3",   "00000001.PRN.a1b2c3",         base + ".PRN.bak",    base + ".doc.a1b2c3",
-        base + ".TXT.a1b2c3", ".notas.PRN.0123456789abcdef", ".00000001.PRN.0123"};
-    for (const std::string& nombre : delUsuario) std::ofstream(Rpt() / nombre) << "del usuario";
+    const std::vector<fs::path> delUsuario = {
+        Rpt() / "notas.PRN.a1b2c3",   Rpt() / "00000001.PRN.a1b2c3",         Rpt() / (base + ".PRN.bak"),
+        Rpt() / (base + ".doc.a1b2c3"), Rpt() / (base + ".TXT.a1b2c3"), Rpt() / ".notas.PRN.0123456789abcdef",
+        Rpt() / ".00000001.PRN.0123", Rpt() / ".00000001.PRN.0123456789abcdef", Rpt() / (base + ".PRN.enviad"),
+        Rpt() / (base + ".txt.200712"), Tmp() / (base + ".TXT.backup"), Tmp() / (base + ".TXT.a1b2c3")};
+    for (const fs::path& archivo : delUsuario) std::ofstream(archivo) << "del usuario";
     for (const fs::path& muerto : muertos) ASSERT_TRUE(fs::exists(muerto)) << muerto;
     ASSERT_TRUE(fs::exists(vivo.Carpeta()));
 
@@ -255,7 +257,7 @@ TEST_F(Real, TheDraftsOfARunKilledWhileWritingGoWithTheNextRun) {
     EXPECT_EQ(r.estado, sendrep::kSalidaBien) << r.mensajes;
     for (const fs::path& muerto : muertos) EXPECT_FALSE(fs::exists(muerto)) << muerto;
     EXPECT_TRUE(fs::exists(vivo.Carpeta()));
-    for (const std::string& nombre : delUsuario) EXPECT_EQ(prueba::Contenido(Rpt() / nombre), "del usuario") << nombre;
+    for (const fs::path& archivo : delUsuario) EXPECT_EQ(prueba::Contenido(archivo), "del usuario") << archivo;
 }
 
 // The whole installation on a disk with little room left. Whatever the room, the run is never

@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -34,6 +35,7 @@
 #include "Lanzador.h"
 #include "LineaComando.h"
 #include "TempInstallation.h"
+#include "support/Corrida.h"
 #include "support/Filas.h"
 #include "support/Permisos.h"
 #include "support/Procesos.h"
@@ -313,6 +315,26 @@ TEST_F(TaxdbupJuntoATaxdesk, TaxdbupChangesNothingWhileARunningTaxdeskHasTheData
     EXPECT_EQ(Pagos(base), std::vector<std::string>(antes.begin(), antes.begin() + 2));
 }
 
+
+// taxdesk's start records the workgroup file in KZ000.INI: that write removes the draft a killed
+// writer left beside the file, and keeps the user's own files there, whatever their names.
+TEST_F(TaxdbupJuntoATaxdesk, TaxdesksStartKeepsTheUsersFilesBesideTheConfiguration) {
+    const fs::path ini = inst.ConfigFile();
+    const std::map<std::string, std::string> delUsuario = {{"KZ000.INI.backup", "[Options]\nSysUser=copia\n"},
+                                                           {"KZ000.INI.200712", "nota de diciembre"}};
+    for (const auto& [nombre, contenido] : delUsuario) std::ofstream(ini.parent_path() / nombre) << contenido;
+    const fs::path abandonado = testsupport::Corrida::Borrador(ini).Mata();
+    ASSERT_TRUE(fs::exists(abandonado));
+    ASSERT_TRUE(ini::WritePrivateProfileString("Options", "SystemDB", "otro", ini.string()));
+
+    auto taxdesk = Programa(TAXDESK_PATH, inst.WindowsFolder(), "run");
+    ASSERT_TRUE(taxdesk->Inicio());
+    ASSERT_TRUE(EsperaAbierta(*taxdesk, base)) << Leer(registros / "run.err");
+    EXPECT_EQ(ini::GetPrivateProfileString("Options", "SystemDB", "", 255, ini.string()),
+              ini::GetPrivateProfileString("Options", "SysPath", "", 255, ini.string()) + "KZ000.MDW");
+    for (const auto& [nombre, contenido] : delUsuario) EXPECT_EQ(Leer(ini.parent_path() / nombre), contenido) << nombre;
+    EXPECT_FALSE(fs::exists(abandonado));
+}
 
 // Two sessions of one user, each with its own runtime folder, on one database: the second taxdesk
 // says the program is already running and ends; the first keeps its working rows.

@@ -231,23 +231,28 @@ TEST_F(PrivateFiles, AFolderLeftByAKilledRunIsRemovedByTheNextOne) {
 
 // A killed print leaves its draft behind, unlocked: the next print removes it, and only it: not a
 // draft a live run writes, not another account's, not a link, a folder or a file of another shape,
-// not a draft of another name, not the file itself.
+// not a draft of another name, not the file itself, and never a file of the user's whatever its
+// name ("<name>.backup", "<name>.200712": a name and six letters or digits).
 TEST_F(PrivateFiles, TheDraftsOfKilledRunsAreRemovedAndNothingElse) {
     const fs::path pdf = dir_ / "salida.pdf";
     const fs::path muerto = testsupport::Corrida::Borrador(pdf).Mata();
     ASSERT_FALSE(muerto.empty());
     ASSERT_TRUE(fs::exists(muerto));
+    EXPECT_TRUE(muerto.filename().string().starts_with(".salida.pdf.taxdesk-draft-")) << muerto;
     testsupport::Corrida vivo = testsupport::Corrida::Borrador(pdf);
     ASSERT_FALSE(vivo.Carpeta().empty());
     const fs::path otro = testsupport::Corrida::Borrador(dir_ / "otro.pdf").Mata();
-    Write(pdf, "%PDF-1.4 anterior", fs::perms::owner_read | fs::perms::owner_write);
-    Write(dir_ / "salida.pdf.ajeno1", "de otro", fs::perms::owner_read | fs::perms::owner_write);
-    ASSERT_EQ(::chown((dir_ / "salida.pdf.ajeno1").c_str(), 4242, static_cast<gid_t>(-1)), 0);
-    Write(dir_ / "destino", "x", fs::perms::owner_read | fs::perms::owner_write);
-    fs::create_symlink(dir_ / "destino", dir_ / "salida.pdf.enlace");
-    fs::create_directory(dir_ / "salida.pdf.carpet");
-    Write(dir_ / "salida.pdf.corto", "x", fs::perms::owner_read | fs::perms::owner_write);     // five characters
-    Write(dir_ / "salida.pdf.ab-cd_", "x", fs::perms::owner_read | fs::perms::owner_write);   // not mkstemp's
+    const auto propio = fs::perms::owner_read | fs::perms::owner_write;
+    Write(pdf, "%PDF-1.4 anterior", propio);
+    Write(dir_ / "salida.pdf.backup", "copia del usuario", propio);
+    Write(dir_ / "salida.pdf.200712", "nota del usuario", propio);
+    Write(dir_ / ".salida.pdf.taxdesk-draft-ajeno1", "de otro", propio);
+    ASSERT_EQ(::chown((dir_ / ".salida.pdf.taxdesk-draft-ajeno1").c_str(), 4242, static_cast<gid_t>(-1)), 0);
+    Write(dir_ / "destino", "x", propio);
+    fs::create_symlink(dir_ / "destino", dir_ / ".salida.pdf.taxdesk-draft-enlace");
+    fs::create_directory(dir_ / ".salida.pdf.taxdesk-draft-carpet");
+    Write(dir_ / ".salida.pdf.taxdesk-draft-corto", "x", propio);    // five characters
+    Write(dir_ / ".salida.pdf.taxdesk-draft-ab-cd_", "x", propio);   // not mkstemp's
     std::vector<std::string> quedan = Entries();
     quedan.erase(std::find(quedan.begin(), quedan.end(), muerto.filename().string()));
 
@@ -256,21 +261,25 @@ TEST_F(PrivateFiles, TheDraftsOfKilledRunsAreRemovedAndNothingElse) {
     EXPECT_EQ(Entries(), quedan);
     EXPECT_TRUE(fs::exists(otro));
     EXPECT_EQ(Read(dir_ / "destino"), "x");
+    EXPECT_EQ(Read(dir_ / "salida.pdf.backup"), "copia del usuario");
+    EXPECT_EQ(Read(dir_ / "salida.pdf.200712"), "nota del usuario");
     // Once the live run is killed too, its draft goes as well.
     vivo.Mata();
     EXPECT_EQ(files::PrivateDraft::RemoveAbandoned(dir_, esSalida), 1);
     EXPECT_FALSE(fs::exists(vivo.Carpeta()));
 }
 
-// A name is taken only where nothing is (a dangling link counts), held while its object lives and
-// given back when the object goes, unless a draft took it by its commit meanwhile.
-TEST_F(PrivateFiles, ANameIsTakenWhereNothingIsAndGivenBackUnlessTheFileTookIt) {
+// A name is taken only where nothing is (a dangling link counts) and no other run holds it, by a
+// hidden mark beside it; nothing is made at the name itself. The draft takes the name only where
+// nothing came meanwhile: a file of the user's that came there is kept.
+TEST_F(PrivateFiles, ANameIsTakenWhereNothingIsAndTheDraftTakesItOnlyThere) {
     const fs::path nombre = dir_ / "taxdesk-20071231-235959.pdf";
+    const fs::path marca = dir_ / ".taxdesk-20071231-235959.pdf.taxdesk-name";
     {
         files::ReservedName primero(nombre);
         ASSERT_TRUE(primero.IsHeld());
-        EXPECT_EQ(ModeOf(nombre), 0600);
-        EXPECT_EQ(fs::file_size(nombre), 0u);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(nombre)));
+        EXPECT_EQ(ModeOf(marca), 0600);
         files::ReservedName segundo(nombre);
         EXPECT_FALSE(segundo.IsHeld());
         EXPECT_EQ(segundo.Error(), EEXIST);
@@ -284,34 +293,51 @@ TEST_F(PrivateFiles, ANameIsTakenWhereNothingIsAndGivenBackUnlessTheFileTookIt) 
     }
     EXPECT_TRUE(fs::is_symlink(nombre));
     EXPECT_FALSE(fs::exists(dir_ / "ninguno.pdf"));
+    EXPECT_EQ(Entries(), std::vector<std::string>{nombre.filename().string()});
+    fs::remove(nombre);
+    const auto imprime = [&] {
+        files::ReservedName tomado(nombre);
+        EXPECT_TRUE(tomado.IsHeld());
+        files::PrivateDraft borrador(nombre);
+        EXPECT_TRUE(borrador.IsOpen());
+        EXPECT_EQ(::write(borrador.Descriptor(), "%PDF-1.4\n", 9), 9);
+        return borrador.CommitNew() ? 0 : borrador.Error();
+    };
+    EXPECT_EQ(imprime(), 0);
+    EXPECT_EQ(Read(nombre), "%PDF-1.4\n");
+    EXPECT_EQ(Entries(), std::vector<std::string>{nombre.filename().string()});
+    // A file the user put at the name while the job wrote stays as it is.
     fs::remove(nombre);
     {
         files::ReservedName tomado(nombre);
         ASSERT_TRUE(tomado.IsHeld());
         files::PrivateDraft borrador(nombre);
         ASSERT_TRUE(borrador.IsOpen());
-        ASSERT_EQ(::write(borrador.Descriptor(), "%PDF-1.4\n", 9), 9);
-        ASSERT_TRUE(borrador.Commit());
+        Write(nombre, "del usuario", fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_FALSE(borrador.CommitNew());
+        EXPECT_EQ(borrador.Error(), EEXIST);
     }
-    EXPECT_EQ(Read(nombre), "%PDF-1.4\n");
+    EXPECT_EQ(Read(nombre), "del usuario");
     EXPECT_EQ(Entries(), std::vector<std::string>{nombre.filename().string()});
 }
 
-// A print killed after it took its name leaves the empty file that held it: the next print removes
-// it, and only such files: not a name a live run holds, not a file with content, not another
-// account's, not a link or a name of another shape.
+// A print killed after it took its name leaves the mark that held it: the next print removes it,
+// and only such marks: not a mark a live run holds, not another account's, not a link or a name of
+// another shape, and never a file at a name itself, an empty one of the user's included.
 TEST_F(PrivateFiles, TheNamesKilledRunsHeldAreGivenBack) {
     const auto nombre = [&](const char* n) { return dir_ / n; };
-    const fs::path muerto = nombre("taxdesk-20071231-235959.pdf");
-    const fs::path muertoBorrador = testsupport::Corrida::Borrador(muerto, true).Mata();
+    const auto propio = fs::perms::owner_read | fs::perms::owner_write;
+    const fs::path muertoBorrador = testsupport::Corrida::Borrador(nombre("taxdesk-20071231-235959.pdf"), true).Mata();
+    const fs::path muerto = nombre(".taxdesk-20071231-235959.pdf.taxdesk-name");
     ASSERT_TRUE(fs::exists(muerto));
     testsupport::Corrida vivo = testsupport::Corrida::Borrador(nombre("taxdesk-20071231-235958.pdf"), true);
     ASSERT_FALSE(vivo.Carpeta().empty());
-    Write(nombre("taxdesk-20071231-235957.pdf"), "%PDF-1.4 impreso", fs::perms::owner_read | fs::perms::owner_write);
-    Write(nombre("taxdesk-20071231-235956.pdf"), "", fs::perms::owner_read | fs::perms::owner_write);
-    ASSERT_EQ(::chown(nombre("taxdesk-20071231-235956.pdf").c_str(), 4242, static_cast<gid_t>(-1)), 0);
-    fs::create_symlink(nombre("destino"), nombre("taxdesk-20071231-235955.pdf"));
-    Write(nombre("otro.pdf"), "", fs::perms::owner_read | fs::perms::owner_write);
+    Write(nombre("taxdesk-20071231-235957.pdf"), "%PDF-1.4 impreso", propio);
+    Write(nombre("taxdesk-20071231-235956.pdf"), "", propio);   // the user's, empty
+    Write(nombre(".taxdesk-20071231-235955.pdf.taxdesk-name"), "", propio);
+    ASSERT_EQ(::chown(nombre(".taxdesk-20071231-235955.pdf.taxdesk-name").c_str(), 4242, static_cast<gid_t>(-1)), 0);
+    fs::create_symlink(nombre("destino"), nombre(".taxdesk-20071231-235954.pdf.taxdesk-name"));
+    Write(nombre(".otro.pdf.taxdesk-name"), "", propio);
     std::vector<std::string> quedan = Entries();
     quedan.erase(std::find(quedan.begin(), quedan.end(), muerto.filename().string()));
     quedan.erase(std::find(quedan.begin(), quedan.end(), muertoBorrador.filename().string()));

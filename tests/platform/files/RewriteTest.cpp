@@ -2,6 +2,7 @@
 // the file, no longer than it was told, and is then refused with the file as it was.
 #include "files/Rewrite.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "files/PrivateFiles.h"
 #include "files/WriteErrors.h"
@@ -25,6 +27,16 @@
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+
+// Another writer's step at a chosen moment: the next fchmod of this program (a writer giving the
+// file it just made its mode) first runs the step, once. Every other call goes straight through.
+std::function<void()> gAntesDeFchmod;
+
+extern "C" int fchmod(int fd, mode_t mode) {
+    static const auto real = reinterpret_cast<int (*)(int, mode_t)>(::dlsym(RTLD_NEXT, "fchmod"));
+    if (gAntesDeFchmod) std::exchange(gAntesDeFchmod, nullptr)();
+    return real(fd, mode);
+}
 
 namespace {
 
@@ -163,6 +175,47 @@ TEST_F(Rewrite, AnAccountThatMayOnlyReadTheFileKeepsNoOneOut) {
     EXPECT_EQ(files::ReadWhole(file(), 0ms), "[Options]\nSysPath=/a/\nx=1\n");
     EXPECT_TRUE(files::RewriteFile(file(), cambio, 0ms));
     EXPECT_EQ(files::ReadWhole(file(), 0ms), "[Options]\nSysPath=/a/\nx=1\nx=1\n");
+}
+
+// A writer that made the missing file and then does not get its turn takes away only the file it
+// made: here another writer took the turn on that file first, put its whole KZ000.INI in its
+// place and kept the turn past the wait. The other writer's file stays.
+TEST_F(Rewrite, AWriterWithoutItsTurnRemovesOnlyTheFileItMade) {
+    fs::remove(file());
+    files::PrivateFd otro;
+    gAntesDeFchmod = [&] {
+        otro = files::PrivateFd(::open(file().c_str(), O_RDWR | O_CLOEXEC));
+        struct flock fl {};
+        fl.l_type = F_WRLCK;
+        fl.l_whence = SEEK_SET;
+        fl.l_start = files::kTurnByte;
+        fl.l_len = 1;
+        ASSERT_EQ(::fcntl(otro.Get(), F_OFD_SETLK, &fl), 0);
+        const fs::path suyo = dir_ / "suyo";
+        std::ofstream(suyo, std::ios::binary) << "[Options]\nSysPath=/otro/\n";
+        ASSERT_EQ(::rename(suyo.c_str(), file().c_str()), 0);
+    };
+    errno = 0;
+    EXPECT_FALSE(files::RewriteFile(file(), [](const std::optional<std::string>&) { return std::string("a=1\n"); },
+                                    100ms));
+    EXPECT_EQ(errno, EWOULDBLOCK);
+    EXPECT_FALSE(gAntesDeFchmod);
+    EXPECT_EQ(content(), "[Options]\nSysPath=/otro/\n");
+}
+
+// A value already there is no write: the writer takes no turn and succeeds even while another
+// writer holds it, and on a file it may only read.
+TEST_F(Rewrite, AChangeThatLeavesTheFileAsItIsTakesNoTurn) {
+    const files::PrivateFd otro(::open(file().c_str(), O_RDWR | O_CLOEXEC));
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = files::kTurnByte;
+    fl.l_len = 1;
+    ASSERT_EQ(::fcntl(otro.Get(), F_OFD_SETLK, &fl), 0);
+    const auto igual = [](const std::optional<std::string>&) { return std::optional<std::string>(); };
+    EXPECT_TRUE(files::RewriteFile(file(), igual, 0ms));
+    EXPECT_EQ(content(), "[Options]\nSysPath=/a/\n");
 }
 
 // A missing file is made for the write, and not made when the writer has nothing to write.

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <regex>
@@ -489,7 +490,8 @@ TEST_F(QtPrinterPdf, AReadOnlyOrRemovedFolderFailsTheJobNamingTheFileAndTheCause
 }
 
 // A print killed while it wrote leaves its draft: the next print to that file removes it, and not
-// the draft of a print still being written, nor a draft of another file.
+// the draft of a print still being written, nor a draft of another file, nor the user's copies
+// beside the file, whatever their names.
 TEST_F(QtPrinterPdf, TheNextPrintRemovesTheDraftOfAKilledPrint) {
     const std::filesystem::path killed = testsupport::Corrida::Borrador(pdf_).Mata();
     ASSERT_TRUE(std::filesystem::exists(killed));
@@ -497,12 +499,15 @@ TEST_F(QtPrinterPdf, TheNextPrintRemovesTheDraftOfAKilledPrint) {
     ASSERT_TRUE(std::filesystem::exists(alive.Carpeta()));
     const std::filesystem::path other = testsupport::Corrida::Borrador(dir_ / "otro.pdf").Mata();
     ASSERT_TRUE(std::filesystem::exists(other));
+    const std::vector<std::string> copies = {"salida.pdf.backup", "salida.pdf.200712"};
+    for (const std::string& copy : copies) std::ofstream(dir_ / copy) << "copia de " << copy;
     print::QtPrinter p;
     ASSERT_FALSE(PrintPages(p, 1).has_value());
     EXPECT_EQ(PdfPageCount(pdf_), 1);
     EXPECT_FALSE(std::filesystem::exists(killed));
     EXPECT_TRUE(std::filesystem::exists(alive.Carpeta()));
     EXPECT_TRUE(std::filesystem::exists(other));
+    for (const std::string& copy : copies) EXPECT_EQ(ReadAll(dir_ / copy), "copia de " + copy);
 }
 
 TEST(QtPrinterNoTarget, WithoutPrinterOrPdfSettingTheJobGoesToANewPdfInTheDocumentsFolder) {
@@ -606,6 +611,35 @@ TEST(QtPrinterNoTarget, TwoJobsOfTheSameSecondEndAsTwoFiles) {
     EXPECT_EQ(PdfPageCount(first), 1);
     EXPECT_EQ(PdfPageCount(second), 1);
     EXPECT_TRUE(ReadAll(first) != ReadAll(second));
+}
+
+// Without a printer, a job removes what killed jobs left in the documents folder (a draft and the
+// mark of the name it held) and nothing of the user's: an earlier printout, a copy of it whatever
+// its name, an empty file at a name of a printout.
+TEST(QtPrinterNoTarget, AJobRemovesWhatKilledJobsLeftAndNothingOfTheUsers) {
+    App();
+    testsupport::SinImpresora sin;
+    if (sin.HayImpresora()) GTEST_SKIP() << "a default printer exists on this machine";
+    std::filesystem::create_directories(sin.Documentos());
+    const std::map<std::string, std::string> delUsuario = {
+        {"taxdesk-20261201-101010.pdf", "%PDF-1.4 impreso"},
+        {"taxdesk-20261201-101010.pdf.backup", "%PDF-1.4 copia"},
+        {"taxdesk-20261201-101010.pdf.200712", "nota"},
+        {"taxdesk-20261201-101011.pdf", ""},
+    };
+    for (const auto& [name, content] : delUsuario) std::ofstream(sin.Documentos() / name) << content;
+    const std::filesystem::path killed =
+        testsupport::Corrida::Borrador(sin.Documentos() / "taxdesk-20261201-101012.pdf", true).Mata();
+    ASSERT_TRUE(std::filesystem::exists(killed));
+    const std::filesystem::path mark = sin.Documentos() / ".taxdesk-20261201-101012.pdf.taxdesk-name";
+
+    print::QtPrinter p;
+    ASSERT_FALSE(PrintPages(p, 1).has_value());
+    EXPECT_FALSE(std::filesystem::exists(killed));
+    EXPECT_FALSE(std::filesystem::exists(mark));
+    for (const auto& [name, content] : delUsuario) EXPECT_EQ(ReadAll(sin.Documentos() / name), content) << name;
+    EXPECT_EQ(sin.Archivos().size(), delUsuario.size() + 1);
+    EXPECT_EQ(PdfPageCount(p.NoPrinterFile()), 1);
 }
 
 // Without a printer, a documents folder that is read-only fails the job naming the file it would
