@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/ResumenEnvio.h"
+
 namespace sendrep {
 
 namespace {
@@ -41,12 +43,11 @@ std::string LineaResumen::PeriodoVisible() const {
     return periodo.substr(4) == "00" ? periodo.substr(0, 4) : periodo.substr(4) + "/" + periodo.substr(0, 4);
 }
 
-std::string LineaResumen::NombreBase() const { return formulario + periodo + codigo + valor; }
-
-bool EsNombreBase(std::string_view nombre) {
-    return nombre.size() == 19 && Todos(nombre.substr(0, 10), Digito) && LetraODigito(nombre[10]) &&
-           Todos(nombre.substr(11), [](char c) { return LetraODigito(c) || c == ' '; });
+std::string LineaResumen::NombreBase() const {
+    return common::NombreResumen{formulario, periodo, codigo, valor}.Base();
 }
+
+bool EsNombreBase(std::string_view nombre) { return common::LeeNombreResumen(nombre).has_value(); }
 
 std::string UneArgumentos(const std::vector<std::string>& argumentos) {
     std::string linea;
