@@ -21,11 +21,8 @@ bool NumeroValido(std::string_view n) {
            std::all_of(n.begin() + static_cast<long>(largo), n.end(), [](char c) { return c == ' '; });
 }
 
-bool PeriodoValido(std::string_view p) {
-    if (!Todos(p, Digito)) return false;
-    const int mes = (p[4] - '0') * 10 + (p[5] - '0');
-    return mes <= 12;
-}
+// The month of a period of six digits: "00" (the whole year) to "12".
+bool MesValido(std::string_view p) { return (p[4] - '0') * 10 + (p[5] - '0') <= 12; }
 
 }  // namespace
 
@@ -67,9 +64,9 @@ std::optional<LineaResumen> LeeLineaResumen(std::string_view linea) {
     l.periodo = linea.substr(21, 6);
     l.codigo = linea.substr(27, 1);
     l.valor = linea.substr(28, 8);
-    const bool valida = TipoValido(l.tipo) && NumeroValido(l.numero) && Todos(l.formulario, Digito) &&
-                        PeriodoValido(l.periodo) && LetraODigito(l.codigo[0]) &&
-                        Todos(l.valor, [](char c) { return LetraODigito(c) || c == ' '; });
+    // Form, period, code and value make the base name of the summary's files, of its shape.
+    const bool valida = TipoValido(l.tipo) && NumeroValido(l.numero) && common::LeeNombreResumen(l.NombreBase()) &&
+                        MesValido(l.periodo);
     if (!valida) return std::nullopt;
     return l;
 }
