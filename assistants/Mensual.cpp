@@ -1,13 +1,13 @@
 #include "assistants/Mensual.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <stdexcept>
 
 #include "assistants/Importadores.h"
 #include "common/ClaveDeclaracion.h"
 #include "common/Importes.h"
 #include "common/Sentencias.h"
+#include "common/SumasCasillas.h"
 #include "core/Programa.h"
 #include "model/Declaracion.h"
 #include "ui/MsgBox.h"
@@ -27,6 +27,14 @@ std::string MuestraGuardado(const std::string& texto) {
     return common::FueraDeRango(texto) ? texto : vb::FormatText(texto, kFormaMuestra);
 }
 
+// The kind of rows a window writes, and its months: those of the box of that kind.
+void MesesDelTipo(DescripcionMensual& d, const std::string& tipo) {
+    const common::CasillaMensual& c = *common::CasillaMensualDeTipo(tipo);
+    d.tipo = tipo;
+    d.primerMes = c.primerMes;
+    d.ultimoMes = c.UltimoMes();
+}
+
 DescripcionMensual CreaAnexo128() {
     DescripcionMensual d;
     d.ventana = "FrmAnexo128";
@@ -37,9 +45,7 @@ DescripcionMensual CreaAnexo128() {
     d.ancho = 9735;
     d.alto = 6420;
     d.mesFoco = 1;
-    d.tipo = "4";
-    d.primerMes = 1;
-    d.ultimoMes = 16;
+    MesesDelTipo(d, "4");
     d.columnas = {{"TxtUtilSaldo", "Utilización del saldo a favor", "saluti"},
                   {"TxtCompen", "Compensación  SFMB", "compen"},
                   {"TxtCompenItan", "Compensación ITAN", "pago_iean"},
@@ -65,9 +71,7 @@ DescripcionMensual CreaAnexo130() {
     d.ancho = 4185;
     d.alto = 5490;
     d.mesFoco = 1;
-    d.tipo = "8";
-    d.primerMes = 1;
-    d.ultimoMes = 12;
+    MesesDelTipo(d, "8");
     d.columnas = {{"TxtUtilSaldo", "Monto de la Retención", "saluti"}};
     d.cajaTotal = "TxtTotal";
     d.resultado = "sTotal";
@@ -79,7 +83,7 @@ DescripcionMensual CreaAnexo130() {
 
 // The two asset-tax windows: one design, the box's differences given.
 DescripcionMensual CreaActivos(std::string ventana, std::string casilla, std::string titulo, std::string encabezado,
-                               std::string tipo, int primero, int alto) {
+                               const std::string& tipo, int alto) {
     DescripcionMensual d;
     d.ventana = std::move(ventana);
     d.casilla = std::move(casilla);
@@ -91,8 +95,7 @@ DescripcionMensual CreaActivos(std::string ventana, std::string casilla, std::st
     d.ancho = 4200;
     d.alto = alto;
     d.mesFoco = 4;
-    d.tipo = std::move(tipo);
-    d.primerMes = primero;
+    MesesDelTipo(d, tipo);
     d.columnas = {{"TxtUtilSaldo", std::move(encabezado), "saluti"}};
     d.cajaTotal = "TxtTotal";
     d.totalVacioSinImportes = false;
@@ -118,8 +121,7 @@ const DescripcionMensual& Anexo126() {
     static const DescripcionMensual d = [] {
         DescripcionMensual a = CreaActivos("FrmAnexo126", "126",
                                            "Pagos a cuenta del Impuesto a la Renta acreditados contra el ITAN :",
-                                           "Pago (No incluye intereses)", "7", 4, 4890);
-        a.ultimoMes = 12;
+                                           "Pago (No incluye intereses)", "7", 4890);
         a.importar = BotonImportar::Oculto;
         return a;
     }();
@@ -129,8 +131,7 @@ const DescripcionMensual& Anexo126() {
 const DescripcionMensual& Anexo131() {
     static const DescripcionMensual d = [] {
         DescripcionMensual a =
-            CreaActivos("FrmAnexo131", "131", "Pagos del ITAN :", "Pago  (No incluye intereses)", "9", 3, 6345);
-        a.ultimoMes = 16;
+            CreaActivos("FrmAnexo131", "131", "Pagos del ITAN :", "Pago  (No incluye intereses)", "9", 6345);
         a.importar = BotonImportar::Visible;
         a.importador = "9";
         a.vaciaAlRecargar = true;
@@ -139,28 +140,11 @@ const DescripcionMensual& Anexo131() {
     return d;
 }
 
-namespace {
-
-std::string DosDigitos(int n) {
-    char t[16];
-    std::snprintf(t, sizeof t, "%02d", n);
-    return t;
-}
-
-// The year of month n for a period: the period itself, or the next year from month 13 on.
-std::string Anio(const std::string& periodo, int mes) {
-    if (mes <= 12) return periodo;
-    return vb::CStr(vb::Val(periodo) + 1);
-}
-
-int Mes(int mes) { return mes <= 12 ? mes : mes - 12; }
-
-}  // namespace
-
-std::string PerPag(const std::string& periodo, int mes) { return Anio(periodo, mes) + DosDigitos(Mes(mes)); }
+std::string PerPag(const std::string& periodo, int mes) { return common::PeriodoMes(periodo, mes); }
 
 std::string RotuloMes(const DescripcionMensual& d, int mes) {
-    return DosDigitos(Mes(mes)) + " - " + Anio(d.anioRotulos, mes);
+    const std::string clave = common::PeriodoMes(d.anioRotulos, mes);   // the year, then the month
+    return clave.substr(clave.size() - 2) + " - " + clave.substr(0, clave.size() - 2);
 }
 
 AsistenteMensual::AsistenteMensual(const DescripcionMensual& descripcion, jet::Database& db, std::string periodo,

@@ -6,8 +6,9 @@
 //
 // Months are numbered n = 1 to 16 from January of the period: 1 to 12 are the months of the
 // period, 13 to 16 January to April of the next year; a month's key per_pag is its year and its
-// month in two digits ("200703", "200804"). A window shows the months of its description, one
-// row each, and the amount columns of its description, each a TMPACTA column.
+// month in two digits ("200703", "200804"; common::PeriodoMes). A window shows the months of the
+// box of its kind (common::CasillaMensual, whose months the declaration sums), one row each, and
+// the amount columns of its description, each a TMPACTA column.
 //
 //     assistants::AsistenteMensual a(assistants::Anexo131(), db, "2007", "0941");
 //     a.sRuc = ruc; a.iAccion = 0; a.sCasilla = "131";
@@ -80,7 +81,7 @@ struct DescripcionMensual {
 
     // ---- the rows ----
     std::string tipo;                // tipo_asist
-    int primerMes = 1, ultimoMes = 12;
+    int primerMes = 1, ultimoMes = 12;   // the months of the box of that kind (common::CasillaMensual)
     std::vector<ColumnaMensual> columnas;
     std::string cajaTotalFila;       // row totals ("TxtTotal"), "" for none
     std::string cajaTotal;           // the box total ("TxtTotalImp", "TxtTotal")
@@ -104,7 +105,8 @@ const DescripcionMensual& Anexo130();
 const DescripcionMensual& Anexo126();
 const DescripcionMensual& Anexo131();
 
-// A month's key for the period ("2007", n 13 -> "200801") and its fixed row caption ("01 - 2008").
+// A month's key for the period ("2007", n 13 -> "200801"; common::PeriodoMes) and its fixed row
+// caption ("01 - 2008").
 std::string PerPag(const std::string& periodo, int mes);
 std::string RotuloMes(const DescripcionMensual& d, int mes);
 

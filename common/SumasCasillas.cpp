@@ -49,14 +49,15 @@ const CasillaMensual* CasillaMensualDeTipo(std::string_view tipo) {
     return nullptr;
 }
 
-std::vector<std::string> PeriodosMensuales(const CasillaMensual& c, std::string_view periodo) {
+std::string PeriodoMes(std::string_view periodo, int mes) {
     const int anio = static_cast<int>(vb::Val(periodo));
+    const int y = mes > 12 ? anio + 1 : anio, mm = mes > 12 ? mes - 12 : mes;
+    return std::to_string(y) + (mm < 10 ? "0" : "") + std::to_string(mm);
+}
+
+std::vector<std::string> PeriodosMensuales(const CasillaMensual& c, std::string_view periodo) {
     std::vector<std::string> periodos;
-    for (int i = 0; i < c.meses; ++i) {
-        const int mes = c.primerMes + i;
-        const int y = mes > 12 ? anio + 1 : anio, mm = mes > 12 ? mes - 12 : mes;
-        periodos.push_back(std::to_string(y) + (mm < 10 ? "0" : "") + std::to_string(mm));
-    }
+    for (int mes = c.primerMes; mes <= c.UltimoMes(); ++mes) periodos.push_back(PeriodoMes(periodo, mes));
     return periodos;
 }
 

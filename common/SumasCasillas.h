@@ -36,22 +36,31 @@ std::int64_t TotalTextos(const std::vector<std::string>& textos, int casilla);
 
 // ---- monthly payments (TMPACTA, stored as ACTA) ----------------------------------------------------
 
-// A box totalled from the monthly rows of one kind that its assistant writes.
+// A box totalled from the monthly rows of one kind that its assistant writes. Months are numbered
+// from January of the declaration year: 1 to 12 the months of that year, 13 to 16 January to April
+// of the next.
 struct CasillaMensual {
     int casilla;        // 128, 131, 130 or 126
     char tipo;          // tipo_asist of its rows
-    int primerMes;      // first month, of the declaration year
-    int meses;          // number of months (those after December belong to the next year)
+    int primerMes;      // first month
+    int meses;          // number of months
     bool seisColumnas;  // a month counts its six payment columns, else saluti alone
     bool nuncaVacia;    // without rows the box shows a zero in parentheses, else it is emptied
+
+    int UltimoMes() const { return primerMes + meses - 1; }
 };
 
-// Boxes 128 (kind "4"), 131 ("9"), 130 ("8") and 126 ("7").
+// Boxes 128 (kind "4"), 131 ("9"), 130 ("8") and 126 ("7"): the months of each are those its
+// assistant shows and writes, the save stores and the opening sums.
 const std::array<CasillaMensual, 4>& CasillasMensuales();
 // The box of a kind of monthly rows; null for a kind no box sums.
 const CasillaMensual* CasillaMensualDeTipo(std::string_view tipo);
 
-// The period keys (per_pag) of the box's months for the declaration year `periodo`: "200701" to
+// The period key (per_pag) of month `mes` (1 to 16) of the declaration year `periodo`: its year
+// and its month in two digits ("2007", 3: "200703"; 13: "200801").
+std::string PeriodoMes(std::string_view periodo, int mes);
+
+// The period keys of the box's months for the declaration year `periodo`, in order: "200701" to
 // "200804" for box 128 and the year "2007".
 std::vector<std::string> PeriodosMensuales(const CasillaMensual& c, std::string_view periodo);
 

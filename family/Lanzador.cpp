@@ -1,9 +1,11 @@
 #include "Lanzador.h"
 
 #include <cstdio>
+#include <optional>
 #include <set>
 #include <utility>
 
+#include "common/ResumenEnvio.h"
 #include "ini/Profile.h"
 #include "jet/Jet.h"
 #include "schema/Apertura.h"
@@ -18,21 +20,22 @@ std::string Texto(const vb::Variant& v) {
     return v.isNull() ? std::string() : vb::Trim(v.toText());
 }
 
-// The values of the summaries' files of the installation (the names taxsendrep gives them:
-// ten characters of form and period, the code, the value, the extension).
+// The values of the launcher's code that the summaries' files of the installation carry (the
+// names taxsendrep gives them, common/ResumenEnvio.h).
 std::set<std::string> ValoresConArchivos(const std::filesystem::path& carpetaSistema) {
-    constexpr std::size_t kBase = 10 + 1 + 8;
-    const std::pair<const char*, std::vector<std::string_view>> carpetas[] = {{"RPT", {".PRN", ".txt"}},
-                                                                              {"TMP", {".TXT"}}};
+    std::set<std::string_view> carpetas;
+    for (const common::ArchivoResumen& a : common::kArchivosResumen) carpetas.insert(a.carpeta);
     std::set<std::string> valores;
-    for (const auto& [carpeta, extensiones] : carpetas) {
+    for (std::string_view carpeta : carpetas) {
         std::error_code ec;
-        for (std::filesystem::directory_iterator it(vb::EntryWithoutCase(carpetaSistema, carpeta), ec), fin;
-             !ec && it != fin; it.increment(ec)) {
+        const std::filesystem::path ruta = vb::EntryWithoutCase(carpetaSistema, std::string(carpeta));
+        for (std::filesystem::directory_iterator it(ruta, ec), fin; !ec && it != fin; it.increment(ec)) {
             const std::string nombre = it->path().filename().string();
-            if (nombre.size() != kBase + 4 || nombre.compare(10, 1, kCodigoResumen) != 0) continue;
-            for (std::string_view extension : extensiones)
-                if (std::string_view(nombre).ends_with(extension)) valores.insert(nombre.substr(11, 8));
+            for (const common::ArchivoResumen& a : common::kArchivosResumen) {
+                if (a.carpeta != carpeta) continue;
+                const std::optional<common::NombreResumen> n = common::LeeArchivoResumen(nombre, a);
+                if (n && n->codigo == kCodigoResumen) valores.insert(n->valor);
+            }
         }
     }
     return valores;

@@ -42,10 +42,10 @@ std::vector<DeclaracionListada> DeclaracionesGuardadas(jet::Database& db);
 // The one-character code and the eight-character value the launcher gives taxsendrep: code "1"
 // and the number of the summary about to be written, eight digits: the summaries registered so
 // far plus one, or the first number after it that no summary's file of the installation whose
-// system folder is `carpetaSistema` carries, whatever its declaration (taxsendrep names them
-// <form><period><code><value> with ".PRN" and ".txt" in the folder "RPT" and ".TXT" in "TMP",
-// found without regard to case), so that no summary is given the number, and the files, of
-// another. Cost: one look at each entry of the two folders.
+// system folder is `carpetaSistema` carries, whatever its declaration (the names taxsendrep gives
+// them, common/ResumenEnvio.h: <form><period><code><value> with ".PRN" and ".txt" in the folder
+// "RPT" and ".TXT" in "TMP", found without regard to case), so that no summary is given the
+// number, and the files, of another. Cost: one look at each entry of the two folders.
 inline constexpr std::string_view kCodigoResumen = "1";
 std::string ValorResumen(jet::Database& db, const std::filesystem::path& carpetaSistema);
 

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "common/Conexion.h"
+#include "common/ResumenEnvio.h"
 #include "files/PrivateFiles.h"
 #include "files/WriteErrors.h"
 #include "ini/Profile.h"
@@ -52,9 +53,10 @@ int Main000::Main(const std::vector<std::string>& argumentos) {
         if (LeerConfiguracionResumen()) {
             // The drafts that runs killed while they wrote left behind go first.
             QuitaBorradoresAbandonados(gsRutaRpt, gsRutaTmp);
-            if (const std::optional<std::string> base = GeneraResumenEnvio(*linea))
-                if (ConvierteReporteTxt(*base + ".PRN", std::string(kModoArchivo)) && CopiaTxt())
-                    salida = kSalidaBien;
+            if (const std::optional<std::string> base = GeneraResumenEnvio(*linea)) {
+                const std::string copia = *base + std::string(common::kCopiaResumen.extension);
+                if (ConvierteReporteTxt(copia, std::string(kModoArchivo)) && CopiaTxt()) salida = kSalidaBien;
+            }
         }
     } catch (const std::exception& e) {
         // A failure no step foresaw: shown, never a silent end.
@@ -99,7 +101,8 @@ bool Main000::AbrirBaseDatos() {
 
 bool Main000::CopiaTxt() {
     try {
-        const fs::path destino = RutaEnCarpeta(gsRutaTmp, gsArchivoTxt.stem().string() + ".TXT");
+        const fs::path destino =
+            RutaEnCarpeta(gsRutaTmp, gsArchivoTxt.stem().string() + std::string(common::kEnvioResumen.extension));
         const std::string contenido = LeeArchivo(gsArchivoTxt);
         std::error_code ec;
         if (!fs::is_directory(gsRutaTmp, ec)) {

@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "common/ArchivoTexto.h"
+#include "common/ResumenEnvio.h"
 #include "files/PrivateFiles.h"
 #include "reports/ImpRep.h"
 #include "sendrep/Archivos.h"
@@ -67,7 +68,8 @@ bool Main000::ConvierteReporteTxt(const std::string& fuente, const std::string& 
     gsArchivoTxt.clear();
     try {
         const std::size_t punto = fuente.find('.');
-        const fs::path salida = RutaEnCarpeta(gsRutaRpt, fuente.substr(0, punto) + ".txt");
+        const fs::path salida =
+            RutaEnCarpeta(gsRutaRpt, fuente.substr(0, punto) + std::string(common::kTextoResumen.extension));
         const fs::path origen = RutaEnCarpeta(gsRutaRpt, fuente);
         if (!ExisteArchivoFisico(origen.string())) {
             ui::MsgBox(kMsgSinFuente, ui::vbCritical, kTituloImprimir);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/ResumenEnvio.h"
+
 namespace sendrep {
 
 namespace {
@@ -19,11 +21,8 @@ bool NumeroValido(std::string_view n) {
            std::all_of(n.begin() + static_cast<long>(largo), n.end(), [](char c) { return c == ' '; });
 }
 
-bool PeriodoValido(std::string_view p) {
-    if (!Todos(p, Digito)) return false;
-    const int mes = (p[4] - '0') * 10 + (p[5] - '0');
-    return mes <= 12;
-}
+// The month of a period of six digits: "00" (the whole year) to "12".
+bool MesValido(std::string_view p) { return (p[4] - '0') * 10 + (p[5] - '0') <= 12; }
 
 }  // namespace
 
@@ -41,12 +40,11 @@ std::string LineaResumen::PeriodoVisible() const {
     return periodo.substr(4) == "00" ? periodo.substr(0, 4) : periodo.substr(4) + "/" + periodo.substr(0, 4);
 }
 
-std::string LineaResumen::NombreBase() const { return formulario + periodo + codigo + valor; }
-
-bool EsNombreBase(std::string_view nombre) {
-    return nombre.size() == 19 && Todos(nombre.substr(0, 10), Digito) && LetraODigito(nombre[10]) &&
-           Todos(nombre.substr(11), [](char c) { return LetraODigito(c) || c == ' '; });
+std::string LineaResumen::NombreBase() const {
+    return common::NombreResumen{formulario, periodo, codigo, valor}.Base();
 }
+
+bool EsNombreBase(std::string_view nombre) { return common::LeeNombreResumen(nombre).has_value(); }
 
 std::string UneArgumentos(const std::vector<std::string>& argumentos) {
     std::string linea;
@@ -66,9 +64,9 @@ std::optional<LineaResumen> LeeLineaResumen(std::string_view linea) {
     l.periodo = linea.substr(21, 6);
     l.codigo = linea.substr(27, 1);
     l.valor = linea.substr(28, 8);
-    const bool valida = TipoValido(l.tipo) && NumeroValido(l.numero) && Todos(l.formulario, Digito) &&
-                        PeriodoValido(l.periodo) && LetraODigito(l.codigo[0]) &&
-                        Todos(l.valor, [](char c) { return LetraODigito(c) || c == ' '; });
+    // Form, period, code and value make the base name of the summary's files, of its shape.
+    const bool valida = TipoValido(l.tipo) && NumeroValido(l.numero) && common::LeeNombreResumen(l.NombreBase()) &&
+                        MesValido(l.periodo);
     if (!valida) return std::nullopt;
     return l;
 }

@@ -37,12 +37,13 @@ struct LineaResumen {
     std::string PeriodoConsulta() const;
     // The period shown: the year for a month "00", else "MM/YYYY".
     std::string PeriodoVisible() const;
-    // The base name of the summary's files: form number, period, code and value (19 characters).
+    // The base name of the summary's files: form number, period, code and value (19 characters,
+    // common::NombreResumen).
     std::string NombreBase() const;
 };
 
-// True when `nombre` has the shape of a base name of a valid line: ten digits (form and period), a
-// letter or digit (code) and eight letters, digits or blanks (value).
+// True when `nombre` has the shape of a base name of a valid line (common::LeeNombreResumen): ten
+// digits (form and period), a letter or digit (code) and eight letters, digits or blanks (value).
 bool EsNombreBase(std::string_view nombre);
 
 // The arguments joined by single blanks.

@@ -7,6 +7,7 @@
 
 #include "common/Conexion.h"
 #include "common/Importes.h"
+#include "common/ResumenEnvio.h"
 #include "common/Sentencias.h"
 #include "files/PrivateFiles.h"
 #include "reports/Registro.h"
@@ -206,8 +207,10 @@ std::optional<std::string> Main000::GeneraResumenEnvio(const LineaResumen& linea
     std::optional<DatosResumen> datos;
     std::vector<fs::path> archivos;   // the summary's files: its plain copy first
     try {
-        archivos = {RutaEnCarpeta(gsRutaRpt, base + ".PRN"), RutaEnCarpeta(gsRutaRpt, base + ".txt"),
-                    RutaEnCarpeta(gsRutaTmp, base + ".TXT")};
+        // Each in the run's folder of its name: the TMP folder, or the report folder.
+        for (const common::ArchivoResumen& a : common::kArchivosResumen)
+            archivos.push_back(RutaEnCarpeta(a.carpeta == common::kEnvioResumen.carpeta ? gsRutaTmp : gsRutaRpt,
+                                             base + std::string(a.extension)));
         EscribeTraza(TextoConsultaCabecera(linea));
         datos = LeeDeclaracion(linea);
     } catch (const jet::Error& e) {

@@ -4,11 +4,15 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 #include <set>
 #include <utility>
 
 #include "Comun.h"
+#include "common/Importes.h"
+#include "common/SumasCasillas.h"
 #include "core/Programa.h"
+#include "model/Declaracion.h"
 #include "ui/MsgBox.h"
 #include "ui/Ui.h"
 #include "util/Utilitarios.h"
@@ -58,43 +62,83 @@ const std::vector<FilaDespacho>& Filas();
 
 namespace {
 
+// The read of a total that a routine takes from rows of the database, over the stored rows of a
+// declaration (`clave`), as the next opening of the declaration reads them: it raises the overflow
+// naming its box when the total, or an amount, lies beyond the range of the amounts.
+using SumaGuardada = void (*)(jet::Database& db, const common::ClaveDeclaracion& clave);
+
 // The calculation routines of the dispatch: what each one runs and the boxes it computes. A
 // computed box is read-only (the engine locks it when it attaches), except the assisted boxes
 // whose amount the user may also type instead of using the assistant (`tecleable`). Box 113 is
-// locked too until its own routine opens it for a tax entered by hand.
+// locked too until its own routine opens it for a tax entered by hand. A routine that computes its
+// boxes from rows of the database (a sum of rows, or a regime annex's total that the loading sums)
+// names that sum (`guardada`): the save checks each, in the order of the table, before it commits
+// (LeeSumasGuardadas), so that no stored row is read beyond the range when the declaration opens.
 struct Rutina {
     Op op;
     void (*corre)(MotorCalculo&);
     std::vector<int> calcula;
     bool tecleable = false;
+    SumaGuardada guardada = nullptr;
 };
+
+// The stored monthly rows of the monthly box `casilla` (common::CasillasMensuales), as
+// PagosMensuales sums its working rows.
+void TotalMensual(jet::Database& db, const common::ClaveDeclaracion& clave, int casilla) {
+    for (const common::CasillaMensual& c : common::CasillasMensuales())
+        if (c.casilla == casilla) common::TotalMensual(db, c, clave.Periodo(), &clave);
+}
+
+// A regime annex's total, which the loading writes and box `casilla` reads, within the range.
+void TotalRegimen(const std::optional<double>& total, int casilla) {
+    if (total) common::TotalCasilla(*total, casilla);
+}
 
 const std::vector<Rutina>& Rutinas() {
     using M = MotorCalculo;
+    using D = jet::Database;
+    using K = common::ClaveDeclaracion;
     static const std::vector<Rutina> r = {
-        {Op::C103, [](M& m) { m.Calcular103105("103"); }, {103}, true},
-        {Op::C105, [](M& m) { m.Calcular103105("105"); }, {105}, true},
+        // The routines that sum rows, in the order the save checks their sums.
+        {Op::C128, [](M& m) { m.Calcular128(128); }, {128}, false, [](D& db, const K& k) { TotalMensual(db, k, 128); }},
+        {Op::C131, [](M& m) { m.Calcular131(131); }, {131}, false, [](D& db, const K& k) { TotalMensual(db, k, 131); }},
+        {Op::C130, [](M& m) { m.Calcular130(130); }, {130}, false, [](D& db, const K& k) { TotalMensual(db, k, 130); }},
+        {Op::C126, [](M& m) { m.Calcular126(126); }, {126}, false, [](D& db, const K& k) { TotalMensual(db, k, 126); }},
+        {Op::C103, [](M& m) { m.Calcular103105("103"); }, {103}, true,
+         [](D& db, const K& k) { common::TotalSubcasillas(db, k, 103); }},
+        {Op::C105, [](M& m) { m.Calcular103105("105"); }, {105}, true,
+         [](D& db, const K& k) { common::TotalSubcasillas(db, k, 105); }},
+        {Op::C108, [](M& m) { m.Calcular108("108"); }, {108}, true,
+         [](D& db, const K& k) { common::LeePerdidas(db, k); }},
+        {Op::C317, [](M& m) { m.Calcular317417("317"); }, {317}, true,
+         [](D& db, const K& k) { common::TotalActivo(db, k, 317); }},
+        {Op::C328, [](M& m) { m.Calcular328428("328"); }, {328}, true,
+         [](D& db, const K& k) { common::TotalActivo(db, k, 328); }},
+        // The hydrocarbon blocks' income tax (txtTotalHidrocar), box 504's base with that regime.
+        {Op::C504, [](M& m) { m.Calcular504(); }, {504}, false,
+         [](D& db, const K& k) { TotalRegimen(model::SumaHidrocarburos(db, k, "F941HIDROCAR"), 504); }},
+        // The mining concessions' balances due and in favour, and the ITAN not applied, which boxes
+        // 139 and 138 take.
+        {Op::C505, [](M& m) { m.Calcular505_138y139(); }, {138, 139, 505}, false,
+         [](D& db, const K& k) {
+             const model::SumasMineria s = model::SumaMineria(db, k, "F941MINERIA");
+             TotalRegimen(s.fisco, 139);
+             TotalRegimen(s.contribuyente, 138);
+             TotalRegimen(s.itanNoAplicado, 138);
+         }},
+        // The routines that compute from other boxes.
         {Op::C106y107, [](M& m) { m.Calcular106y107(); }, {106, 107}},
-        {Op::C108, [](M& m) { m.Calcular108("108"); }, {108}, true},
         {Op::C110y111, [](M& m) { m.Calcular110y111(); }, {110, 111}},
         {Op::C113, [](M& m) { m.Calcular113(); }, {113, 610}},
-        {Op::C504, [](M& m) { m.Calcular504(); }, {504}},
         {Op::C506, [](M& m) { m.Calcular506(); }, {506}},
-        {Op::C505, [](M& m) { m.Calcular505_138y139(); }, {138, 139, 505}},
         {Op::C146, [](M& m) { m.Calcular146(); }, {146}},
         {Op::C165, [](M& m) { m.Calcular165(); }, {165}},
-        {Op::C126, [](M& m) { m.Calcular126(126); }, {126}},
-        {Op::C128, [](M& m) { m.Calcular128(128); }, {128}},
-        {Op::C130, [](M& m) { m.Calcular130(130); }, {130}},
-        {Op::C131, [](M& m) { m.Calcular131(131); }, {131}},
         {Op::C157, [](M& m) { m.Calcular157(); }, {157}},
         {Op::C158, [](M& m) { m.Calcular158(); }, {158}},
         {Op::C159, [](M& m) { m.Calcular159(); }, {159}},
         {Op::C160, [](M& m) { m.Calcular160(); }, {160}},
         {Op::C161, [](M& m) { m.Calcular161(); }, {161, 565}},
         {Op::C330, [](M& m) { m.Calcular330(); }, {330}},
-        {Op::C317, [](M& m) { m.Calcular317417("317"); }, {317}, true},
-        {Op::C328, [](M& m) { m.Calcular328428("328"); }, {328}, true},
         {Op::C342, [](M& m) { m.Calcular342(); }, {342}},
         {Op::C356, [](M& m) { m.Calcular356(); }, {356}},
         {Op::C358, [](M& m) { m.Calcular358(); }, {358}},
@@ -115,6 +159,11 @@ const Rutina* RutinaDe(Op op) {
 }
 
 }  // namespace
+
+void MotorCalculo::LeeSumasGuardadas(jet::Database& db, const common::ClaveDeclaracion& clave) {
+    for (const Rutina& r : Rutinas())
+        if (r.guardada) r.guardada(db, clave);
+}
 
 const std::vector<int>& MotorCalculo::CasillasCalculadas() {
     static const std::vector<int> v = [] {

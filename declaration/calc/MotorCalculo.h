@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/ClaveDeclaracion.h"
 #include "model/DeclaracionModelo.h"
 #include "jet/Jet.h"
 
@@ -54,6 +55,14 @@ public:
     // instead (103, 105, 108, 317, 328) are not among them; box 113 is, until Calcular113 opens
     // it for a tax entered by hand.
     static const std::vector<int>& CasillasCalculadas();
+
+    // The totals that the dispatch's routines take from rows of the database (the monthly
+    // payments, the sub-boxes, the losses, the fixed assets, the regime annexes' totals), each
+    // read over the stored rows of the declaration `clave` as its next opening reads them, in the
+    // order of the dispatch's table of routines: throws the overflow naming the first box beyond
+    // the range of the amounts (common::ImporteFueraDeRango); database errors reach the caller.
+    // The save runs it before it commits (save::LecturaApertura). Cost: one query per total.
+    static void LeeSumasGuardadas(jet::Database& db, const common::ClaveDeclaracion& clave);
 
     // While one lives (the save, inside its transaction), a database failure of the cascade
     // reaches the caller instead of being shown, so that nothing computed from a failed read is

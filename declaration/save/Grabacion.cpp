@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <map>
+#include <set>
 
 #include "rules/Reglas.h"
 #include "save/LecturaApertura.h"
@@ -11,6 +12,7 @@
 #include "core/Programa.h"
 #include "common/Casillas.h"
 #include "common/Parametros.h"
+#include "common/SumasCasillas.h"
 #include "common/Sentencias.h"
 #include "ui/MsgBox.h"
 #include "util/Utilitarios.h"
@@ -507,13 +509,13 @@ void Grabacion::CasillasSistema() {
 
 void Grabacion::PagosMensuales() {
     const std::string& per = m_.sPeriodo;
-    const int anio = static_cast<int>(vb::Val(per));
-    for (int i = 1; i <= 16; ++i) {
-        char mes[16];
-        std::snprintf(mes, sizeof mes, "%s%02d", i <= 12 ? per.c_str() : std::to_string(anio + 1).c_str(),
-                      i <= 12 ? i : i - 12);
+    // Every month that a monthly box reads, in order.
+    std::set<std::string> meses;
+    for (const common::CasillaMensual& c : common::CasillasMensuales())
+        for (std::string& mes : common::PeriodosMensuales(c, per)) meses.insert(std::move(mes));
+    for (const std::string& mes : meses) {
         Prog().gsSQL = "SELECT * FROM TMPACTA WHERE PER_PAG=?";
-        jet::Recordset rs = db_.OpenRecordset(Prog().gsSQL, jet::dbOpenDynaset, {std::string(mes)});
+        jet::Recordset rs = db_.OpenRecordset(Prog().gsSQL, jet::dbOpenDynaset, {mes});
         for (; !rs.Eof(); rs.MoveNext()) {
             rs.Edit();
             rs.SetField("factor", 1.0);

@@ -1,8 +1,9 @@
 #pragma once
 // What the next opening of a declaration will read from its stored rows, checked before the save
-// commits them: every box that the declaration form sums from rows when it opens, computed as the
-// opening computes it (common/SumasCasillas.h, the regime totals of model/Declaracion.h), and every
-// amount box read from its stored row, each read as the form reads a box amount.
+// commits them: every box that the declaration form sums from rows when it opens, as the routines
+// of the calculation's table read them (calc::MotorCalculo::LeeSumasGuardadas: a box whose routine
+// sums rows is checked by being in that table), and every amount box read from its stored row,
+// each read as the form reads a box amount.
 //
 //     save::LecturaApertura(db, clave).Verifica();   // inside the save's transaction, last
 //
@@ -14,10 +15,10 @@
 // fixed-asset windows, the regime annexes).
 //
 // The boxes, in the order they are checked:
-//   - 128, 131, 130, 126: the monthly rows of their kinds (ACTA);
-//   - 103, 105: their sub-boxes 520 to 546 and 547 to 554; 108: the losses 881 to 890 (DET);
-//   - 317, 328: the final balances of the asset classes (F945MOV_IME, F945MOVDA_IME);
-//   - 504: the income tax of the hydrocarbon blocks (F941HIDROCAR), its base with that regime;
+//   - those the routines sum, at present: 128, 131, 130, 126: the monthly rows of their kinds (ACTA);
+//     103, 105: their sub-boxes 520 to 546 and 547 to 554; 108: the losses 881 to 890 (DET);
+//     317, 328: the final balances of the asset classes (F945MOV_IME, F945MOVDA_IME);
+//     504: the income tax of the hydrocarbon blocks (F941HIDROCAR), its base with that regime;
 //     139 and 138: the mining concessions' balances due and in favour, and the ITAN not applied
 //     (F941MINERIA), which those boxes take;
 //   - every box shown as an amount that has a stored row (DET), read as its box amount.
@@ -36,8 +37,6 @@ public:
     void Verifica() const;
 
 private:
-    void Sumadas() const;
-    void Regimenes() const;
     void Guardadas() const;
 
     jet::Database& db_;
