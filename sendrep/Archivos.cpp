@@ -13,8 +13,8 @@
 #include <sstream>
 #include <thread>
 
+#include "common/ResumenEnvio.h"
 #include "reports/Marcado.h"
-#include "sendrep/LineaResumen.h"
 
 namespace sendrep {
 
@@ -84,15 +84,14 @@ std::string LeeArchivo(const fs::path& ruta) {
 }
 
 void QuitaBorradoresAbandonados(const std::string& rutaRpt, const std::string& rutaTmp) {
-    // A draft's name without its six characters: "<base>" and the extension the run writes.
-    const auto deResumen = [](std::string_view extension) {
-        return [extension](std::string_view nombre) {
-            return nombre.ends_with(extension) && EsNombreBase(nombre.substr(0, nombre.size() - extension.size()));
-        };
-    };
-    const auto pagina = deResumen(".PRN"), texto = deResumen(".txt");
-    files::PrivateDraft::RemoveAbandoned(rutaRpt, [&](std::string_view n) { return pagina(n) || texto(n); });
-    files::PrivateDraft::RemoveAbandoned(rutaTmp, deResumen(".TXT"));
+    // A draft's target: a summary's file of the folder swept.
+    for (const auto& [carpeta, ruta] : {std::pair{std::string_view("RPT"), &rutaRpt}, {"TMP", &rutaTmp}})
+        files::PrivateDraft::RemoveAbandoned(*ruta, [carpeta](std::string_view nombre) {
+            return std::any_of(common::kArchivosResumen.begin(), common::kArchivosResumen.end(),
+                               [&](const common::ArchivoResumen& a) {
+                                   return a.carpeta == carpeta && common::LeeArchivoResumen(nombre, a);
+                               });
+        });
 }
 
 void QuitaPaginasAbandonadas(const std::string& rutaRpt) {

@@ -39,11 +39,10 @@ bool HayArchivo(const std::filesystem::path& ruta);
 std::string LeeArchivo(const std::filesystem::path& ruta);
 
 // Removes what runs killed while they wrote left of the summary's files: the drafts
-// (files::PrivateDraft, of their own hidden shape) of "<base>.PRN" and "<base>.txt" in the report folder and
-// of "<base>.TXT" in the TMP folder, for a base name of any valid line (EsNombreBase), that this
+// (files::PrivateDraft, of their own hidden shape) of each file of a summary (common/ResumenEnvio.h:
+// "<base>.PRN" and "<base>.txt" in the report folder, "<base>.TXT" in the TMP folder) that this
 // account owns and that no running program holds. Nothing else is touched, whatever its name (a
-// user's copy "<base>.TXT.backup" above all). Cost: one look at each
-// entry of the two folders.
+// user's copy "<base>.TXT.backup" above all). Cost: one look at each entry of the two folders.
 void QuitaBorradoresAbandonados(const std::string& rutaRpt, const std::string& rutaTmp);
 
 // Removes, in the report folder, the temporary files (RutaTemporal) of report pages (the hidden

@@ -44,7 +44,6 @@ std::string LineaResumen::NombreBase() const {
     return common::NombreResumen{formulario, periodo, codigo, valor}.Base();
 }
 
-bool EsNombreBase(std::string_view nombre) { return common::LeeNombreResumen(nombre).has_value(); }
 
 std::string UneArgumentos(const std::vector<std::string>& argumentos) {
     std::string linea;

@@ -42,10 +42,6 @@ struct LineaResumen {
     std::string NombreBase() const;
 };
 
-// True when `nombre` has the shape of a base name of a valid line (common::LeeNombreResumen): ten
-// digits (form and period), a letter or digit (code) and eight letters, digits or blanks (value).
-bool EsNombreBase(std::string_view nombre);
-
 // The arguments joined by single blanks.
 std::string UneArgumentos(const std::vector<std::string>& argumentos);
 
