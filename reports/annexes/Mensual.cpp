@@ -2,6 +2,7 @@
 // their totals, the twelve box-130 retentions, and the previous year's balance in favour.
 #include <array>
 
+#include "common/SumasCasillas.h"
 #include "reports/annexes/Anexos.h"
 #include "reports/annexes/Comun.h"
 #include "reports/pages/Paginas.h"
@@ -68,10 +69,11 @@ const std::array<LineaSaldo, 4> kSaldos = {{
 double Unidades(const std::string& texto) { return vb::Val(vb::FormatText(texto, "#########0")); }
 std::string Miles(double valor) { return vb::FormatNumber(valor, "#,###,###,##0"); }
 
-// The first stored row of the month and kind of assistant ("4" payments, "8" retentions).
-jet::Recordset Mes(ImpRep& r, const std::string& anio, int mes, const char* asistente) {
+// The first stored row of month `mes` (1 to 16, common::PeriodoMes) of the declaration year and of
+// the kind of assistant ("4" payments, "8" retentions).
+jet::Recordset Mes(ImpRep& r, int mes, const char* asistente) {
     return r.Filas("ACTA", " AND PER_PAG=? AND TIPO_ASIST=? ORDER BY rowid",
-                   {anio + vb::FormatNumber(mes, "00"), asistente});
+                   {common::PeriodoMes(r.decl.periodo, mes), asistente});
 }
 
 // Month i of the sixteen: "mm-2007" for the year's months, "mm-2008" for the next four.
@@ -85,15 +87,13 @@ void ImprimePagosMensuales(ImpRep& r) {
     TomaHistorico(r);
     r.NuevaHoja();
     const int h = r.giHojaRep;
-    const std::string anio = r.decl.periodo;
-    const std::string siguiente = vb::CStr(vb::Val(anio) + 1);
 
     // Block 1: the payments on account.
     std::array<std::array<std::string, kCeldas.size()>, kMesesPago> pagos{};
     double total128 = 0;
     for (int i = 1; i <= kMesesPago; ++i) {
         auto& fila = pagos[static_cast<std::size_t>(i - 1)];
-        jet::Recordset rs = Mes(r, i <= 12 ? anio : siguiente, i <= 12 ? i : i - 12, "4");
+        jet::Recordset rs = Mes(r, i, "4");
         if (!rs.Eof())
             for (std::size_t c = 0; c + 1 < kCeldas.size(); ++c) fila[c] = vb::Format(rs[kCeldas[c].campo], "#,###,###,##0");
         rs.Close();
@@ -132,7 +132,7 @@ void ImprimePagosMensuales(ImpRep& r) {
     std::array<std::string, kMesesRetencion> retenciones{};
     double total130 = 0;
     for (int m = 1; m <= kMesesRetencion; ++m) {
-        jet::Recordset rs = Mes(r, anio, m, "8");
+        jet::Recordset rs = Mes(r, m, "8");
         if (!rs.Eof()) retenciones[static_cast<std::size_t>(m - 1)] = vb::Format(rs["saluti"], "#,###,###,##0");
         rs.Close();
         total130 += Unidades(retenciones[static_cast<std::size_t>(m - 1)]);
