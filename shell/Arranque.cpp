@@ -4,6 +4,7 @@
 #include "core/Configuracion.h"
 #include "core/Programa.h"
 #include "schema/Apertura.h"
+#include "schema/BaseEnUso.h"
 #include "ui/MsgBox.h"
 #include "windows/DatabaseLock.h"
 #include "windows/InstanceLock.h"
@@ -28,7 +29,7 @@ bool TomaBloqueoBase(const std::string& ruta, bool& ocupado) {
     }
     g.goUnicaCopia.reset();
     windows::DatabaseLock::Refusal porque = windows::DatabaseLock::Refusal::None;
-    g.goUnicaCopia = windows::DatabaseLock::TakeProgram(ruta, kNombreBloqueoBase, &porque);
+    g.goUnicaCopia = windows::DatabaseLock::TakeProgram(ruta, schema::kBloqueoTaxdesk, &porque);
     ocupado = porque == windows::DatabaseLock::Refusal::Busy;
     return g.goUnicaCopia != nullptr;
 }

@@ -27,13 +27,10 @@ inline constexpr std::string_view kMensajeSinCarpetaDespues =
     " no pertenece al usuario o otros usuarios pueden escribir en ella.";
 std::string MensajeSinCarpetaBloqueo();
 
-// The name of taxdesk's own lock beside the shared database (windows::DatabaseLock::TakeProgram).
-inline constexpr const char* kNombreBloqueoBase = "taxdesk";
-
-// Takes taxdesk's own lock of the open database for the run (core::Prog().goUnicaCopia), or keeps
-// the one Main took for it: one taxdesk per database, whatever the session it runs in. False after
-// a message: the instance message while another taxdesk holds it, the connection message when it
-// cannot be made.
+// Takes taxdesk's own lock of the open database (schema::kBloqueoTaxdesk) for the run
+// (core::Prog().goUnicaCopia), or keeps the one Main took for it: one taxdesk per database,
+// whatever the session it runs in. False after a message: the instance message while another
+// taxdesk holds it, the connection message when it cannot be made.
 bool UnaCopiaPorBase();
 
 // True when a visible top-level window bears exactly the title.

@@ -1,5 +1,6 @@
 // The real programs side by side: taxdbup run while a taxdesk process has the shared database open
-// changes nothing and ends with status 1; once taxdesk has ended it does its work. A second
+// changes nothing and ends with status 1; once taxdesk has ended it does its work. Beside a
+// taxsendrep that holds the database (its error box waiting) it names another program. A second
 // taxdesk on the same database, started in another session (another runtime folder), is refused.
 // A second name of the database file (a hard link) is refused by both programs. Two users of one
 // group share an installation and its configuration file, which keeps its owner, group and mode.
@@ -39,6 +40,7 @@
 #include "support/Procesos.h"
 #include "ini/Profile.h"
 #include "windows/DatabaseLock.h"
+#include "windows/WindowList.h"
 
 // Last: its macros would clash with the other headers.
 #include <X11/Xlib.h>
@@ -313,6 +315,50 @@ TEST_F(TaxdbupJuntoATaxdesk, TaxdbupChangesNothingWhileARunningTaxdeskHasTheData
     EXPECT_EQ(Pagos(base), std::vector<std::string>(antes.begin(), antes.begin() + 2));
 }
 
+
+// No taxdesk runs; a taxsendrep has the database open, its error box shown and waiting for the user
+// (on the virtual screen): taxdbup changes nothing, ends with status 1 and says that another program
+// has the database open, not taxdesk. Once taxsendrep has ended, taxdbup does its work.
+TEST_F(TaxdbupJuntoATaxdesk, TaxdbupBesideATaxsendrepThatHoldsTheDatabaseNamesAnotherProgram) {
+    const std::string linea = DeclaracionesDemo();
+    { std::ofstream(inst.SystemFolder() / "RPT" / "00000001.PRN") << "otro reporte"; }   // its run fails at its page
+    const fs::path runtime = inst.Root() / "sendrep";
+    fs::create_directory(runtime);
+    fs::permissions(runtime, fs::perms::owner_all);
+    Proceso taxsendrep(TAXSENDREP_PATH, {linea},
+                       {{"WINDIR", inst.WindowsFolder().string()}, {"DISPLAY", pantalla->Nombre()},
+                        {"QT_QPA_PLATFORM", ""}, {"XDG_RUNTIME_DIR", runtime.string()}},
+                       registros / "taxsendrep.err");
+    ASSERT_TRUE(taxsendrep.Inicio());
+    // Its box, shown on the screen: the X display's top-level windows, as the launcher check reads them.
+    const char* previo = std::getenv("DISPLAY");
+    const std::string display = previo ? previo : "";
+    ::setenv("DISPLAY", pantalla->Nombre().c_str(), 1);
+    bool caja = false;
+    for (auto hasta = std::chrono::steady_clock::now() + 30s; !caja && taxsendrep.Vive() &&
+                                                               std::chrono::steady_clock::now() < hasta;) {
+        caja = windows::HasVisibleWindowTitled("Presentación Electrónica");
+        if (!caja) std::this_thread::sleep_for(100ms);
+    }
+    if (previo) ::setenv("DISPLAY", display.c_str(), 1);
+    else ::unsetenv("DISPLAY");
+    ASSERT_TRUE(caja) << "taxsendrep shows no box: " << Leer(registros / "taxsendrep.err");
+    ASSERT_TRUE(TieneAbierta(taxsendrep, base)) << Leer(registros / "taxsendrep.err");
+
+    auto taxdbup = Programa(TAXDBUP_PATH, inst.WindowsFolder(), "taxdbup");
+    ASSERT_TRUE(taxdbup->Inicio());
+    EXPECT_EQ(taxdbup->Espera(), 1);
+    EXPECT_EQ(Leer(registros / "taxdbup.err"),
+              "taxdbup: No se puede actualizar la base de datos " + base +
+                  " mientras otro programa la tiene abierta. Espere a que termine y vuelva a ejecutar taxdbup.\n");
+    EXPECT_EQ(Pagos(base), antes);
+    EXPECT_TRUE(taxsendrep.Vive());   // its box still waits
+
+    taxsendrep.Termina();
+    auto otra = Programa(TAXDBUP_PATH, inst.WindowsFolder(), "taxdbup2");
+    ASSERT_TRUE(otra->Inicio());
+    EXPECT_EQ(otra->Espera(), 0) << Leer(registros / "taxdbup2.err");
+}
 
 // Two sessions of one user, each with its own runtime folder, on one database: the second taxdesk
 // says the program is already running and ends; the first keeps its working rows.
