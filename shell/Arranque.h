@@ -38,7 +38,8 @@ bool CorreApp(std::string_view titulo, windows::WindowListProvider& ventanas);
 
 // Creates goUtil; refuses to go on (after its message) without the launcher's window, then when
 // there is no folder of the user's own for the lock, then when another copy holds the lock, then
-// when another taxdesk, of any session, holds its lock of the database that KZ000.INI names. True
+// when another taxdesk, of any session, holds its lock of the database that KZ000.INI names (looked
+// at only when KZ000.INI can be read at once: else the main window's load waits for it). True
 // when the main window may be shown; the lock is kept in `bloqueo` for the run, the database's in
 // core::Prog().goUnicaCopia.
 bool Main(windows::WindowListProvider& ventanas, std::unique_ptr<windows::InstanceLock>& bloqueo);

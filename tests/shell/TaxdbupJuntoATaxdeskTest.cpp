@@ -38,6 +38,7 @@
 #include "support/Filas.h"
 #include "support/Permisos.h"
 #include "support/Procesos.h"
+#include "files/Rewrite.h"
 #include "ini/Profile.h"
 #include "windows/DatabaseLock.h"
 #include "windows/WindowList.h"
@@ -737,6 +738,58 @@ TEST_F(TaxdbupJuntoATaxdesk, AConfigurationThatCannotBeReadIsNamedAsSuchByEachPr
         ASSERT_TRUE(EsperaFin(*programa));
         EXPECT_NE(programa->Espera(), 0);
         EXPECT_NE(Leer(registros / (sesion + ".err")).find(c.salida), std::string::npos)
+            << Leer(registros / (sesion + ".err"));
+    }
+}
+
+// KZ000.INI held by another program writing it in place (its locks, as a writer in place holds them,
+// kept for as long as the test runs): each of the three programs, started as the user starts it,
+// waits for the file once, a few seconds, then names the cause and ends with a failure status; no
+// start waits at every value it reads.
+TEST_F(TaxdbupJuntoATaxdesk, AConfigurationBeingWrittenInPlaceIsWaitedForOnceThenNamedByEachProgram) {
+    const std::string linea = DeclaracionesDemo();
+    const fs::path ini = inst.ConfigFile();
+    const int escritor = ::open(ini.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(escritor, 0);
+    struct Cierra {
+        int fd;
+        ~Cierra() { ::close(fd); }
+    } cierra{escritor};
+    for (const off_t byte : {files::kTurnByte, files::kWritingByte}) {
+        struct flock fl {};
+        fl.l_type = F_WRLCK;
+        fl.l_whence = SEEK_SET;
+        fl.l_start = byte;
+        fl.l_len = 1;
+        ASSERT_EQ(::fcntl(escritor, F_OFD_SETLK, &fl), 0);
+    }
+    const std::string mensaje =
+        "No se puede leer el archivo de configuración " + ini.string() + ": otro programa lo está escribiendo.\n";
+    struct Caso {
+        const char* programa;
+        std::vector<std::string> argumentos;
+        std::string salida;   // its message box, as its error output shows it
+    };
+    const Caso casos[] = {
+        {TAXDESK_PATH, {}, "Error de Configuración: " + mensaje},
+        {TAXDBUP_PATH, {}, "taxdbup: " + mensaje},
+        {TAXSENDREP_PATH, {linea}, "Presentación Electrónica: Error 75\n" + mensaje},
+    };
+    // Started together, each timed from its start.
+    std::vector<std::unique_ptr<Proceso>> programas;
+    const auto inicio = std::chrono::steady_clock::now();
+    for (const Caso& c : casos) {
+        programas.push_back(Programa(c.programa, inst.WindowsFolder(), fs::path(c.programa).filename().string(), {},
+                                     std::nullopt, c.argumentos));
+        ASSERT_TRUE(programas.back()->Inicio());
+    }
+    for (std::size_t i = 0; i < std::size(casos); ++i) {
+        const std::string sesion = fs::path(casos[i].programa).filename().string();
+        SCOPED_TRACE(sesion);
+        ASSERT_TRUE(EsperaFin(*programas[i])) << Leer(registros / (sesion + ".err"));
+        EXPECT_LT(std::chrono::steady_clock::now() - inicio, 15s);
+        EXPECT_NE(programas[i]->Espera(), 0);
+        EXPECT_NE(Leer(registros / (sesion + ".err")).find(casos[i].salida), std::string::npos)
             << Leer(registros / (sesion + ".err"));
     }
 }
