@@ -31,6 +31,12 @@ std::string RutaBaseConfigurada() { return schema::RutaBaseConfigurada(Opcion("S
 
 bool LeerConfiguracion() {
     Programa& g = Prog();
+    // A configuration that cannot be read is named as such, not as a missing SysPath, and waited
+    // for here once (a write in place under way), not at each value.
+    if (const std::string ilegible = ini::UnreadableMessage(); !ilegible.empty()) {
+        ui::MsgBox(ilegible, ui::vbCritical, kTituloConfiguracion);
+        return false;
+    }
     g.gsSysPath = Opcion("SysPath");
     // Resolved before the system folder becomes the current folder: a relative SysPath is taken
     // from the folder the program was started in.
@@ -49,7 +55,7 @@ bool LeerConfiguracion() {
     g.gsUsuario = Opcion("SysUser");
     g.gsArchivoAyuda = g.gsSysPath + "0941/" + "taxdesk.hlp";
     if (!carpetaValida) {
-        // A configuration that could not be read is named as such, not as a missing SysPath.
+        // Unreadable since the look above (another writer in place meanwhile): named as such too.
         const std::string ilegible = ini::UnreadableMessage();
         ui::MsgBox(ilegible.empty() ? MensajeCarpetaSistema(g.gsSysPath) : ilegible, ui::vbCritical,
                    kTituloConfiguracion);

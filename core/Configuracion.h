@@ -17,9 +17,11 @@ inline constexpr std::string_view kTituloConfiguracion = "Error de Configuració
 // Reads SysPath, DBPath, DBName and SysUser of section "Options" of KZ000.INI (trimmed) into
 // gsSysPath, gsRutaTmp, gsRutaRpt, gsRutaBase, gsUsuario and gsArchivoAyuda, and makes the system
 // folder the current folder, the installation whose files take the database's group bits when
-// its group may write it (files::ShareInstallation). When SysPath is empty or names no folder that can be entered, the
-// values are still set, a message box ("Error de Configuración") says which folder is wrong, or
-// that KZ000.INI itself cannot be read (ini::UnreadableMessage), and the result is false.
+// its group may write it (files::ShareInstallation). A KZ000.INI that cannot be read (another
+// program writing it in place is waited for a few seconds, once) is named in a message box
+// ("Error de Configuración", ini::UnreadableMessage) before any value is read, and the result is
+// false. When SysPath is empty or names no folder that can be entered, the values are still set,
+// a message box says which folder is wrong, and the result is false.
 bool LeerConfiguracion();
 
 // The shared database as KZ000.INI names it: DBPath followed by DBName (trimmed), taken from the

@@ -193,10 +193,14 @@ VentanaLanzador::VentanaLanzador(Ubicador ubica, Arrancador arranca, QWidget* pa
     caja->addStretch();
 
     auto* pie = new QHBoxLayout;
-    const std::string ruta = BaseDatosConfigurada().string();
-    auto* base = new QLabel(ruta.empty() ? QStringLiteral("No hay instalación: falta KZ000.INI en ") +
-                                               ui::Q(ini::WindowsFolder().string())
-                                         : QStringLiteral("Base de datos: ") + ui::Q(ruta),
+    // A KZ000.INI that is there but cannot be read is named with its cause, never taken for a
+    // missing one.
+    const std::string ilegible = ini::UnreadableMessage();
+    const std::string ruta = ilegible.empty() ? BaseDatosConfigurada().string() : std::string();
+    auto* base = new QLabel(!ilegible.empty() ? ui::Q(ilegible)
+                            : ruta.empty()    ? QStringLiteral("No hay instalación: falta KZ000.INI en ") +
+                                                 ui::Q(ini::WindowsFolder().string())
+                                              : QStringLiteral("Base de datos: ") + ui::Q(ruta),
                             this);
     base->setStyleSheet(QStringLiteral("color: #404040;"));
     pie->addWidget(base, 1);
@@ -256,6 +260,11 @@ void VentanaLanzador::VigilaIniciados() {
 }
 
 std::string VentanaLanzador::PideLineaResumen() {
+    // Nothing is read from a configuration that cannot be read: the user is told why.
+    if (const std::string ilegible = ini::UnreadableMessage(); !ilegible.empty()) {
+        Avisa(ilegible, ui::vbCritical);
+        return {};
+    }
     const std::string ruta = BaseDatosConfigurada().string();
     std::vector<DeclaracionListada> lista;
     std::string valor;

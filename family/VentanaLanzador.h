@@ -1,7 +1,8 @@
 #pragma once
 // The launcher's window: its title is the one taxdesk looks for, and it has one button per
 // program of the family. Programs are looked for beside the launcher in the build tree; a
-// missing one is reported, not started.
+// missing one is reported, not started. Its footer names the database KZ000.INI names, or why
+// there is none: KZ000.INI missing, or there and unreadable (with the cause).
 #include <QDialog>
 #include <QWidget>
 #include <filesystem>
@@ -66,8 +67,8 @@ public:
 
 private:
     // The 36-character line for taxsendrep, after the user chose a declaration; empty when
-    // there is none to choose, the user cancelled, or the database could not be read (each
-    // reported to the user).
+    // there is none to choose, the user cancelled, or KZ000.INI or the database could not be read
+    // (each reported to the user).
     std::string PideLineaResumen();
     // Collects the programs started that have ended; reports those ended by a signal.
     void VigilaIniciados();

@@ -32,6 +32,11 @@
 
 namespace schema {
 
+// The name of taxdesk's own lock of the shared database (windows::DatabaseLock::TakeProgram): one
+// taxdesk per database file, and the mark by which taxdbup, refused, tells taxdesk from the other
+// programs that have the database open.
+inline constexpr const char* kBloqueoTaxdesk = "taxdesk";
+
 class BaseEnUso : public jet::Database {
 public:
     using Uso = windows::DatabaseLock::Mode;

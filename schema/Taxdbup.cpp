@@ -15,6 +15,7 @@
 #include "ui/MsgBox.h"
 #include "vb/CaseFree.h"
 #include "vb/vb.h"
+#include "windows/DatabaseLock.h"
 
 namespace schema {
 namespace {
@@ -44,11 +45,20 @@ void MakeInstallationPrivate(const std::string& sysPath, const std::string& data
     files::ShareInstallation(fs::absolute(sysPath, ec), database);
 }
 
+// The end of the message of a database that other programs have open, as the use lock shows them
+// (`porque`, Busy or Full): taxdesk while its own lock of the database is held, whatever the others;
+// else every slot of the name held; else another program.
+std::string InUseCause(const std::string& path, BaseEnUso::Negativa porque) {
+    if (windows::DatabaseLock::ProgramHeld(path, kBloqueoTaxdesk)) return kMsgInUseAfter;
+    return porque == BaseEnUso::Negativa::Full ? kMsgInUseFullAfter : kMsgInUseOtherAfter;
+}
+
 // Opens the shared database into `db` with the use lock held alone: DBPath followed by DBName (from
 // the system folder when relative), as every program of the family opens it, once the workgroup
 // file of the installation is found; only a database of the system. The installation's files are
 // made private in between (MakeInstallationPrivate). Shows the message of a failure (another
-// program has the database open, or it cannot be opened) and leaves `db` closed.
+// program has the database open, named by InUseCause, or it cannot be opened) and leaves `db`
+// closed.
 void OpenDatabase(const std::string& sysPath, BaseEnUso& db) {
     std::string path;
     try {
@@ -61,9 +71,11 @@ void OpenDatabase(const std::string& sysPath, BaseEnUso& db) {
         path = RutaBaseConfigurada(sysPath);
         // Alone with the database for the whole run: a taxdesk that has it open works on the tables
         // this run drops and rewrites.
-        if (db.Abre(path, BaseEnUso::Uso::Exclusive, {}, [&] { MakeInstallationPrivate(sysPath, path); }) ==
-            BaseEnUso::Negativa::Busy)
-            ui::MsgBox(kMsgInUseBefore + path + kMsgInUseAfter, ui::vbExclamation | ui::vbOKOnly, kProgramTitle);
+        const BaseEnUso::Negativa porque =
+            db.Abre(path, BaseEnUso::Uso::Exclusive, {}, [&] { MakeInstallationPrivate(sysPath, path); });
+        if (porque == BaseEnUso::Negativa::Busy || porque == BaseEnUso::Negativa::Full)
+            ui::MsgBox(kMsgInUseBefore + path + InUseCause(path, porque), ui::vbExclamation | ui::vbOKOnly,
+                       kProgramTitle);
     } catch (const jet::Error& e) {
         ShowOpeningFailure(e, path);
     }

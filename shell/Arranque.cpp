@@ -1,9 +1,13 @@
 #include "Arranque.h"
 
+#include <chrono>
+
 #include "common/Sentencias.h"
 #include "core/Configuracion.h"
 #include "core/Programa.h"
+#include "ini/Profile.h"
 #include "schema/Apertura.h"
+#include "schema/BaseEnUso.h"
 #include "ui/MsgBox.h"
 #include "windows/DatabaseLock.h"
 #include "windows/InstanceLock.h"
@@ -28,7 +32,7 @@ bool TomaBloqueoBase(const std::string& ruta, bool& ocupado) {
     }
     g.goUnicaCopia.reset();
     windows::DatabaseLock::Refusal porque = windows::DatabaseLock::Refusal::None;
-    g.goUnicaCopia = windows::DatabaseLock::TakeProgram(ruta, kNombreBloqueoBase, &porque);
+    g.goUnicaCopia = windows::DatabaseLock::TakeProgram(ruta, schema::kBloqueoTaxdesk, &porque);
     ocupado = porque == windows::DatabaseLock::Refusal::Busy;
     return g.goUnicaCopia != nullptr;
 }
@@ -60,10 +64,13 @@ bool Main(windows::WindowListProvider& ventanas, std::unique_ptr<windows::Instan
         return false;
     }
     // Another taxdesk on the database that KZ000.INI names, in another session or through another
-    // path to the same file, is refused here, before the main window shows. A lock not taken for another reason (no database there) is
-    // left to the main window's load, which says what is wrong.
+    // path to the same file, is refused here, before the main window shows. A lock not taken for
+    // another reason (no database there) is left to the main window's load, which says what is
+    // wrong; so is a KZ000.INI that cannot be read at once (another program writing it in place):
+    // the load waits for it, once, and names the cause.
     bool ocupado = false;
-    if (!TomaBloqueoBase(core::RutaBaseConfigurada(), ocupado) && ocupado) {
+    if (ini::UnreadableMessage(ini::kConfigFile, std::chrono::milliseconds(0)).empty() &&
+        !TomaBloqueoBase(core::RutaBaseConfigurada(), ocupado) && ocupado) {
         ui::MsgBox(kMensajeInstancia, ui::vbInformation, kTituloInstancia);
         return false;
     }

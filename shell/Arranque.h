@@ -27,13 +27,10 @@ inline constexpr std::string_view kMensajeSinCarpetaDespues =
     " no pertenece al usuario o otros usuarios pueden escribir en ella.";
 std::string MensajeSinCarpetaBloqueo();
 
-// The name of taxdesk's own lock beside the shared database (windows::DatabaseLock::TakeProgram).
-inline constexpr const char* kNombreBloqueoBase = "taxdesk";
-
-// Takes taxdesk's own lock of the open database for the run (core::Prog().goUnicaCopia), or keeps
-// the one Main took for it: one taxdesk per database, whatever the session it runs in. False after
-// a message: the instance message while another taxdesk holds it, the connection message when it
-// cannot be made.
+// Takes taxdesk's own lock of the open database (schema::kBloqueoTaxdesk) for the run
+// (core::Prog().goUnicaCopia), or keeps the one Main took for it: one taxdesk per database,
+// whatever the session it runs in. False after a message: the instance message while another
+// taxdesk holds it, the connection message when it cannot be made.
 bool UnaCopiaPorBase();
 
 // True when a visible top-level window bears exactly the title.
@@ -41,7 +38,8 @@ bool CorreApp(std::string_view titulo, windows::WindowListProvider& ventanas);
 
 // Creates goUtil; refuses to go on (after its message) without the launcher's window, then when
 // there is no folder of the user's own for the lock, then when another copy holds the lock, then
-// when another taxdesk, of any session, holds its lock of the database that KZ000.INI names. True
+// when another taxdesk, of any session, holds its lock of the database that KZ000.INI names (looked
+// at only when KZ000.INI can be read at once: else the main window's load waits for it). True
 // when the main window may be shown; the lock is kept in `bloqueo` for the run, the database's in
 // core::Prog().goUnicaCopia.
 bool Main(windows::WindowListProvider& ventanas, std::unique_ptr<windows::InstanceLock>& bloqueo);

@@ -166,9 +166,9 @@ std::string GetPrivateProfileString(std::string_view section, std::string_view k
     return vb::Left(value, size - 1);
 }
 
-std::string UnreadableMessage(std::string_view fileName) {
+std::string UnreadableMessage(std::string_view fileName, std::chrono::milliseconds wait) {
     const fs::path path = ProfilePath(fileName);
-    if (files::ReadWhole(path) || errno == ENOENT || errno == ENOTDIR) return {};
+    if (files::ReadWhole(path, wait) || errno == ENOENT || errno == ENOTDIR) return {};
     const int error = errno;
     // The causes in the words of the files layer's one list, but for a folder at the file's name.
     const std::string cause = error == EISDIR ? "es una carpeta" : files::DescribeWriteError(error).cause;

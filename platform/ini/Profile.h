@@ -10,9 +10,12 @@
 // - Files are UTF-8 (a file that is not valid UTF-8 is read as Windows-1252); lines end in
 //   CR LF or LF, and a write keeps the line end the file already uses (LF for a new file).
 // - Lengths count characters, not bytes.
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
+
+#include "files/Rewrite.h"
 
 namespace ini {
 
@@ -38,8 +41,12 @@ std::string GetPrivateProfileString(std::string_view section, std::string_view k
 // Why the file cannot be read: "" when it can, and when it is missing (a missing file reads as
 // empty values); otherwise the message that names it and the cause, for example
 // "No se puede leer el archivo de configuración /home/ana/.config/vxq/KZ000.INI: permiso denegado.",
-// which each program shows in place of a complaint about the values it could not read.
-std::string UnreadableMessage(std::string_view fileName = kConfigFile);
+// which each program shows in place of a complaint about the values it could not read. A write in
+// place under way is waited for up to `wait` (then "otro programa lo está escribiendo"): a program
+// asks this once, before it reads its values, so that its start waits on the file once; a look
+// that a later step waits for again passes no wait.
+std::string UnreadableMessage(std::string_view fileName = kConfigFile,
+                              std::chrono::milliseconds wait = files::kTurnWait);
 
 // The value as the programs keep it: read with an empty default and the 255-character buffer
 // (at most 254 characters), then trimmed of blanks at both ends. A missing key reads "".

@@ -94,6 +94,13 @@ bool otherNameInUse(int fd, off_t name) {
            heldInRange(fd, end, kUsersStart + kUsersLength - end);
 }
 
+// True when every slot of the name from `name` is held by other processes.
+bool everySlotHeld(int fd, off_t name) {
+    for (off_t s = name; s < name + DatabaseLock::kSlots; ++s)
+        if (!heldInRange(fd, s, 1)) return false;
+    return true;
+}
+
 // The name the engine keeps its journal files by: the real path, links followed (of the folders
 // only, once the file is gone).
 std::string realName(const std::string& database) {
@@ -173,8 +180,7 @@ DatabaseLock::Refusal takeShared(File& f, const std::string& nameText) {
         if (setLock(f.fd, F_WRLCK, s)) slot = s;
     // No slot placed: a slot free of holders was kept by read locks alone (the program goes on
     // unmarked, as the header says), or every slot has a holder of its own.
-    bool slotFree = slot >= 0;
-    for (off_t s = name; s < name + DatabaseLock::kSlots && !slotFree; ++s) slotFree = !heldInRange(f.fd, s, 1);
+    const bool slotFree = slot >= 0 || !everySlotHeld(f.fd, name);
     // Looked at again once marked: of two programs that begin at once, one sees the other.
     Refusal refusal = Refusal::None;
     if (heldInRange(f.fd, kAloneByte, 1)) refusal = Refusal::Busy;
@@ -191,15 +197,18 @@ DatabaseLock::Refusal takeShared(File& f, const std::string& nameText) {
     return Refusal::None;
 }
 
-DatabaseLock::Refusal takeExclusive(File& f) {
+// `name`: the first byte of the shared uses by the name this process takes the file by.
+DatabaseLock::Refusal takeExclusive(File& f, off_t name) {
     using Refusal = DatabaseLock::Refusal;
-    if (f.shared > 0 || f.exclusive) return Refusal::Busy;
-    if (heldInRange(f.fd, kAloneByte, 1) || heldInRange(f.fd, kUsersStart, kUsersLength)) return Refusal::Busy;
+    // Refused: Full when the holders fill every slot of the name, as a shared use is refused.
+    const auto busy = [&] { return everySlotHeld(f.fd, name) ? Refusal::Full : Refusal::Busy; };
+    if (f.shared > 0 || f.exclusive) return busy();
+    if (heldInRange(f.fd, kAloneByte, 1) || heldInRange(f.fd, kUsersStart, kUsersLength)) return busy();
     const bool placed = setLock(f.fd, F_WRLCK, kAloneByte);
-    if (!placed && heldInRange(f.fd, kAloneByte, 1)) return Refusal::Busy;
+    if (!placed && heldInRange(f.fd, kAloneByte, 1)) return busy();
     if (heldInRange(f.fd, kUsersStart, kUsersLength)) {
         if (placed) setLock(f.fd, F_UNLCK, kAloneByte);
-        return Refusal::Busy;
+        return busy();
     }
     f.exclusive = true;
     f.alonePlaced = placed;
@@ -242,7 +251,7 @@ std::unique_ptr<DatabaseLock> DatabaseLock::Take(const std::string& database, Mo
             std::lock_guard<std::mutex> guard(registry().mutex);
             File* f = acquire(database, refusal);
             if (f) {
-                refusal = mode == Mode::Shared ? takeShared(*f, name) : takeExclusive(*f);
+                refusal = mode == Mode::Shared ? takeShared(*f, name) : takeExclusive(*f, NameByte(name));
                 if (refusal == Refusal::None) {
                     if (why) *why = Refusal::None;
                     return std::unique_ptr<DatabaseLock>(
@@ -274,6 +283,16 @@ std::unique_ptr<DatabaseLock> DatabaseLock::TakeProgram(const std::string& datab
     }
     if (why) *why = refusal;
     return nullptr;
+}
+
+bool DatabaseLock::ProgramHeld(const std::string& database, const std::string& program) {
+    Refusal refusal = Refusal::None;
+    std::lock_guard<std::mutex> guard(registry().mutex);
+    File* f = acquire(database, refusal);
+    if (!f) return false;
+    const bool held = f->programs.count(program) > 0 || heldInRange(f->fd, ProgramByte(program), 1);
+    release(f);
+    return held;
 }
 
 bool DatabaseLock::Of(const std::string& database) const {

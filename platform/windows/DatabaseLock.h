@@ -12,6 +12,7 @@
 //
 //   auto uso = windows::DatabaseLock::Take(path, windows::DatabaseLock::Mode::Shared, 5s, &why);
 //   if (!uso) ...   // why: taxdbup at work (Busy), every slot held (Full), another name in use (OtherName), ...
+//   if (windows::DatabaseLock::ProgramHeld(path, "taxdesk")) ...   // who the holders are, for a message
 //
 // The system releases the locks when their holder ends, also after a crash. No lock file is made:
 // nothing is left behind to shut anyone out.
@@ -60,8 +61,9 @@ public:
     enum class Refusal {
         None,          // taken
         Busy,          // a holder of the other kind keeps it: for Shared, taxdbup's exclusive use;
-                       // for Exclusive, any other holder
-        Full,          // (Shared) every slot of the name is held by other processes
+                       // for Exclusive, any other holder (but for Full)
+        Full,          // every slot of the name is held by other processes (for Exclusive: as
+                       // many programs as the name admits have the file in use by it)
         OtherName,     // the file is in use through another name (a shared use only)
         Unavailable,   // the file is missing, not a regular file, or may not be opened for writing
     };
@@ -89,6 +91,12 @@ public:
     // holds it, Unavailable when the file cannot be opened for it.
     static std::unique_ptr<DatabaseLock> TakeProgram(const std::string& database, const std::string& program,
                                                      Refusal* why = nullptr);
+
+    // True when the own lock of `program` on the file `database` names is held, by another process
+    // or by another lock of this one: for a refusal's message, which names the holder it found.
+    // Looks only; takes nothing (a lock taken for a moment could turn the program away as it starts).
+    // False when the file cannot be opened for the look.
+    static bool ProgramHeld(const std::string& database, const std::string& program);
 
     // True when this is a lock of the file `database` names (any path), or named for this process.
     bool Of(const std::string& database) const;

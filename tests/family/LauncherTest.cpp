@@ -5,7 +5,11 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <algorithm>
 #include <csignal>
+#include <fcntl.h>
+#include <functional>
+#include <memory>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -16,6 +20,7 @@
 #include "Lanzador.h"
 #include "TempInstallation.h"
 #include "VentanaLanzador.h"
+#include "files/Rewrite.h"
 #include "ini/Profile.h"
 #include "jet/Jet.h"
 #include "ui/Form.h"
@@ -384,6 +389,90 @@ TEST_F(ResumenTest, SaysTheDatabaseIsBusyWhenEverySlotOfItsNameIsHeld) {
     l.ventana.Boton("taxsendrep")->click();
     EXPECT_TRUE(cajas.Records().empty());
     EXPECT_EQ(l.arranques.size(), 1u);
+}
+
+// The texts of the launcher's labels.
+std::vector<std::string> Etiquetas(const family::VentanaLanzador& ventana) {
+    std::vector<std::string> textos;
+    for (const QLabel* etiqueta : ventana.findChildren<QLabel*>()) textos.push_back(etiqueta->text().toStdString());
+    return textos;
+}
+
+// A KZ000.INI that is there but cannot be read: another program writing it in place for longer
+// than the wait (its locks, as a writer in place holds them), a folder at its name, or (for an
+// account that is not root) a mode that lets no one read it. The footer says that the file cannot
+// be read and why, not that it is missing; the taxsendrep button gives the same reason in a box,
+// shows no chooser and starts nothing.
+TEST_F(ResumenTest, AConfigurationThatIsThereButCannotBeReadIsNamedWithItsCause) {
+    Graba("20456123784", 9);
+    const fs::path ini = inst.ConfigFile();
+    const std::string contenido = [&] {
+        std::ifstream in(ini, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }();
+    struct Caso {
+        const char* que;
+        std::function<std::shared_ptr<void>()> hace;   // makes the file unreadable until released
+        std::string causa;
+    };
+    std::vector<Caso> casos = {
+        {"another program writing it in place",
+         [&]() -> std::shared_ptr<void> {
+             const int fd = ::open(ini.c_str(), O_RDWR | O_CLOEXEC);
+             for (const off_t byte : {files::kTurnByte, files::kWritingByte}) {
+                 struct flock fl {};
+                 fl.l_type = F_WRLCK;
+                 fl.l_whence = SEEK_SET;
+                 fl.l_start = byte;
+                 fl.l_len = 1;
+                 EXPECT_EQ(::fcntl(fd, F_OFD_SETLK, &fl), 0);
+             }
+             return std::shared_ptr<void>(nullptr, [fd](void*) { ::close(fd); });
+         },
+         "otro programa lo está escribiendo"},
+        {"a folder at its name",
+         [&]() -> std::shared_ptr<void> {
+             fs::remove(ini);
+             fs::create_directory(ini);
+             return std::shared_ptr<void>(nullptr, [&](void*) {
+                 fs::remove(ini);
+                 std::ofstream(ini, std::ios::binary) << contenido;
+             });
+         },
+         "es una carpeta"},
+    };
+    if (::geteuid() != 0)
+        casos.push_back({"a mode that lets no one read it",
+                         [&]() -> std::shared_ptr<void> {
+                             fs::permissions(ini, fs::perms::none);
+                             return std::shared_ptr<void>(
+                                 nullptr, [&](void*) { fs::permissions(ini, fs::perms::owner_read | fs::perms::owner_write); });
+                         },
+                         "permiso denegado"});
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        const std::shared_ptr<void> ilegible = c.hace();
+        const std::string mensaje = "No se puede leer el archivo de configuración " + ini.string() + ": " + c.causa + ".";
+        Lanzador l(Instalados{{"taxsendrep", "/opt/vxq/taxsendrep"}});
+        const std::vector<std::string> etiquetas = Etiquetas(l.ventana);
+        EXPECT_NE(std::find(etiquetas.begin(), etiquetas.end(), mensaje), etiquetas.end())
+            << "the footer says: " << etiquetas.back();
+        for (const std::string& texto : etiquetas) EXPECT_EQ(texto.find("No hay instalación"), std::string::npos) << texto;
+        ui::MsgBoxScript cajas;
+        ui::ModalHook modal([](ui::Form&) {});
+        l.ventana.Boton("taxsendrep")->click();
+        EXPECT_TRUE(modal.Shown().empty());
+        ASSERT_EQ(cajas.Records().size(), 1u);
+        EXPECT_EQ(cajas.Last().prompt, mensaje);
+        EXPECT_EQ(cajas.Last().title, "VXQ");
+        EXPECT_EQ(cajas.Last().icon, ui::vbCritical);
+        EXPECT_TRUE(l.arranques.empty());
+    }
+    // Readable again: the footer names the database.
+    Lanzador l(Instalados{{"taxsendrep", "/opt/vxq/taxsendrep"}});
+    EXPECT_EQ(Pie(l.ventana), "Base de datos: " + inst.DatabasePath().string());
 }
 
 // Enter in the chooser is "&Aceptar" wherever the focus is, and Escape is "&Cancelar". Each key is

@@ -1,5 +1,6 @@
 // The real programs side by side: taxdbup run while a taxdesk process has the shared database open
-// changes nothing and ends with status 1; once taxdesk has ended it does its work. A second
+// changes nothing and ends with status 1; once taxdesk has ended it does its work. Beside a
+// taxsendrep that holds the database (its error box waiting) it names another program. A second
 // taxdesk on the same database, started in another session (another runtime folder), is refused.
 // A second name of the database file (a hard link) is refused by both programs. Two users of one
 // group share an installation and its configuration file, which keeps its owner, group and mode.
@@ -39,8 +40,10 @@
 #include "support/Filas.h"
 #include "support/Permisos.h"
 #include "support/Procesos.h"
+#include "files/Rewrite.h"
 #include "ini/Profile.h"
 #include "windows/DatabaseLock.h"
+#include "windows/WindowList.h"
 
 // Last: its macros would clash with the other headers.
 #include <X11/Xlib.h>
@@ -334,6 +337,50 @@ TEST_F(TaxdbupJuntoATaxdesk, TaxdesksStartKeepsTheUsersFilesBesideTheConfigurati
               ini::GetPrivateProfileString("Options", "SysPath", "", 255, ini.string()) + "KZ000.MDW");
     for (const auto& [nombre, contenido] : delUsuario) EXPECT_EQ(Leer(ini.parent_path() / nombre), contenido) << nombre;
     EXPECT_FALSE(fs::exists(abandonado));
+}
+
+// No taxdesk runs; a taxsendrep has the database open, its error box shown and waiting for the user
+// (on the virtual screen): taxdbup changes nothing, ends with status 1 and says that another program
+// has the database open, not taxdesk. Once taxsendrep has ended, taxdbup does its work.
+TEST_F(TaxdbupJuntoATaxdesk, TaxdbupBesideATaxsendrepThatHoldsTheDatabaseNamesAnotherProgram) {
+    const std::string linea = DeclaracionesDemo();
+    { std::ofstream(inst.SystemFolder() / "RPT" / "00000001.PRN") << "otro reporte"; }   // its run fails at its page
+    const fs::path runtime = inst.Root() / "sendrep";
+    fs::create_directory(runtime);
+    fs::permissions(runtime, fs::perms::owner_all);
+    Proceso taxsendrep(TAXSENDREP_PATH, {linea},
+                       {{"WINDIR", inst.WindowsFolder().string()}, {"DISPLAY", pantalla->Nombre()},
+                        {"QT_QPA_PLATFORM", ""}, {"XDG_RUNTIME_DIR", runtime.string()}},
+                       registros / "taxsendrep.err");
+    ASSERT_TRUE(taxsendrep.Inicio());
+    // Its box, shown on the screen: the X display's top-level windows, as the launcher check reads them.
+    const char* previo = std::getenv("DISPLAY");
+    const std::string display = previo ? previo : "";
+    ::setenv("DISPLAY", pantalla->Nombre().c_str(), 1);
+    bool caja = false;
+    for (auto hasta = std::chrono::steady_clock::now() + 30s; !caja && taxsendrep.Vive() &&
+                                                               std::chrono::steady_clock::now() < hasta;) {
+        caja = windows::HasVisibleWindowTitled("Presentación Electrónica");
+        if (!caja) std::this_thread::sleep_for(100ms);
+    }
+    if (previo) ::setenv("DISPLAY", display.c_str(), 1);
+    else ::unsetenv("DISPLAY");
+    ASSERT_TRUE(caja) << "taxsendrep shows no box: " << Leer(registros / "taxsendrep.err");
+    ASSERT_TRUE(TieneAbierta(taxsendrep, base)) << Leer(registros / "taxsendrep.err");
+
+    auto taxdbup = Programa(TAXDBUP_PATH, inst.WindowsFolder(), "taxdbup");
+    ASSERT_TRUE(taxdbup->Inicio());
+    EXPECT_EQ(taxdbup->Espera(), 1);
+    EXPECT_EQ(Leer(registros / "taxdbup.err"),
+              "taxdbup: No se puede actualizar la base de datos " + base +
+                  " mientras otro programa la tiene abierta. Espere a que termine y vuelva a ejecutar taxdbup.\n");
+    EXPECT_EQ(Pagos(base), antes);
+    EXPECT_TRUE(taxsendrep.Vive());   // its box still waits
+
+    taxsendrep.Termina();
+    auto otra = Programa(TAXDBUP_PATH, inst.WindowsFolder(), "taxdbup2");
+    ASSERT_TRUE(otra->Inicio());
+    EXPECT_EQ(otra->Espera(), 0) << Leer(registros / "taxdbup2.err");
 }
 
 // Two sessions of one user, each with its own runtime folder, on one database: the second taxdesk
@@ -713,6 +760,58 @@ TEST_F(TaxdbupJuntoATaxdesk, AConfigurationThatCannotBeReadIsNamedAsSuchByEachPr
         ASSERT_TRUE(EsperaFin(*programa));
         EXPECT_NE(programa->Espera(), 0);
         EXPECT_NE(Leer(registros / (sesion + ".err")).find(c.salida), std::string::npos)
+            << Leer(registros / (sesion + ".err"));
+    }
+}
+
+// KZ000.INI held by another program writing it in place (its locks, as a writer in place holds them,
+// kept for as long as the test runs): each of the three programs, started as the user starts it,
+// waits for the file once, a few seconds, then names the cause and ends with a failure status; no
+// start waits at every value it reads.
+TEST_F(TaxdbupJuntoATaxdesk, AConfigurationBeingWrittenInPlaceIsWaitedForOnceThenNamedByEachProgram) {
+    const std::string linea = DeclaracionesDemo();
+    const fs::path ini = inst.ConfigFile();
+    const int escritor = ::open(ini.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(escritor, 0);
+    struct Cierra {
+        int fd;
+        ~Cierra() { ::close(fd); }
+    } cierra{escritor};
+    for (const off_t byte : {files::kTurnByte, files::kWritingByte}) {
+        struct flock fl {};
+        fl.l_type = F_WRLCK;
+        fl.l_whence = SEEK_SET;
+        fl.l_start = byte;
+        fl.l_len = 1;
+        ASSERT_EQ(::fcntl(escritor, F_OFD_SETLK, &fl), 0);
+    }
+    const std::string mensaje =
+        "No se puede leer el archivo de configuración " + ini.string() + ": otro programa lo está escribiendo.\n";
+    struct Caso {
+        const char* programa;
+        std::vector<std::string> argumentos;
+        std::string salida;   // its message box, as its error output shows it
+    };
+    const Caso casos[] = {
+        {TAXDESK_PATH, {}, "Error de Configuración: " + mensaje},
+        {TAXDBUP_PATH, {}, "taxdbup: " + mensaje},
+        {TAXSENDREP_PATH, {linea}, "Presentación Electrónica: Error 75\n" + mensaje},
+    };
+    // Started together, each timed from its start.
+    std::vector<std::unique_ptr<Proceso>> programas;
+    const auto inicio = std::chrono::steady_clock::now();
+    for (const Caso& c : casos) {
+        programas.push_back(Programa(c.programa, inst.WindowsFolder(), fs::path(c.programa).filename().string(), {},
+                                     std::nullopt, c.argumentos));
+        ASSERT_TRUE(programas.back()->Inicio());
+    }
+    for (std::size_t i = 0; i < std::size(casos); ++i) {
+        const std::string sesion = fs::path(casos[i].programa).filename().string();
+        SCOPED_TRACE(sesion);
+        ASSERT_TRUE(EsperaFin(*programas[i])) << Leer(registros / (sesion + ".err"));
+        EXPECT_LT(std::chrono::steady_clock::now() - inicio, 15s);
+        EXPECT_NE(programas[i]->Espera(), 0);
+        EXPECT_NE(Leer(registros / (sesion + ".err")).find(casos[i].salida), std::string::npos)
             << Leer(registros / (sesion + ".err"));
     }
 }

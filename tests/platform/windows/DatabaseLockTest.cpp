@@ -129,7 +129,8 @@ TEST_F(DatabaseLockTest, AFileThatCannotBeOpenedIsNotTakenForABusyOne) {
 
 // A second path to the same file, made while a program holds it by the first: the file is one
 // lock whatever the path. A shared use through another name is refused as such (the engine would
-// keep a second journal under that name); through a symbolic link the name is the same.
+// keep a second journal under that name); through a symbolic link the name is the same. A look
+// at who holds it (ProgramHeld) sees the holder's own lock through any path while it runs.
 TEST_F(DatabaseLockTest, AnotherPathToTheFileReachesTheSameLocks) {
     struct Caso {
         const char* que;
@@ -187,6 +188,8 @@ TEST_F(DatabaseLockTest, AnotherPathToTheFileReachesTheSameLocks) {
             continue;
         }
         Refusal porque = Refusal::None;
+        EXPECT_TRUE(DatabaseLock::ProgramHeld(*otra, "taxdesk"));
+        EXPECT_FALSE(DatabaseLock::ProgramHeld(*otra, "taxsendrep"));
         EXPECT_EQ(DatabaseLock::TakeProgram(*otra, "taxdesk", &porque), nullptr);
         EXPECT_EQ(porque, Refusal::Busy);
         EXPECT_EQ(DatabaseLock::Take(*otra, Mode::Exclusive, 0ms, &porque), nullptr);
@@ -197,6 +200,7 @@ TEST_F(DatabaseLockTest, AnotherPathToTheFileReachesTheSameLocks) {
         compartida.reset();
         TerminaOtros();
         // Once the holder has ended, the other path is free.
+        EXPECT_FALSE(DatabaseLock::ProgramHeld(*otra, "taxdesk"));
         EXPECT_NE(DatabaseLock::Take(*otra, Mode::Shared), nullptr);
         ::umount2((dir_ / "montada.db").c_str(), MNT_DETACH);
     }
@@ -235,12 +239,16 @@ TEST_F(DatabaseLockTest, TwoNamesThatOnceMetInOneBucketAreTwoNames) {
 
 // Holders of one name in as many processes as the name has slots: one more is refused while they
 // all hold theirs (let in, it would hold the use unmarked, unseen by taxdbup), as Full rather than
-// as Busy (taxdbup's refusal), and let in as soon as one of them ends.
+// as Busy (taxdbup's refusal), and let in as soon as one of them ends; taxdbup meanwhile is refused
+// as Full too.
 TEST_F(DatabaseLockTest, AHolderBeyondTheSlotsOfItsNameIsRefusedNeverUnmarked) {
     for (off_t i = 0; i < DatabaseLock::kSlots; ++i)
         ASSERT_TRUE(EnOtroProceso([&] { return DatabaseLock::Take(base_, Mode::Shared).release() != nullptr; }));
     Refusal porque = Refusal::None;
     EXPECT_EQ(DatabaseLock::Take(base_, Mode::Shared, 0ms, &porque), nullptr);
+    EXPECT_EQ(porque, Refusal::Full);
+    // taxdbup's exclusive use is refused for the same reason, which it names.
+    EXPECT_EQ(DatabaseLock::Take(base_, Mode::Exclusive, 0ms, &porque), nullptr);
     EXPECT_EQ(porque, Refusal::Full);
     TerminaUltimo();
     auto compartida = DatabaseLock::Take(base_, Mode::Shared, 0ms, &porque);
