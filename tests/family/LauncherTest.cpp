@@ -23,6 +23,7 @@
 #include "files/Rewrite.h"
 #include "ini/Profile.h"
 #include "jet/Jet.h"
+#include "support/EscritorEnCurso.h"
 #include "ui/Form.h"
 #include "ui/MsgBox.h"
 #include "windows/DatabaseLock.h"
@@ -420,16 +421,10 @@ TEST_F(ResumenTest, AConfigurationThatIsThereButCannotBeReadIsNamedWithItsCause)
     std::vector<Caso> casos = {
         {"another program writing it in place",
          [&]() -> std::shared_ptr<void> {
-             const int fd = ::open(ini.c_str(), O_RDWR | O_CLOEXEC);
-             for (const off_t byte : {files::kTurnByte, files::kWritingByte}) {
-                 struct flock fl {};
-                 fl.l_type = F_WRLCK;
-                 fl.l_whence = SEEK_SET;
-                 fl.l_start = byte;
-                 fl.l_len = 1;
-                 EXPECT_EQ(::fcntl(fd, F_OFD_SETLK, &fl), 0);
-             }
-             return std::shared_ptr<void>(nullptr, [fd](void*) { ::close(fd); });
+             auto escritor = std::make_shared<testsupport::EscritorEnCurso>(
+                 ini, std::initializer_list<off_t>{files::kTurnByte, files::kWritingByte});
+             EXPECT_TRUE(escritor->Tiene());
+             return escritor;
          },
          "otro programa lo está escribiendo"},
         {"a folder at its name",

@@ -275,12 +275,20 @@ std::map<std::string, long> Cuentas(const fs::path& base) {
     return n;
 }
 
-TEST(Vxqsetup, MakesTheInstallationAndASecondRunAddsNothing) {
-    testsupport::TempInstallation temp;
+// vxqsetup run over the demo folder `dir` of a scratch installation, its Windows folder `windows`.
+class Vxqsetup : public ::testing::Test {
+protected:
+    // vxqsetup's exit status; what it said in `error`.
+    int Corre() { return family::EjecutaPrograma(VXQSETUP_PATH, {dir.string()}, windows, &error); }
+
+    testsupport::TempInstallation temp;   // a scratch folder; the installation goes under it
     const fs::path dir = temp.Root() / "demo";
     const fs::path windows = dir / "windows";
     std::string error;
-    ASSERT_EQ(family::EjecutaPrograma(VXQSETUP_PATH, {dir.string()}, windows, &error), 0) << error;
+};
+
+TEST_F(Vxqsetup, MakesTheInstallationAndASecondRunAddsNothing) {
+    ASSERT_EQ(Corre(), 0) << error;
     const fs::path ini = windows / "KZ000.INI";
     const fs::path base = fs::path(Clave(ini, "DBPath") + Clave(ini, "DBName"));
     ASSERT_TRUE(fs::is_regular_file(base)) << base;
@@ -296,7 +304,7 @@ TEST(Vxqsetup, MakesTheInstallationAndASecondRunAddsNothing) {
     EXPECT_EQ(primera.at("DET"), casillas);
     EXPECT_EQ(primera.at("F945SOCIOS"), 2);
 
-    ASSERT_EQ(family::EjecutaPrograma(VXQSETUP_PATH, {dir.string()}, windows, &error), 0) << error;
+    ASSERT_EQ(Corre(), 0) << error;
     EXPECT_EQ(Cuentas(base), primera);
     EXPECT_EQ(Clave(ini, "SysPath"), fs::absolute(dir).lexically_normal().string() + "/vxq/");
 
@@ -308,18 +316,14 @@ TEST(Vxqsetup, MakesTheInstallationAndASecondRunAddsNothing) {
     }
     auto sinSocio = primera;
     sinSocio["F945SOCIOS"] = 1;
-    ASSERT_EQ(family::EjecutaPrograma(VXQSETUP_PATH, {dir.string()}, windows, &error), 0) << error;
+    ASSERT_EQ(Corre(), 0) << error;
     EXPECT_EQ(Cuentas(base), sinSocio);
 }
 
 // The user's own files beside KZ000.INI, whatever their names, are kept by a run that writes the
 // configuration; the draft a killed writer left there goes with that write.
-TEST(Vxqsetup, KeepsTheUsersFilesBesideTheConfigurationAndRemovesAKilledWritersDraft) {
-    testsupport::TempInstallation temp;
-    const fs::path dir = temp.Root() / "demo";
-    const fs::path windows = dir / "windows";
-    std::string error;
-    ASSERT_EQ(family::EjecutaPrograma(VXQSETUP_PATH, {dir.string()}, windows, &error), 0) << error;
+TEST_F(Vxqsetup, KeepsTheUsersFilesBesideTheConfigurationAndRemovesAKilledWritersDraft) {
+    ASSERT_EQ(Corre(), 0) << error;
     const fs::path ini = windows / "KZ000.INI";
     const std::map<std::string, std::string> delUsuario = {{"KZ000.INI.backup", "[Options]\nSysUser=copia\n"},
                                                            {"KZ000.INI.200712", "nota de diciembre"}};
@@ -329,7 +333,7 @@ TEST(Vxqsetup, KeepsTheUsersFilesBesideTheConfigurationAndRemovesAKilledWritersD
     // A value the run sets again, so that it writes.
     ASSERT_TRUE(ini::WritePrivateProfileString("Options", "SysUser", "otro", ini.string()));
 
-    ASSERT_EQ(family::EjecutaPrograma(VXQSETUP_PATH, {dir.string()}, windows, &error), 0) << error;
+    ASSERT_EQ(Corre(), 0) << error;
     EXPECT_EQ(Clave(ini, "SysUser"), std::string(family::kUsuarioDemo));
     for (const auto& [nombre, contenido] : delUsuario) EXPECT_EQ(Leer(windows / nombre), contenido) << nombre;
     EXPECT_FALSE(fs::exists(abandonado));
@@ -337,14 +341,10 @@ TEST(Vxqsetup, KeepsTheUsersFilesBesideTheConfigurationAndRemovesAKilledWritersD
 
 // An account that may only read its KZ000.INI (0400) runs vxqsetup again over its installation:
 // every value is there already, so nothing is written and the run ends well, the file as it was.
-TEST(Vxqsetup, ARunOverAConfigurationItMayOnlyReadEndsWellWhenEveryValueIsThere) {
+TEST_F(Vxqsetup, ARunOverAConfigurationItMayOnlyReadEndsWellWhenEveryValueIsThere) {
     const std::optional<testsupport::Cuenta> cuenta = testsupport::CuentaLibre();
     if (!cuenta) GTEST_SKIP() << "the test may not change user here";
-    testsupport::TempInstallation temp;
-    const fs::path dir = temp.Root() / "demo";
-    const fs::path windows = dir / "windows";
-    std::string error;
-    ASSERT_EQ(family::EjecutaPrograma(VXQSETUP_PATH, {dir.string()}, windows, &error), 0) << error;
+    ASSERT_EQ(Corre(), 0) << error;
     const fs::path ini = windows / "KZ000.INI";
     for (const fs::path& p : {temp.Root(), dir}) ASSERT_EQ(::chown(p.c_str(), cuenta->usuario, cuenta->grupo), 0);
     for (const auto& e : fs::recursive_directory_iterator(dir))
@@ -371,17 +371,13 @@ TEST(Vxqsetup, ARunOverAConfigurationItMayOnlyReadEndsWellWhenEveryValueIsThere)
 // A demo declaration made by a run without taxdbup (absent, or failed) gets its partner row from
 // the first later run whose taxdbup succeeds, and only then: a partner its user deleted afterwards
 // stays deleted.
-TEST(Vxqsetup, ADeclarationMadeWithoutTaxdbupGetsItsPartnerFromALaterRun) {
-    testsupport::TempInstallation temp;
-    const fs::path dir = temp.Root() / "demo";
-    const fs::path windows = dir / "windows";
+TEST_F(Vxqsetup, ADeclarationMadeWithoutTaxdbupGetsItsPartnerFromALaterRun) {
     // the first half of a run whose taxdbup did not run: the declarations without their partners
     const family::Instalacion sin = family::PreparaInstalacion(dir, windows);
     EXPECT_EQ(sin.sociosPendientes.size(), family::DeclaracionesDemo().size());
     ASSERT_TRUE(fs::exists(sin.carpetaSistema / std::string(family::kSociosPendientes)));
     // vxqsetup itself, taxdbup applied: the declarations that waited get their partners
-    std::string error;
-    ASSERT_EQ(family::EjecutaPrograma(VXQSETUP_PATH, {dir.string()}, windows, &error), 0) << error;
+    ASSERT_EQ(Corre(), 0) << error;
     const auto primera = Cuentas(sin.baseDatos);
     EXPECT_EQ(primera.at("CAB"), 2);
     EXPECT_EQ(primera.at("F945SOCIOS"), 2);
@@ -394,7 +390,7 @@ TEST(Vxqsetup, ADeclarationMadeWithoutTaxdbupGetsItsPartnerFromALaterRun) {
         db.Execute("DELETE FROM F945SOCIOS WHERE Doc_id_d=?", jet::dbFailOnError,
                    {std::string(family::DeclaracionesDemo()[0].docId)});
     }
-    ASSERT_EQ(family::EjecutaPrograma(VXQSETUP_PATH, {dir.string()}, windows, &error), 0) << error;
+    ASSERT_EQ(Corre(), 0) << error;
     auto sinSocio = primera;
     sinSocio["F945SOCIOS"] = 1;
     EXPECT_EQ(Cuentas(sin.baseDatos), sinSocio);
@@ -424,15 +420,11 @@ private:
 
 // Started where the display it is given cannot be reached (a terminal of a remote session, a
 // closed virtual screen), the installation still gets taxdbup's tables: taxdbup needs no display.
-TEST(Vxqsetup, AppliesTaxdbupWhenTheDisplayCannotBeReached) {
-    testsupport::TempInstallation temp;
-    const fs::path dir = temp.Root() / "demo";
-    const fs::path windows = dir / "windows";
-    std::string error;
+TEST_F(Vxqsetup, AppliesTaxdbupWhenTheDisplayCannotBeReached) {
     int estado = 0;
     {
         EntornoCambiado sinPantalla({{"DISPLAY", ":9931"}, {"QT_QPA_PLATFORM", nullptr}, {"WAYLAND_DISPLAY", nullptr}});
-        estado = family::EjecutaPrograma(VXQSETUP_PATH, {dir.string()}, windows, &error);
+        estado = Corre();
     }
     ASSERT_EQ(estado, 0) << error;
     const fs::path ini = windows / "KZ000.INI";
@@ -441,9 +433,7 @@ TEST(Vxqsetup, AppliesTaxdbupWhenTheDisplayCannotBeReached) {
     EXPECT_EQ(Cuenta(db, "F941BALCUEN"), static_cast<long>(schema::seed::ChartOfAccounts().size()));
 }
 
-TEST(Vxqsetup, WithoutAFolderShowsItsUse) {
-    testsupport::TempInstallation temp;
-    std::string error;
+TEST_F(Vxqsetup, WithoutAFolderShowsItsUse) {
     EXPECT_EQ(family::EjecutaPrograma(VXQSETUP_PATH, {}, temp.WindowsFolder(), &error), 2);
 }
 

@@ -37,6 +37,7 @@
 #include "LineaComando.h"
 #include "TempInstallation.h"
 #include "support/Corrida.h"
+#include "support/EscritorEnCurso.h"
 #include "support/Filas.h"
 #include "support/Permisos.h"
 #include "support/Procesos.h"
@@ -218,6 +219,20 @@ protected:
         return lista.empty() ? std::string()
                              : family::LineaComandoResumen(lista.front().clave, family::kCodigoResumen,
                                                            family::ValorResumen(db, inst.SystemFolder()));
+    }
+
+    // Each program that reads KZ000.INI as it starts (taxsendrep with the command line `linea`), and
+    // the message box it shows, as its error output shows it, for the message `mensaje` (with its
+    // line end) of a configuration it cannot read.
+    struct Lectora {
+        const char* programa;
+        std::vector<std::string> argumentos;
+        std::string salida;
+    };
+    static std::vector<Lectora> Lectoras(const std::string& linea, const std::string& mensaje) {
+        return {{TAXDESK_PATH, {}, "Error de Configuración: " + mensaje},
+                {TAXDBUP_PATH, {}, "taxdbup: " + mensaje},
+                {TAXSENDREP_PATH, {linea}, "Presentación Electrónica: Error 75\n" + mensaje}};
     }
 
     // Another installation beside this one: its folders and KZ000.INI; its database is the test's
@@ -742,17 +757,8 @@ TEST_F(TaxdbupJuntoATaxdesk, AConfigurationThatCannotBeReadIsNamedAsSuchByEachPr
     ASSERT_EQ(::chmod(ini.c_str(), 0600), 0);
     const std::string mensaje =
         "No se puede leer el archivo de configuración " + ini.string() + ": permiso denegado.\n";
-    struct Caso {
-        const char* programa;
-        std::vector<std::string> argumentos;
-        std::string salida;   // its message box, as its error output shows it
-    };
-    const Caso casos[] = {
-        {TAXDESK_PATH, {}, "Error de Configuración: " + mensaje},
-        {TAXDBUP_PATH, {}, "taxdbup: " + mensaje},
-        {TAXSENDREP_PATH, {linea}, "Presentación Electrónica: Error 75\n" + mensaje},
-    };
-    for (const Caso& c : casos) {
+    const std::vector<Lectora> casos = Lectoras(linea, mensaje);
+    for (const Lectora& c : casos) {
         const std::string sesion = fs::path(c.programa).filename().string();
         SCOPED_TRACE(sesion);
         auto programa = Programa(c.programa, inst.WindowsFolder(), sesion, {}, cuentas->first, c.argumentos);
@@ -771,41 +777,20 @@ TEST_F(TaxdbupJuntoATaxdesk, AConfigurationThatCannotBeReadIsNamedAsSuchByEachPr
 TEST_F(TaxdbupJuntoATaxdesk, AConfigurationBeingWrittenInPlaceIsWaitedForOnceThenNamedByEachProgram) {
     const std::string linea = DeclaracionesDemo();
     const fs::path ini = inst.ConfigFile();
-    const int escritor = ::open(ini.c_str(), O_RDWR | O_CLOEXEC);
-    ASSERT_GE(escritor, 0);
-    struct Cierra {
-        int fd;
-        ~Cierra() { ::close(fd); }
-    } cierra{escritor};
-    for (const off_t byte : {files::kTurnByte, files::kWritingByte}) {
-        struct flock fl {};
-        fl.l_type = F_WRLCK;
-        fl.l_whence = SEEK_SET;
-        fl.l_start = byte;
-        fl.l_len = 1;
-        ASSERT_EQ(::fcntl(escritor, F_OFD_SETLK, &fl), 0);
-    }
+    const testsupport::EscritorEnCurso escritor(ini, {files::kTurnByte, files::kWritingByte});
+    ASSERT_TRUE(escritor.Tiene());
     const std::string mensaje =
         "No se puede leer el archivo de configuración " + ini.string() + ": otro programa lo está escribiendo.\n";
-    struct Caso {
-        const char* programa;
-        std::vector<std::string> argumentos;
-        std::string salida;   // its message box, as its error output shows it
-    };
-    const Caso casos[] = {
-        {TAXDESK_PATH, {}, "Error de Configuración: " + mensaje},
-        {TAXDBUP_PATH, {}, "taxdbup: " + mensaje},
-        {TAXSENDREP_PATH, {linea}, "Presentación Electrónica: Error 75\n" + mensaje},
-    };
+    const std::vector<Lectora> casos = Lectoras(linea, mensaje);
     // Started together, each timed from its start.
     std::vector<std::unique_ptr<Proceso>> programas;
     const auto inicio = std::chrono::steady_clock::now();
-    for (const Caso& c : casos) {
+    for (const Lectora& c : casos) {
         programas.push_back(Programa(c.programa, inst.WindowsFolder(), fs::path(c.programa).filename().string(), {},
                                      std::nullopt, c.argumentos));
         ASSERT_TRUE(programas.back()->Inicio());
     }
-    for (std::size_t i = 0; i < std::size(casos); ++i) {
+    for (std::size_t i = 0; i < casos.size(); ++i) {
         const std::string sesion = fs::path(casos[i].programa).filename().string();
         SCOPED_TRACE(sesion);
         ASSERT_TRUE(EsperaFin(*programas[i])) << Leer(registros / (sesion + ".err"));

@@ -23,6 +23,7 @@
 #include "files/PrivateFiles.h"
 #include "files/WriteErrors.h"
 #include "support/CarpetaTemporal.h"
+#include "support/EscritorEnCurso.h"
 #include "support/Procesos.h"
 
 namespace fs = std::filesystem;
@@ -75,13 +76,8 @@ TEST_F(Rewrite, AWriterAtWorkKeepsOthersWaitingNoLongerThanTold) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
         std::ofstream(file(), std::ios::binary) << "[Options]\nSysPath=/a/\n";
-        const files::PrivateFd otro(::open(file().c_str(), O_RDWR | O_CLOEXEC));
-        struct flock fl {};
-        fl.l_type = F_WRLCK;
-        fl.l_whence = SEEK_SET;
-        fl.l_start = c.byte;
-        fl.l_len = 1;
-        ASSERT_EQ(::fcntl(otro.Get(), F_OFD_SETLK, &fl), 0);
+        const testsupport::EscritorEnCurso otro(file(), {c.byte});
+        ASSERT_TRUE(otro.Tiene());
         for (const std::chrono::milliseconds espera : {0ms, 200ms}) {
             const auto inicio = std::chrono::steady_clock::now();
             errno = 0;
@@ -182,15 +178,10 @@ TEST_F(Rewrite, AnAccountThatMayOnlyReadTheFileKeepsNoOneOut) {
 // place and kept the turn past the wait. The other writer's file stays.
 TEST_F(Rewrite, AWriterWithoutItsTurnRemovesOnlyTheFileItMade) {
     fs::remove(file());
-    files::PrivateFd otro;
+    std::optional<testsupport::EscritorEnCurso> otro;
     gAntesDeFchmod = [&] {
-        otro = files::PrivateFd(::open(file().c_str(), O_RDWR | O_CLOEXEC));
-        struct flock fl {};
-        fl.l_type = F_WRLCK;
-        fl.l_whence = SEEK_SET;
-        fl.l_start = files::kTurnByte;
-        fl.l_len = 1;
-        ASSERT_EQ(::fcntl(otro.Get(), F_OFD_SETLK, &fl), 0);
+        otro.emplace(file(), std::initializer_list<off_t>{files::kTurnByte});
+        ASSERT_TRUE(otro->Tiene());
         const fs::path suyo = dir_ / "suyo";
         std::ofstream(suyo, std::ios::binary) << "[Options]\nSysPath=/otro/\n";
         ASSERT_EQ(::rename(suyo.c_str(), file().c_str()), 0);
@@ -206,13 +197,8 @@ TEST_F(Rewrite, AWriterWithoutItsTurnRemovesOnlyTheFileItMade) {
 // A value already there is no write: the writer takes no turn and succeeds even while another
 // writer holds it, and on a file it may only read.
 TEST_F(Rewrite, AChangeThatLeavesTheFileAsItIsTakesNoTurn) {
-    const files::PrivateFd otro(::open(file().c_str(), O_RDWR | O_CLOEXEC));
-    struct flock fl {};
-    fl.l_type = F_WRLCK;
-    fl.l_whence = SEEK_SET;
-    fl.l_start = files::kTurnByte;
-    fl.l_len = 1;
-    ASSERT_EQ(::fcntl(otro.Get(), F_OFD_SETLK, &fl), 0);
+    const testsupport::EscritorEnCurso otro(file(), {files::kTurnByte});
+    ASSERT_TRUE(otro.Tiene());
     const auto igual = [](const std::optional<std::string>&) { return std::optional<std::string>(); };
     EXPECT_TRUE(files::RewriteFile(file(), igual, 0ms));
     EXPECT_EQ(content(), "[Options]\nSysPath=/a/\n");
