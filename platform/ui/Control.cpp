@@ -196,6 +196,13 @@ QWidget* InSightInsteadOf(QWidget* hidden) {
     return strip && strip->isEnabled() && strip->isVisibleTo(window) ? strip : nullptr;
 }
 
+// Whether the widget holding the focus is the strip of a tab control that holds `hidden` and
+// whose arrival steps run now (the focus came to the strip on the way into one of its tabs).
+bool OnTheWayInto(const QWidget* held, const QWidget* hidden) {
+    auto* tabs = dynamic_cast<const TabControl*>(held->parentWidget());
+    return tabs && tabs->focusProxy() == held && tabs->RunningArrivalSteps() && tabs->isAncestorOf(hidden);
+}
+
 }  // namespace
 
 void Control::SetFocus() {
@@ -206,8 +213,12 @@ void Control::SetFocus() {
     }
     // The focus never rests on a control the user cannot see, and a request for one out of sight
     // leaves it on the control in sight that holds it (in a window behind another one too, so
-    // that the window comes back with the focus where the user left it).
-    if (QWidget* held = window->focusWidget(); held && held->isEnabled() && held->isVisibleTo(window)) return;
+    // that the window comes back with the focus where the user left it); but the strip of a tab
+    // control whose arrival steps ask for a control of one of its tabs holds it only on the way
+    // into the tab.
+    if (QWidget* held = window->focusWidget();
+        held && held->isEnabled() && held->isVisibleTo(window) && !OnTheWayInto(held, self_))
+        return;
     if (QWidget* target = InSightInsteadOf(self_)) GiveFocus(target, Qt::OtherFocusReason);
 }
 bool Control::HasFocus() const { return self_->hasFocus() || self_->isAncestorOf(QApplication::focusWidget()); }

@@ -853,6 +853,35 @@ TEST_F(Recorrido, TheFocusNeverRestsOnABoxOutOfSight) {
     });
 }
 
+// Alt+O, the access key of both "Impuest&o a  la  Renta" and "Información C&omplement.", pressed
+// again and again while the complementary information shows its inner tab "Gastos realizados con
+// no domic.": each time the complementary tab is chosen, its first step asks for the accountant's
+// name, out of sight on the inner tab "Información General"; the focus goes to the first control
+// of the inner tab in sight (the non-residents' list), never stays on the main tabs' strip.
+TEST_F(Recorrido, AltOAgainOnTheComplementaryTabGivesTheFocusToTheInnerTabInSight) {
+    EnLaVentana([&](Frm943& f) {
+        ui::TabControl* principal = f.Tab("SSTab1");
+        ui::TabControl* complementaria = f.Tab("SSTab4");
+        ClicPestana(principal, 5);
+        ClicPestana(complementaria, 3);
+        Clic(f.Widget("grdGastos"));
+        ASSERT_TRUE(f.Widget("TxtNombreA")->isEnabled());
+        ASSERT_FALSE(f.Widget("TxtNombreA")->isVisible());
+        int llegadas = 0;
+        for (int vez = 0; vez < 4; ++vez) {
+            SCOPED_TRACE(vez);
+            ui::MsgBoxScript guion;
+            testsupport::TeclaDeAcceso(QApplication::focusWidget(), Qt::Key_O);
+            EXPECT_TRUE(guion.Records().empty()) << guion.Last().prompt;
+            if (principal->Tab() != 5) continue;
+            ++llegadas;
+            EXPECT_EQ(complementaria->Tab(), 3);
+            EXPECT_EQ(QApplication::focusWidget(), f.Widget("grdGastos")) << Foco(f);
+        }
+        EXPECT_GE(llegadas, 2);
+    });
+}
+
 // The action of a window opened over the form: the window active, then its button of this caption
 // clicked.
 ui::ModalHook::Action Pulsa(const std::string& caption) {
