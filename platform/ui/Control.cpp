@@ -25,6 +25,9 @@ namespace ui {
 // program did not make through this layer) is an arrival like any other: the control that held the
 // focus in that window leaves it, and this one gets it. A move the program makes through this
 // layer while its window is behind runs its events at once (MovedBehind), as in a window in front.
+// It tells the control whether the focus event being delivered brings the focus back with the
+// window (FocusCameBack): the window returns to the control that held the focus when it went
+// behind and the program has not sent the focus there since; any other focus is an arrival.
 class Control::Watcher : public QObject {
 public:
     explicit Watcher(Control* owner) : owner_(owner) { All().insert(this); }
@@ -36,15 +39,24 @@ public:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut) return false;
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+        if (e->type() == QEvent::FocusIn) owner_->cameBack_ = false;
         if (reason == Qt::PopupFocusReason) return false;
         if (reason == Qt::ActiveWindowFocusReason) {
-            if (e->type() == QEvent::FocusOut || holds_) return false;
+            if (e->type() == QEvent::FocusOut) return false;
+            if (holds_) {
+                // The window is back: the focus it brings is the one the control held when the
+                // window went behind, unless the program moved the focus here meanwhile.
+                owner_->cameBack_ = !std::exchange(arrivedBehind_, false);
+                return false;
+            }
             if (auto* w = qobject_cast<QWidget*>(o)) LeaveIn(w->window(), this);
         }
         if (e->type() == QEvent::FocusIn) {
             holds_ = true;
+            arrivedBehind_ = false;
             owner_->FocusArrived();
         } else if (std::exchange(holds_, false)) {
+            arrivedBehind_ = false;
             owner_->FocusLeft();
         }
         return false;
@@ -61,6 +73,7 @@ public:
         LeaveIn(window, gets);
         if (gets && All().count(gets) && window->focusWidget() == now && !gets->holds_) {
             gets->holds_ = true;
+            gets->arrivedBehind_ = true;
             gets->owner_->FocusArrived();
         }
     }
@@ -76,12 +89,15 @@ private:
         for (Watcher* w : std::vector<Watcher*>(All().begin(), All().end()))
             if (w != except && All().count(w) && w->holds_ && w->owner_->widget()->window() == window) {
                 w->holds_ = false;
+                w->arrivedBehind_ = false;
                 w->owner_->FocusLeft();
             }
     }
     Control* owner_;
     std::vector<QWidget*> watched_;   // the widgets whose focus is this control's
     bool holds_ = false;              // GotFocus ran and LostFocus has not
+    bool arrivedBehind_ = false;      // it got the focus while its window was behind; the window
+                                      // has not come back since
 };
 
 Control::Control(QWidget* self) : self_(self), watcher_(std::make_unique<Watcher>(this)) {
