@@ -161,6 +161,11 @@ bool DetalleMH::TabEntrePaginas(int i, bool adelante) {
     return true;
 }
 
+void DetalleMH::EnfocaFila(int i) {
+    if (d_.primeraPagina2 == 0) PideFoco(NombreMonto(i));
+    else MuestraPagina(i < d_.primeraPagina2 ? 1 : 2, i);
+}
+
 void DetalleMH::MuestraPagina(int pagina, int fila) {
     pagina_ = pagina;
     if (OnPagina) OnPagina(pagina, true);

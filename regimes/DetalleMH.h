@@ -52,6 +52,10 @@ public:
     // the first row of page 2): the neighbouring row's page shows with the focus on it; true then.
     // False when the step stays on the page shown (the window's tab order moves the focus).
     bool TabEntrePaginas(int i, bool adelante);
+    // The focus on row i, its page shown first where the rows stand on two pages (the tab order
+    // coming round from the buttons: Tab from "&Cancelar" to row 0, Shift+Tab from the first
+    // button to the last row).
+    void EnfocaFila(int i);
     // The window shows (true) or hides the frame of a page; the scroll bar follows the page shown.
     std::function<void(int pagina, bool visible)> OnPagina;
 

@@ -238,15 +238,18 @@ void VentanaAdiciones::keyPressEvent(QKeyEvent* e) {
 }
 
 bool VentanaAdiciones::focusNextPrevChild(bool next) {
-    // From line to line the tab order crosses the page turn; elsewhere it runs over what is shown.
+    // The tab order is the lines in their order, then "&Aceptar" and "&Cancelar", and round again
+    // to line 0: from line to line it crosses the page turn, and from the buttons it comes round to
+    // the first or the last line, its page shown; elsewhere it runs over what is shown.
+    int destino = -1;
     for (int i = 0; i < motor_->Lineas(); ++i)
-        if (TxtMonto(i).hasFocus()) {
-            const int vecina = motor_->VecinaEnOtraPagina(i, next);
-            if (vecina < 0) break;
-            MuestraPagina(motor_->Pagina(vecina), vecina);
-            return true;
-        }
-    return ui::Form::focusNextPrevChild(next);
+        if (TxtMonto(i).hasFocus()) destino = motor_->VecinaEnOtraPagina(i, next);
+    const ui::CommandButton& primero = CmdGrabar().isVisibleTo(this) ? CmdGrabar() : cmdCancelar();
+    if (next && cmdCancelar().hasFocus()) destino = 0;
+    if (!next && primero.hasFocus()) destino = motor_->Lineas() - 1;
+    if (destino < 0) return ui::Form::focusNextPrevChild(next);
+    MuestraPagina(motor_->Pagina(destino), destino);
+    return true;
 }
 
 void VentanaAdiciones::Pasa(int pagina) {

@@ -11,7 +11,9 @@
 // is not typed); after Enter or the double click the focus moves on to "&Aceptar". FrmAnexo103
 // has two pages, turned by its scroll bar VScroll1 (1 and 2) or by Enter on line 12; each page
 // puts the focus on its first line. Tab from line 12 and Shift+Tab from line 13 cross the page
-// turn too, to the neighbouring line, its page shown. In a sent declaration every line is locked
+// turn too, to the neighbouring line, its page shown; the tab order is the lines in their order,
+// "&Aceptar", "&Cancelar" and round again to line 0 (Shift+Tab the other way), the page turning
+// with it. In a sent declaration every line is locked
 // on the button-face colour and "&Aceptar" is hidden. F1 shows help topic 1045.
 //
 // FrmAnexo103 and FrmAnexo105 are this window over their descriptions; the router opens them

@@ -25,6 +25,9 @@ namespace ui {
 // program did not make through this layer) is an arrival like any other: the control that held the
 // focus in that window leaves it, and this one gets it. A move the program makes through this
 // layer while its window is behind runs its events at once (MovedBehind), as in a window in front.
+// It tells the control whether the focus event being delivered brings the focus back with the
+// window (FocusCameBack): the window returns to the control that held the focus when it went
+// behind and the program has not sent the focus there since; any other focus is an arrival.
 class Control::Watcher : public QObject {
 public:
     explicit Watcher(Control* owner) : owner_(owner) { All().insert(this); }
@@ -36,15 +39,24 @@ public:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut) return false;
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+        if (e->type() == QEvent::FocusIn) owner_->cameBack_ = false;
         if (reason == Qt::PopupFocusReason) return false;
         if (reason == Qt::ActiveWindowFocusReason) {
-            if (e->type() == QEvent::FocusOut || holds_) return false;
+            if (e->type() == QEvent::FocusOut) return false;
+            if (holds_) {
+                // The window is back: the focus it brings is the one the control held when the
+                // window went behind, unless the program moved the focus here meanwhile.
+                owner_->cameBack_ = !std::exchange(arrivedBehind_, false);
+                return false;
+            }
             if (auto* w = qobject_cast<QWidget*>(o)) LeaveIn(w->window(), this);
         }
         if (e->type() == QEvent::FocusIn) {
             holds_ = true;
+            arrivedBehind_ = false;
             owner_->FocusArrived();
         } else if (std::exchange(holds_, false)) {
+            arrivedBehind_ = false;
             owner_->FocusLeft();
         }
         return false;
@@ -61,6 +73,7 @@ public:
         LeaveIn(window, gets);
         if (gets && All().count(gets) && window->focusWidget() == now && !gets->holds_) {
             gets->holds_ = true;
+            gets->arrivedBehind_ = true;
             gets->owner_->FocusArrived();
         }
     }
@@ -76,12 +89,15 @@ private:
         for (Watcher* w : std::vector<Watcher*>(All().begin(), All().end()))
             if (w != except && All().count(w) && w->holds_ && w->owner_->widget()->window() == window) {
                 w->holds_ = false;
+                w->arrivedBehind_ = false;
                 w->owner_->FocusLeft();
             }
     }
     Control* owner_;
     std::vector<QWidget*> watched_;   // the widgets whose focus is this control's
     bool holds_ = false;              // GotFocus ran and LostFocus has not
+    bool arrivedBehind_ = false;      // it got the focus while its window was behind; the window
+                                      // has not come back since
 };
 
 Control::Control(QWidget* self) : self_(self), watcher_(std::make_unique<Watcher>(this)) {
@@ -196,6 +212,13 @@ QWidget* InSightInsteadOf(QWidget* hidden) {
     return strip && strip->isEnabled() && strip->isVisibleTo(window) ? strip : nullptr;
 }
 
+// Whether the widget holding the focus is the strip of a tab control that holds `hidden` and
+// whose arrival steps run now (the focus came to the strip on the way into one of its tabs).
+bool OnTheWayInto(const QWidget* held, const QWidget* hidden) {
+    auto* tabs = dynamic_cast<const TabControl*>(held->parentWidget());
+    return tabs && tabs->focusProxy() == held && tabs->RunningArrivalSteps() && tabs->isAncestorOf(hidden);
+}
+
 }  // namespace
 
 void Control::SetFocus() {
@@ -206,8 +229,12 @@ void Control::SetFocus() {
     }
     // The focus never rests on a control the user cannot see, and a request for one out of sight
     // leaves it on the control in sight that holds it (in a window behind another one too, so
-    // that the window comes back with the focus where the user left it).
-    if (QWidget* held = window->focusWidget(); held && held->isEnabled() && held->isVisibleTo(window)) return;
+    // that the window comes back with the focus where the user left it); but the strip of a tab
+    // control whose arrival steps ask for a control of one of its tabs holds it only on the way
+    // into the tab.
+    if (QWidget* held = window->focusWidget();
+        held && held->isEnabled() && held->isVisibleTo(window) && !OnTheWayInto(held, self_))
+        return;
     if (QWidget* target = InSightInsteadOf(self_)) GiveFocus(target, Qt::OtherFocusReason);
 }
 bool Control::HasFocus() const { return self_->hasFocus() || self_->isAncestorOf(QApplication::focusWidget()); }

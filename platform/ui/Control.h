@@ -76,6 +76,11 @@ protected:
     void WatchFocusOf(QWidget* target);
     virtual void FocusArrived();
     virtual void FocusLeft();
+    // While the control handles a focus-in event: true when that event gives it back the focus it
+    // held when its window went behind another (a message box, a child window, another program's
+    // window) and the program has not moved the focus to it since (a return, not an arrival; the
+    // program asking for the focus where it already is moves nothing).
+    bool FocusCameBack() const { return cameBack_; }
 
 private:
     friend void FocusMoved(QWidget* window);
@@ -87,6 +92,7 @@ private:
     std::string tag_;
     QColor back_, fore_;
     bool tabStop_ = true;
+    bool cameBack_ = false;   // the focus-in being delivered is a return (set by the Watcher)
 };
 
 // Gives the widget the focus, as Control::SetFocus does for a control in sight: in a window

@@ -166,17 +166,33 @@ void EditBase::keyPressEvent(QKeyEvent* e) {
 }
 
 void EditBase::focusInEvent(QFocusEvent* e) {
-    // The box's GotFocus has run (its edit form written); the whole text is now selected as after a
-    // Tab, whatever brought the focus (the Enter rule's move, a window opening or coming back, a tab
-    // chosen), so that typing replaces it. A click places the caret where it falls; the focus
-    // coming back from the box's own menu keeps the selection; a GotFocus that sent the focus on
-    // leaves nothing to select.
-    if (e->reason() == Qt::MouseFocusReason || e->reason() == Qt::PopupFocusReason || !hasFocus()) {
+    // The box's GotFocus has run (its edit form written). The focus arriving (Tab, Shift+Tab, the
+    // Enter rule's move, an access key, a tab chosen, a window opening, the program sending it
+    // here) selects the whole text as after a Tab, so that typing replaces it. The focus coming
+    // back with the window to the box that held it (after a message box, a child window or
+    // another program's window) leaves the text, caret and selection as the user left them, so
+    // that typing goes on where it stopped; only a text the program wrote meanwhile is selected
+    // whole, as on an arrival. A click places the caret where it falls; the focus coming back
+    // from the box's own menu keeps the selection; a GotFocus that sent the focus on leaves
+    // nothing to select.
+    const bool asLeft = FocusCameBack() && text() == leftWithWindow_;
+    if (e->reason() == Qt::MouseFocusReason || e->reason() == Qt::PopupFocusReason || !hasFocus() || asLeft) {
         QLineEdit::focusInEvent(e);
         return;
     }
     QFocusEvent asTab(QEvent::FocusIn, Qt::TabFocusReason);
     QLineEdit::focusInEvent(&asTab);
+}
+
+void EditBase::focusOutEvent(QFocusEvent* e) {
+    // The focus leaving with the window: the text it comes back to, unless the program writes another.
+    if (e->reason() == Qt::ActiveWindowFocusReason) leftWithWindow_ = text();
+    // A LostFocus that refused the text has sent the focus back here already (the focus moved on
+    // to another control and came back before this box heard that it left): the arrival stands,
+    // its whole text selected, and the leaving is past.
+    const bool moved = e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
+    if (moved && hasFocus()) return;
+    QLineEdit::focusOutEvent(e);
 }
 
 void EditBase::keyReleaseEvent(QKeyEvent* e) {

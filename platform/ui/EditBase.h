@@ -11,9 +11,12 @@
 // rule, such as moving to the next control) the Default button is not pressed. Ctrl+A selects the
 // whole text (a selection key like Shift+arrows: KeyDown runs, KeyPress does not).
 //
-// However the focus arrives (Tab, a move by the program, a window opening or coming back), the
-// box shows its whole text selected once its GotFocus has run, as after a Tab, so that typing
-// replaces it; only a click places the caret where it falls.
+// However the focus arrives (Tab, Shift+Tab, an access key, a tab chosen, a move by the program,
+// a window opening), the box shows its whole text selected once its GotFocus has run, as after a
+// Tab, so that typing replaces it; a click places the caret where it falls. The focus coming back
+// with its window to the box that held it (after a message box, a child window or another
+// program's window) is no arrival: the text, caret and selection stay as the user left them and
+// typing goes on where it stopped (a text the program wrote meanwhile is selected whole).
 //
 // Paste blocking (SetBlockPaste): the right mouse button, Shift+Insert and the context-menu key
 // paste nothing and open no menu; the clipboard is left as it is. The handlers still run. Each of
@@ -92,6 +95,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
@@ -104,6 +108,7 @@ private:
     void actOnKeyAscii(int code);
     void textMayHaveChanged();
     QString last_;
+    QString leftWithWindow_;   // the text when the focus last left with the window
     bool caretToStart_ = false;
     bool blocked(PasteWay way) const { return (blockedWays_ & way) != 0; }
     unsigned blockedWays_ = 0;

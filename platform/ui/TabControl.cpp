@@ -293,7 +293,9 @@ void TabControl::choose(int tab, Qt::FocusReason reason) {
         // No focus arrives: the window's handler for a caption chosen runs in its place, with the
         // change of tab pending as it is after the focus.
         QTimer::singleShot(0, this, [this, tab] { changeTo(tab); });
+        ++arriving_;
         OnClickWithFocus();
+        --arriving_;
         return;
     }
     // The focus arrives first; the change of tab follows as a pending event.
@@ -355,7 +357,10 @@ void TabControl::keepFocusAfterStep(int tab) {
 }
 
 void TabControl::FocusArrived() {
-    if (!returning_) Control::FocusArrived();
+    if (returning_) return;
+    ++arriving_;
+    Control::FocusArrived();
+    --arriving_;
 }
 
 bool TabControl::TabVisible(int tab) const { return valid(tab) && visible_[static_cast<size_t>(tab)]; }

@@ -68,6 +68,12 @@ public:
     // another) keeps the focus where the check put it.
     void Step(bool forward);
 
+    // While the steps of the focus arriving at the strip (GotFocus, or OnClickWithFocus for a
+    // caption chosen from the focused strip) run: the strip holds the focus only on the way into
+    // the tab, so a request of those steps for a control of the tab out of sight goes to the first
+    // control in sight of the page in front (Control::SetFocus), not left on the strip.
+    bool RunningArrivalSteps() const { return arriving_ > 0; }
+
     std::function<void(int previousTab)> OnClick;
     // A click on another tab's caption while the control already has the focus, where the window
     // wants it to run what the arrival of the focus runs: it runs first, and the change of tab
@@ -103,6 +109,7 @@ private:
     int changing_ = 0;   // depth of changeTo's click handler
     int stepped_ = -1;   // the tab a step chose, until its change of tab has run
     bool returning_ = false;   // the focus coming back to the strip after a step: no GotFocus
+    int arriving_ = 0;         // depth of the arrival's steps (GotFocus, OnClickWithFocus) running
 };
 
 }  // namespace ui

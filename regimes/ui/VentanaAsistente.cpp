@@ -165,12 +165,25 @@ void VentanaDetalleMH::keyPressEvent(QKeyEvent* e) {
 }
 
 bool VentanaDetalleMH::focusNextPrevChild(bool next) {
-    // From row to row the tab order crosses the page turn; elsewhere it runs over what is shown.
+    // The tab order is the rows in their order, then "&Aceptar" and "&Cancelar", and round again
+    // to row 0: from row to row it crosses the page turn, and from the buttons it comes round to
+    // the first or the last row, its page shown; elsewhere it runs over what is shown.
     for (int i = 0; i < motor_->Filas(); ++i)
         if (layout_.Get<ui::TextBox>("TxtMonto", i).hasFocus()) {
             if (motor_->TabEntrePaginas(i, next)) return true;
             break;
         }
+    auto& grabar = layout_.Get<ui::CommandButton>("CmdGrabar");
+    auto& cancelar = layout_.Get<ui::CommandButton>("cmdCancelar");
+    const ui::CommandButton& primero = grabar.isVisibleTo(this) ? grabar : cancelar;
+    if (motor_->Filas() > 0 && next && cancelar.hasFocus()) {
+        motor_->EnfocaFila(0);
+        return true;
+    }
+    if (motor_->Filas() > 0 && !next && primero.hasFocus()) {
+        motor_->EnfocaFila(motor_->Filas() - 1);
+        return true;
+    }
     return ui::Form::focusNextPrevChild(next);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The windows of the annexes' box assistants: DetAdicionesMH and DetDeduccionesMH (one design
 // from the twin's description, the additions on two pages switched by VScroll1, by Enter on row
-// 12, and by Tab from row 12 or Shift+Tab from row 13 to the neighbouring row) over the engine
+// 12, and by Tab from row 12 or Shift+Tab from row 13 to the neighbouring row; the tab order is
+// the rows in their order, "&Aceptar", "&Cancelar" and round again to row 0, the page turning
+// with it) over the engine
 // of regimes/DetalleMH.h, and frmPerGan over regimes/PerGan.h. Fixed dialogs without control box:
 // they close through "&Aceptar" or "&Cancelar" only. Each amount box is bound both ways to its
 // model and forwards its focus, keys and paste blocking; the windows have no rule of their own.

@@ -171,6 +171,36 @@ TEST_F(AdicionesVentana, TabAndShiftTabCrossThePageTurnBetweenLines12And13) {
     EXPECT_EQ(Det("532"), "7");
 }
 
+// Tab goes round the lines in their order, "&Aceptar", "&Cancelar" and back to line 0, and
+// Shift+Tab round the other way, each line's page shown as the focus reaches it.
+TEST_F(AdicionesVentana, TabGoesRoundTheLinesAndTheButtonsTurningThePages) {
+    Abre("frmAnexo103", [&](VentanaAdiciones& v) {
+        std::vector<QWidget*> vuelta;
+        for (int i = 0; i < v.Motor().Lineas(); ++i) vuelta.push_back(&v.TxtMonto(i));
+        vuelta.push_back(&v.CmdGrabar());
+        vuelta.push_back(&v.cmdCancelar());
+        ASSERT_EQ(vuelta.size(), 29u);
+        ASSERT_EQ(QApplication::focusWidget(), &v.TxtMonto(0));
+        auto revisa = [&](std::size_t k) {
+            EXPECT_EQ(QApplication::focusWidget(), vuelta[k]) << k;
+            if (k >= 27) return;
+            const int pagina = v.Motor().Pagina(static_cast<int>(k));
+            EXPECT_EQ(v.VScroll1()->Value(), pagina) << k;
+            EXPECT_TRUE(v.Pagina(pagina).isVisible()) << k;
+            EXPECT_FALSE(v.Pagina(3 - pagina).isVisible()) << k;
+        };
+        for (std::size_t k = 1; k <= vuelta.size(); ++k) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            revisa(k % vuelta.size());
+        }
+        for (std::size_t k = vuelta.size(); k > 0; --k) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            revisa(k - 1);
+        }
+        Clic(v.cmdCancelar());
+    });
+}
+
 TEST_F(AdicionesVentana, TheDeductionsWindowGroupsTypedAmountsAndAcceptsThemPlain) {
     const vb::Variant r = Abre("frmAnexo105", [&](VentanaAdiciones& v) {
         EXPECT_EQ(v.Caption(), "Asistente de Cálculo de Casilla 105");

@@ -46,6 +46,7 @@
 #include "ui/Ui.h"
 #include "util/Utilitarios.h"
 #include "support/CajasReales.h"
+#include "support/EntradaReal.h"
 #include "support/TeclaDeAcceso.h"
 #include "vb/vb.h"
 #include "windows/HelpViewer.h"
@@ -853,6 +854,35 @@ TEST_F(Recorrido, TheFocusNeverRestsOnABoxOutOfSight) {
     });
 }
 
+// Alt+O, the access key of both "Impuest&o a  la  Renta" and "Información C&omplement.", pressed
+// again and again while the complementary information shows its inner tab "Gastos realizados con
+// no domic.": each time the complementary tab is chosen, its first step asks for the accountant's
+// name, out of sight on the inner tab "Información General"; the focus goes to the first control
+// of the inner tab in sight (the non-residents' list), never stays on the main tabs' strip.
+TEST_F(Recorrido, AltOAgainOnTheComplementaryTabGivesTheFocusToTheInnerTabInSight) {
+    EnLaVentana([&](Frm943& f) {
+        ui::TabControl* principal = f.Tab("SSTab1");
+        ui::TabControl* complementaria = f.Tab("SSTab4");
+        ClicPestana(principal, 5);
+        ClicPestana(complementaria, 3);
+        Clic(f.Widget("grdGastos"));
+        ASSERT_TRUE(f.Widget("TxtNombreA")->isEnabled());
+        ASSERT_FALSE(f.Widget("TxtNombreA")->isVisible());
+        int llegadas = 0;
+        for (int vez = 0; vez < 4; ++vez) {
+            SCOPED_TRACE(vez);
+            ui::MsgBoxScript guion;
+            testsupport::TeclaDeAcceso(QApplication::focusWidget(), Qt::Key_O);
+            EXPECT_TRUE(guion.Records().empty()) << guion.Last().prompt;
+            if (principal->Tab() != 5) continue;
+            ++llegadas;
+            EXPECT_EQ(complementaria->Tab(), 3);
+            EXPECT_EQ(QApplication::focusWidget(), f.Widget("grdGastos")) << Foco(f);
+        }
+        EXPECT_GE(llegadas, 2);
+    });
+}
+
 // The action of a window opened over the form: the window active, then its button of this caption
 // clicked.
 ui::ModalHook::Action Pulsa(const std::string& caption) {
@@ -1159,8 +1189,101 @@ TEST_P(RecorridoConCajas, ARefusedTaxpayerNumberShowsItsMessageOnceAndKeepsTheFo
     });
 }
 
+// The excluding boxes' question comes while the user types into one of the pair, and is answered
+// "Sí": the other box is emptied, the focus stays in the typed box and the digits typed after the
+// answer follow those typed before it (box 353 after box 352, then box 352 after box 353), with a
+// script's boxes and with real ones.
+TEST_P(RecorridoConCajas, TypingGoesOnInTheBoxAfterTheExcludingQuestion) {
+    testsupport::Cajas cajas(GetParam());
+    EnLaVentana([&](Frm943& f) {
+        ClicPestana(f.Tab("SSTab1"), 1);
+        ClicPestana(f.Tab("SSTab3"), 1);
+        cajas.Espera(&f);
+        cajas.Limpia();
+        Teclea(f.TxtValor(352), "1500");
+        cajas.Espera(&f);
+        ASSERT_TRUE(cajas.Textos().empty()) << cajas.Textos().front();
+        struct Caso {
+            int tecleada, otra;
+            QString antes, despues;
+            std::string queda, otraAntes;
+        };
+        for (const Caso& c : {Caso{353, 352, "2", "00", "200", "1500"}, Caso{352, 353, "7", "50", "750", "200"}}) {
+            SCOPED_TRACE(c.tecleada);
+            EXPECT_EQ(vb::BoxAmount(f.TxtValor(c.otra)->Text()), vb::BoxAmount(c.otraAntes));
+            cajas.Limpia();
+            Teclea(f.TxtValor(c.tecleada), c.antes);
+            cajas.Espera(&f);
+            const std::string n = std::to_string(c.tecleada), m = std::to_string(c.otra);
+            EXPECT_EQ(cajas.Textos(), std::vector<std::string>{"Las casillas " + n + " y " + m +
+                                                              " son excluyentes.\n¿Desea registrar información en la casilla " +
+                                                              n + "?."});
+            ASSERT_EQ(QApplication::focusWidget(), f.TxtValor(c.tecleada)) << Foco(f);
+            QTest::keyClicks(QApplication::focusWidget(), c.despues);
+            QApplication::processEvents();
+            EXPECT_EQ(f.TxtValor(c.tecleada)->Text(), c.queda);
+            EXPECT_EQ(f.TxtValor(c.otra)->Text(), "");
+        }
+        EXPECT_TRUE(cajas.Errores().empty());
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Mensajes, RecorridoConCajas, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "CajasReales" : "Guion"; });
+
+// The form under a window manager, where the user's own clicks and keys reach it through the X
+// server (declaration_window_manager_test runs these cases there; elsewhere they are skipped).
+class RecorridoEnEscritorio : public Recorrido {
+protected:
+    void SetUp() override {
+        Recorrido::SetUp();
+        if (ui::Headless()) GTEST_SKIP() << "the user's clicks and keys need a window system";
+        if (!mano.Lista()) GTEST_SKIP() << mano.Falta();
+    }
+    // Waits (up to ten seconds) until the condition holds; whether it does.
+    static bool Hasta(const std::function<bool()>& condicion) {
+        for (int i = 0; i < 200 && !condicion(); ++i) QTest::qWait(50);
+        return condicion();
+    }
+    testsupport::EntradaReal mano;
+};
+
+// The user types "12" into box 134, looks at another program's window and comes back, each window
+// activated by a click on its title bar, and types "3": box 134 holds "123", the focus in it all
+// along, as the user left it.
+TEST_F(RecorridoEnEscritorio, TypingGoesOnInTheBoxAfterAnotherProgramsWindow) {
+    ui::MsgBoxScript guion;   // the opening's notice
+    EnLaVentana([&](Frm943& f) {
+        guion.Clear();
+        testsupport::OtroPrograma otro("Calculadora");
+        ASSERT_TRUE(otro.Inicio());
+        const unsigned long calculadora = mano.Ventana("Calculadora");
+        ASSERT_NE(calculadora, 0u);
+        const unsigned long declaracion = f.winId();
+        auto visita = [&](unsigned long ventana) {
+            ASSERT_TRUE(mano.ClicEnTitulo(ventana));
+            ASSERT_TRUE(Hasta([&] { return mano.Activa() == ventana; }));
+            ASSERT_TRUE(Hasta([&] { return f.isActiveWindow() == (ventana == declaracion); }));
+            QTest::qWait(100);
+        };
+        visita(declaracion);   // the other program's window took the activation when it opened
+        ClicPestana(f.Tab("SSTab1"), 3);
+        ui::TextBox* caja = f.TxtValor(134);
+        ASSERT_TRUE(caja->isVisible());
+        ASSERT_EQ(caja->Text(), "");
+        Clic(caja);
+        mano.Teclea("12");
+        ASSERT_TRUE(Hasta([&] { return caja->Text() == "12"; })) << caja->Text();
+        visita(calculadora);
+        visita(declaracion);
+        EXPECT_EQ(QApplication::focusWidget(), caja) << Foco(f);
+        mano.Teclea("3");
+        EXPECT_TRUE(Hasta([&] { return caja->Text() == "123"; })) << caja->Text();
+        EXPECT_EQ(caja->Text(), "123");
+        EXPECT_EQ(QApplication::focusWidget(), caja) << Foco(f);
+        EXPECT_TRUE(guion.Records().empty()) << guion.Last().prompt;
+    });
+}
 
 // A box holding an amount, reached in each way the focus arrives in a box: typing "7" gives "7"
 // in every way, as after a Tab (the amount is replaced, never prefixed).

@@ -246,6 +246,44 @@ TEST_F(AsistenteVentana, TabAndShiftTabCrossTheAdditionsPageTurn) {
     }
 }
 
+// Tab goes round the rows of a hydrocarbon block's additions in their order, "&Aceptar",
+// "&Cancelar" and back to row 0, and Shift+Tab round the other way, each row's page shown as the
+// focus reaches it.
+TEST_F(AsistenteVentana, TabGoesRoundTheAdditionsAndTheButtonsTurningThePages) {
+    ui::ModalHook hook;
+    hook.ThenAs<regimes::DetAdicionesMH>([&](regimes::DetAdicionesMH& a) {
+        const ui::Layout& l = a.Controls();
+        const int filas = a.Motor().Filas();
+        const int segunda = regimes::DetAdicionesMH::Descripcion().primeraPagina2;
+        ASSERT_GT(segunda, 0);
+        std::vector<QWidget*> vuelta;
+        for (int i = 0; i < filas; ++i) vuelta.push_back(&Monto(l, i));
+        vuelta.push_back(&l.Get<ui::CommandButton>("CmdGrabar"));
+        vuelta.push_back(&l.Get<ui::CommandButton>("cmdCancelar"));
+        ASSERT_EQ(QApplication::focusWidget(), &Monto(l, 0));
+        auto revisa = [&](std::size_t k) {
+            EXPECT_EQ(QApplication::focusWidget(), vuelta[k]) << k;
+            if (static_cast<int>(k) >= filas) return;
+            const int pagina = static_cast<int>(k) < segunda ? 1 : 2;
+            EXPECT_EQ(l.Get<ui::VScrollBar>("VScroll1").Value(), pagina) << k;
+            EXPECT_EQ(l.Get<ui::Frame>("fraAdicion01").isVisible(), pagina == 1) << k;
+            EXPECT_EQ(l.Get<ui::Frame>("fraAdicion02").isVisible(), pagina == 2) << k;
+        };
+        for (std::size_t k = 1; k <= vuelta.size(); ++k) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            revisa(k % vuelta.size());
+        }
+        for (std::size_t k = vuelta.size(); k > 0; --k) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            revisa(k - 1);
+        }
+        QTest::mouseClick(&l.Get<ui::CommandButton>("cmdCancelar"), Qt::LeftButton);
+    });
+    AbreRouter("DetAdicionesMH", 1, "", {"1", "B7", "H"});
+    EXPECT_EQ(hook.Shown().size(), 1u);
+    EXPECT_TRUE(hook.Errors().empty());
+}
+
 // ---- the distribution dialog ---------------------------------------------------------------------
 
 TEST_F(AsistenteVentana, TheDistributionDialogByBox) {

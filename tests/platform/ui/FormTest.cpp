@@ -12,6 +12,7 @@
 #include "support/CajasReales.h"
 #include "support/Clics.h"
 #include "ui/CommonDialog.h"
+#include "ui/MaskEdBox.h"
 #include "ui/MsgBox.h"
 #include "ui/TabControl.h"
 #include "ui/TextBox.h"
@@ -523,6 +524,105 @@ TEST_F(CajasTest, AMessageBoxComingBackRunsNoFocusEventAgain) {
             f.Unload();
         });
         FrmAvisos frm;
+        frm.ShowModal();
+        EXPECT_TRUE(hook.Errors().empty());
+    }
+}
+
+// A window with a box of each kind that asks a question while the user types into it, as the
+// excluding boxes do: the amount box when it holds "2", the date box (masked) when its day is
+// typed, the limit box when it holds "500"; the limit box refuses an amount above 100 when it is
+// left, and sends the focus back to itself.
+class FrmTecleo : public ui::Form {
+public:
+    FrmTecleo() {
+        SetFixedDialog(false);
+        SetSize(5400, 2400);
+        txtMonto.Move(240, 240, 1500, 285);
+        mskFecha.Move(240, 720, 1500, 285);
+        mskFecha.SetMask("##/##/####");
+        txtTope.Move(240, 1200, 1500, 285);
+        txtOtro.Move(2400, 1200, 1500, 285);
+        txtMonto.OnChange = [this] {
+            if (txtMonto.Text() == "2") ui::MsgBox("¿Registrar el monto?", ui::vbYesNo | ui::vbQuestion);
+        };
+        mskFecha.OnChange = [this] {
+            if (mskFecha.ClipText() == "01") ui::MsgBox("¿Registrar la fecha?", ui::vbYesNo | ui::vbQuestion);
+        };
+        txtTope.OnChange = [this] {
+            if (txtTope.Text() == "500") ui::MsgBox("¿Registrar el tope?", ui::vbYesNo | ui::vbQuestion);
+        };
+        txtTope.OnLostFocus = [this] {
+            if (txtTope.Text().size() <= 2 || txtTope.Text() == "100") return;
+            ui::MsgBox("El monto no puede exceder 100.", ui::vbCritical);
+            txtTope.SetFocus();
+        };
+        ui::SetTabOrder({&txtMonto, &mskFecha, &txtTope, &txtOtro});
+    }
+    ui::TextBox txtMonto{this};
+    ui::MaskEdBox mskFecha{this};
+    ui::TextBox txtTope{this};
+    ui::TextBox txtOtro{this};
+
+protected:
+    void Form_Load() override { SetCaption("Tecleo"); }
+};
+
+// A question shown while the user types into a box (an amount, a masked date) takes the focus with
+// its box and gives it back when answered: the box keeps its text and caret, and what the user
+// types next follows what was typed before; an amount refused when its box is left comes back
+// selected whole, so that typing replaces it. With a script's boxes and with real ones, each
+// answered by Enter.
+TEST_F(CajasTest, TypingGoesOnWhereItStoppedAfterAQuestionAndReplacesARefusedAmount) {
+    for (bool reales : testsupport::Cajas::Corridas()) {
+        SCOPED_TRACE(testsupport::Cajas::Nombre(reales));
+        testsupport::Cajas cajas(reales);
+        ui::ModalHook hook;
+        hook.ThenAs<FrmTecleo>([&cajas](FrmTecleo& f) {
+            f.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+            struct Paso {
+                const char* teclas;   // typed ("\t": Tab)
+                std::vector<std::string> mensajes;
+            };
+            struct Caso {
+                const char* como;
+                ui::EditBase* caja;
+                std::vector<Paso> pasos;
+                const char* despues;   // typed once the last message is answered
+                std::string queda;
+            };
+            const std::vector<Caso> casos = {
+                {"an amount", &f.txtMonto, {{"2", {"¿Registrar el monto?"}}}, "00", "200"},
+                {"a masked date", &f.mskFecha, {{"01", {"¿Registrar la fecha?"}}}, "022008", "01/02/2008"},
+                {"an amount refused when its box is left",
+                 &f.txtTope,
+                 {{"500", {"¿Registrar el tope?"}}, {"\t", {"El monto no puede exceder 100."}}},
+                 "70",
+                 "70"},
+            };
+            for (const Caso& c : casos) {
+                SCOPED_TRACE(c.como);
+                testsupport::Clic(c.caja);
+                ASSERT_EQ(QApplication::focusWidget(), c.caja);
+                QTest::keyClick(c.caja, Qt::Key_Home);
+                for (const Paso& p : c.pasos) {
+                    cajas.Limpia();
+                    for (const char* k = p.teclas; *k; ++k) {
+                        if (*k == '\t') QTest::keyClick(c.caja, Qt::Key_Tab);
+                        else QTest::keyClick(c.caja, *k);
+                    }
+                    cajas.Espera(&f);
+                    EXPECT_EQ(cajas.Textos(), p.mensajes);
+                    ASSERT_EQ(QApplication::focusWidget(), c.caja);
+                }
+                QTest::keyClicks(c.caja, c.despues);
+                EXPECT_EQ(c.caja->Text(), c.queda);
+            }
+            EXPECT_TRUE(cajas.Errores().empty());
+            f.Unload();
+        });
+        FrmTecleo frm;
         frm.ShowModal();
         EXPECT_TRUE(hook.Errors().empty());
     }
