@@ -404,7 +404,7 @@ void MotorCalculo::ReglaRucContador() {
     if (vb::Len(T(208)) != 11 || RucValido(vb::Trim(T(208)))) return;
     ui::MsgBox("El RUC no es Válido.", ui::vbCritical, m_.Caption);
     m_.Tab("SSTab1").SetTab(5);
-    m_.PideFoco("TxtValor(208)");
+    m_.DevuelveFoco("TxtValor(208)");
 }
 
 void MotorCalculo::ReglaRucRepresentante() {
@@ -413,7 +413,7 @@ void MotorCalculo::ReglaRucRepresentante() {
     ui::MsgBox("El RUC no es válido.", ui::vbCritical, m_.Caption);
     m_.Tab("SSTab1").SetTab(5);
     m_.Tab("SSTab4").SetTab(0);
-    m_.PideFoco("TxtValor(226)");
+    m_.DevuelveFoco("TxtValor(226)");
 }
 
 void MotorCalculo::ReglaTope291() {

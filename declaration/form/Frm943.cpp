@@ -152,6 +152,11 @@ Frm943::Frm943(QWidget* parent) : ui::Form(parent) {
             if (auto* c = dynamic_cast<ui::Control*>(it->second)) c->SetFocus();
         }
     };
+    modelo_.OnDevuelveFoco = [this](const std::string& nombre) {
+        modelo_.OnFoco(nombre);
+        if (nombre.rfind("TxtValor(", 0) == 0)
+            if (auto* c = TxtValor(std::stoi(nombre.substr(9)))) c->SelectWholeAgain();
+    };
 }
 
 Frm943::~Frm943() {

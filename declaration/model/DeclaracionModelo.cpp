@@ -557,6 +557,12 @@ void DeclaracionModelo::PideFoco(std::string nombre) {
     if (OnFoco) OnFoco(ultimoFoco_);
 }
 
+void DeclaracionModelo::DevuelveFoco(std::string nombre) {
+    ultimoFoco_ = std::move(nombre);
+    if (OnDevuelveFoco) OnDevuelveFoco(ultimoFoco_);
+    else if (OnFoco) OnFoco(ultimoFoco_);
+}
+
 void DeclaracionModelo::MuestraSumasBalance(const balance::Sumas& sumas) {
     for (std::size_t i = 0; i < balance::kColumnas.size(); ++i) PieBalance[balance::kColumnas[i]] = sumas.pies[i];
     for (std::size_t i = 0; i < balance::kCasillasResultado.size(); ++i)

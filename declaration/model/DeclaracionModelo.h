@@ -382,8 +382,13 @@ public:
     // Asks for the focus on an element ("TxtValor(113)", "CmbRuc", ...): the window moves it; the
     // last request is kept for tests.
     void PideFoco(std::string nombre);
+    // Sends the focus back to the box `nombre` whose value the program refused: as PideFoco, and
+    // the box's whole text selected, as on an arrival, also where the box held the focus already
+    // (a value refused as the user typed it) (OnDevuelveFoco).
+    void DevuelveFoco(std::string nombre);
     const std::string& UltimoFoco() const { return ultimoFoco_; }
     std::function<void(const std::string&)> OnFoco;
+    std::function<void(const std::string&)> OnDevuelveFoco;
 
     // The form's caption (message titles).
     std::string Caption = "941 Declaración Pago Anual Impuesto a la Renta 2007 3ra. Categoría e ITF";

@@ -1,5 +1,7 @@
 #include "EditBase.h"
 
+#include <utility>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -175,13 +177,19 @@ void EditBase::focusInEvent(QFocusEvent* e) {
     // whole, as on an arrival. A click places the caret where it falls; the focus coming back
     // from the box's own menu keeps the selection; a GotFocus that sent the focus on leaves
     // nothing to select.
-    const bool asLeft = FocusCameBack() && text() == leftWithWindow_;
+    const bool refused = std::exchange(selectOnReturn_, false);
+    const bool asLeft = FocusCameBack() && !refused && text() == leftWithWindow_;
     if (e->reason() == Qt::MouseFocusReason || e->reason() == Qt::PopupFocusReason || !hasFocus() || asLeft) {
         QLineEdit::focusInEvent(e);
         return;
     }
     QFocusEvent asTab(QEvent::FocusIn, Qt::TabFocusReason);
     QLineEdit::focusInEvent(&asTab);
+}
+
+void EditBase::SelectWholeAgain() {
+    if (hasFocus() && window()->isActiveWindow()) selectAll();
+    else selectOnReturn_ = true;
 }
 
 void EditBase::focusOutEvent(QFocusEvent* e) {

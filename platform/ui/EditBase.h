@@ -44,6 +44,11 @@ public:
     int SelStart() const;
     void SetSelStart(int start);
     int SelLength() const;
+    // The program refused the box's text and sends the focus back here (SetFocus): the focus is an
+    // arrival again, the whole text selected, also where the box holds it already (a refusal raised
+    // while the user typed in it): now in a window in front, else when the focus comes back with
+    // the window.
+    void SelectWholeAgain();
     void SetSelLength(int length);
     std::string SelText() const;
 
@@ -109,6 +114,7 @@ private:
     void textMayHaveChanged();
     QString last_;
     QString leftWithWindow_;   // the text when the focus last left with the window
+    bool selectOnReturn_ = false;   // SelectWholeAgain: the focus coming back is an arrival
     bool caretToStart_ = false;
     bool blocked(PasteWay way) const { return (blockedWays_ & way) != 0; }
     unsigned blockedWays_ = 0;

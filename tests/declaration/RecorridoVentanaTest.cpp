@@ -1145,7 +1145,7 @@ TEST_P(RecorridoConCajas, TheIdentificationCheckShowsItsMessageOncePerArrival) {
 
 // A taxpayer number refused as it is typed (the accountant's, box 208; the representative's, box
 // 226 once the document kind is "06"): its one message when the eleventh digit is typed, the focus
-// back in the box with the number kept, so the user corrects it there; the number typed again and a
+// back in the box with the number kept and selected whole, so the user types it again there; the number typed again and a
 // Tab out of the box show nothing more, with a script's boxes and with real ones.
 TEST_P(RecorridoConCajas, ARefusedTaxpayerNumberShowsItsMessageOnceAndKeepsTheFocusInItsBox) {
     const util::Utilitarios util;
@@ -1177,6 +1177,8 @@ TEST_P(RecorridoConCajas, ARefusedTaxpayerNumberShowsItsMessageOnceAndKeepsTheFo
             EXPECT_EQ(principal->Tab(), 5);
             EXPECT_EQ(QApplication::focusWidget(), caja) << Foco(f);
             EXPECT_EQ(caja->Text(), invalido);
+            // Sent back after its refusal: an arrival, the whole number selected for the next one.
+            EXPECT_EQ(caja->selectedText(), QString::fromStdString(invalido));
             cajas.Limpia();
             Teclea(caja, QString::fromStdString(valido));
             QTest::keyClick(caja, Qt::Key_Tab);
