@@ -189,14 +189,7 @@ TEST_F(AdicionesVentana, TabGoesRoundTheLinesAndTheButtonsTurningThePages) {
             EXPECT_TRUE(v.Pagina(pagina).isVisible()) << k;
             EXPECT_FALSE(v.Pagina(3 - pagina).isVisible()) << k;
         };
-        for (std::size_t k = 1; k <= vuelta.size(); ++k) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            revisa(k % vuelta.size());
-        }
-        for (std::size_t k = vuelta.size(); k > 0; --k) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-            revisa(k - 1);
-        }
+        testsupport::DaLaVuelta(vuelta.size(), revisa);
         Clic(v.cmdCancelar());
     });
 }

@@ -269,14 +269,7 @@ TEST_F(AsistenteVentana, TabGoesRoundTheAdditionsAndTheButtonsTurningThePages) {
             EXPECT_EQ(l.Get<ui::Frame>("fraAdicion01").isVisible(), pagina == 1) << k;
             EXPECT_EQ(l.Get<ui::Frame>("fraAdicion02").isVisible(), pagina == 2) << k;
         };
-        for (std::size_t k = 1; k <= vuelta.size(); ++k) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            revisa(k % vuelta.size());
-        }
-        for (std::size_t k = vuelta.size(); k > 0; --k) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-            revisa(k - 1);
-        }
+        testsupport::DaLaVuelta(vuelta.size(), revisa);
         QTest::mouseClick(&l.Get<ui::CommandButton>("cmdCancelar"), Qt::LeftButton);
     });
     AbreRouter("DetAdicionesMH", 1, "", {"1", "B7", "H"});

@@ -9,7 +9,10 @@
 // Header only: the programs that use it link Qt Widgets.
 #include <QApplication>
 #include <QEvent>
+#include <QTest>
 #include <QWidget>
+#include <cstddef>
+#include <functional>
 #include <vector>
 
 namespace testsupport {
@@ -31,5 +34,19 @@ protected:
 private:
     std::vector<QWidget*> recibidos_;
 };
+
+// The tab order walked round from the keyboard: Tab pressed once for each control of `vuelta` (the
+// order from the control that holds the focus, vuelta[0], round again to it), then Shift+Tab as
+// many times back. After each key `revisa(k)` checks the window, the focus due on vuelta[k].
+inline void DaLaVuelta(std::size_t controles, const std::function<void(std::size_t k)>& revisa) {
+    for (std::size_t k = 1; k <= controles; ++k) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        revisa(k % controles);
+    }
+    for (std::size_t k = controles; k > 0; --k) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        revisa(k - 1);
+    }
+}
 
 }  // namespace testsupport
