@@ -1,7 +1,9 @@
 // The declaration form's cases of the focus and of its message boxes, run where a window manager
 // (openbox on a virtual screen of their own) activates the windows and the real message boxes
-// show: each box takes the focus from the form and gives it back when it is answered. Skipped only
-// where Xvfb, openbox or xprop is missing (scripts/deps installs them).
+// show: each box takes the focus from the form and gives it back when it is answered; a window that
+// closes after its question, once the user has looked at another program's window, gives the
+// activation back to the window it returns to. Skipped only where Xvfb, openbox or xprop is
+// missing (scripts/deps installs them).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,8 +16,9 @@ TEST(GestorDeVentanas, TheDeclarationFormsFocusCasesHoldWithRealMessageBoxes) {
     if (const std::string falta = testsupport::Escritorio::Falta(); !falta.empty()) GTEST_SKIP() << falta;
     testsupport::Escritorio escritorio("1280x1024x24");
     ASSERT_TRUE(escritorio.Listo()) << "Xvfb or openbox did not start";
-    const testsupport::Casos casos = escritorio.Corre(RECORRIDO_PATH, "Mensajes/RecorridoConCajas.*");
-    EXPECT_TRUE(casos.Pasaron(6)) << casos.informe;
+    const testsupport::Casos casos =
+        escritorio.Corre(RECORRIDO_PATH, "Mensajes/RecorridoConCajas.*:CierreConPregunta.*");
+    EXPECT_TRUE(casos.Pasaron(8)) << casos.informe;
 }
 
 }  // namespace

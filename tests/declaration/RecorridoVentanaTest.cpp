@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <filesystem>
@@ -24,6 +25,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <typeinfo>
 #include <vector>
 
 #include "ConVentana.h"
@@ -33,9 +35,14 @@
 #include "questions/Navegacion.h"
 #include "core/Enrutador.h"
 #include "shell/Formularios.h"
+#include "shell/FrmContAbrir.h"
+#include "shell/MDIFrm.h"
 #include "common/Ventanas.h"
+#include "details/ui/VentanaLista.h"
+#include "details/ui/VentanaRegistro.h"
 #include "ui/ComboBox.h"
 #include "ui/CommandButton.h"
+#include "ui/DataGrid.h"
 #include "ui/Label.h"
 #include "ui/Layout.h"
 #include "ui/MaskEdBox.h"
@@ -46,6 +53,7 @@
 #include "ui/Ui.h"
 #include "util/Utilitarios.h"
 #include "support/CajasReales.h"
+#include "support/OtroPrograma.h"
 #include "support/TeclaDeAcceso.h"
 #include "vb/vb.h"
 #include "windows/HelpViewer.h"
@@ -869,12 +877,11 @@ ui::ModalHook::Action Pulsa(const std::string& caption) {
 }
 
 // Runs what opens a window over the form (the action acts on that window and leaves it) and waits
-// until the form is active again.
+// until the form is active again (the program activates it).
 void IdaYVuelta(Frm943& f, ui::ModalHook::Action accion, const std::function<void()>& abre) {
     ui::ModalHook hijo;
     hijo.Then(std::move(accion));
     abre();
-    f.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     QTest::qWait(50);
     EXPECT_EQ(hijo.Shown().size(), 1u);
@@ -1161,6 +1168,168 @@ TEST_P(RecorridoConCajas, ARefusedTaxpayerNumberShowsItsMessageOnceAndKeepsTheFo
 
 INSTANTIATE_TEST_SUITE_P(Mensajes, RecorridoConCajas, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "CajasReales" : "Guion"; });
+
+// A window that closes after its question, once the user has looked at another program's window
+// (the family's launcher) and come back: the window it returns to is the active one, for the
+// program and for the window manager (the screen's active window), and the next access key works
+// there. Through taxdesk's own modal loops, from its main window's menu, with the real message
+// boxes (the save questions answered by the user's Alt+N, "&No"); declaration_window_manager_test
+// runs these cases under a window manager, the only place where they mean something.
+class CierreConPregunta : public Recorrido {
+protected:
+    void SetUp() override {
+        Recorrido::SetUp();
+        if (ui::Headless()) GTEST_SKIP() << "the activation of windows needs a window system and its manager";
+        lanzador = std::make_unique<testsupport::OtroPrograma>(VXQLAUNCHER_PATH, "VXQ", inst->Root());
+        ASSERT_TRUE(lanzador->Listo()) << "the launcher's window did not show";
+        // taxdesk started from the launcher: its main window, loaded as the program starts, the
+        // owner of every window it opens.
+        core::Prog().Reiniciar();
+        core::CreaUtilitarios();
+        principal = std::make_unique<shell::MDIFrm>();
+        ASSERT_TRUE(principal->Form_Load());
+        ASSERT_TRUE(Activa(principal.get()));
+        fixtura::DeclaracionGuardada(db());
+        shell::RegistraFormularios();
+    }
+    void TearDown() override {
+        lanzador.reset();
+        principal.reset();
+        Recorrido::TearDown();
+    }
+
+    // Waits up to ten seconds until the window is the program's active window.
+    static bool Activa(QWidget* ventana) {
+        return QTest::qWaitFor([ventana] { return QApplication::activeWindow() == ventana; }, 10000);
+    }
+    // The window is active again, for the program and for the window manager.
+    void EsLaActiva(QWidget* ventana) {
+        EXPECT_TRUE(Activa(ventana)) << "the screen's active window: " << std::hex << lanzador->Activa()
+                                     << (lanzador->Activa() == lanzador->Ventana() ? ", the launcher's" : "");
+        EXPECT_EQ(lanzador->Activa(), static_cast<unsigned long>(ventana->winId()));
+    }
+    // Alt and the letter where the keyboard is: on the control with the focus in the program's
+    // active window; with the keyboard in another program, the key does not reach this one.
+    static void Alt(Qt::Key letra) {
+        QWidget* foco = QApplication::focusWidget();
+        if (!foco) ADD_FAILURE() << "Alt+" << static_cast<char>(letra) << " went to another program";
+        else testsupport::TeclaDeAcceso(foco, letra);
+    }
+    // Runs the step on the next window of kind T that the program shows modally, from that window's
+    // own modal loop, once the program has made it its active window (waited for ten seconds). A
+    // window the step leaves open (the step failed half way) is unloaded, its question answered
+    // "No", so that the case ends.
+    template <class T>
+    static void EnSuBucle(std::function<void(T&)> paso, int vuelta = 0) {
+        QTimer::singleShot(50, [paso, vuelta] {
+            T* w = dynamic_cast<T*>(ui::Form::ActiveModal());
+            if ((!w || QApplication::activeWindow() != w) && vuelta < 200) return EnSuBucle<T>(paso, vuelta + 1);
+            if (!w) {
+                ADD_FAILURE() << typeid(T).name() << " did not open";
+                return;
+            }
+            EXPECT_EQ(QApplication::activeWindow(), w) << w->Caption();
+            paso(*w);
+            if (w->Loaded()) {
+                ADD_FAILURE() << w->Caption() << " was left open";
+                ui::MsgBoxScript guion;
+                guion.Answer(ui::vbNo);
+                w->Unload();
+            }
+        });
+    }
+
+    std::unique_ptr<shell::MDIFrm> principal;
+    std::unique_ptr<testsupport::OtroPrograma> lanzador;
+};
+
+// The list of current declarations: row 1, Alt+M; a telephone typed; the launcher looked at and
+// left; Alt+S and "No" to the save question: the declaration closes and the list is the active
+// window, where Alt+S closes it, back to the main window, active in its turn.
+TEST_F(CierreConPregunta, TheListIsActiveAgainWhenTheDeclarationClosesAfterItsQuestion) {
+    testsupport::CajasReales cajas;
+    bool abierta = false;
+    EnSuBucle<shell::FrmContAbrir>([&](shell::FrmContAbrir& lista) {
+        ASSERT_EQ(lista.grdContrib().Row(), 0);
+        EnSuBucle<Frm943>([&](Frm943& f) {
+            abierta = true;
+            cajas.Espera(&f);   // the opening's notice answered
+            cajas.Limpia();
+            ASSERT_EQ(QApplication::focusWidget(), f.Widget("TxtTelefono")) << Foco(f);
+            QTest::keyClicks(QApplication::focusWidget(), "5");
+            ASSERT_TRUE(lanzador->Mira());
+            ASSERT_TRUE(lanzador->VuelveA(&f));
+            cajas.RespondeCon(Qt::Key_N, Qt::AltModifier);
+            Alt(Qt::Key_S);
+            EXPECT_EQ(cajas.Textos(), std::vector<std::string>{kPreguntaSalir});
+        });
+        Alt(Qt::Key_M);
+        ASSERT_TRUE(abierta);
+        EsLaActiva(&lista);
+        Alt(Qt::Key_S);
+    });
+    principal->Item("mnuModificar")->trigger();
+    EsLaActiva(principal.get());
+    EXPECT_TRUE(cajas.Errores().empty());
+}
+
+// Inside the declaration: box 301's list, Alt+N; a balance typed into the record form; the
+// launcher looked at and left; Alt+S and "No" to the form's save question: the record form closes
+// and the list is the active window, where Alt+N opens the record form again; Alt+S, with nothing
+// typed, closes it, and Alt+S closes the list, back to the declaration, active in its turn.
+TEST_F(CierreConPregunta, TheBoxListIsActiveAgainWhenItsRecordFormClosesAfterItsQuestion) {
+    testsupport::CajasReales cajas;
+    int formularios = 0;
+    bool lista301 = false;
+    EnSuBucle<shell::FrmContAbrir>([&](shell::FrmContAbrir& lista) {
+        EnSuBucle<Frm943>([&](Frm943& f) {
+            cajas.Espera(&f);
+            Completa(f);
+            EnSuBucle<details::VentanaLista>([&](details::VentanaLista& casilla) {
+                lista301 = true;
+                EXPECT_EQ(casilla.Caption(), "Asistente de la Casilla 301");
+                EnSuBucle<details::VentanaRegistro>([&](details::VentanaRegistro& r) {
+                    ++formularios;
+                    Clic(&r.Controls().Get<ui::TextBox>("txtSaldo"));
+                    QTest::keyClicks(QApplication::focusWidget(), "5000");
+                    ASSERT_TRUE(lanzador->Mira());
+                    ASSERT_TRUE(lanzador->VuelveA(&r));
+                    cajas.Limpia();
+                    cajas.RespondeCon(Qt::Key_N, Qt::AltModifier);
+                    Alt(Qt::Key_S);
+                    const std::string pregunta = "¿El formulario ha sido modificado, desea guardar los cambios?";
+                    EXPECT_EQ(cajas.Textos(), std::vector<std::string>{pregunta});
+                });
+                Alt(Qt::Key_N);
+                ASSERT_EQ(formularios, 1);
+                EsLaActiva(&casilla);
+                EnSuBucle<details::VentanaRegistro>([&](details::VentanaRegistro&) {
+                    ++formularios;
+                    Alt(Qt::Key_S);
+                });
+                Alt(Qt::Key_N);
+                EXPECT_EQ(formularios, 2);
+                EsLaActiva(&casilla);
+                Alt(Qt::Key_S);
+            });
+            cajas.RespondeCon(Qt::Key_Return);
+            Alt(Qt::Key_F);
+            cajas.Espera(&f);
+            Clic(f.TxtValor(301));
+            QTest::keyClick(f.TxtValor(301), Qt::Key_Return);
+            ASSERT_TRUE(lista301);
+            EsLaActiva(&f);
+            cajas.RespondeCon(Qt::Key_N, Qt::AltModifier);
+            Alt(Qt::Key_S);
+        });
+        Alt(Qt::Key_M);
+        EsLaActiva(&lista);
+        Alt(Qt::Key_S);
+    });
+    principal->Item("mnuModificar")->trigger();
+    EsLaActiva(principal.get());
+    EXPECT_TRUE(cajas.Errores().empty());
+}
 
 // A box holding an amount, reached in each way the focus arrives in a box: typing "7" gives "7"
 // in every way, as after a Tab (the amount is replaced, never prefixed).
