@@ -120,6 +120,11 @@ void Form::ShowModal() {
     Load();
     if (!loaded_) return;   // unloaded by its own load
     auto& stack = ModalStack();
+    // The window the user opened this one from: the window under it on the modal stack, else its
+    // owner, else the window active as it opens. It takes the activation back when this one closes.
+    QPointer<QWidget> from = !stack.empty()  ? static_cast<QWidget*>(stack.back())
+                             : parentWidget() ? parentWidget()->window()
+                                              : QApplication::activeWindow();
     stack.push_back(this);
     firstFocus_ = !focusWidget();
     if (ModalHook* hook = ModalHook::Current()) {
@@ -140,23 +145,26 @@ void Form::ShowModal() {
         hide();
     } else {
         // Owned by the window under it: kept above it and out of the task bar.
-        if (!parentWidget()) {
-            QWidget* owner = nullptr;
-            if (stack.size() >= 2) owner = stack[stack.size() - 2];
-            if (!owner) owner = QApplication::activeWindow();
-            if (owner && owner != this) {
-                winId();
-                if (windowHandle() && owner->windowHandle()) windowHandle()->setTransientParent(owner->windowHandle());
-            }
+        if (!parentWidget() && from && from != this) {
+            winId();
+            if (windowHandle() && from->windowHandle()) windowHandle()->setTransientParent(from->windowHandle());
         }
         inLoop_ = true;
-        QTimer::singleShot(0, this, [this] { activate(); });
+        // Shown, the window takes the keyboard (a manager busy with the window it maps may not
+        // give it), then runs its Form_Activate.
+        QTimer::singleShot(0, this, [this] {
+            activateWindow();
+            activate();
+        });
         exec();
         inLoop_ = false;
         loaded_ = false;
     }
     std::erase(stack, this);
-    if (Form* under = ActiveModal(); under && under->loaded_) under->activate();
+    Form* under = ActiveModal();
+    if (under && under->loaded_ && under->isVisible()) ReturnTo(under);
+    else ReturnTo(from);
+    if (under && under->loaded_) under->activate();
 }
 
 void Form::ShowModeless() {
@@ -246,6 +254,44 @@ void Form::closeEvent(QCloseEvent* e) {
 
 void Form::reject() {
     // Escape without a Cancel button does nothing; the close box goes through closeEvent.
+}
+
+// ---- the window returned to ----------------------------------------------------------------
+namespace {
+// How often, and how long apart, the window returned to is checked once asked for.
+constexpr int kReturnChecks = 8;
+constexpr int kReturnCheckMs = 250;
+
+// On X11 Qt takes its own request for the activation as granted at once, and the focus-out of the
+// window that closed, when it comes after it, drops it again a moment later unless the X focus
+// moves: a window that kept the X focus through the closing (under a box that the manager never
+// gave it to) is left inactive, the program deaf to the keyboard. For a short while the window is
+// checked: left inactive, while it is still the window in front and no other program has the
+// keyboard, it is asked for again.
+void CheckReturn(const QPointer<QWidget>& window, int checks) {
+    if (checks <= 0 || !window || QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    QTimer::singleShot(kReturnCheckMs, window, [window, checks] {
+        if (!window || !window->isVisible()) return;
+        if (QWidget* front = QApplication::activeModalWidget(); front && front != window) return;
+        if (!QApplication::activeWindow()) {
+            if (KeyboardWithAnotherProgram()) return;
+            window->activateWindow();
+        }
+        CheckReturn(window, checks - 1);
+    });
+}
+}  // namespace
+
+void ReturnTo(QWidget* window) {
+    // When the active window goes, the window manager gives the activation to a window of its own
+    // choosing: under openbox, a window that closes together with the message box it raised (a
+    // question answered and the window unloaded at once) leaves it to the window used before them,
+    // another program's too. The window the user returns to is raised and activated here instead:
+    // on X11 Qt asks the manager for it (_NET_ACTIVE_WINDOW), which openbox grants.
+    if (!window || !window->isVisible()) return;
+    window->raise();
+    window->activateWindow();
+    CheckReturn(window, kReturnChecks);
 }
 
 // ---- the modal hook ------------------------------------------------------------------------

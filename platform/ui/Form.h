@@ -5,11 +5,12 @@
 //
 // Every window is created per use, shown modally and released. ShowModal runs Form_Load (once),
 // shows the window with the focus on the first control of its tab order that can take it (unless
-// Form_Load put the focus somewhere itself),
-// Form_Activate, and the modal loop until Unload; when the window under it takes over again
-// (its modal child unloaded), that window's Form_Activate runs once more, as the original
-// raised it. Message boxes raise no Activate. Under a ModalHook the window is shown and handed
-// to the test's action in place of the modal loop; then ShowModal returns as after a real one.
+// Form_Load put the focus somewhere itself) and activates it, runs Form_Activate, and the modal
+// loop until Unload; when the window under it takes over again (its modal child unloaded), that
+// window's Form_Activate runs once more, as the original raised it. Message boxes raise no
+// Activate. As it closes, the window under it, or the window it was opened from, is activated
+// again (ReturnTo). Under a ModalHook the window is shown and handed to the test's action in
+// place of the modal loop; then ShowModal returns as after a real one.
 #include <QDialog>
 #include <QPointer>
 #include <functional>
@@ -101,6 +102,12 @@ private:
     QPointer<QWidget> tabStart_;
     int pointer_ = 0;
 };
+
+// The window the user returns to when a window of the program in front of it closes (a modal
+// window, a message box): raised and activated by the program itself, the keyboard included,
+// whatever window the window manager would give the activation to. Nothing when it is gone or
+// hidden. ShowModal and MsgBox call it as their window closes.
+void ReturnTo(QWidget* window);
 
 // A test's stand-in for the modal loop. While one lives, every ShowModal hands the window to
 // the next scripted action (or the default action); the action acts on the window and normally

@@ -3,10 +3,13 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 
+#include "Form.h"
 #include "Ui.h"
 
 namespace ui {
@@ -114,7 +117,13 @@ int MsgBox(std::string_view prompt, int buttons, std::optional<std::string_view>
     box.escapeAnswer = hasCancel ? vbCancel : answers.size() == 1 ? vbOK : 0;
     const bool waiting = ScreenMousePointer() == 11;
     if (waiting) QApplication::setOverrideCursor(Qt::ArrowCursor);
+    // The window the box returns to: the one active as it shows, else the modal window in front.
+    // The box takes the keyboard as it shows, and gives it back to that window as it closes.
+    QPointer<QWidget> under = QApplication::activeWindow();
+    if (!under) under = QApplication::activeModalWidget();
+    QTimer::singleShot(0, &box, [&box] { box.activateWindow(); });
     box.exec();
+    ReturnTo(under);
     if (waiting) QApplication::restoreOverrideCursor();
     return box.answer != 0 ? box.answer : MsgBoxDefaultAnswer(buttons);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The message box of the system, with the original's constants. Every message box goes through
-// MsgBox. Under a MsgBoxScript (tests) no box is shown: each one is recorded (text, title, icon,
-// buttons, default button) and answered from the script's queue of answers, or, when the queue
-// is empty, with its default button's answer.
+// MsgBox; a box shown takes the keyboard, and gives the activation back to the window it came from
+// as it closes (ReturnTo of Form.h). Under a MsgBoxScript (tests) no box is shown: each one is
+// recorded (text, title, icon, buttons, default button) and answered from the script's queue of
+// answers, or, when the queue is empty, with its default button's answer.
 #include <optional>
 #include <string>
 #include <string_view>

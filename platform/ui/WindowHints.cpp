@@ -1,7 +1,10 @@
 #include "WindowHints.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QWidget>
+#include <algorithm>
+#include <vector>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <X11/Xatom.h>
@@ -28,6 +31,31 @@ void SetTitleAndBorderOnly(QWidget& window) {
     XChangeProperty(dpy, static_cast<Window>(window.winId()), atom, atom, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(hints), 5);
     XFlush(dpy);
+}
+
+bool KeyboardWithAnotherProgram() {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    Display* dpy = x11 ? x11->display() : nullptr;
+    if (!dpy) return false;
+    Window focus = None;
+    int revert = 0;
+    XGetInputFocus(dpy, &focus, &revert);
+    const Window root = DefaultRootWindow(dpy);
+    if (focus == None || focus == PointerRoot || focus == root) return false;
+    std::vector<Window> own;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (const WId id = w->internalWinId()) own.push_back(static_cast<Window>(id));
+    // The focus window or one of its ancestors below the root is one of this program's windows.
+    for (Window w = focus; w && w != root;) {
+        if (std::find(own.begin(), own.end(), w) != own.end()) return false;
+        Window parent = None, top = None;
+        Window* children = nullptr;
+        unsigned int n = 0;
+        if (!XQueryTree(dpy, w, &top, &parent, &children, &n)) break;
+        if (children) XFree(children);
+        w = parent;
+    }
+    return true;
 }
 
 }  // namespace ui

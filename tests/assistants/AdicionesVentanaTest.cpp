@@ -359,6 +359,7 @@ TEST_F(RecorridoAdiciones, Boxes103And136ShowWhatTheirAssistantsAndNormListsStor
     hook.ThenAs<form::Frm943>([&](form::Frm943& f) {
         hook.ThenAs<VentanaAdiciones>([&](VentanaAdiciones& v) {
             Teclea(v.TxtMonto(4), "1000");
+            v.VScroll1()->SetValue(2);   // "Otros" is on the second page
             Enfoca(v.TxtMonto(26));
             NormasNuevas(hook, {{"4", "1086", "500"}});
             QTest::keyClick(&v.TxtMonto(26), Qt::Key_Return);

@@ -1,8 +1,10 @@
 // The declaration form's cases of the focus and of its message boxes, run where a window manager
 // (openbox on a virtual screen of their own) activates the windows and the real message boxes
-// show: each box takes the focus from the form and gives it back when it is answered; and the
-// user's own clicks and keys, through the X server, activate another program's window and the
-// form again. Skipped only where Xvfb, openbox or xprop is missing (scripts/deps installs them).
+// show: each box takes the focus from the form and gives it back when it is answered; the user's
+// own clicks and keys, through the X server, activate another program's window and the form again;
+// and a window that closes after its question, once the user has looked at another program's
+// window, gives the activation back to the window it returns to. Skipped only where Xvfb, openbox
+// or xprop is missing (scripts/deps installs them).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,8 +18,8 @@ TEST(GestorDeVentanas, TheDeclarationFormsFocusCasesHoldWithRealMessageBoxes) {
     testsupport::Escritorio escritorio("1280x1024x24");
     ASSERT_TRUE(escritorio.Listo()) << "Xvfb or openbox did not start";
     const testsupport::Casos casos =
-        escritorio.Corre(RECORRIDO_PATH, "Mensajes/RecorridoConCajas.*:RecorridoEnEscritorio.*");
-    EXPECT_TRUE(casos.Pasaron(9)) << casos.informe;
+        escritorio.Corre(RECORRIDO_PATH, "Mensajes/RecorridoConCajas.*:RecorridoEnEscritorio.*:CierreConPregunta.*");
+    EXPECT_TRUE(casos.Pasaron(11)) << casos.informe;
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <filesystem>
@@ -24,6 +25,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <typeinfo>
 #include <vector>
 
 #include "ConVentana.h"
@@ -33,9 +35,14 @@
 #include "questions/Navegacion.h"
 #include "core/Enrutador.h"
 #include "shell/Formularios.h"
+#include "shell/FrmContAbrir.h"
+#include "shell/MDIFrm.h"
 #include "common/Ventanas.h"
+#include "details/ui/VentanaLista.h"
+#include "details/ui/VentanaRegistro.h"
 #include "ui/ComboBox.h"
 #include "ui/CommandButton.h"
+#include "ui/DataGrid.h"
 #include "ui/Label.h"
 #include "ui/Layout.h"
 #include "ui/MaskEdBox.h"
@@ -899,12 +906,11 @@ ui::ModalHook::Action Pulsa(const std::string& caption) {
 }
 
 // Runs what opens a window over the form (the action acts on that window and leaves it) and waits
-// until the form is active again.
+// until the form is active again (the program activates it).
 void IdaYVuelta(Frm943& f, ui::ModalHook::Action accion, const std::function<void()>& abre) {
     ui::ModalHook hijo;
     hijo.Then(std::move(accion));
     abre();
-    f.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     QTest::qWait(50);
     EXPECT_EQ(hijo.Shown().size(), 1u);
@@ -1247,6 +1253,22 @@ protected:
         for (int i = 0; i < 200 && !condicion(); ++i) QTest::qWait(50);
         return condicion();
     }
+    // The user clicks the title bar of another program's window: the manager makes it the active
+    // window and the program's windows lose the activation.
+    void Visita(unsigned long otra) {
+        ASSERT_TRUE(mano.ClicEnTitulo(otra));
+        ASSERT_TRUE(Hasta([&] { return mano.Activa() == otra; }));
+        ASSERT_TRUE(Hasta([] { return QApplication::activeWindow() == nullptr; }));
+        QTest::qWait(100);
+    }
+    // The user clicks the title bar of the program's window: it is the active window again.
+    void Visita(QWidget* propia) {
+        const auto ventana = static_cast<unsigned long>(propia->winId());
+        ASSERT_TRUE(mano.ClicEnTitulo(ventana));
+        ASSERT_TRUE(Hasta([&] { return mano.Activa() == ventana; }));
+        ASSERT_TRUE(Hasta([&] { return QApplication::activeWindow() == propia; }));
+        QTest::qWait(100);
+    }
     testsupport::EntradaReal mano;
 };
 
@@ -1261,14 +1283,7 @@ TEST_F(RecorridoEnEscritorio, TypingGoesOnInTheBoxAfterAnotherProgramsWindow) {
         ASSERT_TRUE(otro.Inicio());
         const unsigned long calculadora = mano.Ventana("Calculadora");
         ASSERT_NE(calculadora, 0u);
-        const unsigned long declaracion = f.winId();
-        auto visita = [&](unsigned long ventana) {
-            ASSERT_TRUE(mano.ClicEnTitulo(ventana));
-            ASSERT_TRUE(Hasta([&] { return mano.Activa() == ventana; }));
-            ASSERT_TRUE(Hasta([&] { return f.isActiveWindow() == (ventana == declaracion); }));
-            QTest::qWait(100);
-        };
-        visita(declaracion);   // the other program's window took the activation when it opened
+        Visita(&f);   // the other program's window took the activation when it opened
         ClicPestana(f.Tab("SSTab1"), 3);
         ui::TextBox* caja = f.TxtValor(134);
         ASSERT_TRUE(caja->isVisible());
@@ -1276,8 +1291,8 @@ TEST_F(RecorridoEnEscritorio, TypingGoesOnInTheBoxAfterAnotherProgramsWindow) {
         Clic(caja);
         mano.Teclea("12");
         ASSERT_TRUE(Hasta([&] { return caja->Text() == "12"; })) << caja->Text();
-        visita(calculadora);
-        visita(declaracion);
+        Visita(calculadora);
+        Visita(&f);
         EXPECT_EQ(QApplication::focusWidget(), caja) << Foco(f);
         mano.Teclea("3");
         EXPECT_TRUE(Hasta([&] { return caja->Text() == "123"; })) << caja->Text();
@@ -1285,6 +1300,173 @@ TEST_F(RecorridoEnEscritorio, TypingGoesOnInTheBoxAfterAnotherProgramsWindow) {
         EXPECT_EQ(QApplication::focusWidget(), caja) << Foco(f);
         EXPECT_TRUE(guion.Records().empty()) << guion.Last().prompt;
     });
+}
+
+// A window that closes after its question, once the user has looked at another program's window
+// and come back: the window it returns to is the active one, for the program and for the window
+// manager (the screen's active window), and the next access key works there. Through taxdesk's own
+// modal loops, from its main window's menu, with the real message boxes (the save questions
+// answered by the user's Alt+N, "&No").
+class CierreConPregunta : public RecorridoEnEscritorio {
+protected:
+    void SetUp() override {
+        RecorridoEnEscritorio::SetUp();
+        if (IsSkipped()) return;
+        // taxdesk as it starts: its main window, loaded first, the owner of every window it opens.
+        core::Prog().Reiniciar();
+        core::CreaUtilitarios();
+        principal = std::make_unique<shell::MDIFrm>();
+        ASSERT_TRUE(principal->Form_Load());
+        ASSERT_TRUE(Activa(principal.get()));
+        fixtura::DeclaracionGuardada(db());
+        shell::RegistraFormularios();
+        otro = std::make_unique<testsupport::OtroPrograma>("Calculadora");
+        ASSERT_TRUE(otro->Inicio());
+        calculadora = mano.Ventana("Calculadora");
+        ASSERT_NE(calculadora, 0u);
+        Visita(principal.get());   // the other program's window took the activation when it opened
+    }
+    void TearDown() override {
+        otro.reset();
+        principal.reset();
+        RecorridoEnEscritorio::TearDown();
+    }
+    // The user looks at the other program's window and comes back to this one.
+    void MiraYVuelve(QWidget* ventana) {
+        Visita(calculadora);
+        Visita(ventana);
+    }
+
+    // Waits up to ten seconds until the window is the program's active window.
+    static bool Activa(QWidget* ventana) {
+        return QTest::qWaitFor([ventana] { return QApplication::activeWindow() == ventana; }, 10000);
+    }
+    // The window is active again, for the program and for the window manager.
+    void EsLaActiva(QWidget* ventana) {
+        EXPECT_TRUE(Activa(ventana)) << "the screen's active window: " << std::hex << mano.Activa()
+                                     << (mano.Activa() == calculadora ? ", the other program's" : "");
+        EXPECT_EQ(mano.Activa(), static_cast<unsigned long>(ventana->winId()));
+    }
+    // Alt and the letter where the keyboard is: on the control with the focus in the program's
+    // active window; with the keyboard in another program, the key does not reach this one.
+    static void Alt(Qt::Key letra) {
+        QWidget* foco = QApplication::focusWidget();
+        if (!foco) ADD_FAILURE() << "Alt+" << static_cast<char>(letra) << " went to another program";
+        else testsupport::TeclaDeAcceso(foco, letra);
+    }
+    // Runs the step on the next window of kind T that the program shows modally, from that window's
+    // own modal loop, once the program has made it its active window (waited for ten seconds). A
+    // window the step leaves open (the step failed half way) is unloaded, its question answered
+    // "No", so that the case ends.
+    template <class T>
+    static void EnSuBucle(std::function<void(T&)> paso, int vuelta = 0) {
+        QTimer::singleShot(50, [paso, vuelta] {
+            T* w = dynamic_cast<T*>(ui::Form::ActiveModal());
+            if ((!w || QApplication::activeWindow() != w) && vuelta < 200) return EnSuBucle<T>(paso, vuelta + 1);
+            if (!w) {
+                ADD_FAILURE() << typeid(T).name() << " did not open";
+                return;
+            }
+            EXPECT_EQ(QApplication::activeWindow(), w) << w->Caption();
+            paso(*w);
+            if (w->Loaded()) {
+                ADD_FAILURE() << w->Caption() << " was left open";
+                ui::MsgBoxScript guion;
+                guion.Answer(ui::vbNo);
+                w->Unload();
+            }
+        });
+    }
+
+    std::unique_ptr<shell::MDIFrm> principal;
+    std::unique_ptr<testsupport::OtroPrograma> otro;
+    unsigned long calculadora = 0;
+};
+
+// The list of current declarations: row 1, Alt+M; a telephone typed; another program's window
+// looked at and left; Alt+S and "No" to the save question: the declaration closes and the list is the active
+// window, where Alt+S closes it, back to the main window, active in its turn.
+TEST_F(CierreConPregunta, TheListIsActiveAgainWhenTheDeclarationClosesAfterItsQuestion) {
+    testsupport::CajasReales cajas;
+    bool abierta = false;
+    EnSuBucle<shell::FrmContAbrir>([&](shell::FrmContAbrir& lista) {
+        ASSERT_EQ(lista.grdContrib().Row(), 0);
+        EnSuBucle<Frm943>([&](Frm943& f) {
+            abierta = true;
+            cajas.Espera(&f);   // the opening's notice answered
+            cajas.Limpia();
+            ASSERT_EQ(QApplication::focusWidget(), f.Widget("TxtTelefono")) << Foco(f);
+            QTest::keyClicks(QApplication::focusWidget(), "5");
+            MiraYVuelve(&f);
+            cajas.RespondeCon(Qt::Key_N, Qt::AltModifier);
+            Alt(Qt::Key_S);
+            EXPECT_EQ(cajas.Textos(), std::vector<std::string>{kPreguntaSalir});
+        });
+        Alt(Qt::Key_M);
+        ASSERT_TRUE(abierta);
+        EsLaActiva(&lista);
+        Alt(Qt::Key_S);
+    });
+    principal->Item("mnuModificar")->trigger();
+    EsLaActiva(principal.get());
+    EXPECT_TRUE(cajas.Errores().empty());
+}
+
+// Inside the declaration: box 301's list, Alt+N; a balance typed into the record form; the
+// other program's window looked at and left; Alt+S and "No" to the form's save question: the record form closes
+// and the list is the active window, where Alt+N opens the record form again; Alt+S, with nothing
+// typed, closes it, and Alt+S closes the list, back to the declaration, active in its turn.
+TEST_F(CierreConPregunta, TheBoxListIsActiveAgainWhenItsRecordFormClosesAfterItsQuestion) {
+    testsupport::CajasReales cajas;
+    int formularios = 0;
+    bool lista301 = false;
+    EnSuBucle<shell::FrmContAbrir>([&](shell::FrmContAbrir& lista) {
+        EnSuBucle<Frm943>([&](Frm943& f) {
+            cajas.Espera(&f);
+            Completa(f);
+            EnSuBucle<details::VentanaLista>([&](details::VentanaLista& casilla) {
+                lista301 = true;
+                EXPECT_EQ(casilla.Caption(), "Asistente de la Casilla 301");
+                EnSuBucle<details::VentanaRegistro>([&](details::VentanaRegistro& r) {
+                    ++formularios;
+                    Clic(&r.Controls().Get<ui::TextBox>("txtSaldo"));
+                    QTest::keyClicks(QApplication::focusWidget(), "5000");
+                    MiraYVuelve(&r);
+                    cajas.Limpia();
+                    cajas.RespondeCon(Qt::Key_N, Qt::AltModifier);
+                    Alt(Qt::Key_S);
+                    const std::string pregunta = "¿El formulario ha sido modificado, desea guardar los cambios?";
+                    EXPECT_EQ(cajas.Textos(), std::vector<std::string>{pregunta});
+                });
+                Alt(Qt::Key_N);
+                ASSERT_EQ(formularios, 1);
+                EsLaActiva(&casilla);
+                EnSuBucle<details::VentanaRegistro>([&](details::VentanaRegistro&) {
+                    ++formularios;
+                    Alt(Qt::Key_S);
+                });
+                Alt(Qt::Key_N);
+                EXPECT_EQ(formularios, 2);
+                EsLaActiva(&casilla);
+                Alt(Qt::Key_S);
+            });
+            cajas.RespondeCon(Qt::Key_Return);
+            Alt(Qt::Key_F);
+            cajas.Espera(&f);
+            Clic(f.TxtValor(301));
+            QTest::keyClick(f.TxtValor(301), Qt::Key_Return);
+            ASSERT_TRUE(lista301);
+            EsLaActiva(&f);
+            cajas.RespondeCon(Qt::Key_N, Qt::AltModifier);
+            Alt(Qt::Key_S);
+        });
+        Alt(Qt::Key_M);
+        EsLaActiva(&lista);
+        Alt(Qt::Key_S);
+    });
+    principal->Item("mnuModificar")->trigger();
+    EsLaActiva(principal.get());
+    EXPECT_TRUE(cajas.Errores().empty());
 }
 
 // A box holding an amount, reached in each way the focus arrives in a box: typing "7" gives "7"

@@ -110,8 +110,7 @@ TEST_F(Ventanas, TheListComesBackOnTheRowJustOpened) {
         for (int vez = 1; vez <= 2; ++vez) {
             ASSERT_NE(QApplication::focusWidget(), nullptr) << vez;
             testsupport::TeclaDeAcceso(QApplication::focusWidget(), accion);
-            // The window manager gives the list the activation back from the closed window.
-            lista.window()->activateWindow();
+            // The program gives the list the activation back from the closed window.
             ASSERT_TRUE(QTest::qWaitForWindowActive(lista.window())) << vez;
             ASSERT_EQ(declaraciones.size(), static_cast<size_t>(vez));
             EXPECT_EQ(declaraciones.back().propiedades.at("sRuc"), vb::Variant(fila.ruc)) << vez;

@@ -2,7 +2,8 @@
 // The program's real message boxes, shown by the window system and answered as a user answers
 // them: while one lives (and no ui::MsgBoxScript does), every message box the program shows is
 // noted, its text in the order shown, and once the window system has made it the active window,
-// answered by Enter on the control that holds its focus (its default button). A test sees what a
+// answered by Enter on the control that holds its focus (its default button), or by the key the
+// test chose (Alt and a button's letter answers by that button). A test sees what a
 // box's coming and going does to the window under it (the focus leaving it with the window and
 // coming back), which a script that shows no box hides. It needs a window system (the xcb
 // platform): on the offscreen platform no box is shown.
@@ -42,21 +43,21 @@ public:
     // Boxes that the window system never made active (each was closed by Escape after the wait).
     const std::vector<std::string>& Errores() const { return errores_; }
 
+    // The boxes from now on are answered by this key (Alt+N: "&No"), not by Enter.
+    void RespondeCon(Qt::Key tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier) {
+        tecla_ = tecla;
+        modificadores_ = modificadores;
+    }
+
     // Waits until the window is active again and every box it shows on its way back has been
-    // answered: the window has stayed active, without a box, for a moment.
-    // A window manager that lost the activation's way back (a box closed before it had taken it
-    // in, under a heavy load) leaves the window inactive: it is then activated again, as the user
-    // would by clicking its title.
+    // answered: the window has stayed active, without a box, for a moment. The program activates
+    // the window itself; nothing here does it for it.
     void Espera(QWidget* ventana) {
         for (int vuelta = 0; vuelta < 20; ++vuelta) {
             const std::size_t antes = textos_.size();
-            if (!QTest::qWaitForWindowActive(ventana, 5000)) {
-                if (!QApplication::activeModalWidget() || QApplication::activeModalWidget() == ventana)
-                    ventana->activateWindow();
-                continue;
-            }
+            if (!Activa(ventana, 5000)) continue;
             QTest::qWait(300);
-            if (textos_.size() == antes && ventana->isActiveWindow()) return;
+            if (textos_.size() == antes && QApplication::activeWindow() == ventana) return;
         }
         errores_.push_back("the window did not come back");
     }
@@ -72,19 +73,28 @@ protected:
     }
 
 private:
+    // The window system has made the window the program's active window: it has the keyboard.
+    // (QTest::qWaitForWindowActive also takes a dialog for active while the window that owns it is,
+    // before the manager has even shown the dialog.)
+    static bool Activa(QWidget* ventana, int espera) {
+        return QTest::qWaitFor([&] { return ventana && QApplication::activeWindow() == ventana; }, espera);
+    }
+
     void Responde(const QPointer<QMessageBox>& caja) {
         if (!caja) return;
         textos_.push_back(caja->text().toStdString());
-        if (!QTest::qWaitForWindowActive(caja, 10000)) {
+        if (!Activa(caja, 10000)) {
             if (!caja) return;
             errores_.push_back("not made active: " + caja->text().toStdString());
             QTest::keyClick(caja, Qt::Key_Escape);
             return;
         }
         QWidget* foco = caja->focusWidget() ? caja->focusWidget() : caja.data();
-        QTest::keyClick(foco, Qt::Key_Return);
+        QTest::keyClick(foco, tecla_, modificadores_);
     }
 
+    Qt::Key tecla_ = Qt::Key_Return;
+    Qt::KeyboardModifiers modificadores_ = Qt::NoModifier;
     std::vector<std::string> textos_;
     std::vector<std::string> errores_;
 };

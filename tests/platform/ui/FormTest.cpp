@@ -289,13 +289,11 @@ TEST_F(FormTest, TypingIntoABoxGivesTheSameTextHoweverTheFocusArrived) {
             {"a child window's return", [&] {
                  f.txtMonto.SetFocus();
                  QTest::keyClick(&f.txtMonto, Qt::Key_Return);
-                 f.activateWindow();
                  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
              }, "7"},
             {"a rule's Tab after a child window", [&] {
                  f.cmdAceptar.SetFocus();
                  QTest::keyClick(&f.cmdAceptar, Qt::Key_Space);
-                 f.activateWindow();
                  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
              }, "7"},
             {"a click, then Ctrl+A", [&] {
@@ -393,7 +391,6 @@ TEST_F(FormTest, AWindowComingBackFromItsChildKeepsTheFocusWhereTheUserLeftIt) {
             b.Unload();
         });
         QTest::keyClick(f.txtMonto, Qt::Key_Return);
-        f.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
         ui::DoEvents();
         EXPECT_EQ(f.activaciones, 2);
