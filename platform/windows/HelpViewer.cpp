@@ -5,6 +5,7 @@
 #include <QWindow>
 #include <QVBoxLayout>
 
+#include "ui/Form.h"
 #include "windows/HelpFile.h"
 
 namespace windows {
@@ -29,6 +30,13 @@ void HelpViewer::showFile(const HelpFile& file, int contextNumber) {
     text_->setPlainText(topic ? QString::fromStdString(topic->text) : QString());
 }
 
+// Escape and the close box both end here.
+void HelpViewer::done(int result) {
+    const bool active = QApplication::activeWindow() == this;
+    QDialog::done(result);
+    if (active && owner_) ui::ReturnTo(owner_->window());
+}
+
 QString HelpViewer::text() const { return text_->toPlainText(); }
 
 HelpViewer* HelpViewer::Current() { return gViewer.data(); }
@@ -43,6 +51,7 @@ bool ShowHelp(const std::string& path, int contextNumber, std::string* error) {
     QWidget* owner = QApplication::activeModalWidget();
     if (!owner) owner = QApplication::activeWindow();
     if (owner && owner != gViewer) {
+        gViewer->setOwner(owner);
         gViewer->winId();
         if (QWindow* w = gViewer->windowHandle(); w && owner->window()->windowHandle())
             w->setTransientParent(owner->window()->windowHandle());

@@ -1,7 +1,8 @@
 #pragma once
 // The help viewer: one read-only window that shows a topic of the help file. Opening help again
 // reuses the window and brings it to the front. It stays usable while a modal window is open:
-// it is owned by the window help was asked from, the open modal window if there is one.
+// it is owned by the window help was asked from, the open modal window if there is one. Closed
+// while it is the active window, it gives the activation back to that window.
 #include <QDialog>
 #include <QPointer>
 #include <string>
@@ -23,9 +24,14 @@ public:
 
     // The viewer window while one is open, else null.
     static HelpViewer* Current();
+    // The window help was asked from, which takes the activation back when the viewer closes.
+    void setOwner(QWidget* owner) { owner_ = owner; }
+
+    void done(int result) override;
 
 private:
     QPlainTextEdit* text_;
+    QPointer<QWidget> owner_;
     int topic_ = 0;
 };
 

@@ -43,7 +43,6 @@ protected:
         bool visto = false;
         hook.ThenAs<frmDetalleBalance>([&](frmDetalleBalance& e) {
             visto = true;
-            e.activateWindow();
             QApplication::processEvents();
             accion(e);
             QTest::mouseClick(&e.cmdCerrar(), Qt::LeftButton);

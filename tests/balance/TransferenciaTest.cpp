@@ -72,7 +72,6 @@ protected:
         bool visto = false;
         hook.ThenAs<frmTransferencia>([&](frmTransferencia& f) {
             visto = true;
-            f.activateWindow();
             QApplication::processEvents();
             accion(f);
         });

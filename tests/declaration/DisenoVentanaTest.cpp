@@ -135,7 +135,6 @@ TEST_F(Diseno, WhatANoClosesCannotBeChosenThroughTheWindow) {
     hook.ThenAs<Frm943>([&](Frm943& f) {
         visto = true;
         auto& m = f.Modelo();
-        f.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
         // The taxpayer chosen from the keyboard in its list.
         ASSERT_EQ(QApplication::focusWidget(), f.Widget("CmbRuc"));

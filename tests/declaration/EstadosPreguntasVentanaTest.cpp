@@ -84,7 +84,6 @@ std::string Habilitado(bool ventana, bool modelo) {
 }
 
 void Activa(Frm943& f) {
-    f.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
 }
 

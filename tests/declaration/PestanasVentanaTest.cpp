@@ -42,7 +42,6 @@ TEST_F(Pestanas, MouseClickOnAMainTabRunsTheIdentificationCheck) {
     ui::ModalHook hook;
     hook.ThenAs<Frm943>([&](Frm943& f) {
         auto& m = f.Modelo();
-        f.activateWindow();
         QApplication::processEvents();
         QTabBar* barra = Barra(f, "SSTab1");
         ASSERT_NE(barra, nullptr);
@@ -74,7 +73,6 @@ TEST_F(Pestanas, MouseClickOnAStatementsTabPreparesTheTabClicked) {
     ui::ModalHook hook;
     hook.ThenAs<Frm943>([&](Frm943& f) {
         auto& m = f.Modelo();
-        f.activateWindow();
         m.Tab("SSTab1").SetTab(1);
         QApplication::processEvents();
         f.TxtValor(305)->SetFocus();
@@ -104,7 +102,6 @@ TEST_F(Pestanas, MouseClickFromTheFocusedStatementsTabStripPreparesTheTabClicked
     ui::ModalHook hook;
     hook.ThenAs<Frm943>([&](Frm943& f) {
         auto& m = f.Modelo();
-        f.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
         m.Tab("SSTab1").SetTab(1);
         QApplication::processEvents();

@@ -85,7 +85,6 @@ TEST_F(PreguntaSalir, TheOrderNumberTypedOnASentDeclarationIsOfferedOnLeaving) {
         std::vector<std::string> mensajes;
         hook.ThenAs<Frm943>([&](Frm943& f) {
             visto = true;
-            f.activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
             RecorrePestanas(f);
             ASSERT_FALSE(f.Modelo().AlgunCambio);
@@ -175,7 +174,6 @@ TEST_F(PreguntaSalir, AStoredDeclarationOnlyBrowsedAsksOnlyWhenAFocusedBoxChange
         hook.ThenAs<Frm943>([&](Frm943& f) {
             visto = true;
             auto& m = f.Modelo();
-            f.activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
             ASSERT_EQ(questions::RevisaIdentificacion(m).fila, 0) << questions::RevisaIdentificacion(m).mensaje;
             ASSERT_TRUE(m.Opcion("OptHidrocarburos").Valor(1));

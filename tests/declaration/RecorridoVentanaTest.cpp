@@ -85,7 +85,6 @@ protected:
         ui::ModalHook hook;
         hook.ThenAs<Frm943>([&](Frm943& f) {
             visto = true;
-            f.activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
             Completa(f);
             cuerpo(f);
@@ -410,7 +409,6 @@ TEST_F(Recorrido, ATabClickWithoutTaxpayerIsRefusedAndItsTabStaysBehind) {
     hook.ThenAs<Frm943>([&](Frm943& f) {
         visto = true;
         auto& m = f.Modelo();
-        f.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
         auto* barra = f.Tab("SSTab1")->findChild<QTabBar*>();
         ASSERT_NE(barra, nullptr);
@@ -487,7 +485,6 @@ TEST_F(Recorrido, ATabClickFromTheFocusedTabStripIsCheckedAllTheSame) {
     bool visto = false;
     hook.ThenAs<Frm943>([&](Frm943& f) {
         visto = true;
-        f.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
         auto* barra = f.Tab("SSTab1")->findChild<QTabBar*>();
         ASSERT_NE(barra, nullptr);
@@ -587,7 +584,6 @@ TEST_F(Recorrido, ATabChosenFromTheKeyboardWithoutTaxpayerIsRefused) {
     hook.ThenAs<Frm943>([&](Frm943& f) {
         visto = true;
         auto& m = f.Modelo();
-        f.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
         for (const PorTeclado& c : MainTabsByKey()) {
             SCOPED_TRACE(c.como);
@@ -894,7 +890,6 @@ TEST_F(Recorrido, AltOAgainOnTheComplementaryTabGivesTheFocusToTheInnerTabInSigh
 // clicked.
 ui::ModalHook::Action Pulsa(const std::string& caption) {
     return [caption](ui::Form& w) {
-        w.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
         for (QPushButton* p : w.findChildren<QPushButton*>())
             if (auto* b = dynamic_cast<ui::CommandButton*>(p); b && b->Caption() == caption && b->isVisible()) {
@@ -1114,7 +1109,6 @@ TEST_P(RecorridoConCajas, TheIdentificationCheckShowsItsMessageOncePerArrival) {
     testsupport::Cajas cajas(GetParam());
     ui::ModalHook hook;
     hook.ThenAs<Frm943>([&](Frm943& f) {
-        f.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
         ui::TabControl* principal = f.Tab("SSTab1");
         auto desdeLaTira = [&](Qt::Key k, Qt::KeyboardModifiers m) {
@@ -1522,7 +1516,6 @@ TEST_F(Recorrido, TypingIntoABoxGivesTheSameTextHoweverTheFocusArrived) {
         ClicPestana(principal, 2);
         Clic(f.TxtValor(108));
         IdaYVuelta(f, [&](ui::Form& w) {
-            w.activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
             teclea("a window opening");
             w.Unload();
@@ -1818,10 +1811,10 @@ TEST_F(Recorrido, F1OpensHelpAtTheFormsTopicUsableOverTheModalForm) {
         QApplication::processEvents();
         EXPECT_EQ(windows::HelpViewer::Current(), nullptr);
         EXPECT_TRUE(f.isVisible());
-        // The topic follows the page: on the financial statements (the form active again, as the
-        // window system gives it back), F1 opens the topic of the statement in front, "Activo".
-        f.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        // The form is the active window again, the program gives it back.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &f; }, 5000));
+        // The topic follows the page: on the financial statements, F1 opens the topic of the
+        // statement in front, "Activo".
         ClicPestana(f.Tab("SSTab1"), 1);
         Clic(caja);
         QTest::keyClick(caja, Qt::Key_F1);
@@ -1840,7 +1833,6 @@ TEST_F(Recorrido, F1OnAFormJustOpenedOpensTheIdentificationTopic) {
         bool visto = false;
         hook.ThenAs<Frm943>([&](Frm943& f) {
             visto = true;
-            f.activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
             ASSERT_NE(QApplication::focusWidget(), nullptr);
             ASSERT_EQ(windows::HelpViewer::Current(), nullptr);

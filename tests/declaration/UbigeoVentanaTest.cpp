@@ -97,7 +97,6 @@ TEST_F(Ubigeo, EnterInTheZoneListMovesTheFocusOn) {
     ui::ModalHook hook;
     hook.ThenAs<Frm943>([&](Frm943& f) {
         auto& m = f.Modelo();
-        f.activateWindow();
         m.Tab("SSTab1").SetTab(5);
         m.Tab("SSTab4").SetTab(0);
         QWidget* zona = f.Widget("CmbZona");

@@ -226,7 +226,6 @@ TEST_F(Dialogo, OpensOnTheDriveListAndAnEnterAtOnceKeepsItOpen) {
         bool abierto = false;
         ui::ModalHook hook;
         hook.Then([&](ui::Form& f) {
-            f.activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
             QWidget* w = QApplication::focusWidget();
             ASSERT_NE(w, nullptr);

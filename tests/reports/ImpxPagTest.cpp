@@ -168,7 +168,6 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ImpxPag, TheLabelsAccessKeysReachTheirPageFields) {
     ui::ModalHook hook;
     hook.ThenAs<reports::frmImpxPag>([](reports::frmImpxPag& d) {
-        d.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
         std::map<std::string, ui::Label*> rotulos;
         for (ui::Label* l : d.findChildren<ui::Label*>()) rotulos[l->Caption()] = l;

@@ -132,7 +132,6 @@ TEST_F(Visor, TheKeyboardPagesAndLeavesTheViewer) {
     std::vector<std::string> dibujadas;
     bool abiertaTrasEscape = true;
     hook.ThenAs<reports::frmPreview>([&](reports::frmPreview& f) {
-        f.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
         // Where the window system delivers a key: the focused control, else the window.
         auto tecla = [&f](Qt::Key k) {
@@ -167,7 +166,6 @@ TEST_F(Visor, TheArrowsHomeEndAndCtrlPReachThePageAndThePrinter) {
     ui::ModalHook hook;
     ui::MsgBoxScript cajas;
     hook.ThenAs<reports::frmPreview>([&](reports::frmPreview& f) {
-        f.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
         QScrollBar& vertical = f.vsbPic(0);
         QScrollBar& horizontal = f.HScroll1();

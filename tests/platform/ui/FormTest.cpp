@@ -197,7 +197,6 @@ TEST_F(FormTest, TheFirstFocusOfAWindowRunsItsControlsGotFocusOnce) {
             EXPECT_EQ(f.txtMonto.Text(), "5000123456");
             FrmBuscar otra;
             otra.ShowModal();
-            f.activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
             EXPECT_EQ(QApplication::focusWidget(), &f.txtMonto);
             EXPECT_EQ(f.llegadas, 1);
@@ -205,7 +204,6 @@ TEST_F(FormTest, TheFirstFocusOfAWindowRunsItsControlsGotFocusOnce) {
             f.Unload();
         })
         .ThenAs<FrmBuscar>([](FrmBuscar& b) {
-            b.activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(&b));
             b.Unload();
         });
@@ -220,7 +218,6 @@ TEST_F(FormTest, TheFirstFocusOfAWindowRunsItsControlsGotFocusOnce) {
 TEST_F(FormTest, ALabelsAccessKeyMovesTheFocusToTheNextControlThatTakesIt) {
     ui::ModalHook hook;
     hook.ThenAs<FrmMontos>([](FrmMontos& f) {
-        f.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
         EXPECT_EQ(f.lblNombre.text(), "&Nombre :");
         struct Caso { Qt::Key letra; QWidget* destino; };
@@ -259,7 +256,6 @@ TEST_F(FormTest, TypingIntoABoxGivesTheSameTextHoweverTheFocusArrived) {
                 k = 0;
             }
         };
-        f.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
         ASSERT_EQ(QApplication::focusWidget(), &f.txtMonto);
         QTest::keyClick(&f.txtMonto, Qt::Key_7);
@@ -378,7 +374,6 @@ private:
 TEST_F(FormTest, AWindowComingBackFromItsChildKeepsTheFocusWhereTheUserLeftIt) {
     ui::ModalHook hook;
     hook.ThenAs<FrmPestanas>([&hook](FrmPestanas& f) {
-        f.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
         EXPECT_EQ(QApplication::focusWidget(), f.txtTelefono);
         testsupport::ClicPestana(&f.tabs, 1);
@@ -386,7 +381,6 @@ TEST_F(FormTest, AWindowComingBackFromItsChildKeepsTheFocusWhereTheUserLeftIt) {
         ASSERT_EQ(QApplication::focusWidget(), f.txtMonto);
         f.eventos.clear();
         hook.ThenAs<FrmBuscar>([](FrmBuscar& b) {
-            b.activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(&b));
             b.Unload();
         });
@@ -476,7 +470,6 @@ TEST_F(CajasTest, AMessageBoxComingBackRunsNoFocusEventAgain) {
         testsupport::Cajas cajas(reales);
         ui::ModalHook hook;
         hook.ThenAs<FrmAvisos>([&cajas](FrmAvisos& f) {
-            f.activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
             QWidget* strip = f.tabs.focusProxy();
             struct Caso {
@@ -576,7 +569,6 @@ TEST_F(CajasTest, TypingGoesOnWhereItStoppedAfterAQuestionAndReplacesARefusedAmo
         testsupport::Cajas cajas(reales);
         ui::ModalHook hook;
         hook.ThenAs<FrmTecleo>([&cajas](FrmTecleo& f) {
-            f.activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
             struct Paso {
                 const char* teclas;   // typed ("\t": Tab)
