@@ -1406,10 +1406,11 @@ TEST_F(CierreConPregunta, TheListIsActiveAgainWhenTheDeclarationClosesAfterItsQu
     EXPECT_TRUE(cajas.Errores().empty());
 }
 
-// Inside the declaration: box 301's list, Alt+N; a balance typed into the record form; the
-// other program's window looked at and left; Alt+S and "No" to the form's save question: the record form closes
-// and the list is the active window, where Alt+N opens the record form again; Alt+S, with nothing
-// typed, closes it, and Alt+S closes the list, back to the declaration, active in its turn.
+// Inside the declaration: box 301's list, Alt+N; a balance typed into the record form; the other
+// program's window looked at and left; Alt+S and "No" to the form's save question: the record
+// form closes and the list is the active window, where Alt+N opens the record form again; Alt+S,
+// with nothing typed, closes it, and Alt+S closes the list, back to the declaration, active in its
+// turn.
 TEST_F(CierreConPregunta, TheBoxListIsActiveAgainWhenItsRecordFormClosesAfterItsQuestion) {
     testsupport::CajasReales cajas;
     int formularios = 0;
