@@ -44,7 +44,6 @@ std::string LineaResumen::NombreBase() const {
     return common::NombreResumen{formulario, periodo, codigo, valor}.Base();
 }
 
-
 std::string UneArgumentos(const std::vector<std::string>& argumentos) {
     std::string linea;
     for (std::size_t i = 0; i < argumentos.size(); ++i) {

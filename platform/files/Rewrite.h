@@ -65,9 +65,9 @@ using Change = std::function<std::optional<std::string>(const std::optional<std:
 //   installation: ModeFor) and filled as a file of its own.
 // Drafts of the file that killed writers left (unlocked, of the drafts' own hidden shape) are
 // removed in the turn; a file made for the write and not written is removed while the name still
-// names it. A file this
-// account may not read and write, or that is not a regular file (a link is not followed), is not
-// written. `change` may be asked twice (before the turn and in it). False when any step fails, with errno telling why (0: a write that wrote nothing;
+// names it. A file this account may not read and write, or that is not a regular file (a link is
+// not followed), is not written. `change` may be asked twice (before the turn and in it). False
+// when any step fails, with errno telling why (0: a write that wrote nothing;
 // EWOULDBLOCK: another writer kept its turn longer than `wait`); the file then keeps what it had,
 // except where the system failed in the middle of a write in place. Cost: the file's size, and a
 // look at each entry of its folder.

@@ -161,10 +161,8 @@ void Form::ShowModal() {
         loaded_ = false;
     }
     std::erase(stack, this);
-    Form* under = ActiveModal();
-    if (under && under->loaded_ && under->isVisible()) ReturnTo(under);
-    else ReturnTo(from);
-    if (under && under->loaded_) under->activate();
+    ReturnTo(from);
+    if (Form* under = ActiveModal(); under && under->loaded_) under->activate();
 }
 
 void Form::ShowModeless() {
