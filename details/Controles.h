@@ -70,6 +70,10 @@ public:
     virtual void SetVisible(std::string_view control, bool visible) = 0;
 
     virtual void SetFocus(std::string_view control) = 0;
+    // The engine refused the control's value and sends the user back to it, the call of every
+    // refusal that names a control: the focus goes there, and its whole text is selected so that
+    // the correction typed next replaces it.
+    virtual void SetFocusRefused(std::string_view control) = 0;
     virtual void EnviaTab() = 0;
     virtual void Ocupado(bool ocupado) = 0;   // busy pointer, default pointer
     virtual void Descarga() = 0;               // the form unloads itself
@@ -117,6 +121,10 @@ public:
     bool Visible(std::string_view control) const override { return Get(control).visible; }
     void SetVisible(std::string_view control, bool visible) override { Mut(control).visible = visible; }
     void SetFocus(std::string_view control) override;
+    void SetFocusRefused(std::string_view control) override {
+        rechazado = std::string(control);
+        SetFocus(control);
+    }
     void EnviaTab() override { ++tabs; }
     void Ocupado(bool ocupado) override { ocupadoAlFinal = ocupado; }
     void Descarga() override { descargado = true; }
@@ -141,6 +149,7 @@ public:
     Control& Mut(std::string_view control);
 
     std::string foco;               // the control that last received the focus
+    std::string rechazado;          // the control the engine last sent the user back to, refused
     int tabs = 0;                   // Enter-moves-on keystrokes sent
     bool ocupadoAlFinal = false;    // the pointer's state after the last operation
     bool descargado = false;        // the form unloaded itself

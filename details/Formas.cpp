@@ -517,7 +517,7 @@ void CambiaAnho(MotorRegistro& m, const std::string& control) {
     const std::string texto = m.Controls().Texto(kAnho);
     if (texto.find('_') == std::string::npos && vb::Val(texto) > 2007) {
         ui::MsgBox("El año no es válido.", ui::vbCritical, m.Descripcion().caption);
-        m.Controls().SetFocus(kAnho);
+        m.Controls().SetFocusRefused(kAnho);
     }
 }
 
@@ -822,14 +822,14 @@ void CambiaSocio(MotorRegistro& m, const std::string& control) {
     }
     if (FechaMala(texto)) {
         ui::MsgBox(kFechaNoValida, ui::vbCritical, m.Descripcion().caption);
-        c.SetFocus(control);
+        c.SetFocusRefused(control);
         return;
     }
     const char* otra = control == kNacimiento ? kConstitucion : kNacimiento;
     if (c.Texto(otra) != kFechaVacia &&
         AnioMesDia(c.Texto(kNacimiento)) > AnioMesDia(c.Texto(kConstitucion))) {
         ui::MsgBox(kOrden, ui::vbCritical, m.Descripcion().caption);
-        c.SetFocus(control);
+        c.SetFocusRefused(control);
         return;
     }
     m.MarcaModificado();

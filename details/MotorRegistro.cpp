@@ -93,7 +93,7 @@ void MotorRegistro::AlCambiar(const std::string& control) {
     if (texto.find('_') != std::string::npos) return;
     if (texto != kFechaVacia && !vb::IsDate(texto)) {
         ui::MsgBox(fecha->mensaje, ui::vbCritical, Caption());
-        c_.SetFocus(control);
+        c_.SetFocusRefused(control);
     }
 }
 
@@ -149,7 +149,7 @@ void MotorRegistro::AlTeclear(const std::string& control, int& tecla) {
         vb::Trim(vb::Left(c_.Item(d_.tipoDoc, c_.ListIndex(d_.tipoDoc)), 2)).empty()) {
         ui::MsgBox(d_.mensajeSinTipo, ui::vbCritical, Caption());
         tecla = 0;
-        c_.SetFocus(d_.tipoDoc);
+        c_.SetFocusRefused(d_.tipoDoc);
         return;
     }
     if (tecla == kEnter) {
@@ -362,7 +362,7 @@ bool MotorRegistro::Falla(const Verificacion& v) const {
 
 bool MotorRegistro::Refusa(const std::string& mensaje, const std::string& control) {
     ui::MsgBox(mensaje, ui::vbCritical, Caption());
-    if (!d_.refusaSinFoco && !control.empty() && c_.Enabled(control)) c_.SetFocus(control);
+    if (!d_.refusaSinFoco && !control.empty() && c_.Enabled(control)) c_.SetFocusRefused(control);
     return false;
 }
 

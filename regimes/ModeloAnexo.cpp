@@ -55,6 +55,12 @@ void ModeloAnexo::PideFoco(const std::string& nombre) {
     if (OnFoco) OnFoco(nombre);
 }
 
+void ModeloAnexo::DevuelveFoco(const std::string& nombre) {
+    ultimoFoco_ = nombre;
+    if (OnDevuelveFoco) OnDevuelveFoco(nombre);
+    else if (OnFoco) OnFoco(nombre);
+}
+
 void ModeloAnexo::Ocupado(bool ocupado) {
     ocupado_ = ocupado;
     if (OnOcupado) OnOcupado(ocupado);

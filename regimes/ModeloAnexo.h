@@ -45,8 +45,12 @@ public:
     // The window's acts. Focus: the element by its window name ("TxtValor(5)", "mkeFecFirma");
     // the last request is kept for tests.
     void PideFoco(const std::string& nombre);
+    // The element whose value the engine refused, the focus sent back to it with its whole text
+    // selected (OnDevuelveFoco), so that the correction typed next replaces it.
+    void DevuelveFoco(const std::string& nombre);
     const std::string& UltimoFoco() const { return ultimoFoco_; }
     std::function<void(const std::string&)> OnFoco;
+    std::function<void(const std::string&)> OnDevuelveFoco;
     // Enter on a box: the focus moves to the next control once the key's handler has returned
     // (a Tab queued). Counted for tests.
     void Tab();

@@ -249,7 +249,7 @@ void MotorAnexo::Fecha_Change(model::CampoTexto& fecha, const std::string& nombr
     if (!FechaCompleta(texto)) return;
     if (!vb::IsDate(texto)) {
         ui::MsgBox(kFechaNoValida, ui::vbCritical, d_.caption);
-        m_.PideFoco(nombre);
+        m_.DevuelveFoco(nombre);
         return;
     }
     if (vigencia) SistemaPerdida();
@@ -315,7 +315,7 @@ bool MotorAnexo::Valida() {
         if (!Falla(r)) continue;
         ui::MsgBox(r.mensaje, ui::vbCritical, d_.caption);
         if (r.foco >= 0 && (!r.focoSiHabilitada || m_.TxtValor(r.foco).Enabled()))
-            m_.PideFoco(ModeloAnexo::NombreCaja(r.foco));
+            m_.DevuelveFoco(ModeloAnexo::NombreCaja(r.foco));
         return false;
     }
     return true;

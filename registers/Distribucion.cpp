@@ -47,7 +47,7 @@ void Cambia(MotorRegistro& m, const std::string& control) {
     // After the engine's own check of a complete agreement date: the year.
     if (control == kAcuerdo && Completa(m, kAcuerdo) && vb::IsDate(c.Texto(kAcuerdo)) && AnioPosterior(m)) {
         ui::MsgBox(kAnioAcuerdo, ui::vbCritical, m.Caption());
-        c.SetFocus(kAcuerdo);
+        c.SetFocusRefused(kAcuerdo);
     }
 }
 

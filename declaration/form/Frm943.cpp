@@ -146,17 +146,17 @@ Frm943::Frm943(QWidget* parent) : ui::Form(parent) {
     // strip prepares that statement (its first box, help topic and the consolidation notice).
     Tab("SSTab3")->OnClickWithFocus = Tab("SSTab3")->OnGotFocus;
     modelo_.OnFoco = [this](const std::string& nombre) {
-        if (nombre.rfind("TxtValor(", 0) == 0) {
-            if (auto* c = TxtValor(std::stoi(nombre.substr(9)))) c->SetFocus();
-        } else if (auto it = nombrados_.find(nombre); it != nombrados_.end()) {
-            if (auto* c = dynamic_cast<ui::Control*>(it->second)) c->SetFocus();
-        }
+        if (ui::Control* c = ControlDe(nombre)) c->SetFocus();
     };
     modelo_.OnDevuelveFoco = [this](const std::string& nombre) {
-        modelo_.OnFoco(nombre);
-        if (nombre.rfind("TxtValor(", 0) == 0)
-            if (auto* c = TxtValor(std::stoi(nombre.substr(9)))) c->SelectWholeAgain();
+        if (ui::Control* c = ControlDe(nombre)) c->SetFocusRefused();
     };
+}
+
+ui::Control* Frm943::ControlDe(const std::string& nombre) const {
+    if (nombre.rfind("TxtValor(", 0) == 0) return TxtValor(std::stoi(nombre.substr(9)));
+    auto it = nombrados_.find(nombre);
+    return it == nombrados_.end() ? nullptr : dynamic_cast<ui::Control*>(it->second);
 }
 
 Frm943::~Frm943() {
@@ -433,6 +433,7 @@ void Frm943::enlazaPestanas(ui::TabControl& pestanas, const std::string& nombre)
     t->OnClick = [t, &m](int) {
         if (t->Tab() != m.Tab()) m.SetTab(t->Tab());
     };
+    t->OnBroughtForward = [t, &m] { m.MuestraTab(t->Tab()); };
     aplica();
 }
 

@@ -40,6 +40,7 @@ namespace ui {
 class CheckBox;
 class ComboBox;
 class CommandButton;
+class Control;
 class DataControl;
 class DataGrid;
 class Frame;
@@ -94,6 +95,8 @@ protected:
     void focusInEvent(QFocusEvent* e) override;
 
 private:
+    // The control of a model's element ("TxtValor(113)", "CmbRuc", ...), or null.
+    ui::Control* ControlDe(const std::string& nombre) const;
     // Makes the controls from the form's layout tables and binds each to the model's element of
     // its name.
     void construye();

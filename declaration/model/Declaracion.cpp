@@ -321,7 +321,7 @@ void Declaracion::CmbRuc_Click() {
         m_.Tab("SSTab1").SetTab(0);
         m_.sPermiteNueva = "N";
         ui::MsgBox(kDeclaracionExiste, ui::vbCritical | ui::vbOKOnly, m_.Caption);
-        m_.PideFoco("CmbRuc");
+        m_.DevuelveFoco("CmbRuc");
         m_.sRuc.clear();
         return;
     }

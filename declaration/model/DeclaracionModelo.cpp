@@ -219,6 +219,13 @@ void Pestanas::SetTab(int tab) {
     if (OnClick) OnClick(previo);
 }
 
+void Pestanas::MuestraTab(int tab) {
+    if (tab < 0 || tab >= Tabs()) throw std::out_of_range("pestaña no válida");
+    if (tab_ == tab) return;
+    tab_ = tab;
+    Notifica();
+}
+
 void Pestanas::SetTabVisible(int tab, bool visible) {
     if (visible_.at(tab) == visible) return;
     visible_[tab] = visible;

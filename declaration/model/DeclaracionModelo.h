@@ -178,6 +178,8 @@ public:
     const std::string& Caption(int tab) const { return captions_.at(tab); }
     int Tab() const { return tab_; }
     void SetTab(int tab);   // OnClick(previous) when it changes
+    // The tab the window brought forward to show a box the program refused: no OnClick runs.
+    void MuestraTab(int tab);
     bool TabVisible(int tab) const { return visible_.at(tab); }
     void SetTabVisible(int tab, bool visible);
     bool TabEnabled(int tab) const { return enabled_.at(tab); }
@@ -382,9 +384,10 @@ public:
     // Asks for the focus on an element ("TxtValor(113)", "CmbRuc", ...): the window moves it; the
     // last request is kept for tests.
     void PideFoco(std::string nombre);
-    // Sends the focus back to the box `nombre` whose value the program refused: as PideFoco, and
-    // the box's whole text selected, as on an arrival, also where the box held the focus already
-    // (a value refused as the user typed it) (OnDevuelveFoco).
+    // Sends the focus back to the element `nombre` whose value the program refused, the call of
+    // every refusal that names one (OnDevuelveFoco): the tabs that hold it come forward without
+    // their steps, and the focus goes to it with its whole text selected, as on an arrival, also
+    // where it held the focus already (a value refused as the user typed it).
     void DevuelveFoco(std::string nombre);
     const std::string& UltimoFoco() const { return ultimoFoco_; }
     std::function<void(const std::string&)> OnFoco;

@@ -212,7 +212,7 @@ bool Navegacion::ValidaContForm1() {
     m_.Tab("SSTab1").SetTab(0);
     if (f.subTab >= 0) m_.Tab("SSTab2").SetTab(f.subTab);
     ui::MsgBox(f.mensaje, ui::vbCritical | ui::vbOKOnly, m_.Caption);
-    if (!f.foco.empty()) m_.PideFoco(f.foco);
+    if (!f.foco.empty()) m_.DevuelveFoco(f.foco);
     return false;
 }
 

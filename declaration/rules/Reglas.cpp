@@ -692,7 +692,7 @@ bool ChequeosIdentidad(Ctx& c) {
         c.m.Tab("SSTab1").SetTab(5);
         c.m.Tab("SSTab4").SetTab(0);
         Critico(c.m, texto);
-        if (foco) c.m.PideFoco(foco);
+        if (foco) c.m.DevuelveFoco(foco);
         return false;
     };
     switch (ChequeaIdentidad(c.m, c.db, c.util)) {
@@ -763,7 +763,7 @@ Resultado ValidaDeclaracion(model::DeclaracionModelo& modelo, jet::Database& db,
     if (vb::Trim(vb::Left(modelo.Combo("CmbRuc").Texto(), 11)).empty() && modelo.iAccion == 0) {
         modelo.Tab("SSTab1").SetTab(0);
         ui::MsgBox(model::kEligeContribuyente, ui::vbCritical, std::string_view(modelo.Caption));
-        modelo.PideFoco("CmbRuc");
+        modelo.DevuelveFoco("CmbRuc");
         ui::SetScreenMousePointer(0);
         cierraLista();
         return termina(false);

@@ -34,7 +34,7 @@ void CmdValidar_Click(model::DeclaracionModelo& m, jet::Database& db, const Mues
         if (m.sPermiteNueva == "N") {
             tab1.SetTab(0);
             mensaje(model::kDeclaracionExiste, ui::vbCritical);
-            m.PideFoco("CmbRuc");
+            m.DevuelveFoco("CmbRuc");
             ui::SetScreenMousePointer(0);
             return;
         }

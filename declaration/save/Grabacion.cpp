@@ -97,7 +97,7 @@ bool Grabacion::CondicionItf() const {
 }
 
 void Grabacion::Error(const std::string& texto, const std::string& foco) {
-    if (!foco.empty()) m_.PideFoco(foco);
+    if (!foco.empty()) m_.DevuelveFoco(foco);
     ui::MsgBox(texto, ui::vbCritical, m_.Caption);
 }
 

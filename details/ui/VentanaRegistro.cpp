@@ -248,6 +248,14 @@ void VentanaRegistro::SetFocus(std::string_view control) {
     layout_.Get<ui::Control>(control).SetFocus();
 }
 
+void VentanaRegistro::SetFocusRefused(std::string_view control) {
+    if (ui::OptionGroup* g = Grupo(control)) {
+        if (!g->Buttons().empty()) g->Buttons().front()->SetFocusRefused();
+        return;
+    }
+    layout_.Get<ui::Control>(control).SetFocusRefused();
+}
+
 void VentanaRegistro::EnviaTab() { common::EnviaTab("TAB"); }
 
 void VentanaRegistro::Ocupado(bool ocupado) { SetMousePointer(ocupado ? 11 : 0); }

@@ -56,6 +56,7 @@ public:
     bool Visible(std::string_view control) const override;
     void SetVisible(std::string_view control, bool visible) override;
     void SetFocus(std::string_view control) override;
+    void SetFocusRefused(std::string_view control) override;
     void EnviaTab() override;
     void Ocupado(bool ocupado) override;
     void Descarga() override;

@@ -27,7 +27,10 @@ namespace ui {
 // layer while its window is behind runs its events at once (MovedBehind), as in a window in front.
 // It tells the control whether the focus event being delivered brings the focus back with the
 // window (FocusCameBack): the window returns to the control that held the focus when it went
-// behind and the program has not sent the focus there since; any other focus is an arrival.
+// behind and the program has not sent the focus there since; any other focus is an arrival. Each
+// focus-in is told by its own event: one delivered while the handlers of another run (a message
+// box raised from a GotFocus or a LostFocus, and its return) leaves the answer of the outer one as
+// it is.
 class Control::Watcher : public QObject {
 public:
     explicit Watcher(Control* owner) : owner_(owner) { All().insert(this); }
@@ -37,28 +40,8 @@ public:
         watched_.push_back(w);
     }
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut) return false;
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
-        if (e->type() == QEvent::FocusIn) owner_->cameBack_ = false;
-        if (reason == Qt::PopupFocusReason) return false;
-        if (reason == Qt::ActiveWindowFocusReason) {
-            if (e->type() == QEvent::FocusOut) return false;
-            if (holds_) {
-                // The window is back: the focus it brings is the one the control held when the
-                // window went behind, unless the program moved the focus here meanwhile.
-                owner_->cameBack_ = !std::exchange(arrivedBehind_, false);
-                return false;
-            }
-            if (auto* w = qobject_cast<QWidget*>(o)) LeaveIn(w->window(), this);
-        }
-        if (e->type() == QEvent::FocusIn) {
-            holds_ = true;
-            arrivedBehind_ = false;
-            owner_->FocusArrived();
-        } else if (std::exchange(holds_, false)) {
-            arrivedBehind_ = false;
-            owner_->FocusLeft();
-        }
+        if (e->type() == QEvent::FocusIn) owner_->cameBack_ = focusIn(o, static_cast<QFocusEvent*>(e)->reason());
+        else if (e->type() == QEvent::FocusOut) focusOut(static_cast<QFocusEvent*>(e)->reason());
         return false;
     }
 
@@ -79,6 +62,28 @@ public:
     }
 
 private:
+    // Runs what the focus-in brings; whether it is a return. The answer is given to the control only
+    // once the handlers have run, just before the event reaches it.
+    bool focusIn(QObject* o, Qt::FocusReason reason) {
+        if (reason == Qt::PopupFocusReason) return false;
+        if (reason == Qt::ActiveWindowFocusReason) {
+            // The window is back: the focus it brings is the one the control held when the window
+            // went behind, unless the program moved the focus here meanwhile.
+            if (holds_) return !std::exchange(arrivedBehind_, false);
+            if (auto* w = qobject_cast<QWidget*>(o)) LeaveIn(w->window(), this);
+        }
+        holds_ = true;
+        arrivedBehind_ = false;
+        owner_->FocusArrived();
+        return false;
+    }
+    void focusOut(Qt::FocusReason reason) {
+        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return;
+        if (!std::exchange(holds_, false)) return;
+        arrivedBehind_ = false;
+        owner_->FocusLeft();
+    }
+
     static std::unordered_set<Watcher*>& All() {
         static std::unordered_set<Watcher*> all;
         return all;
@@ -237,6 +242,21 @@ void Control::SetFocus() {
         return;
     if (QWidget* target = InSightInsteadOf(self_)) GiveFocus(target, Qt::OtherFocusReason);
 }
+void Control::SetFocusRefused() {
+    // The pages that hold the control, innermost first; they come forward outermost first.
+    std::vector<std::pair<TabControl*, int>> pages;
+    const QWidget* window = self_->window();
+    for (QWidget* w = self_; w && w != window; w = w->parentWidget()) {
+        auto* tabs = dynamic_cast<TabControl*>(w->parentWidget());
+        if (!tabs) continue;
+        for (int tab = 0; tab < tabs->Tabs(); ++tab)
+            if (tabs->Page(tab) == w) pages.emplace_back(tabs, tab);
+    }
+    for (auto it = pages.rbegin(); it != pages.rend(); ++it) it->first->BringForward(it->second);
+    SetFocus();
+    SelectWholeAgain();
+}
+
 bool Control::HasFocus() const { return self_->hasFocus() || self_->isAncestorOf(QApplication::focusWidget()); }
 
 void Control::SetToolTipText(const std::string& text) { self_->setToolTip(Q(text)); }

@@ -62,6 +62,13 @@ public:
     bool TabStop() const { return tabStop_; }
     void SetTabStop(bool stop);
     void SetFocus();
+    // The program refused the value the control holds and sends the user back to it; the one call
+    // every refusal that names a control makes. The pages of the tab controls that hold it come
+    // forward (TabControl::BringForward: none of the steps of a tab the user chooses run), the
+    // control takes the focus as SetFocus gives it, and its whole text is selected, as on an
+    // arrival: now in a window in front, else when the window comes back from the message box that
+    // said why, so that what the user types next replaces the refused value.
+    void SetFocusRefused();
     bool HasFocus() const;
 
     void SetToolTipText(const std::string& text);
@@ -81,6 +88,8 @@ protected:
     // window) and the program has not moved the focus to it since (a return, not an arrival; the
     // program asking for the focus where it already is moves nothing).
     bool FocusCameBack() const { return cameBack_; }
+    // SetFocusRefused's selection of the whole text, where the control holds one.
+    virtual void SelectWholeAgain() {}
 
 private:
     friend void FocusMoved(QWidget* window);

@@ -44,11 +44,6 @@ public:
     int SelStart() const;
     void SetSelStart(int start);
     int SelLength() const;
-    // The program refused the box's text and sends the focus back here (SetFocus): the focus is an
-    // arrival again, the whole text selected, also where the box holds it already (a refusal raised
-    // while the user typed in it): now in a window in front, else when the focus comes back with
-    // the window.
-    void SelectWholeAgain();
     void SetSelLength(int length);
     std::string SelText() const;
 
@@ -96,6 +91,12 @@ protected:
     void WriteText(const QString& text);
     void PasteFromClipboard();
     void CopySelection();
+
+    // The program refused the box's text and sends the focus back here (SetFocusRefused): the focus
+    // is an arrival again, the whole text selected, also where the box holds it already (a refusal
+    // raised while the user typed in it): now in a window in front, else when the focus comes back
+    // with the window.
+    void SelectWholeAgain() override;
 
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;

@@ -325,15 +325,38 @@ void TabControl::Step(bool forward) {
     }
 }
 
-void TabControl::changeTo(int tab) {
-    if (!valid(tab) || tab == current_) return;
+void TabControl::BringForward(int tab) {
+    if (!valid(tab) || tab == current_ || !TabVisible(tab) || !usable(tab)) return;
+    showTab(tab);
+    if (OnBroughtForward) OnBroughtForward();
+}
+
+void TabControl::showTab(int tab) {
     const int previous = current_;
     current_ = tab;
     syncing_ = true;
     strip_->setCurrentIndex(tab);
     syncing_ = false;
+    // A control of the page going out of sight that holds the focus (the first steps of a tab chosen
+    // sent it there before the change arrived) gives it to the strip, whose first steps have run
+    // already: left to the window system, it would pass on to the next control of the window's tab
+    // order, a button outside the tab control.
+    QWidget* strip = rows_ ? static_cast<QWidget*>(rows_) : strip_;
+    const QWidget* leaving = Page(previous);
+    if (QWidget* held = window()->focusWidget(); held && leaving && leaving->isAncestorOf(held) &&
+                                                 strip->isEnabled() && strip->isVisibleTo(window())) {
+        const bool antes = std::exchange(returning_, true);
+        GiveFocus(strip, Qt::OtherFocusReason);
+        returning_ = antes;
+    }
     layoutPages();
     if (rows_) rows_->update();
+}
+
+void TabControl::changeTo(int tab) {
+    if (!valid(tab) || tab == current_) return;
+    const int previous = current_;
+    showTab(tab);
     ++changing_;
     if (OnClick) OnClick(previous);
     --changing_;

@@ -38,6 +38,10 @@ public:
 
     int Tab() const { return current_; }
     void SetTab(int tab);
+    // The tab brought forward by the program to show a control it refused (Control::SetFocusRefused):
+    // its page shows and OnBroughtForward runs, and nothing else: no click handler, no GotFocus, no
+    // check of a tab the user chooses. A hidden tab, or one that cannot be chosen, stays behind.
+    void BringForward(int tab);
 
     bool TabVisible(int tab) const;
     void SetTabVisible(int tab, bool visible);
@@ -75,6 +79,8 @@ public:
     bool RunningArrivalSteps() const { return arriving_ > 0; }
 
     std::function<void(int previousTab)> OnClick;
+    // After BringForward changed the tab (a window keeps what it shows of the tab in step here).
+    std::function<void()> OnBroughtForward;
     // A click on another tab's caption while the control already has the focus, where the window
     // wants it to run what the arrival of the focus runs: it runs first, and the change of tab
     // follows as a pending event, as after GotFocus. Unset, the tab changes at once.
@@ -91,6 +97,8 @@ private:
     // The user chose the tab (a click on its caption or a key): the steps of the click.
     void choose(int tab, Qt::FocusReason reason);
     void changeTo(int tab);
+    // The tab's page shown in place of the current one.
+    void showTab(int tab);
     // After a step to the tab: the focus back on the strip.
     void keepFocusAfterStep(int tab);
     bool usable(int tab) const;

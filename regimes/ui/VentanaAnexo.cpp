@@ -154,6 +154,7 @@ void VentanaAnexo::enlaza() {
     opciones->OnClick = [&g](int i) { g.Selecciona(i); };
     g.Vista();
     modelo_.OnFoco = [this](const std::string& nombre) { layout_.Get<ui::Control>(nombre).SetFocus(); };
+    modelo_.OnDevuelveFoco = [this](const std::string& nombre) { layout_.Get<ui::Control>(nombre).SetFocusRefused(); };
     modelo_.OnTab = [] { ui::EnviaTab("TAB"); };
     modelo_.OnVuelveYSigue = [this](const std::string& nombre) {
         ui::DoEvents();
