@@ -20,6 +20,21 @@
 
 namespace ui {
 
+// While the user's key or paste acts on the box: a refusal raised by its change selects the whole
+// text once the box has placed its caret after the edit, which would clear a selection made sooner.
+class EditBase::Editing {
+public:
+    explicit Editing(EditBase& box) : box_(box) { ++box_.editing_; }
+    ~Editing() {
+        if (--box_.editing_ == 0 && std::exchange(box_.selectAfterEdit_, false) && box_.hasFocus()) box_.selectAll();
+    }
+    Editing(const Editing&) = delete;
+    Editing& operator=(const Editing&) = delete;
+
+private:
+    EditBase& box_;
+};
+
 EditBase::EditBase(QWidget* parent) : QLineEdit(parent), Control(this) {
     setMaxLength(32767);
     setDragEnabled(false);
@@ -80,6 +95,7 @@ void EditBase::CopySelection() {
 
 void EditBase::PasteFromClipboard() {
     if (isReadOnly()) return;
+    const Editing editing(*this);
     QString t = QApplication::clipboard()->text();
     const qsizetype cut = t.indexOf(QRegularExpression("[\r\n]"));
     if (cut >= 0) t.truncate(cut);
@@ -101,6 +117,7 @@ void EditBase::actOnKeyAscii(int code) {
 }
 
 void EditBase::TypeKey(int keyAscii) {
+    const Editing editing(*this);
     if (OnKeyPress) OnKeyPress(keyAscii);
     actOnKeyAscii(keyAscii);
 }
@@ -110,6 +127,7 @@ void EditBase::TypeText(std::string_view text) {
 }
 
 void EditBase::keyPressEvent(QKeyEvent* e) {
+    const Editing editing(*this);
     const int ascii = VbKeyAscii(*e);
     // The box's own Enter rule comes before the window's Default button: with a KeyPress handler,
     // Enter runs KeyDown and KeyPress first, and the Default button takes it only when neither
@@ -176,10 +194,16 @@ void EditBase::focusInEvent(QFocusEvent* e) {
     // that typing goes on where it stopped; only a text the program wrote meanwhile is selected
     // whole, as on an arrival. A click places the caret where it falls; the focus coming back
     // from the box's own menu keeps the selection; a GotFocus that sent the focus on leaves
-    // nothing to select.
+    // nothing to select, and one that put the window behind a message box leaves the arrival to
+    // the focus coming back with the window.
     const bool refused = std::exchange(selectOnReturn_, false);
     const bool asLeft = FocusCameBack() && !refused && text() == leftWithWindow_;
-    if (e->reason() == Qt::MouseFocusReason || e->reason() == Qt::PopupFocusReason || !hasFocus() || asLeft) {
+    if (e->reason() == Qt::MouseFocusReason || e->reason() == Qt::PopupFocusReason || asLeft) {
+        QLineEdit::focusInEvent(e);
+        return;
+    }
+    if (!hasFocus()) {
+        if (window()->focusWidget() == this && !window()->isActiveWindow()) selectOnReturn_ = true;
         QLineEdit::focusInEvent(e);
         return;
     }
@@ -188,6 +212,7 @@ void EditBase::focusInEvent(QFocusEvent* e) {
 }
 
 void EditBase::SelectWholeAgain() {
+    if (editing_ > 0) selectAfterEdit_ = true;
     if (hasFocus() && window()->isActiveWindow()) selectAll();
     else selectOnReturn_ = true;
 }

@@ -116,6 +116,9 @@ private:
     QString last_;
     QString leftWithWindow_;   // the text when the focus last left with the window
     bool selectOnReturn_ = false;   // SelectWholeAgain: the focus coming back is an arrival
+    class Editing;
+    int editing_ = 0;               // depth of the user's keys and pastes acting on the box
+    bool selectAfterEdit_ = false;  // SelectWholeAgain during one: the whole text once it is done
     bool caretToStart_ = false;
     bool blocked(PasteWay way) const { return (blockedWays_ & way) != 0; }
     unsigned blockedWays_ = 0;

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QTest>
+#include <QThread>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "DemoForm.h"
 #include "support/CajasReales.h"
 #include "support/Clics.h"
+#include "support/TeclaDeAcceso.h"
+#include "ui/CommandButton.h"
 #include "ui/CommonDialog.h"
 #include "ui/MaskEdBox.h"
 #include "ui/MsgBox.h"
@@ -612,6 +615,181 @@ TEST_F(CajasTest, TypingGoesOnWhereItStoppedAfterAQuestionAndReplacesARefusedAmo
             f.Unload();
         });
         FrmTecleo frm;
+        frm.ShowModal();
+        EXPECT_TRUE(hook.Errors().empty());
+    }
+}
+
+// A window whose tabs hold tabs, as the declaration's identification does: the outer tabs "&Datos"
+// and "&Otros"; on "Datos" the inner tabs "&Fechas" and "&Años", whose arrival puts the focus on
+// the date when "Fechas" is in front (before a caption clicked has changed the tab, as the
+// declaration's list tabs do). The masked date refuses a day of February after the 29th as it is
+// typed; "&Validar", outside the tabs, refuses a year after 2007; both send the user back through
+// SetFocusRefused. The boxes of "Otros" hold amounts and show a notice when the program sends the
+// focus to them: the first as "Otros" comes forward, the second on the first's Enter. Every tab
+// step and every box's focus is noted.
+class FrmRechazos : public ui::Form {
+public:
+    FrmRechazos() {
+        SetFixedDialog(false);
+        SetSize(7200, 4200);
+        externas.Move(120, 120, 6800, 3000);
+        QWidget* datos = externas.AddTab("&Datos");
+        QWidget* otros = externas.AddTab("&Otros");
+        internas = new ui::TabControl(datos);
+        internas->Move(120, 480, 6400, 2300);
+        mskFecha = new ui::MaskEdBox(internas->AddTab("&Fechas"));
+        mskFecha->SetMask("##/##/####");
+        txtAnio = new ui::TextBox(internas->AddTab("&Años"));
+        txtAviso = new ui::TextBox(otros);
+        txtLargo = new ui::TextBox(otros);
+        for (ui::Control* c : std::initializer_list<ui::Control*>{mskFecha, txtAnio, txtAviso}) c->Move(240, 600, 1500, 285);
+        txtLargo->Move(2000, 600, 1500, 285);
+        txtAviso->SetText("1500");
+        txtLargo->SetText("300");
+        cmdValidar.Move(120, 3300, 1200, 360);
+        Anota(*mskFecha, "fecha");
+        Anota(*txtAnio, "año");
+        Anota(*txtAviso, "aviso");
+        Anota(*txtLargo, "largo");
+        internas->OnGotFocus = [this] {
+            eventos.push_back("got internas");
+            if (internas->Tab() == 0) mskFecha->SetFocus();
+        };
+        internas->OnClick = [this](int) { eventos.push_back("click internas " + std::to_string(internas->Tab())); };
+        externas.OnClick = [this](int) {
+            eventos.push_back("click externas " + std::to_string(externas.Tab()));
+            if (externas.Tab() == 1) txtAviso->SetFocus();
+        };
+        mskFecha->OnChange = [this] {
+            const std::string d = mskFecha->ClipText();
+            if (d.size() != 8 || d.substr(2, 2) != "02" || d.substr(0, 2) <= "29") return;
+            ui::MsgBox("La Fecha no es Válida.", ui::vbCritical);
+            mskFecha->SetFocusRefused();
+        };
+        txtAviso->OnGotFocus = [this] {
+            eventos.push_back("got aviso");
+            ui::MsgBox("Aviso de la página Otros", ui::vbExclamation);
+        };
+        txtAviso->OnKeyPress = [this](int& k) {
+            if (k != 13) return;
+            k = 0;
+            txtLargo->SetFocus();
+        };
+        // A notice, then a long step that lets events run (as a loading does): the window comes
+        // back while the step still runs, inside the arrival.
+        txtLargo->OnGotFocus = [this] {
+            eventos.push_back("got largo");
+            ui::MsgBox("Aviso del paso largo", ui::vbExclamation);
+            for (int i = 0; i < 80 && !isActiveWindow(); ++i) {
+                ui::DoEvents();
+                QThread::msleep(25);
+            }
+            ui::DoEvents();
+        };
+        cmdValidar.OnClick = [this] {
+            if (txtAnio->Text() <= "2007") return;
+            ui::MsgBox("El año no es válido.", ui::vbCritical);
+            txtAnio->SetFocusRefused();
+        };
+        ui::SetTabOrder({&externas, internas, mskFecha, txtAnio, txtAviso, txtLargo, &cmdValidar});
+    }
+    std::vector<std::string> eventos;
+    ui::TabControl externas{this};
+    ui::TabControl* internas;
+    ui::MaskEdBox* mskFecha;
+    ui::TextBox* txtAnio;
+    ui::TextBox* txtAviso;
+    ui::TextBox* txtLargo;
+    ui::CommandButton cmdValidar{this, "&Validar"};
+
+protected:
+    void Form_Load() override { SetCaption("Rechazos"); }
+
+private:
+    void Anota(ui::Control& c, const std::string& nombre) {
+        c.OnGotFocus = [this, nombre] { eventos.push_back("got " + nombre); };
+        c.OnLostFocus = [this, nombre] { eventos.push_back("lost " + nombre); };
+    }
+};
+
+// Each way of sending the user back to a refused value, with a script's boxes and with real ones
+// (answered by Enter): the box holds the focus with its whole value selected once the message is
+// answered, so that the correction typed next replaces it, and a box on a tab not in front comes
+// into sight first, its tabs brought forward without their steps (no click, no arrival, no second
+// message). A click on a caption whose arrival sent the focus into the page going out of sight
+// leaves it on that tab control's strip; the program sending the focus to a box whose arrival
+// shows a notice selects the box's whole text once the notice is answered, also where the window
+// comes back while the arrival's steps still run.
+TEST_F(CajasTest, ARefusedValueComesBackSelectedWholeAndInSightOnEveryRoute) {
+    for (bool reales : testsupport::Cajas::Corridas()) {
+        SCOPED_TRACE(testsupport::Cajas::Nombre(reales));
+        testsupport::Cajas cajas(reales);
+        ui::ModalHook hook;
+        hook.ThenAs<FrmRechazos>([&cajas](FrmRechazos& f) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+            auto acceso = [](Qt::Key letra) {
+                return [letra] { testsupport::TeclaDeAcceso(QApplication::focusWidget(), letra); };
+            };
+            QWidget* tiraInterna = f.internas->focusProxy();
+            struct Caso {
+                const char* como;
+                std::function<void()> pulsa;
+                std::vector<std::string> mensajes;
+                int externa, interna;   // the tabs in front after it
+                QWidget* foco;          // where the focus is then (a box: its whole text selected)
+                std::vector<std::string> eventos;
+                const char* correccion = nullptr;   // typed next into the box
+                std::string queda = {};             // what the box then holds
+            };
+            const std::vector<Caso> casos = {
+                {"a date refused as it is typed", [&f] {
+                     testsupport::Clic(f.mskFecha);
+                     QTest::keyClick(f.mskFecha, Qt::Key_Home);
+                     QTest::keyClicks(f.mskFecha, "31021990");
+                 }, {"La Fecha no es Válida."}, 0, 0, f.mskFecha, {"got fecha"}, "15061990", "15/06/1990"},
+                {"a click on a caption whose arrival sent the focus into the page going", [&f] {
+                     testsupport::ClicPestana(f.internas, 1);
+                 }, {}, 0, 1, tiraInterna, {"lost fecha", "got internas", "got fecha", "lost fecha", "click internas 1"}},
+                {"a year typed", [&f] {
+                     testsupport::Clic(f.txtAnio);
+                     QTest::keyClicks(f.txtAnio, "2008");
+                 }, {}, 0, 1, f.txtAnio, {"got año"}},
+                {"the program sending the focus to a box whose arrival shows a notice", acceso(Qt::Key_O),
+                 {"Aviso de la página Otros"}, 1, 1, f.txtAviso, {"lost año", "click externas 1", "got aviso"}, "7", "7"},
+                {"the window coming back inside the arrival's own steps",
+                 [&f] { QTest::keyClick(f.txtAviso, Qt::Key_Return); }, {"Aviso del paso largo"}, 1, 1, f.txtLargo,
+                 {"lost aviso", "got largo"}, "9", "9"},
+                // A later year still, refused again below.
+                {"a year refused by Validar with both its tabs behind", acceso(Qt::Key_V), {"El año no es válido."}, 0, 1,
+                 f.txtAnio, {"lost largo", "got año"}, "2009", "2009"},
+                {"an access key onto the other inner tab", acceso(Qt::Key_F), {}, 0, 0, tiraInterna,
+                 {"lost año", "got internas", "click internas 0"}},
+                {"a year refused by Validar with its tab behind", acceso(Qt::Key_V), {"El año no es válido."}, 0, 1,
+                 f.txtAnio, {"got año"}, "2006", "2006"},
+            };
+            for (const Caso& c : casos) {
+                SCOPED_TRACE(c.como);
+                f.eventos.clear();
+                cajas.Limpia();
+                c.pulsa();
+                cajas.Espera(&f);
+                EXPECT_EQ(cajas.Textos(), c.mensajes);
+                EXPECT_EQ(f.externas.Tab(), c.externa);
+                EXPECT_EQ(f.internas->Tab(), c.interna);
+                EXPECT_EQ(f.eventos, c.eventos);
+                ASSERT_EQ(QApplication::focusWidget(), c.foco);
+                if (!c.correccion) continue;
+                auto* caja = dynamic_cast<ui::EditBase*>(c.foco);
+                ASSERT_NE(caja, nullptr);
+                EXPECT_EQ(caja->selectedText(), caja->text());
+                QTest::keyClicks(caja, c.correccion);
+                EXPECT_EQ(caja->Text(), c.queda);
+            }
+            EXPECT_TRUE(cajas.Errores().empty());
+            f.Unload();
+        });
+        FrmRechazos frm;
         frm.ShowModal();
         EXPECT_TRUE(hook.Errors().empty());
     }

@@ -72,14 +72,16 @@ TEST_F(GestorDeVentanas, AWindowWithoutControlBoxAsksForTitleAndBorderOnly) {
 
 // Where the focus arrives as the desktop activates the windows: the window-layer cases of the focus
 // (a window coming back from its child, typing however the focus arrived, a message box coming
-// back, typing going on after a question, with the real boxes shown and answered) run on this screen.
+// back, typing going on after a question, a refused value sent back into sight, with the real
+// boxes shown and answered) run on this screen.
 TEST_F(GestorDeVentanas, TheFocusCasesHoldWhereADesktopActivatesTheWindows) {
     const testsupport::Casos casos =
         escritorio->Corre(UI_TEST_PATH, "FormTest.TypingIntoABoxGivesTheSameTextHoweverTheFocusArrived:"
                                         "FormTest.AWindowComingBackFromItsChildKeepsTheFocusWhereTheUserLeftIt:"
                                         "CajasTest.AMessageBoxComingBackRunsNoFocusEventAgain:"
-                                        "CajasTest.TypingGoesOnWhereItStoppedAfterAQuestionAndReplacesARefusedAmount");
-    EXPECT_TRUE(casos.Pasaron(4)) << casos.informe;
+                                        "CajasTest.TypingGoesOnWhereItStoppedAfterAQuestionAndReplacesARefusedAmount:"
+                                        "CajasTest.ARefusedValueComesBackSelectedWholeAndInSightOnEveryRoute");
+    EXPECT_TRUE(casos.Pasaron(5)) << casos.informe;
 }
 
 }  // namespace
