@@ -539,7 +539,7 @@ TEST_F(Socios, DatesAreCheckedWhileTyped) {
     EXPECT_EQ(cajas->Last().prompt,
               "La Fecha en que se constituye como socio, asociado, participacionista u otro no puede ser menor que la "
               "fecha de nacimiento.");
-    EXPECT_EQ(c->foco, "MaskEdBox1");
+    EXPECT_EQ(c->rechazado, "MaskEdBox1");
     // 1899 passes while typed; a date after today does not.
     Abre(details::Socios());
     cajas->Clear();
@@ -872,7 +872,7 @@ TEST_F(Vehiculos, AYearAfter2007IsRefusedAsItsFourthDigitIsTyped) {
     EXPECT_EQ(cajas->Last().title, "Detalle de Vehículos");
     EXPECT_EQ(cajas->Last().icon, ui::vbCritical);
     EXPECT_EQ(c->Texto("MkeAnho"), "2008");
-    EXPECT_EQ(c->foco, "MkeAnho");
+    EXPECT_EQ(c->rechazado, "MkeAnho");
     // 1799 passes while typed.
     Abre(details::Vehiculos());
     cajas->Clear();

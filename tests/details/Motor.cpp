@@ -211,6 +211,7 @@ void ConMotor::CompruebaVerificaciones(const std::vector<TablaVerificaciones>& t
             Hace(Cambia(Valido(*t.forma), caso.cambios));
             cajas->Clear();
             c->foco.clear();
+            c->rechazado.clear();
             EXPECT_EQ(m->Valida(), caso.mensaje.empty());
             if (caso.mensaje.empty()) {
                 EXPECT_TRUE(cajas->Records().empty()) << cajas->Last().prompt;
@@ -221,7 +222,9 @@ void ConMotor::CompruebaVerificaciones(const std::vector<TablaVerificaciones>& t
             EXPECT_EQ(cajas->Last().title, m->Caption());
             EXPECT_EQ(cajas->Last().icon, ui::vbCritical);
             EXPECT_EQ(cajas->Last().buttons, ui::vbOKOnly);
+            // The refusal sends the user back to the box named, its value to be replaced.
             EXPECT_EQ(c->foco, caso.foco);
+            EXPECT_EQ(c->rechazado, caso.foco);
         }
 }
 

@@ -249,7 +249,7 @@ TEST_F(Registros, AgreementAndPaymentDatesWhileTyping) {
     ASSERT_EQ(cajas->Records().size(), 1u);
     EXPECT_EQ(cajas->Last().prompt, "El año de la fecha de Acuerdo no es Válido.");
     EXPECT_EQ(cajas->Last().title, Distribucion().caption);
-    EXPECT_EQ(c->foco, "mkeFecDistrib");
+    EXPECT_EQ(c->rechazado, "mkeFecDistrib");
     cajas->Clear();
     Hace({{"mkeFecPago", "31/02/2007"}});
     ASSERT_EQ(cajas->Records().size(), 1u);
