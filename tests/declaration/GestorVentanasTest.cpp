@@ -22,4 +22,16 @@ TEST(GestorDeVentanas, TheDeclarationFormsFocusCasesHoldWithRealMessageBoxes) {
     EXPECT_TRUE(casos.Pasaron(11)) << casos.informe;
 }
 
+// A value refused in the declaration form or in a window it opens: after the real message box, the
+// correction typed with real keys replaces the refused value in its box, brought into sight; and a
+// click on a sub-tab's caption keeps the focus in its tab control.
+TEST(GestorDeVentanas, TheCorrectionTypedAfterARefusalReplacesTheRefusedValue) {
+    if (const std::string falta = testsupport::Escritorio::Falta(); !falta.empty()) GTEST_SKIP() << falta;
+    testsupport::Escritorio escritorio("1280x1024x24");
+    ASSERT_TRUE(escritorio.Listo()) << "Xvfb or openbox did not start";
+    const testsupport::Casos casos =
+        escritorio.Corre(RECORRIDO_PATH, "Rechazos.*:Rutas/RechazosEnTabla.*");
+    EXPECT_TRUE(casos.Pasaron(8)) << casos.informe;
+}
+
 }  // namespace

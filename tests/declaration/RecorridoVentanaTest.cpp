@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "ConVentana.h"
+#include "Recorrido.h"
 #include "form/Frm943.h"
 #include "form/Frm943Disposicion.h"
 #include "calc/MotorCalculo.h"
@@ -67,48 +68,11 @@ using fixtura::ClicPestana;
 
 constexpr const char* kPreguntaSalir = "¿La declaración ha sido modificada, desea guardar los cambios?";
 
-void Completa(Frm943& f);
+using recorrido::Completa;
+using recorrido::Foco;
+using recorrido::Recorrido;
+using recorrido::RecorridoEnEscritorio;
 
-class Recorrido : public fixtura::ConVentana {
-protected:
-    void TearDown() override {
-        delete windows::HelpViewer::Current();
-        core::QuitaRegistros();
-        fixtura::ConInstalacion::TearDown();
-    }
-    // Opens the stored declaration and runs the body on its window, active on the screen; the
-    // body may close the window itself, else it is left without saving.
-    template <class F>
-    void EnLaVentana(F cuerpo) {
-        fixtura::DeclaracionGuardada(db());
-        bool visto = false;
-        ui::ModalHook hook;
-        hook.ThenAs<Frm943>([&](Frm943& f) {
-            visto = true;
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-            Completa(f);
-            cuerpo(f);
-            if (!f.isVisible()) return;
-            ui::MsgBoxScript guion;
-            guion.Answer(ui::vbNo);
-            f.CmdCancelar()->click();
-        });
-        core::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
-        EXPECT_TRUE(visto);
-        EXPECT_TRUE(hook.Errors().empty());
-    }
-};
-
-// A click on a tab's caption.
-// The name of the widget with the focus, for messages.
-std::string Foco(Frm943& f) {
-    QWidget* w = QApplication::focusWidget();
-    if (!w) return "nothing";
-    for (int n : model::DeclaracionModelo::NumerosCasilla())
-        if (f.TxtValor(n) == w) return "box " + std::to_string(n);
-    return w->metaObject()->className() + std::string(" ") + w->objectName().toStdString() + " " +
-           (dynamic_cast<QLineEdit*>(w) ? dynamic_cast<QLineEdit*>(w)->text().toStdString() : std::string());
-}
 ui::OptionButton* Opcion(QWidget* pagina, const std::string& pregunta, const std::string& caption);
 // A click on a main tab refused for want of a taxpayer: its one message, the identification tab
 // still in front, the clicked page hidden and the focus in the taxpayer list.
@@ -120,38 +84,6 @@ void RechazadaSinContribuyente(Frm943& f, const ui::MsgBoxScript& guion, int tab
     EXPECT_EQ(f.Modelo().Tab("SSTab1").Tab(), 0);
     EXPECT_FALSE(f.Tab("SSTab1")->Page(tab)->isVisible());
     EXPECT_TRUE(f.Widget("CmbRuc")->hasFocus()) << Foco(f);
-}
-
-// The stored declaration leaves identification questions open: the user answers them ("No",
-// or the national currency), so that the other tabs can be reached.
-void Completa(Frm943& f) {
-    auto& m = f.Modelo();
-    for (int vuelta = 0; vuelta < 20 && questions::RevisaIdentificacion(m).fila != 0; ++vuelta) {
-        ui::MsgBoxScript guion;
-        // A legal basis or a kind asked for: its first item.
-        const int fila = questions::RevisaIdentificacion(m).fila;
-        const std::pair<int, const char*> listas[] = {{9, "cboBaseLegalExonera"}, {12, "cboBaseLegalInafecta"},
-                                                      {21, "cboBeneficiosTrib"}, {27, "cboTipoReorganizacion"}};
-        bool elegido = false;
-        for (const auto& [f, c] : listas)
-            if (fila == f && m.Combo(c).ListCount() > 1) {
-                m.Combo(c).SetListIndex(1);
-                elegido = true;
-            }
-        if (elegido) continue;
-        for (const char* g : {"OptActEco", "OptDomiciliado", "OptAlquileres", "OptTipoCont", "OptInafectacion",
-                              "OptDonaciones", "OptConvEstab", "OptContMonExt", "OptDecPagMonExt", "OptBeneficiosTrib",
-                              "OptMineria", "OptHidrocarburos", "OptReorganizacion", "OptItan", "OptItanAnexo",
-                              "OptLeyAmazonia", "OptUbicAmazonia", "OptDomFiscal", "OptZona"}) {
-            model::GrupoOpciones& o = m.Opcion(g);
-            const int no = o.Existe(0) ? 0 : 1;
-            if (o.Seleccion() < 0 && o.Enabled(no)) {
-                o.Selecciona(no);
-                break;
-            }
-        }
-    }
-    ASSERT_EQ(questions::RevisaIdentificacion(m).fila, 0) << questions::RevisaIdentificacion(m).mensaje;
 }
 
 // Clicks into a box, selects what it holds with the keyboard and types the text over it.
@@ -1232,39 +1164,6 @@ TEST_P(RecorridoConCajas, TypingGoesOnInTheBoxAfterTheExcludingQuestion) {
 
 INSTANTIATE_TEST_SUITE_P(Mensajes, RecorridoConCajas, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "CajasReales" : "Guion"; });
-
-// The form under a window manager, where the user's own clicks and keys reach it through the X
-// server (declaration_window_manager_test runs these cases there; elsewhere they are skipped).
-class RecorridoEnEscritorio : public Recorrido {
-protected:
-    void SetUp() override {
-        Recorrido::SetUp();
-        if (ui::Headless()) GTEST_SKIP() << "the user's clicks and keys need a window system";
-        if (!mano.Lista()) GTEST_SKIP() << mano.Falta();
-    }
-    // Waits (up to ten seconds) until the condition holds; whether it does.
-    static bool Hasta(const std::function<bool()>& condicion) {
-        for (int i = 0; i < 200 && !condicion(); ++i) QTest::qWait(50);
-        return condicion();
-    }
-    // The user clicks the title bar of another program's window: the manager makes it the active
-    // window and the program's windows lose the activation.
-    void Visita(unsigned long otra) {
-        ASSERT_TRUE(mano.ClicEnTitulo(otra));
-        ASSERT_TRUE(Hasta([&] { return mano.Activa() == otra; }));
-        ASSERT_TRUE(Hasta([] { return QApplication::activeWindow() == nullptr; }));
-        QTest::qWait(100);
-    }
-    // The user clicks the title bar of the program's window: it is the active window again.
-    void Visita(QWidget* propia) {
-        const auto ventana = static_cast<unsigned long>(propia->winId());
-        ASSERT_TRUE(mano.ClicEnTitulo(ventana));
-        ASSERT_TRUE(Hasta([&] { return mano.Activa() == ventana; }));
-        ASSERT_TRUE(Hasta([&] { return QApplication::activeWindow() == propia; }));
-        QTest::qWait(100);
-    }
-    testsupport::EntradaReal mano;
-};
 
 // The user types "12" into box 134, looks at another program's window and comes back, each window
 // activated by a click on its title bar, and types "3": box 134 holds "123", the focus in it all
