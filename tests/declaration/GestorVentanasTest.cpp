@@ -23,15 +23,27 @@ TEST(GestorDeVentanas, TheDeclarationFormsFocusCasesHoldWithRealMessageBoxes) {
 }
 
 // A value refused in the declaration form or in a window it opens: after the real message box, the
-// correction typed with real keys replaces the refused value in its box, brought into sight; and a
-// click on a sub-tab's caption keeps the focus in its tab control.
-TEST(GestorDeVentanas, TheCorrectionTypedAfterARefusalReplacesTheRefusedValue) {
+// correction typed with real keys replaces the refused value in its box, brought into sight, and
+// the save stores it; and a click on a sub-tab's caption keeps the focus in its tab control. The
+// record forms' routes and the declaration's own run as two entries, each on its own desktop.
+void CorrigeTrasElRechazo(const std::string& filtro, int casos) {
     if (const std::string falta = testsupport::Escritorio::Falta(); !falta.empty()) GTEST_SKIP() << falta;
     testsupport::Escritorio escritorio("1280x1024x24");
     ASSERT_TRUE(escritorio.Listo()) << "Xvfb or openbox did not start";
-    const testsupport::Casos casos =
-        escritorio.Corre(RECORRIDO_PATH, "Rechazos.*:Rutas/RechazosEnTabla.*");
-    EXPECT_TRUE(casos.Pasaron(8)) << casos.informe;
+    const testsupport::Casos corridos = escritorio.Corre(RECORRIDO_PATH, filtro);
+    EXPECT_TRUE(corridos.Pasaron(casos)) << corridos.informe;
+}
+
+constexpr const char* kRutas = "Rutas/RechazosEnTabla.ARefusedValueIsReplacedByTheCorrectionTypedAfterItsMessage/";
+
+TEST(GestorDeVentanas, TheCorrectionTypedAfterARefusalInARecordFormReplacesTheRefusedValue) {
+    const std::string r = kRutas;
+    CorrigeTrasElRechazo(r + "Partner*:" + r + "Vehicle*:" + r + "Distribution*", 5);
+}
+
+TEST(GestorDeVentanas, TheCorrectionTypedAfterARefusalInTheDeclarationReplacesTheRefusedValue) {
+    const std::string r = kRutas;
+    CorrigeTrasElRechazo(r + "Telephone:" + r + "Taxpayer:Rechazos.*", 3);
 }
 
 }  // namespace

@@ -112,11 +112,17 @@ public:
                                          carpeta_ / salida);
     }
 
-    // Runs the cases of the test program that the filter names on this screen, to their end.
+    // Runs the cases of the test program that the filter names on this screen, to their end: all of
+    // them, also where the test that runs them is itself one shard of its program.
     Casos Corre(const std::string& programa, const std::string& filtro) const {
         const std::filesystem::path xml = carpeta_ / (std::filesystem::path(programa).filename().string() + ".xml");
-        std::unique_ptr<Proceso> p = Inicia(programa, {"--gtest_filter=" + filtro, "--gtest_output=xml:" + xml.string()},
-                                            std::filesystem::path(programa).filename().string() + ".err");
+        auto p = std::make_unique<Proceso>(
+            programa, std::vector<std::string>{"--gtest_filter=" + filtro, "--gtest_output=xml:" + xml.string()},
+            std::vector<std::pair<std::string, std::string>>{{"DISPLAY", Pantalla()},
+                                                             {"QT_QPA_PLATFORM", "xcb"},
+                                                             {"GTEST_TOTAL_SHARDS", ""},
+                                                             {"GTEST_SHARD_INDEX", ""}},
+            carpeta_ / (std::filesystem::path(programa).filename().string() + ".err"));
         Casos c;
         c.estado = p->Espera();
         std::ifstream archivo(xml);
