@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QPalette>
+#include <QPointer>
 #include <QWidget>
 #include <algorithm>
 #include <unordered_set>
@@ -40,8 +41,13 @@ public:
         watched_.push_back(w);
     }
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::FocusIn) owner_->cameBack_ = focusIn(o, static_cast<QFocusEvent*>(e)->reason());
-        else if (e->type() == QEvent::FocusOut) focusOut(static_cast<QFocusEvent*>(e)->reason());
+        if (e->type() == QEvent::FocusIn) {
+            const QPointer<Watcher> alive(this);   // a GotFocus may close the window and release it
+            const bool back = focusIn(o, static_cast<QFocusEvent*>(e)->reason());
+            if (alive) owner_->cameBack_ = back;
+        } else if (e->type() == QEvent::FocusOut) {
+            focusOut(static_cast<QFocusEvent*>(e)->reason());
+        }
         return false;
     }
 
@@ -242,6 +248,7 @@ void Control::SetFocus() {
         return;
     if (QWidget* target = InSightInsteadOf(self_)) GiveFocus(target, Qt::OtherFocusReason);
 }
+
 void Control::SetFocusRefused() {
     // The pages that hold the control, innermost first; they come forward outermost first.
     std::vector<std::pair<TabControl*, int>> pages;
