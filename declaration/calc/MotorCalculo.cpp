@@ -412,7 +412,7 @@ void MotorCalculo::ReglaRucRepresentante() {
     if (vb::Len(T(226)) != 11 || RucValido(vb::Trim(T(226)))) return;
     ui::MsgBox("El RUC no es válido.", ui::vbCritical, m_.Caption);
     m_.Tab("SSTab1").SetTab(5);
-    m_.Tab("SSTab4").SetTab(0);
+    m_.Tab("SSTab4").MuestraTab(0);   // without the steps of a sub-tab chosen
     m_.DevuelveFoco("TxtValor(226)");
 }
 

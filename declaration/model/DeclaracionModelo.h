@@ -178,7 +178,8 @@ public:
     const std::string& Caption(int tab) const { return captions_.at(tab); }
     int Tab() const { return tab_; }
     void SetTab(int tab);   // OnClick(previous) when it changes
-    // The tab the window brought forward to show a box the program refused: no OnClick runs.
+    // The tab brought forward to show a box the program refused (by the refusal, or by the window
+    // that brings the box into sight): no OnClick runs.
     void MuestraTab(int tab);
     bool TabVisible(int tab) const { return visible_.at(tab); }
     void SetTabVisible(int tab, bool visible);

@@ -689,8 +689,9 @@ void Critico(model::DeclaracionModelo& m, const std::string& texto) {
 // The three identity checks of the representative's and the accountant's documents.
 bool ChequeosIdentidad(Ctx& c) {
     auto rechaza = [&](const char* texto, const char* foco) {
+        // The sub-tab of the box refused comes forward without the steps of a sub-tab chosen.
         c.m.Tab("SSTab1").SetTab(5);
-        c.m.Tab("SSTab4").SetTab(0);
+        c.m.Tab("SSTab4").MuestraTab(0);
         Critico(c.m, texto);
         if (foco) c.m.DevuelveFoco(foco);
         return false;

@@ -280,9 +280,10 @@ bool Grabacion::Verifica() {
             break;
         }
         if (texto) {
-            // The general-information page of the complementary tab.
+            // The general-information page of the complementary tab, brought forward to show the
+            // box refused, without the steps of a sub-tab chosen (the accountant's name focused).
             tab.SetTab(5);
-            m_.Tab("SSTab4").SetTab(0);
+            m_.Tab("SSTab4").MuestraTab(0);
             Error(texto, foco);
             return false;
         }

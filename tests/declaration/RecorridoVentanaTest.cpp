@@ -1441,6 +1441,49 @@ TEST_F(Recorrido, TypingIntoABoxGivesTheSameTextHoweverTheFocusArrived) {
 
 // ---- a total stays whole through the focus ------------------------------------------------------
 
+// "&Grabar" and "&Validar" refusing the accountant's number with another sub-tab of the
+// complementary tab in front: the general-information sub-tab comes forward to show the number
+// without the steps of a sub-tab chosen (its first box, the accountant's name, is not focused on
+// the way), and the number has the focus, selected whole.
+TEST_F(Recorrido, ARefusalOfTheChecksShowsTheRefusedBoxWithoutTheSubTabsEntrySteps) {
+    const util::Utilitarios util;
+    const std::string valido = util.CalculaVerificador("2010006660");
+    const std::string invalido = valido.substr(0, 10) + (valido.back() == '9' ? "0" : "9");
+    EnLaVentana([&](Frm943& f) {
+        ui::MsgBoxScript guion;
+        ClicPestana(f.Tab("SSTab1"), 5);
+        ClicPestana(f.Tab("SSTab4"), 0);
+        ui::TextBox* contador = f.TxtValor(208);
+        Teclea(contador, QString::fromStdString(invalido));   // refused as typed, kept in its box
+        ASSERT_EQ(guion.Records().size(), 1u);
+        ASSERT_EQ(contador->Text(), invalido);
+        auto* nombre = dynamic_cast<ui::TextBox*>(f.Widget("TxtNombreA"));
+        ASSERT_NE(nombre, nullptr);
+        int llegadas = 0;
+        nombre->OnGotFocus = [&llegadas, entra = nombre->OnGotFocus] {
+            ++llegadas;
+            if (entra) entra();
+        };
+        const std::pair<ui::CommandButton*, const char*> botones[] = {
+            {f.CmdGrabar(), "El RUC del contador no es Válido."}, {f.CmdValidar(), "El RUC del Contador no es Válido."}};
+        for (const auto& [boton, mensaje] : botones) {
+            SCOPED_TRACE(mensaje);
+            ClicPestana(f.Tab("SSTab4"), 2);
+            guion.Clear();
+            llegadas = 0;
+            Clic(boton);
+            ASSERT_EQ(guion.Records().size(), 1u);
+            EXPECT_EQ(guion.Last().prompt, mensaje);
+            EXPECT_EQ(f.Tab("SSTab1")->Tab(), 5);
+            EXPECT_EQ(f.Tab("SSTab4")->Tab(), 0);
+            EXPECT_EQ(f.Modelo().Tab("SSTab4").Tab(), 0);
+            EXPECT_EQ(llegadas, 0) << "the accountant's name was focused on the way";
+            EXPECT_EQ(QApplication::focusWidget(), contador) << Foco(f);
+            EXPECT_EQ(contador->selectedText().toStdString(), invalido);
+        }
+    });
+}
+
 // Fifteen boxes of 999,999,999,999 add up in box 330; tabbing into the total and out of it keeps
 // the whole amount: the twelve-character limit of a box in edit bounds typing only.
 TEST_F(Recorrido, ATotalKeepsEveryDigitWhenItGetsAndLosesTheFocus) {
