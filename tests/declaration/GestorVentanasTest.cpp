@@ -38,7 +38,7 @@ constexpr const char* kRutas = "Rutas/RechazosEnTabla.ARefusedValueIsReplacedByT
 
 TEST(GestorDeVentanas, TheCorrectionTypedAfterARefusalInARecordFormReplacesTheRefusedValue) {
     const std::string r = kRutas;
-    CorrigeTrasElRechazo(r + "Partner*:" + r + "Vehicle*:" + r + "Distribution*", 5);
+    CorrigeTrasElRechazo(r + "Partner*:" + r + "Vehicle*:" + r + "Distribution*:" + r + "AnnexDate", 6);
 }
 
 TEST(GestorDeVentanas, TheCorrectionTypedAfterARefusalInTheDeclarationReplacesTheRefusedValue) {

@@ -19,11 +19,13 @@
 #include "Recorrido.h"
 #include "details/ui/VentanaRegistro.h"
 #include "form/Frm943.h"
+#include "regimes/ui/VentanaAnexo.h"
 #include "shell/Formularios.h"
 #include "support/CajasReales.h"
 #include "support/TeclaDeAcceso.h"
 #include "ui/ComboBox.h"
 #include "ui/CommandButton.h"
+#include "ui/MaskEdBox.h"
 #include "ui/TabControl.h"
 #include "ui/TextBox.h"
 #include "util/Utilitarios.h"
@@ -103,6 +105,14 @@ public:
     void SinMensajes(QWidget* ventana) {
         cajas->Espera(ventana);
         EXPECT_TRUE(cajas->Textos().empty()) << cajas->Textos().front();
+    }
+
+    // Waits until the window is back with every box it shows answered: the texts of the boxes
+    // shown, in order; the next step starts without them.
+    void Mensajes(QWidget* ventana, const std::vector<std::string>& textos) {
+        cajas->Espera(ventana);
+        EXPECT_EQ(cajas->Textos(), textos);
+        cajas->Limpia();
     }
 
     // The keys typed where the keyboard is, once every one of them has reached the program.
@@ -215,6 +225,63 @@ void SocioHastaNacimiento(details::VentanaRegistro& v) {
     Escribe(&c.Get<ui::EditBase>("MaskEdBox2"), "01032000");
 }
 
+// A hydrocarbon block opened by the list's "&Nuevo" on the statements' tab "Hidrocarburos". On the
+// identification's sub-tab "Exonerac.y otros benef" the total exoneration, the inafectation and the
+// donations answered "No" (the first brings back the stored loss carry-forward system, which the
+// program announces), the stability agreement "Si" with its order number and the foreign currency
+// accounting "No"; on "Minería e Hidrocarb." the hydrocarbon answer "Si" with one contract in
+// boxes 275 to 277. The statements' tab, on its arrival and on its page's, notes that its figures
+// are consolidated and asks for them adjusted for inflation. The block's number and description typed, then its signing date, the refused
+// box; after the correction the rest of a valid block, its sales at cost (no tax, so the
+// declaration's balance stays as stored). The annex's "&Grabar" stores the block in the working
+// table and clears the window for the next one, "&Salir" leaves it; the declaration's save copies
+// the block into its stored table.
+void BloqueHidrocarburos(Rechazos& t, Frm943& f, const std::function<bool(ui::Form&, QWidget*)>& prueba) {
+    ClicPestana(f.Tab("SSTab1"), 0);
+    ClicPestana(f.Tab("SSTab2"), 1);
+    Marca(f.Widget("OptTipoCont(0)"));
+    t.Mensajes(&f, {"Usted está optando por el sistema de arrastre B"});
+    for (const char* respuesta : {"OptInafectacion(0)", "OptDonaciones(0)", "OptConvEstab(1)"})
+        Marca(f.Widget(respuesta));
+    Escribe(f.TxtValor(224), "12345678");
+    Marca(f.Widget("OptContMonExt(0)"));
+    ClicPestana(f.Tab("SSTab2"), 2);
+    Marca(f.Widget("OptHidrocarburos(1)"));
+    Escribe(f.TxtValor(275), "1");
+    Escribe(f.TxtValor(276), "0");
+    Escribe(f.TxtValor(277), "0");
+    ClicPestana(f.Tab("SSTab1"), 1);
+    ClicPestana(f.Tab("SSTab3"), 5);
+    const std::string ajuste = "Debe ingresar la información ajustada por inflación";
+    t.Mensajes(&f, {"La información ingresada es consolidada sólo para efectos de la presentación y no para la "
+                    "determinación del Impuesto",
+                    ajuste, ajuste});
+    ui::ModalHook hook;
+    hook.ThenAs<regimes::frmDetalleHidrocarburos>([&](regimes::frmDetalleHidrocarburos& v) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+        Escribe(&v.TxtValor(0), "L100");
+        Escribe(&v.TxtValor(1), "LOTE DEMOSTRATIVO");
+        Escribe(&v.mkeFecFirma, "");
+        if (!prueba(v, &v.mkeFecFirma)) {
+            ui::MsgBoxScript guion;   // left without saving what the case could not correct
+            guion.Answer(ui::vbNo);
+            Clic(&v.CmdCancelar);
+            return;
+        }
+        Escribe(&v.mkeFecVigencia, "15042007");
+        // The term, the balance sheet, the sales and their cost, the tax rate.
+        const std::pair<int, const char*> montos[] = {{4, "20"},   {5, "1000"}, {6, "800"}, {7, "200"},
+                                                      {8, "3000"}, {9, "3000"}, {25, "30"}};
+        for (const auto& [caja, texto] : montos) Escribe(&v.TxtValor(caja), texto);
+        Clic(&v.CmdGrabar);
+        t.SinMensajes(&v);
+        Clic(&v.CmdCancelar);
+    });
+    Clic(f.Widget("cmdHidrocarburos(0)"));
+    EXPECT_EQ(hook.Shown().size(), 1u);
+    EXPECT_TRUE(hook.Errors().empty());
+}
+
 std::vector<Ruta> Rutas() {
     const auto nada = [](details::VentanaRegistro&) {};
     const auto socio = Registro(5, nullptr, "cmdSocios(0)", "MaskEdBox1", SocioHastaNacimiento, nada);
@@ -280,6 +347,9 @@ std::vector<Ruta> Rutas() {
          "La fecha de Acuerdo no es Válida.", "15032007", "15/03/2007", true, acuerdo, "15/03/2007"},
         {"DistributionYear", "the distribution's agreement year after the period", distribucion, "15032008", nullptr,
          "El año de la fecha de Acuerdo no es Válido.", "15032007", "15/03/2007", true, acuerdo, "15/03/2007"},
+        {"AnnexDate", "the hydrocarbon block's signing date that is no date", BloqueHidrocarburos, "31022007",
+         nullptr, "La Fecha no es Válida.", "15032007", "15/03/2007", true,
+         "SELECT fec_firma_conv FROM F941HIDROCAR WHERE doc_id_d=? AND nro_lote='L100'", "15/03/2007"},
         {"Telephone", "the short telephone, checked on the way to another main tab", telefono, "556", aRenta,
          "Ingrese su número de teléfono o un número de referencia.", "4449876", "4449876", true,
          "SELECT i_valor FROM DET WHERE doc_id_d=? AND casilla='028'", "4449876"},
