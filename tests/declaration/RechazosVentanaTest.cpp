@@ -231,11 +231,11 @@ void SocioHastaNacimiento(details::VentanaRegistro& v) {
 // program announces), the stability agreement "Si" with its order number and the foreign currency
 // accounting "No"; on "Minería e Hidrocarb." the hydrocarbon answer "Si" with one contract in
 // boxes 275 to 277. The statements' tab, on its arrival and on its page's, notes that its figures
-// are consolidated and asks for them adjusted for inflation. The block's number and description typed, then its signing date, the refused
-// box; after the correction the rest of a valid block, its sales at cost (no tax, so the
-// declaration's balance stays as stored). The annex's "&Grabar" stores the block in the working
-// table and clears the window for the next one, "&Salir" leaves it; the declaration's save copies
-// the block into its stored table.
+// are consolidated and asks for them adjusted for inflation. The block's number and description
+// typed, then its signing date, the refused box; after the correction the rest of a valid block,
+// its sales at cost (no tax, so the declaration's balance stays as stored). The annex's "&Grabar"
+// stores the block in the working table and clears the window for the next one, "&Salir" leaves
+// it; the declaration's save copies the block into its stored table.
 void BloqueHidrocarburos(Rechazos& t, Frm943& f, const std::function<bool(ui::Form&, QWidget*)>& prueba) {
     ClicPestana(f.Tab("SSTab1"), 0);
     ClicPestana(f.Tab("SSTab2"), 1);
