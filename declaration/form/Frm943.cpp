@@ -155,8 +155,7 @@ Frm943::Frm943(QWidget* parent) : ui::Form(parent) {
 
 ui::Control* Frm943::ControlDe(const std::string& nombre) const {
     if (nombre.rfind("TxtValor(", 0) == 0) return TxtValor(std::stoi(nombre.substr(9)));
-    auto it = nombrados_.find(nombre);
-    return it == nombrados_.end() ? nullptr : dynamic_cast<ui::Control*>(it->second);
+    return dynamic_cast<ui::Control*>(Widget(nombre));
 }
 
 Frm943::~Frm943() {

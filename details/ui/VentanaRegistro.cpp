@@ -240,20 +240,17 @@ void VentanaRegistro::SetVisible(std::string_view control, bool visible) {
     layout_.Get<ui::Control>(control).SetVisible(visible);
 }
 
+ui::Control* VentanaRegistro::Enfocable(std::string_view control) const {
+    if (ui::OptionGroup* g = Grupo(control)) return g->Buttons().empty() ? nullptr : g->Buttons().front();
+    return &layout_.Get<ui::Control>(control);
+}
+
 void VentanaRegistro::SetFocus(std::string_view control) {
-    if (ui::OptionGroup* g = Grupo(control)) {
-        if (!g->Buttons().empty()) g->Buttons().front()->SetFocus();
-        return;
-    }
-    layout_.Get<ui::Control>(control).SetFocus();
+    if (ui::Control* c = Enfocable(control)) c->SetFocus();
 }
 
 void VentanaRegistro::SetFocusRefused(std::string_view control) {
-    if (ui::OptionGroup* g = Grupo(control)) {
-        if (!g->Buttons().empty()) g->Buttons().front()->SetFocusRefused();
-        return;
-    }
-    layout_.Get<ui::Control>(control).SetFocusRefused();
+    if (ui::Control* c = Enfocable(control)) c->SetFocusRefused();
 }
 
 void VentanaRegistro::EnviaTab() { common::EnviaTab("TAB"); }

@@ -69,6 +69,9 @@ private:
     ui::EditBase* Caja(std::string_view control) const;
     ui::ComboBox& Combo(std::string_view control) const;
     ui::OptionGroup* Grupo(std::string_view nombre) const;   // null: not one of the form's groups
+    // The control that takes the focus asked for the control named: an option group's first button
+    // (null for a group without buttons).
+    ui::Control* Enfocable(std::string_view control) const;
     const DescripcionRegistro& d_;
     ui::Layout layout_;
     Eventos eventos_;

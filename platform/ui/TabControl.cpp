@@ -331,7 +331,7 @@ void TabControl::BringForward(int tab) {
     if (OnBroughtForward) OnBroughtForward();
 }
 
-void TabControl::showTab(int tab) {
+int TabControl::showTab(int tab) {
     const int previous = current_;
     current_ = tab;
     syncing_ = true;
@@ -351,12 +351,12 @@ void TabControl::showTab(int tab) {
     }
     layoutPages();
     if (rows_) rows_->update();
+    return previous;
 }
 
 void TabControl::changeTo(int tab) {
     if (!valid(tab) || tab == current_) return;
-    const int previous = current_;
-    showTab(tab);
+    const int previous = showTab(tab);
     ++changing_;
     if (OnClick) OnClick(previous);
     --changing_;

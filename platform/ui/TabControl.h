@@ -97,8 +97,8 @@ private:
     // The user chose the tab (a click on its caption or a key): the steps of the click.
     void choose(int tab, Qt::FocusReason reason);
     void changeTo(int tab);
-    // The tab's page shown in place of the current one.
-    void showTab(int tab);
+    // The tab's page shown in place of the current one; the tab that was current.
+    int showTab(int tab);
     // After a step to the tab: the focus back on the strip.
     void keepFocusAfterStep(int tab);
     bool usable(int tab) const;

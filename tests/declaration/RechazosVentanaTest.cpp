@@ -36,6 +36,7 @@ using fixtura::Clic;
 using fixtura::ClicPestana;
 using form::Frm943;
 using recorrido::Foco;
+using recorrido::Reemplaza;
 
 // What a box shows: a text box's or masked box's text, a list's chosen item.
 std::string Texto(QWidget* caja) {
@@ -50,16 +51,6 @@ void Escribe(QWidget* caja, const QString& teclas) {
     QTest::mouseClick(caja, Qt::LeftButton, {}, QPoint(3, caja->height() / 2));
     QTest::keyClick(caja, Qt::Key_Home);
     QTest::keyClicks(caja, teclas);
-    QApplication::processEvents();
-}
-
-// Clicks into a box, selects what it holds with the keyboard and types the text over it.
-void Reemplaza(QWidget* caja, const QString& texto) {
-    ASSERT_NE(caja, nullptr);
-    Clic(caja);
-    QTest::keyClick(caja, Qt::Key_End);
-    QTest::keyClick(caja, Qt::Key_Home, Qt::ShiftModifier);
-    QTest::keyClicks(caja, texto);
     QApplication::processEvents();
 }
 
@@ -316,9 +307,7 @@ std::vector<Ruta> Rutas() {
         ClicPestana(f.Tab("SSTab1"), 0);
         ClicPestana(f.Tab("SSTab2"), 0);
         QWidget* caja = f.Widget("TxtTelefono");
-        Clic(caja);
-        QTest::keyClick(caja, Qt::Key_End);
-        QTest::keyClick(caja, Qt::Key_Home, Qt::ShiftModifier);
+        Reemplaza(caja, "");   // its number selected, to be typed over
         prueba(f, caja);
     };
     const auto aRenta = [](Frm943& f) {
@@ -411,9 +400,7 @@ TEST_P(RechazosEnTabla, ARefusedValueIsReplacedByTheCorrectionTypedAfterItsMessa
             ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
             cuerpo(f);
             if (!f.isVisible()) return;
-            ui::MsgBoxScript guion;
-            guion.Answer(ui::vbNo);
-            f.CmdCancelar()->click();
+            recorrido::SaleSinGuardar(f);
         });
         core::AbrirDeclaracion(0, {});
         EXPECT_EQ(hook.Shown().size(), 1u);

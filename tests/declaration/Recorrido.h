@@ -1,7 +1,8 @@
 #pragma once
 // What the declaration form's walks share (RecorridoVentanaTest.cpp, RechazosVentanaTest.cpp): the
 // stored declaration opened on its real window with its open identification questions answered,
-// the name of the widget that holds the focus for messages, and the fixture of the cases that run
+// the name of the widget that holds the focus for messages, a box's text replaced and the form left
+// without saving as the user does it, and the fixture of the cases that run
 // under a window manager, where the user's own clicks and keys reach the program through the X
 // server (declaration_window_manager_test runs them there; elsewhere they are skipped).
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include "core/Enrutador.h"
 #include "form/Frm943.h"
 #include "questions/Navegacion.h"
+#include "support/Clics.h"
 #include "support/EntradaReal.h"
 #include "ui/CommandButton.h"
 #include "ui/MsgBox.h"
@@ -68,6 +70,22 @@ inline std::string Foco(form::Frm943& f) {
            (dynamic_cast<QLineEdit*>(w) ? dynamic_cast<QLineEdit*>(w)->text().toStdString() : std::string());
 }
 
+// "&Salir", the save question answered "No": the form closes and keeps nothing typed.
+inline void SaleSinGuardar(form::Frm943& f) {
+    ui::MsgBoxScript guion;
+    guion.Answer(ui::vbNo);
+    f.CmdCancelar()->click();
+}
+
+// Clicks into a box, selects what it holds with the keyboard and types the text over it.
+inline void Reemplaza(QWidget* caja, const QString& texto) {
+    testsupport::Clic(caja);
+    QTest::keyClick(caja, Qt::Key_End);
+    QTest::keyClick(caja, Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClicks(caja, texto);
+    QApplication::processEvents();
+}
+
 class Recorrido : public fixtura::ConVentana {
 protected:
     void TearDown() override {
@@ -88,9 +106,7 @@ protected:
             Completa(f);
             cuerpo(f);
             if (!f.isVisible()) return;
-            ui::MsgBoxScript guion;
-            guion.Answer(ui::vbNo);
-            f.CmdCancelar()->click();
+            SaleSinGuardar(f);
         });
         core::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
         EXPECT_TRUE(visto);

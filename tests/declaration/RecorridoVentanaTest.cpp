@@ -72,6 +72,8 @@ using recorrido::Completa;
 using recorrido::Foco;
 using recorrido::Recorrido;
 using recorrido::RecorridoEnEscritorio;
+using recorrido::Reemplaza;
+using recorrido::SaleSinGuardar;
 
 ui::OptionButton* Opcion(QWidget* pagina, const std::string& pregunta, const std::string& caption);
 // A click on a main tab refused for want of a taxpayer: its one message, the identification tab
@@ -84,16 +86,6 @@ void RechazadaSinContribuyente(Frm943& f, const ui::MsgBoxScript& guion, int tab
     EXPECT_EQ(f.Modelo().Tab("SSTab1").Tab(), 0);
     EXPECT_FALSE(f.Tab("SSTab1")->Page(tab)->isVisible());
     EXPECT_TRUE(f.Widget("CmbRuc")->hasFocus()) << Foco(f);
-}
-
-// Clicks into a box, selects what it holds with the keyboard and types the text over it.
-void Teclea(ui::TextBox* caja, const QString& texto) {
-    QTest::mouseClick(caja, Qt::LeftButton, {}, QPoint(caja->width() / 2, caja->height() / 2));
-    QApplication::processEvents();
-    QTest::keyClick(caja, Qt::Key_End);
-    QTest::keyClick(caja, Qt::Key_Home, Qt::ShiftModifier);
-    QTest::keyClicks(caja, texto);
-    QApplication::processEvents();
 }
 
 void Guarda(const QImage& imagen, const std::string& nombre) {
@@ -161,7 +153,7 @@ TEST_F(Recorrido, EveryComputedBoxIsReadOnlyAfterLoading) {
         // Box 110 takes no typing, so the tax of box 113 stays.
         ClicPestana(f.Tab("SSTab1"), 2);
         const std::string antes113 = m.TxtValor(113).Texto();
-        Teclea(f.TxtValor(110), "5000000");
+        Reemplaza(f.TxtValor(110), "5000000");
         EXPECT_EQ(m.TxtValor(113).Texto(), antes113);
         EXPECT_TRUE(m.TxtValor(113).Locked()) << "a domiciled taxpayer's tax is computed";
         Guarda(f.grab().toImage(), "frm943_renta_calculadas");
@@ -182,7 +174,7 @@ TEST_F(Recorrido, EveryComputedBoxIsReadOnlyAfterLoading) {
         ASSERT_TRUE(m.Opcion("OptDomiciliado").Valor(0));
         EXPECT_FALSE(m.TxtValor(113).Locked());
         ClicPestana(f.Tab("SSTab1"), 2);
-        Teclea(f.TxtValor(113), "4321");
+        Reemplaza(f.TxtValor(113), "4321");
         EXPECT_EQ(m.TxtValor(113).Texto(), "4321");
         revisa(f);
     });
@@ -193,9 +185,7 @@ TEST_F(Recorrido, EveryComputedBoxIsReadOnlyAfterLoading) {
         visto = true;
         revisa(f);
         EXPECT_TRUE(f.Modelo().TxtValor(113).Locked());
-        ui::MsgBoxScript guion;
-        guion.Answer(ui::vbNo);
-        f.CmdCancelar()->click();
+        SaleSinGuardar(f);
     });
     core::AbrirDeclaracion(1, {fixtura::kRucEnv, fixtura::kNombreEnv, true, "002", "999"});
     EXPECT_TRUE(visto);
@@ -246,7 +236,7 @@ TEST_F(Recorrido, TheReorganisationDateIsMasked) {
         EXPECT_EQ(fecha->Text(), "15/03/2007");
         EXPECT_EQ(m.Campo("mkeFechaReorganiza").Texto(), "15/03/2007");
         // Saved as the stored form asks.
-        Teclea(f.TxtValor(208), "20100070970");
+        Reemplaza(f.TxtValor(208), "20100070970");
         if (m.Opcion("OptITF").Seleccion() < 0) Clic(Opcion(f.Tab("SSTab2")->Page(0), "¿ Ha efectuado el pago de mas del 15%", "No"));
         ui::MsgBoxScript guion;
         ui::ModalHook listas([](ui::Form&) {});
@@ -271,9 +261,7 @@ TEST_F(Recorrido, TheStoredReorganisationDateShowsInTheMask) {
         EXPECT_EQ(fecha->Mask(), "##/##/####");
         EXPECT_EQ(fecha->Text(), "15/03/2007");
         EXPECT_EQ(f.Modelo().Campo("mkeFechaReorganiza").Texto(), "15/03/2007");
-        ui::MsgBoxScript guion;
-        guion.Answer(ui::vbNo);
-        f.CmdCancelar()->click();
+        SaleSinGuardar(f);
     });
     core::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
     EXPECT_TRUE(visto);
@@ -292,7 +280,7 @@ TEST_F(Recorrido, MonthlyRowsWithEmptyAmountsComeBackWhenTheDeclarationOpensAgai
         fixtura::InsertaFila(db(), "TMPACTA", {{"per_pag", "200705"}, {"tipo_asist", "8"}, {"compen", "25"}});
         fixtura::InsertaFila(db(), "TMPACTA", {{"per_pag", "200704"}, {"tipo_asist", "7"}, {"saluti", " "}});
         // The rest of what the save asks for.
-        Teclea(f.TxtValor(208), "20100070970");
+        Reemplaza(f.TxtValor(208), "20100070970");
         if (f.Modelo().Opcion("OptITF").Seleccion() < 0)
             Clic(Opcion(f.Tab("SSTab2")->Page(0), "¿ Ha efectuado el pago de mas del 15%", "No"));
         ui::MsgBoxScript guion;
@@ -314,9 +302,7 @@ TEST_F(Recorrido, MonthlyRowsWithEmptyAmountsComeBackWhenTheDeclarationOpensAgai
     hook.ThenAs<Frm943>([&](Frm943& f) {
         visto = true;
         sinError(guion);
-        ui::MsgBoxScript salida;
-        salida.Answer(ui::vbNo);
-        f.CmdCancelar()->click();
+        SaleSinGuardar(f);
     });
     core::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});
     EXPECT_TRUE(visto);
@@ -361,9 +347,7 @@ TEST_F(Recorrido, ATabClickWithoutTaxpayerIsRefusedAndItsTabStaysBehind) {
             QApplication::processEvents();
             for (int n : {300, 305, 461, 103, 123}) EXPECT_EQ(m.TxtValor(n).Texto(), "") << n;
         }
-        ui::MsgBoxScript guion;
-        guion.Answer(ui::vbNo);
-        f.CmdCancelar()->click();
+        SaleSinGuardar(f);
     });
     core::AbrirDeclaracion(0, {});
     EXPECT_TRUE(visto);
@@ -432,9 +416,7 @@ TEST_F(Recorrido, ATabClickFromTheFocusedTabStripIsCheckedAllTheSame) {
             ClicPestana(f.Tab("SSTab1"), tab);
             RechazadaSinContribuyente(f, guion, tab);
         }
-        ui::MsgBoxScript guion;
-        guion.Answer(ui::vbNo);
-        f.CmdCancelar()->click();
+        SaleSinGuardar(f);
     });
     core::AbrirDeclaracion(0, {});
     EXPECT_TRUE(visto);
@@ -531,9 +513,7 @@ TEST_F(Recorrido, ATabChosenFromTheKeyboardWithoutTaxpayerIsRefused) {
             QApplication::processEvents();
             for (int n : {300, 103, 123, 137, 155}) EXPECT_EQ(m.TxtValor(n).Texto(), "") << n;
         }
-        ui::MsgBoxScript guion;
-        guion.Answer(ui::vbNo);
-        f.CmdCancelar()->click();
+        SaleSinGuardar(f);
     });
     core::AbrirDeclaracion(0, {});
     EXPECT_TRUE(visto);
@@ -858,10 +838,10 @@ void Responde(Frm943& f, int pagina, std::initializer_list<const char*> opciones
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
         QApplication::processEvents();
         if (f.Modelo().Opcion("OptConvEstab").Valor(1) && f.TxtValor(224)->Text().empty())
-            Teclea(f.TxtValor(224), "12345678");
+            Reemplaza(f.TxtValor(224), "12345678");
         if (f.Modelo().Opcion("OptHidrocarburos").Valor(1))   // the contracts' counts
             for (int n : {275, 276, 277})
-                if (f.TxtValor(n)->Text().empty()) Teclea(f.TxtValor(n), "1");
+                if (f.TxtValor(n)->Text().empty()) Reemplaza(f.TxtValor(n), "1");
         Completa(f);
     }
     ClicPestana(f.Tab("SSTab2"), 0);
@@ -997,8 +977,8 @@ TEST_P(RecorridoConCajas, EachEntryWarningShowsOncePerArrival) {
                 {"a click on \"Estado de Gan. y Pérdidas\"", [&] { ClicPestana(estados, 2); }, 1, 2, una},
                 {"Alt+P to \"Pasivo y Patrimonio\"", acceso(Qt::Key_P), 1, 1, una},
                 {"an amount typed into box 353 with one in box 352", [&] {
-                     Teclea(f.TxtValor(352), "100");
-                     Teclea(f.TxtValor(353), "5");
+                     Reemplaza(f.TxtValor(352), "100");
+                     Reemplaza(f.TxtValor(353), "5");
                  }, 1, 1,
                  {"Las casillas 353 y 352 son excluyentes.\n¿Desea registrar información en la casilla 353?."}},
             });
@@ -1067,9 +1047,7 @@ TEST_P(RecorridoConCajas, TheIdentificationCheckShowsItsMessageOncePerArrival) {
             EXPECT_TRUE(f.Widget("CmbRuc")->hasFocus()) << Foco(f);
         }
         EXPECT_TRUE(cajas.Errores().empty());
-        ui::MsgBoxScript guion;
-        guion.Answer(ui::vbNo);
-        f.CmdCancelar()->click();
+        SaleSinGuardar(f);
     });
     core::AbrirDeclaracion(0, {});
     EXPECT_TRUE(hook.Errors().empty());
@@ -1103,7 +1081,7 @@ TEST_P(RecorridoConCajas, ARefusedTaxpayerNumberShowsItsMessageOnceAndKeepsTheFo
             SCOPED_TRACE(casilla);
             ui::TextBox* caja = f.TxtValor(casilla);
             cajas.Limpia();
-            Teclea(caja, QString::fromStdString(invalido));
+            Reemplaza(caja, QString::fromStdString(invalido));
             cajas.Espera(&f);
             EXPECT_EQ(cajas.Textos(), std::vector<std::string>{mensaje});
             EXPECT_EQ(principal->Tab(), 5);
@@ -1112,7 +1090,7 @@ TEST_P(RecorridoConCajas, ARefusedTaxpayerNumberShowsItsMessageOnceAndKeepsTheFo
             // Sent back after its refusal: an arrival, the whole number selected for the next one.
             EXPECT_EQ(caja->selectedText(), QString::fromStdString(invalido));
             cajas.Limpia();
-            Teclea(caja, QString::fromStdString(valido));
+            Reemplaza(caja, QString::fromStdString(valido));
             QTest::keyClick(caja, Qt::Key_Tab);
             cajas.Espera(&f);
             EXPECT_TRUE(cajas.Textos().empty()) << cajas.Textos().front();
@@ -1134,7 +1112,7 @@ TEST_P(RecorridoConCajas, TypingGoesOnInTheBoxAfterTheExcludingQuestion) {
         ClicPestana(f.Tab("SSTab3"), 1);
         cajas.Espera(&f);
         cajas.Limpia();
-        Teclea(f.TxtValor(352), "1500");
+        Reemplaza(f.TxtValor(352), "1500");
         cajas.Espera(&f);
         ASSERT_TRUE(cajas.Textos().empty()) << cajas.Textos().front();
         struct Caso {
@@ -1146,7 +1124,7 @@ TEST_P(RecorridoConCajas, TypingGoesOnInTheBoxAfterTheExcludingQuestion) {
             SCOPED_TRACE(c.tecleada);
             EXPECT_EQ(vb::BoxAmount(f.TxtValor(c.otra)->Text()), vb::BoxAmount(c.otraAntes));
             cajas.Limpia();
-            Teclea(f.TxtValor(c.tecleada), c.antes);
+            Reemplaza(f.TxtValor(c.tecleada), c.antes);
             cajas.Espera(&f);
             const std::string n = std::to_string(c.tecleada), m = std::to_string(c.otra);
             EXPECT_EQ(cajas.Textos(), std::vector<std::string>{"Las casillas " + n + " y " + m +
@@ -1379,7 +1357,7 @@ TEST_F(Recorrido, TypingIntoABoxGivesTheSameTextHoweverTheFocusArrived) {
             tecleado[como] = caja->Text();
         };
         // An amount written in the box, then the focus elsewhere.
-        auto monto = [&](int n) { Teclea(f.TxtValor(n), "60000"); };
+        auto monto = [&](int n) { Reemplaza(f.TxtValor(n), "60000"); };
         ui::MsgBoxScript guion;
         // Tab and Enter, from box 461 to box 462.
         ClicPestana(principal, 1);
@@ -1427,7 +1405,7 @@ TEST_F(Recorrido, TypingIntoABoxGivesTheSameTextHoweverTheFocusArrived) {
         QTest::keyClick(f.TxtValor(301), Qt::Key_Tab);
         auto* despues = dynamic_cast<ui::TextBox*>(QApplication::focusWidget());
         ASSERT_TRUE(despues && despues != f.TxtValor(301)) << Foco(f);
-        Teclea(despues, "60000");
+        Reemplaza(despues, "60000");
         Clic(f.TxtValor(301));
         IdaYVuelta(f, Pulsa("&Salir"), [&] { QTest::keyClick(f.TxtValor(301), Qt::Key_Return); });
         ASSERT_EQ(QApplication::focusWidget(), despues) << Foco(f);
@@ -1454,7 +1432,7 @@ TEST_F(Recorrido, ARefusalOfTheChecksShowsTheRefusedBoxWithoutTheSubTabsEntrySte
         ClicPestana(f.Tab("SSTab1"), 5);
         ClicPestana(f.Tab("SSTab4"), 0);
         ui::TextBox* contador = f.TxtValor(208);
-        Teclea(contador, QString::fromStdString(invalido));   // refused as typed, kept in its box
+        Reemplaza(contador, QString::fromStdString(invalido));   // refused as typed, kept in its box
         ASSERT_EQ(guion.Records().size(), 1u);
         ASSERT_EQ(contador->Text(), invalido);
         auto* nombre = dynamic_cast<ui::TextBox*>(f.Widget("TxtNombreA"));
@@ -1494,7 +1472,7 @@ TEST_F(Recorrido, ATotalKeepsEveryDigitWhenItGetsAndLosesTheFocus) {
         const int sumandos[] = {300, 302, 305, 306, 307, 308, 310, 311, 313, 314, 315, 316, 325, 327, 329};
         for (int n : sumandos) {
             ASSERT_TRUE(f.TxtValor(n)->isVisible()) << n;
-            Teclea(f.TxtValor(n), "999999999999");
+            Reemplaza(f.TxtValor(n), "999999999999");
             EXPECT_EQ(f.TxtValor(n)->Text(), "999999999999") << n;
         }
         // The other terms of the total (assisted boxes) keep what the declaration holds.
@@ -1666,7 +1644,7 @@ TEST_F(Recorrido, TheCloseBoxAsksAsSalirDoes) {
         EXPECT_TRUE(f.ControlBox());
         EXPECT_TRUE(f.windowFlags().testFlag(Qt::WindowCloseButtonHint));
         EXPECT_FALSE(f.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-        Teclea(f.TxtValor(305), "77");
+        Reemplaza(f.TxtValor(305), "77");
         ASSERT_TRUE(f.Modelo().AlgunCambio);
         {
             ui::MsgBoxScript guion;
@@ -1686,7 +1664,7 @@ TEST_F(Recorrido, TheCloseBoxAsksAsSalirDoes) {
 
 TEST_F(Recorrido, TheCloseBoxKeepsTheFormWhenTheAskedSaveIsRefused) {
     EnLaVentana([](Frm943& f) {
-        Teclea(f.TxtValor(305), "77");
+        Reemplaza(f.TxtValor(305), "77");
         // The demo's accountant number is not a valid one: the save the question asks for is refused.
         ui::MsgBoxScript guion;
         guion.Answer(ui::vbYes);
@@ -1784,9 +1762,7 @@ TEST_F(Recorrido, F1OnAFormJustOpenedOpensTheIdentificationTopic) {
             ASSERT_NE(ayuda, nullptr) << "F1 opens the help";
             EXPECT_EQ(ayuda->topicNumber(), 1043);
             delete ayuda;
-            ui::MsgBoxScript guion;
-            guion.Answer(ui::vbNo);
-            f.CmdCancelar()->click();
+            SaleSinGuardar(f);
         });
         if (accion == 0) core::AbrirDeclaracion(0, {});
         else core::AbrirDeclaracion(1, {fixtura::kRuc, fixtura::kNombre, false});

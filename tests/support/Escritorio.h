@@ -103,26 +103,25 @@ public:
     const std::string& Pantalla() const { return pantalla_->Nombre(); }
     const std::filesystem::path& Carpeta() const { return carpeta_; }
 
-    // A program with real windows on this screen; its error output in the file of that name.
+    // A program with real windows on this screen; its error output in the file of that name. A test
+    // program started here runs every case it is asked for, also where the test that starts it is
+    // itself one shard of its own program (the sharding variables are not passed on).
     std::unique_ptr<Proceso> Inicia(const std::string& programa, std::vector<std::string> argumentos,
                                     const std::string& salida) const {
         return std::make_unique<Proceso>(programa, std::move(argumentos),
                                          std::vector<std::pair<std::string, std::string>>{
-                                             {"DISPLAY", Pantalla()}, {"QT_QPA_PLATFORM", "xcb"}},
+                                             {"DISPLAY", Pantalla()},
+                                             {"QT_QPA_PLATFORM", "xcb"},
+                                             {"GTEST_TOTAL_SHARDS", ""},
+                                             {"GTEST_SHARD_INDEX", ""}},
                                          carpeta_ / salida);
     }
 
-    // Runs the cases of the test program that the filter names on this screen, to their end: all of
-    // them, also where the test that runs them is itself one shard of its program.
+    // Runs the cases of the test program that the filter names on this screen, to their end.
     Casos Corre(const std::string& programa, const std::string& filtro) const {
         const std::filesystem::path xml = carpeta_ / (std::filesystem::path(programa).filename().string() + ".xml");
-        auto p = std::make_unique<Proceso>(
-            programa, std::vector<std::string>{"--gtest_filter=" + filtro, "--gtest_output=xml:" + xml.string()},
-            std::vector<std::pair<std::string, std::string>>{{"DISPLAY", Pantalla()},
-                                                             {"QT_QPA_PLATFORM", "xcb"},
-                                                             {"GTEST_TOTAL_SHARDS", ""},
-                                                             {"GTEST_SHARD_INDEX", ""}},
-            carpeta_ / (std::filesystem::path(programa).filename().string() + ".err"));
+        std::unique_ptr<Proceso> p = Inicia(programa, {"--gtest_filter=" + filtro, "--gtest_output=xml:" + xml.string()},
+                                            std::filesystem::path(programa).filename().string() + ".err");
         Casos c;
         c.estado = p->Espera();
         std::ifstream archivo(xml);
